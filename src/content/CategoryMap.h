@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/Categorie.h"
+
+namespace numerale {
+
+// The selected categories with their scores. Keys are listed in the order of their places: a key added after
+// removals takes the place that the most recent removal freed (and not yet refilled), otherwise it goes after
+// all others; emptying the map forgets every place. That order is the order of summary rows and chart bars.
+//
+// Records keep their address while their key is present, so a caller may hold one and change it in place.
+class CategoryMap {
+public:
+    void clear();
+    // Refused (false) when the key is present: the present entry keeps its scores.
+    bool add(std::string_view key, Categorie record);
+    bool remove(std::string_view key);
+    bool contains(std::string_view key) const;
+    int32_t count() const;
+    // The record of a present key, or nullptr.
+    Categorie* find(std::string_view key);
+    const Categorie* find(std::string_view key) const;
+    std::vector<std::string> keys() const;
+
+private:
+    struct Entry {
+        std::string key;
+        Categorie record;
+    };
+
+    int32_t placeOf(std::string_view key) const;
+
+    std::vector<std::unique_ptr<Entry>> places_;  // an empty place was freed by a removal
+    std::vector<size_t> freedPlaces_;             // most recent removal last
+};
+
+}  // namespace numerale

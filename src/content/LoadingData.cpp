@@ -1,0 +1,38 @@
+#include "content/LoadingData.h"
+
+namespace numerale {
+
+std::string_view label(Mode mode) {
+    switch (mode) {
+        case Mode::Audio: return "ASCULTAT";
+        case Mode::Read: return "CITIT";
+        case Mode::Both: return "AMBELE";
+    }
+    return "";
+}
+
+std::string_view label(Dificultate dificultate) {
+    switch (dificultate) {
+        case Dificultate::Easy: return "UȘOR";
+        case Dificultate::Medium: return "MEDIU";
+        case Dificultate::Hard: return "GREU";
+    }
+    return "";
+}
+
+void LoadingData::resetToInitialValues() {
+    const LoadingDataInitial initial;
+    sceneToLoad = initial.sceneToLoad;
+    nrOptions = initial.nrOptions;
+    mode = initial.mode;
+    nrLives = initial.nrLives;
+    nrItemi = initial.nrItemi;
+    dificultateOrdinal = initial.dificultateOrdinal;
+    dificultateRoman = initial.dificultateRoman;
+    dificultateInt = initial.dificultateInt;
+    dificultateMoney = initial.dificultateMoney;
+    dificultateFraction = initial.dificultateFraction;
+    categorii.clear();
+}
+
+}  // namespace numerale

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "content/CategoryMap.h"
+
+namespace numerale {
+
+enum class Mode : int32_t { Audio = 0, Read = 1, Both = 2 };
+enum class Dificultate : int32_t { Easy = 0, Medium = 1, Hard = 2 };
+
+// The labels the set-up screen shows for each value.
+std::string_view label(Mode mode);
+std::string_view label(Dificultate dificultate);
+
+// Every initial value of the level settings, written once.
+struct LoadingDataInitial {
+    std::string sceneToLoad = "intelege";
+    int32_t nrOptions = 5;
+    Mode mode = Mode::Both;
+    int32_t nrLives = 5;
+    int32_t nrItemi = 0;
+    Dificultate dificultateOrdinal = Dificultate::Easy;
+    Dificultate dificultateRoman = Dificultate::Easy;
+    Dificultate dificultateInt = Dificultate::Easy;
+    Dificultate dificultateMoney = Dificultate::Easy;
+    Dificultate dificultateFraction = Dificultate::Hard;
+};
+
+
+// The level settings and category scores shared by every screen: process-wide, never saved, never
+// instantiated. It is the only shared state of the program.
+class LoadingData {
+public:
+    LoadingData() = delete;
+
+    static inline std::string sceneToLoad = LoadingDataInitial{}.sceneToLoad;
+    static inline int32_t nrOptions = LoadingDataInitial{}.nrOptions;
+    static inline Mode mode = LoadingDataInitial{}.mode;
+    static inline int32_t nrLives = LoadingDataInitial{}.nrLives;
+    static inline int32_t nrItemi = LoadingDataInitial{}.nrItemi;
+    static inline Dificultate dificultateOrdinal = LoadingDataInitial{}.dificultateOrdinal;
+    static inline Dificultate dificultateRoman = LoadingDataInitial{}.dificultateRoman;
+    static inline Dificultate dificultateInt = LoadingDataInitial{}.dificultateInt;
+    static inline Dificultate dificultateMoney = LoadingDataInitial{}.dificultateMoney;
+    static inline Dificultate dificultateFraction = LoadingDataInitial{}.dificultateFraction;
+    static inline CategoryMap categorii;
+
+    // Back to the values of a fresh process, with `categorii` empty. The app never calls it; tests and the
+    // command-line program do.
+    static void resetToInitialValues();
+};
+
+}  // namespace numerale

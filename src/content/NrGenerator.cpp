@@ -1,0 +1,233 @@
+#include "content/NrGenerator.h"
+
+#include <array>
+
+#include "content/CategoryKeys.h"
+#include "content/LoadingData.h"
+#include "platform/RomanianNumberWords.h"
+#include "platform/TextCase.h"
+#include "platform/Utf8.h"
+
+namespace numerale {
+namespace {
+
+constexpr std::array<std::string_view, 13> kMonthNames = {
+    "",      "Ianuarie", "Februarie", "Martie",    "Aprilie",   "Mai",      "Iunie",
+    "Iulie", "August",   "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
+
+struct Fraction {
+    int32_t denominator;
+    std::string_view name;
+};
+
+constexpr std::array<Fraction, 10> kFractions = {{{2, "doime"},
+                                                  {3, "treime"},
+                                                  {4, "pătrime"},
+                                                  {5, "cincime"},
+                                                  {6, "șesime"},
+                                                  {7, "șeptime"},
+                                                  {8, "optime"},
+                                                  {9, "noime"},
+                                                  {10, "zecime"},
+                                                  {16, "șaisprezecime"}}};
+
+// The generator only asks for values inside the converter's ranges.
+std::string cardinal(int32_t n, Gender gender = Gender::Masculine) {
+    return RomanianNumberWords::cardinal(n, gender).value_or(std::string());
+}
+
+std::string decimal(int32_t n) { return std::to_string(n); }
+
+struct Builder {
+    std::string_view key;
+    ExerciseItem (NrGenerator::*build)();
+};
+
+constexpr std::array<Builder, 7> kBuilders = {{{CategoryKeys::numere, &NrGenerator::getRandomInt},
+                                               {CategoryKeys::romane, &NrGenerator::getRandomRomanInt},
+                                               {CategoryKeys::ordinale, &NrGenerator::getRandomOrdinal},
+                                               {CategoryKeys::ore, &NrGenerator::generateHour},
+                                               {CategoryKeys::date, &NrGenerator::generateDate},
+                                               {CategoryKeys::bani, &NrGenerator::generateMoney},
+                                               {CategoryKeys::fractii, &NrGenerator::generateFraction}}};
+
+// Easy, Medium and, for any other value, Hard.
+template <typename T>
+T byDifficulty(Dificultate dificultate, T easy, T medium, T hard) {
+    if (dificultate == Dificultate::Easy) return easy;
+    if (dificultate == Dificultate::Medium) return medium;
+    return hard;
+}
+
+struct Range {
+    int32_t lowest;
+    int32_t highest;
+};
+
+}  // namespace
+
+NrGenerator::NrGenerator(RandomSource& random) : random_(random) {}
+
+void NrGenerator::start() {
+    LoadingData::nrItemi = 0;
+    for (std::string& key : LoadingData::categorii.keys()) functions.push_back(std::move(key));
+}
+
+ExerciseItem NrGenerator::generateElement() {
+    if (functions.empty()) return errorItem();
+    const std::string& key = functions[static_cast<size_t>(draw(0, static_cast<int32_t>(functions.size()) - 1))];
+    for (const Builder& builder : kBuilders) {
+        if (builder.key == key) {
+            categorieCurenta = key;
+            return (this->*builder.build)();
+        }
+    }
+    return errorItem();
+}
+
+ExerciseItem NrGenerator::getRandomInt() {
+    const Dificultate dificultate = LoadingData::dificultateInt;
+    const Range range = byDifficulty<Range>(dificultate, {0, 19}, {20, 99}, {100, 9'999'999});
+    return wholeNumberItem(draw(range.lowest, range.highest), dificultate);
+}
+
+ExerciseItem NrGenerator::getRandomRomanInt() {
+    const Range range = byDifficulty<Range>(LoadingData::dificultateRoman, {1, 9}, {10, 99}, {1000, 3999});
+    return romanItem(draw(range.lowest, range.highest));
+}
+
+ExerciseItem NrGenerator::getRandomOrdinal() {
+    const Range range = byDifficulty<Range>(LoadingData::dificultateOrdinal, {0, 9}, {10, 99}, {1000, 99'999});
+    return ordinalItem(draw(range.lowest, range.highest));
+}
+
+ExerciseItem NrGenerator::generateHour() {
+    const int32_t hour = draw(0, 23);
+    const int32_t minute = draw(0, 59);
+    return hourItem(hour, minute);
+}
+
+ExerciseItem NrGenerator::generateDate() {
+    const int32_t year = draw(1920, 2021);
+    const int32_t month = draw(1, 12);
+    const int32_t day = draw(1, 28);
+    return dateItem(day, month, year);
+}
+
+ExerciseItem NrGenerator::generateMoney() {
+    // Lei are drawn before bani; Easy has no bani and Hard never 0 bani.
+    const Dificultate dificultate = LoadingData::dificultateMoney;
+    if (dificultate == Dificultate::Easy) return moneyItem(draw(0, 99), 0);
+    if (dificultate == Dificultate::Medium) {
+        const int32_t lei = draw(0, 99);
+        return moneyItem(lei, draw(0, 99));
+    }
+    const int32_t lei = draw(0, 999);
+    return moneyItem(lei, draw(1, 99));
+}
+
+ExerciseItem NrGenerator::generateFraction() {
+    const int32_t index = draw(0, static_cast<int32_t>(kFractions.size()) - 1);
+    const int32_t numerator =
+        LoadingData::dificultateFraction == Dificultate::Hard ? draw(1, fractionDenominator(index) - 1) : 1;
+    return fractionItem(index, numerator);
+}
+
+ExerciseItem NrGenerator::wholeNumberItem(int32_t n, Dificultate dificultate) {
+    std::string words = cardinal(n);
+    std::string shown = dificultate == Dificultate::Easy ? TextCase::toUpper(words) : CapitalizeFirst(words);
+    return {decimal(n), std::move(shown), std::move(words)};
+}
+
+ExerciseItem NrGenerator::romanItem(int32_t n) {
+    std::string words = cardinal(n);
+    return {RomanianNumberWords::roman(n).value_or(std::string()), CapitalizeFirst(words), words};
+}
+
+ExerciseItem NrGenerator::ordinalItem(int32_t n) {
+    std::string words = RomanianNumberWords::ordinal(n).value_or(std::string());
+    return {RomanianNumberWords::ordinalDigits(n).value_or(std::string()), CapitalizeFirst(words), words};
+}
+
+ExerciseItem NrGenerator::hourItem(int32_t hour, int32_t minute) {
+    ExerciseItem item{formatInt(hour) + ":" + formatInt(minute), "Ora ", "ora "};
+
+    if (hour == 21) {
+        item.words += "douăzeci și unu";
+        item.spoken += "21";
+    } else if (hour == 1) {
+        item.words += "unu";
+        item.spoken += "unu";
+    } else {
+        item.words += cardinal(hour, Gender::Feminine);
+        item.spoken += decimal(hour);
+    }
+
+    if (minute == 0) return item;
+    if (minute == 1) {
+        item.words += " și un minut";
+        item.spoken += " și un minut";
+    } else if (minute % 10 == 1 && minute != 11) {
+        item.words += " și " + cardinal(minute) + " de minute";
+        item.spoken += " și " + decimal(minute) + " de minute";
+    } else {
+        const std::string unit = minute <= 18 ? " minute" : " de minute";
+        item.words += " și " + cardinal(minute, Gender::Feminine) + unit;
+        item.spoken += ":" + decimal(minute) + unit;
+    }
+    return item;
+}
+
+ExerciseItem NrGenerator::dateItem(int32_t day, int32_t month, int32_t year) {
+    std::string words =
+        decimal(day) + " " + std::string(kMonthNames[static_cast<size_t>(month)]) + " " + decimal(year);
+    return {decimal(day) + "/" + decimal(month) + "/" + decimal(year), words, words};
+}
+
+ExerciseItem NrGenerator::moneyItem(int32_t lei, int32_t bani) {
+    ExerciseItem item{decimal(lei) + "," + formatInt(bani) + " RON", "", ""};
+    if (lei == 1) {
+        item.words = "Un RON";
+        item.spoken = "un ron";
+    } else {
+        const std::string unit = lei % 100 < 20 ? " RON" : " de RON";
+        item.words = CapitalizeFirst(cardinal(lei)) + unit;
+        item.spoken = decimal(lei) + unit;
+    }
+    if (bani != 0) {
+        const std::string unit = bani < 20 ? " bani" : " de bani";
+        item.words += " și " + cardinal(bani) + unit;
+        item.spoken += " și " + decimal(bani) + unit;
+    }
+    return item;
+}
+
+ExerciseItem NrGenerator::fractionItem(int32_t index, int32_t numerator) {
+    const Fraction& fraction = kFractions[static_cast<size_t>(index)];
+    std::string words = numerator == 1 ? "O " + std::string(fraction.name)
+                                       : CapitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " +
+                                             Plural(fraction.name);
+    return {decimal(numerator) + "/" + decimal(fraction.denominator), words, words};
+}
+
+int32_t NrGenerator::fractionDenominator(int32_t index) {
+    return kFractions[static_cast<size_t>(index)].denominator;
+}
+
+std::string NrGenerator::formatInt(int32_t a) {
+    const std::string padded = "0" + decimal(a);
+    return padded.substr(padded.size() - 2);
+}
+
+std::string NrGenerator::CapitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
+
+std::string NrGenerator::Plural(std::string_view s) {
+    if (s.empty()) return std::string();
+    return std::string(s.substr(0, Utf8::lastCodePointStart(s))) + "i";
+}
+
+ExerciseItem NrGenerator::errorItem() { return {"Eroare", "Eroare", "Eroare"}; }
+
+int32_t NrGenerator::draw(int32_t lowest, int32_t highest) { return random_.range(lowest, highest + 1); }
+
+}  // namespace numerale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace numerale {
+
+enum class SleepPolicy { NeverSleep, SystemSetting };
+
+// The device's screen sleep and the user's permissions.
+class DeviceState {
+  public:
+    virtual ~DeviceState() = default;
+    virtual void setSleepPolicy(SleepPolicy policy) = 0;
+    virtual bool hasPermission(std::string_view permission) const = 0;
+    // Asks the user; the answer comes later, so hasPermission does not change at once.
+    virtual void requestPermission(std::string_view permission) = 0;
+};
+
+}  // namespace numerale

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace numerale {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
+    // Component by component.
+    friend Vec2 scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+    friend bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+};
+
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    friend bool operator==(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+};
+
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    friend bool operator==(const Color& p, const Color& q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    }
+};
+
+// An axis-aligned rectangle: (x, y) is its corner of smallest coordinates.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    Vec2 center() const { return {x + width / 2.0f, y + height / 2.0f}; }
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    friend bool operator==(const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    }
+};
+
+// A 2-D affine map in the CSS convention: (x, y) -> (a x + c y + e, b x + d y + f).
+struct Affine {
+    float a = 1.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float d = 1.0f;
+    float e = 0.0f;
+    float f = 0.0f;
+
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+
+    // This map after `inner`: p -> this(inner(p)).
+    Affine then(const Affine& inner) const {
+        return {a * inner.a + c * inner.b,     b * inner.a + d * inner.b,     a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,     a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
+    }
+
+    float determinant() const { return a * d - b * c; }
+
+    // The inverse map; a singular map (scaled to zero) has none, and gives the zero map.
+    Affine inverse() const {
+        const float det = determinant();
+        if (det == 0.0f || !std::isfinite(det)) return {0, 0, 0, 0, 0, 0};
+        return {d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det};
+    }
+
+    static Affine translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static Affine scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    // Counter-clockwise by `degrees` in a y-up frame.
+    static Affine rotation(float degrees) {
+        const float radians = degrees * 3.14159265358979f / 180.0f;
+        const float cosine = std::cos(radians);
+        const float sine = std::sin(radians);
+        return {cosine, sine, -sine, cosine, 0, 0};
+    }
+
+    friend bool operator==(const Affine& p, const Affine& q) {
+        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.e == q.e && p.f == q.f;
+    }
+};
+
+}  // namespace numerale

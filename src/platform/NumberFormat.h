@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace numerale {
+
+// The app's one way of writing numbers. The text depends only on the value and `decimalSeparator`, never on
+// the C library's locale or its rounding of floats, so the native and the WebAssembly builds agree.
+class NumberFormat {
+  public:
+    // The separator of the current number format, one for the whole app.
+    std::string decimalSeparator = ".";
+
+    // The nearest integer, an exact half going to the even neighbour (2.5 gives 2, -2.5 gives -2). NaN gives
+    // 0; values past the int32_t limits give the limit. Expects the default floating-point rounding mode.
+    static int32_t roundHalfEven(double value);
+
+    // Two decimals, an exact half of the last digit rounded away from zero: 0.125f gives "0.13", while 2.675f
+    // gives "2.67" because that float is slightly below 2.675. A value that rounds to zero is written "0.00",
+    // without a sign.
+    std::string fixed2(float value) const;
+
+    // The default form of a float: at most 7 significant digits, rounded half away from zero on the float's
+    // exact value, without trailing zeros or a trailing separator (30.000002f gives "30", 0.1f gives "0.1").
+    // Decimal exponents (of the rounded value) from -4 up to 6 are written out in full, others in scientific
+    // form with at least two exponent digits: 12345675.0f gives "1.234568E+07", 1e-5f gives "1E-05" and
+    // 0.0001f gives "0.0001". Both zeros give "0".
+    std::string general(float value) const;
+
+    // Both forms write the special values as "Infinity", "-Infinity" and "NaN".
+};
+
+}  // namespace numerale

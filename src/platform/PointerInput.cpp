@@ -1,0 +1,136 @@
+#include "platform/PointerInput.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace numerale {
+namespace {
+
+bool contains(const std::vector<ObjectId>& objects, ObjectId id) {
+    return std::find(objects.begin(), objects.end(), id) != objects.end();
+}
+
+PointerRole strongestRole(Engine& engine, const SceneNode& node) {
+    PointerRole role = PointerRole::None;
+    for (const ComponentId id : node.components) {
+        const Component* component = engine.component(id);
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        const PointerRole own = component->pointerRole();
+        if (own == PointerRole::Ignored) return PointerRole::Ignored;
+        if (own == PointerRole::Takes || (own == PointerRole::Catches && role == PointerRole::None)) role = own;
+    }
+    return role;
+}
+
+}  // namespace
+
+void PointerInput::handle(const Event& event) {
+    PointerState& state = stateOf(event.pointer);
+    const PointerEvent pointerEvent{event.pointer, event.position};
+    switch (event.kind) {
+        case Event::Kind::Press:
+            hover(state, pointerEvent);
+            release(state, pointerEvent, false);
+            if (Component* handler = handlerAt(event.position)) {
+                state.pressed = handler->id();
+                handler->onPointerDown(pointerEvent);
+            }
+            break;
+        case Event::Kind::Move:
+            hover(state, pointerEvent);
+            if (Component* pressed = engine_.component(state.pressed)) pressed->onPointerDrag(pointerEvent);
+            break;
+        case Event::Kind::Release:
+            release(state, pointerEvent, true);
+            hover(state, pointerEvent);
+            break;
+        case Event::Kind::Cancel:
+            release(state, pointerEvent, false);
+            if (Component* hovered = engine_.component(state.hovered)) hovered->onPointerExit(pointerEvent);
+            state.hovered = {};
+            break;
+    }
+}
+
+Component* PointerInput::handlerAt(Vec2 position) const {
+    const std::vector<SnapshotNode>& nodes = engine_.snapshot().nodes;
+    for (auto shown = nodes.rbegin(); shown != nodes.rend(); ++shown) {
+        const SceneNode* node = engine_.node(shown->id);
+        if (node == nullptr || !node->activeInHierarchy || node->boxToScreen.determinant() == 0.0f) continue;
+        const Vec2 inBox = node->boxToScreen.inverse().apply(position);
+        if (inBox.x < 0 || inBox.y < 0 || inBox.x > node->boxSize.x || inBox.y > node->boxSize.y) continue;
+        const PointerRole role = strongestRole(engine_, *node);
+        if (role == PointerRole::None || role == PointerRole::Ignored) continue;
+        return takingAncestor(shown->id);
+    }
+    return nullptr;
+}
+
+Component* PointerInput::takingAncestor(ObjectId id) const {
+    for (const SceneNode* node = engine_.node(id); node != nullptr; node = engine_.node(node->parent)) {
+        if (strongestRole(engine_, *node) == PointerRole::Ignored) return nullptr;
+        for (const ComponentId componentId : node->components) {
+            Component* component = engine_.component(componentId);
+            if (component && component->isActiveAndEnabled() && component->pointerRole() == PointerRole::Takes) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void PointerInput::releaseWithin(const std::vector<ObjectId>& objects) {
+    for (PointerState& state : pointers_) {
+        const PointerEvent event{state.pointer, {}};
+        if (const Component* pressed = engine_.component(state.pressed);
+            pressed && contains(objects, pressed->object().id())) {
+            release(state, event, false);
+        }
+        if (Component* hovered = engine_.component(state.hovered); hovered && contains(objects, hovered->object().id())) {
+            state.hovered = {};
+            hovered->onPointerExit(event);
+        }
+    }
+}
+
+void PointerInput::releaseComponent(ComponentId component) {
+    for (PointerState& state : pointers_) {
+        const PointerEvent event{state.pointer, {}};
+        if (state.pressed == component) release(state, event, false);
+        if (state.hovered == component) {
+            state.hovered = {};
+            if (Component* hovered = engine_.component(component)) hovered->onPointerExit(event);
+        }
+    }
+}
+
+PointerInput::PointerState& PointerInput::stateOf(int32_t pointer) {
+    for (PointerState& state : pointers_) {
+        if (state.pointer == pointer) return state;
+    }
+    pointers_.push_back({pointer, {}, {}});
+    return pointers_.back();
+}
+
+void PointerInput::hover(PointerState& state, const PointerEvent& event) {
+    Component* now = handlerAt(event.position);
+    const ComponentId nowId = now ? now->id() : ComponentId{};
+    if (nowId == state.hovered) return;
+    Component* before = engine_.component(state.hovered);
+    state.hovered = nowId;
+    if (before) before->onPointerExit(event);
+    if (now) now->onPointerEnter(event);
+}
+
+void PointerInput::release(PointerState& state, const PointerEvent& event, bool mayClick) {
+    Component* pressed = engine_.component(state.pressed);
+    state.pressed = {};
+    if (pressed == nullptr) return;
+    pressed->onPointerUp(event);
+    if (mayClick && engine_.component(pressed->id()) == pressed && handlerAt(event.position) == pressed) {
+        pressed->onPointerClick(event);
+    }
+}
+
+}  // namespace numerale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Easing.h"
+#include "platform/Geometry.h"
+#include "platform/ObjectRef.h"
+
+namespace numerale {
+
+// Scale and opacity tweens. A tween starts from the property's value when it is made, advances from the next
+// frame on, and on its last frame sets the target and runs its completion action. A new tween of the same
+// property of an object replaces the running one, which stops where it is without its completion; tweens of
+// different properties run side by side. A tween of a destroyed object ends without its completion.
+class TweenRunner {
+public:
+    using Completion = std::function<void()>;
+
+    void scale(const ObjectRef& target, Vec3 to, float duration, Ease ease = Ease::Linear, Completion onComplete = {});
+    void fade(const ObjectRef& target, float to, float duration, Ease ease = Ease::Linear, Completion onComplete = {});
+    // Stops every tween of the object where it is, without completions.
+    void cancel(const ObjectRef& target);
+    bool isTweening(const ObjectRef& target) const;
+    int32_t running() const;
+
+    // One frame: `frame` is the frame's number, so that tweens made during it wait for the next one.
+    void advance(float deltaSeconds, uint64_t frame);
+
+private:
+    enum class Property { Scale, Opacity };
+    struct Tween {
+        ObjectRef target;
+        Property property;
+        Vec3 from;
+        Vec3 to;
+        float duration;
+        float elapsed;
+        Ease ease;
+        Completion onComplete;
+        uint64_t madeInFrame;
+        bool ended;
+    };
+
+    void add(const ObjectRef& target, Property property, Vec3 from, Vec3 to, float duration, Ease ease,
+             Completion onComplete);
+    static void apply(const Tween& tween, float progress);
+
+    std::vector<Tween> tweens_;
+};
+
+}  // namespace numerale

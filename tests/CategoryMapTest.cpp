@@ -1,0 +1,107 @@
+#include "content/CategoryMap.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// One step on the map: "+Key" adds, "-Key" removes, "clear" empties.
+void apply(CategoryMap& map, const std::vector<std::string>& steps) {
+    for (const std::string& step : steps) {
+        if (step == "clear") {
+            map.clear();
+        } else if (step[0] == '+') {
+            map.add(step.substr(1), Categorie(0, 0));
+        } else {
+            map.remove(step.substr(1));
+        }
+    }
+}
+
+struct OrderCase {
+    std::vector<std::string> steps;
+    std::vector<std::string> keys;
+};
+
+class CategoryMapOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(CategoryMapOrder, ListsKeysInTheOrderOfTheirPlaces) {
+    CategoryMap map;
+    apply(map, GetParam().steps);
+    EXPECT_THAT(map.keys(), ElementsAreArray(GetParam().keys));
+    EXPECT_EQ(map.count(), static_cast<int32_t>(GetParam().keys.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CategoryMapOrder,
+    ::testing::Values(
+        // A removal frees a place that the next key added takes.
+        OrderCase{{"+Numere", "+Ore", "+Bani", "-Ore", "+Date"}, {"Numere", "Date", "Bani"}},
+        // Freed places are refilled most recent first.
+        OrderCase{{"+Numere", "+Ore", "+Bani", "-Ore", "-Numere", "+Date", "+Fractii"},
+                  {"Date", "Fractii", "Bani"}},
+        // With no freed place left, a key goes after all others.
+        OrderCase{{"+Numere", "+Ore", "-Numere", "+Date", "+Bani"}, {"Date", "Ore", "Bani"}},
+        // The menu's own sequence: "Numere" off, "Ore" on, "Numere" on again.
+        OrderCase{{"+Numere", "-Numere", "+Ore", "+Numere"}, {"Ore", "Numere"}},
+        // Removing the last entry frees the last place.
+        OrderCase{{"+Numere", "+Ore", "-Ore", "+Romane", "+Bani"}, {"Numere", "Romane", "Bani"}},
+        // Emptying forgets every place, freed ones included.
+        OrderCase{{"+Numere", "+Ore", "+Bani", "-Ore", "clear", "+Date", "+Fractii"}, {"Date", "Fractii"}},
+        // A refused add or a removal of an absent key changes nothing.
+        OrderCase{{"+Numere", "+Ore", "+Numere", "-Bani", "+Date"}, {"Numere", "Ore", "Date"}}));
+
+TEST(CategoryMap, RefusesAKeyThatIsPresentAndKeepsItsScores) {
+    CategoryMap map;
+    ASSERT_TRUE(map.add("Numere", Categorie(0, 0)));
+    map.find("Numere")->maxim = 4;
+    map.find("Numere")->curent = 3;
+
+    EXPECT_FALSE(map.add("Numere", Categorie(0, 0)));
+    ASSERT_NE(map.find("Numere"), nullptr);
+    EXPECT_EQ(map.find("Numere")->curent, 3);
+    EXPECT_EQ(map.find("Numere")->maxim, 4);
+    EXPECT_EQ(map.count(), 1);
+}
+
+TEST(CategoryMap, ComparesKeysExactly) {
+    CategoryMap map;
+    map.add("Fractii", Categorie(0, 0));
+    EXPECT_TRUE(map.contains("Fractii"));
+    EXPECT_FALSE(map.contains("fractii"));
+    EXPECT_FALSE(map.contains("Fracții"));
+    EXPECT_EQ(map.find("Numere"), nullptr);
+    EXPECT_FALSE(map.remove("Numere"));
+}
+
+TEST(CategoryMap, ARecordKeepsItsAddressWhileOtherKeysComeAndGo) {
+    CategoryMap map;
+    map.add("Numere", Categorie(0, 0));
+    Categorie* numere = map.find("Numere");
+    for (const char* key : {"Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) map.add(key, Categorie(0, 0));
+    map.remove("Ore");
+    numere->maxim += 1;
+    EXPECT_EQ(map.find("Numere"), numere);
+    EXPECT_EQ(map.find("Numere")->maxim, 1);
+}
+
+TEST(CategoryMap, ASwitchedOffCategoryComesBackWithANewRecord) {
+    CategoryMap map;
+    map.add("Ore", Categorie(0, 0));
+    *map.find("Ore") = Categorie(2, 5);
+    map.remove("Ore");
+    map.add("Ore", Categorie(0, 0));
+    EXPECT_EQ(map.find("Ore")->curent, 0);
+    EXPECT_EQ(map.find("Ore")->maxim, 0);
+    EXPECT_THAT(map.keys(), ElementsAre("Ore"));
+}
+
+}  // namespace
+}  // namespace numerale

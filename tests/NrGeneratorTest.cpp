@@ -1,0 +1,310 @@
+#include "content/NrGenerator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/LoadingData.h"
+#include "platform/RandomSource.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Ge;
+using ::testing::Le;
+
+struct ItemCase {
+    const char* what;
+    ExerciseItem item;
+    ExerciseItem expected;
+};
+
+void PrintTo(const ItemCase& itemCase, std::ostream* os) { *os << itemCase.what; }
+
+class WholeItems : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(WholeItems, WritesTheQuantityThreeWays) {
+    const ItemCase& c = GetParam();
+    EXPECT_EQ(c.item.written, c.expected.written);
+    EXPECT_EQ(c.item.words, c.expected.words);
+    EXPECT_EQ(c.item.spoken, c.expected.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, WholeItems,
+    ::testing::Values(
+        ItemCase{"Numere Easy 7", NrGenerator::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
+        ItemCase{"Numere Easy 0", NrGenerator::wholeNumberItem(0, Dificultate::Easy), {"0", "ZERO", "zero"}},
+        ItemCase{"Numere Medium 21",
+                 NrGenerator::wholeNumberItem(21, Dificultate::Medium),
+                 {"21", "Douăzeci și unu", "douăzeci și unu"}},
+        ItemCase{"Numere Hard 9999999",
+                 NrGenerator::wholeNumberItem(9'999'999, Dificultate::Hard),
+                 {"9999999", "Nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă",
+                  "nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă"}},
+        ItemCase{"Romane 1994",
+                 NrGenerator::romanItem(1994),
+                 {"MCMXCIV", "O mie nouă sute nouăzeci și patru", "o mie nouă sute nouăzeci și patru"}},
+        ItemCase{"Ordinale 5", NrGenerator::ordinalItem(5), {"al 5-lea", "Al cincilea", "al cincilea"}},
+        ItemCase{"Ordinale 0", NrGenerator::ordinalItem(0), {"0", "Zero", "zero"}},
+        ItemCase{"Ordinale 1", NrGenerator::ordinalItem(1), {"primul", "Primul", "primul"}},
+        ItemCase{"Ordinale 21000",
+                 NrGenerator::ordinalItem(21000),
+                 {"al 21000-lea", "Al douăzeci și una miilea", "al douăzeci și una miilea"}},
+        ItemCase{"Ore 5:00", NrGenerator::hourItem(5, 0), {"05:00", "Ora cinci", "ora 5"}},
+        ItemCase{"Ore 1:07", NrGenerator::hourItem(1, 7), {"01:07", "Ora unu și șapte minute", "ora unu:7 minute"}},
+        ItemCase{"Ore 21:11",
+                 NrGenerator::hourItem(21, 11),
+                 {"21:11", "Ora douăzeci și unu și unsprezece minute", "ora 21:11 minute"}},
+        ItemCase{"Ore 2:21",
+                 NrGenerator::hourItem(2, 21),
+                 {"02:21", "Ora două și douăzeci și unu de minute", "ora 2 și 21 de minute"}},
+        ItemCase{"Ore 14:19",
+                 NrGenerator::hourItem(14, 19),
+                 {"14:19", "Ora paisprezece și nouăsprezece de minute", "ora 14:19 de minute"}},
+        ItemCase{"Ore 14:18",
+                 NrGenerator::hourItem(14, 18),
+                 {"14:18", "Ora paisprezece și optsprezece minute", "ora 14:18 minute"}},
+        ItemCase{"Ore 12:32",
+                 NrGenerator::hourItem(12, 32),
+                 {"12:32", "Ora douăsprezece și treizeci și două de minute", "ora 12:32 de minute"}},
+        ItemCase{"Ore 21:00", NrGenerator::hourItem(21, 0), {"21:00", "Ora douăzeci și unu", "ora 21"}},
+        ItemCase{"Ore 0:00", NrGenerator::hourItem(0, 0), {"00:00", "Ora zero", "ora 0"}},
+        ItemCase{"Ore 0:02", NrGenerator::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0:2 minute"}},
+        ItemCase{"Ore 23:01", NrGenerator::hourItem(23, 1),
+                 {"23:01", "Ora douăzeci și trei și un minut", "ora 23 și un minut"}},
+        ItemCase{"Ore 10:51",
+                 NrGenerator::hourItem(10, 51),
+                 {"10:51", "Ora zece și cincizeci și unu de minute", "ora 10 și 51 de minute"}},
+        ItemCase{"Date 5/3/1999", NrGenerator::dateItem(5, 3, 1999), {"5/3/1999", "5 Martie 1999", "5 Martie 1999"}},
+        ItemCase{"Bani 37 lei", NrGenerator::moneyItem(37, 0),
+                 {"37,00 RON", "Treizeci și șapte de RON", "37 de RON"}},
+        ItemCase{"Bani 40 lei", NrGenerator::moneyItem(40, 0), {"40,00 RON", "Patruzeci de RON", "40 de RON"}},
+        ItemCase{"Bani 0 lei", NrGenerator::moneyItem(0, 0), {"0,00 RON", "Zero RON", "0 RON"}},
+        ItemCase{"Bani 1 leu 25 bani",
+                 NrGenerator::moneyItem(1, 25),
+                 {"1,25 RON", "Un RON și douăzeci și cinci de bani", "un ron și 25 de bani"}},
+        ItemCase{"Bani 1 leu 99 bani",
+                 NrGenerator::moneyItem(1, 99),
+                 {"1,99 RON", "Un RON și nouăzeci și nouă de bani", "un ron și 99 de bani"}},
+        ItemCase{"Bani 5 lei 7 bani", NrGenerator::moneyItem(5, 7),
+                 {"5,07 RON", "Cinci RON și șapte bani", "5 RON și 7 bani"}},
+        ItemCase{"Bani 2 lei 1 ban", NrGenerator::moneyItem(2, 1),
+                 {"2,01 RON", "Doi RON și unu bani", "2 RON și 1 bani"}},
+        ItemCase{"Bani 345 lei 45 bani",
+                 NrGenerator::moneyItem(345, 45),
+                 {"345,45 RON", "Trei sute patruzeci și cinci de RON și patruzeci și cinci de bani",
+                  "345 de RON și 45 de bani"}},
+        ItemCase{"Bani 112 lei 5 bani",
+                 NrGenerator::moneyItem(112, 5),
+                 {"112,05 RON", "O sută doisprezece RON și cinci bani", "112 RON și 5 bani"}},
+        ItemCase{"Bani 219 lei", NrGenerator::moneyItem(219, 0),
+                 {"219,00 RON", "Două sute nouăsprezece RON", "219 RON"}},
+        ItemCase{"Bani 120 lei", NrGenerator::moneyItem(120, 0),
+                 {"120,00 RON", "O sută douăzeci de RON", "120 de RON"}},
+        ItemCase{"Fractii 1/2", NrGenerator::fractionItem(0, 1), {"1/2", "O doime", "O doime"}},
+        ItemCase{"Fractii 15/16",
+                 NrGenerator::fractionItem(9, 15),
+                 {"15/16", "Cincisprezece șaisprezecimi", "Cincisprezece șaisprezecimi"}},
+        ItemCase{"Fractii 3/4", NrGenerator::fractionItem(2, 3), {"3/4", "Trei pătrimi", "Trei pătrimi"}},
+        ItemCase{"Fractii 2/3", NrGenerator::fractionItem(1, 2), {"2/3", "Două treimi", "Două treimi"}},
+        ItemCase{"Fractii 1/6", NrGenerator::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
+
+TEST(NrGeneratorText, FormatIntKeepsTheLastTwoCharacters) {
+    EXPECT_EQ(NrGenerator::formatInt(0), "00");
+    EXPECT_EQ(NrGenerator::formatInt(7), "07");
+    EXPECT_EQ(NrGenerator::formatInt(45), "45");
+    EXPECT_EQ(NrGenerator::formatInt(123), "23");
+}
+
+TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
+    EXPECT_EQ(NrGenerator::CapitalizeFirst(""), "");
+    EXPECT_EQ(NrGenerator::CapitalizeFirst("șapte"), "Șapte");
+    EXPECT_EQ(NrGenerator::CapitalizeFirst("al cincilea"), "Al cincilea");
+    EXPECT_EQ(NrGenerator::CapitalizeFirst("ăla"), "Ăla");
+    EXPECT_EQ(NrGenerator::Plural(""), "");
+    EXPECT_EQ(NrGenerator::Plural("doime"), "doimi");
+    EXPECT_EQ(NrGenerator::Plural("șaisprezecime"), "șaisprezecimi");
+    EXPECT_EQ(NrGenerator::Plural("ă"), "i");
+}
+
+// Draws from a generator over one category at a time, with a fixed seed.
+class NrGeneratorDraws : public ::testing::Test {
+protected:
+    void SetUp() override { LoadingData::resetToInitialValues(); }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    std::map<std::string, ExerciseItem> drawAll(std::string_view key, int draws = 4000) {
+        LoadingData::categorii.clear();
+        LoadingData::categorii.add(key, Categorie(0, 0));
+        RandomSource random(42);
+        NrGenerator generator(random);
+        generator.start();
+        std::map<std::string, ExerciseItem> byWritten;
+        for (int i = 0; i < draws; ++i) {
+            ExerciseItem item = generator.generateElement();
+            EXPECT_EQ(generator.categorieCurenta, key);
+            byWritten[item.written] = item;
+        }
+        return byWritten;
+    }
+
+    static std::set<std::string> writtenForms(const std::map<std::string, ExerciseItem>& items) {
+        std::set<std::string> forms;
+        for (const auto& [written, item] : items) forms.insert(written);
+        return forms;
+    }
+};
+
+TEST_F(NrGeneratorDraws, RomanEasyGivesTheNineNumeralsAndHardReachesTheLargest) {
+    LoadingData::dificultateRoman = Dificultate::Easy;
+    EXPECT_EQ(writtenForms(drawAll("Romane")),
+              (std::set<std::string>{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"}));
+
+    LoadingData::dificultateRoman = Dificultate::Hard;
+    const auto hard = drawAll("Romane", 60000);
+    EXPECT_EQ(hard.size(), 3000u);
+    EXPECT_EQ(hard.count("MMMCMXCIX"), 1u);
+    EXPECT_EQ(hard.count("M"), 1u);
+}
+
+TEST_F(NrGeneratorDraws, FractionsAtEasyAndMediumAlwaysHaveTheNumeratorOne) {
+    const std::set<std::string> tenUnitFractions = {"1/2", "1/3", "1/4", "1/5", "1/6",
+                                                    "1/7", "1/8", "1/9", "1/10", "1/16"};
+    for (Dificultate dificultate : {Dificultate::Easy, Dificultate::Medium}) {
+        LoadingData::dificultateFraction = dificultate;
+        const auto items = drawAll("Fractii");
+        EXPECT_EQ(writtenForms(items), tenUnitFractions);
+        for (const auto& [written, item] : items) EXPECT_TRUE(item.words.starts_with("O ")) << written;
+    }
+}
+
+TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
+    LoadingData::dificultateFraction = Dificultate::Hard;
+    const auto items = drawAll("Fractii", 20000);
+    // 1 + 2 + ... + 8 for the denominators 2 to 9, 9 for 10 and 15 for 16.
+    EXPECT_EQ(items.size(), 36u + 9u + 15u);
+    EXPECT_EQ(items.count("15/16"), 1u);
+    EXPECT_EQ(items.count("1/2"), 1u);
+    EXPECT_EQ(items.count("2/2"), 0u);
+}
+
+TEST_F(NrGeneratorDraws, OrdinalsAtEasyIncludeZero) {
+    LoadingData::dificultateOrdinal = Dificultate::Easy;
+    const auto items = drawAll("Ordinale");
+    EXPECT_EQ(items.size(), 10u);
+    EXPECT_EQ(items.at("0").words, "Zero");
+    EXPECT_EQ(items.at("primul").spoken, "primul");
+}
+
+TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
+    struct Bounds {
+        Dificultate dificultate;
+        int lowest;
+        int highest;
+    };
+    for (const Bounds& bounds : {Bounds{Dificultate::Easy, 0, 19}, Bounds{Dificultate::Medium, 20, 99},
+                                 Bounds{Dificultate::Hard, 100, 9'999'999}}) {
+        LoadingData::dificultateInt = bounds.dificultate;
+        for (const auto& [written, item] : drawAll("Numere", 2000)) {
+            EXPECT_THAT(std::stoi(written), AllOf(Ge(bounds.lowest), Le(bounds.highest)));
+            EXPECT_EQ(written.find_first_not_of("0123456789"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(NrGeneratorDraws, MoneyFollowsTheDifficultyRanges) {
+    LoadingData::dificultateMoney = Dificultate::Easy;
+    for (const auto& [written, item] : drawAll("Bani")) {
+        EXPECT_TRUE(written.ends_with(",00 RON")) << written;
+        EXPECT_EQ(item.words.find("bani"), std::string::npos) << item.words;
+    }
+    LoadingData::dificultateMoney = Dificultate::Hard;
+    for (const auto& [written, item] : drawAll("Bani")) {
+        EXPECT_FALSE(written.ends_with(",00 RON")) << written;
+        EXPECT_LE(std::stoi(written), 999);
+    }
+}
+
+TEST_F(NrGeneratorDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
+    for (const auto& [written, item] : drawAll("Date")) {
+        int day = 0, month = 0, year = 0;
+        ASSERT_EQ(std::sscanf(written.c_str(), "%d/%d/%d", &day, &month, &year), 3);
+        EXPECT_THAT(day, AllOf(Ge(1), Le(28)));
+        EXPECT_THAT(month, AllOf(Ge(1), Le(12)));
+        EXPECT_THAT(year, AllOf(Ge(1920), Le(2021)));
+        EXPECT_EQ(item.words, item.spoken);
+    }
+}
+
+TEST_F(NrGeneratorDraws, EveryHourAndMinuteCanBeDrawn) {
+    EXPECT_EQ(drawAll("Ore", 40000).size(), 24u * 60u);
+}
+
+TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
+    for (std::string_view key : {"Numere", "Ore", "Fractii"}) LoadingData::categorii.add(key, Categorie(0, 0));
+    RandomSource random(7);
+    NrGenerator generator(random);
+    generator.start();
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 30000; ++i) {
+        generator.generateElement();
+        ++drawn[generator.categorieCurenta];
+    }
+    for (const auto& [key, count] : drawn) EXPECT_THAT(count, AllOf(Ge(9500), Le(10500))) << key;
+    EXPECT_EQ(drawn.size(), 3u);
+}
+
+TEST_F(NrGeneratorDraws, StartCopiesTheKeysInTheirOrderAndCountsNoItem) {
+    LoadingData::nrItemi = 9;
+    for (std::string_view key : {"Ore", "Bani", "Date"}) LoadingData::categorii.add(key, Categorie(0, 0));
+    LoadingData::categorii.remove("Bani");
+    LoadingData::categorii.add("Romane", Categorie(0, 0));
+    RandomSource random(1);
+    NrGenerator generator(random);
+    generator.start();
+    EXPECT_EQ(LoadingData::nrItemi, 0);
+    EXPECT_EQ(generator.functions, (std::vector<std::string>{"Ore", "Romane", "Date"}));
+
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    EXPECT_EQ(generator.functions.size(), 3u);
+}
+
+TEST_F(NrGeneratorDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
+    RandomSource random(3);
+    NrGenerator generator(random);
+    const ExerciseItem none = generator.generateElement();
+    EXPECT_EQ(none.written, "Eroare");
+    EXPECT_EQ(none.words, "Eroare");
+    EXPECT_EQ(none.spoken, "Eroare");
+    EXPECT_EQ(generator.categorieCurenta, "");
+
+    generator.functions = {"Ore"};
+    generator.generateElement();
+    generator.functions = {"Zile"};
+    EXPECT_EQ(generator.generateElement().written, "Eroare");
+    EXPECT_EQ(generator.categorieCurenta, "Ore");
+}
+
+TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
+    for (std::string_view key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
+        LoadingData::categorii.add(key, Categorie(0, 0));
+    }
+    auto draw = [](uint64_t seed) {
+        RandomSource random(seed);
+        NrGenerator generator(random);
+        generator.start();
+        std::string all;
+        for (int i = 0; i < 50; ++i) all += generator.generateElement().written + "|";
+        return all;
+    };
+    EXPECT_EQ(draw(11), draw(11));
+    EXPECT_NE(draw(11), draw(12));
+}
+
+}  // namespace
+}  // namespace numerale

@@ -1,0 +1,356 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/RomanianNumberWords.h"
+#include "support/WordsReader.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::Optional;
+
+constexpr int32_t kMaxCardinal = RomanianNumberWords::kMaxCardinal;
+constexpr int32_t kMaxOrdinal = RomanianNumberWords::kMaxOrdinal;
+
+const char* genderName(Gender gender) { return gender == Gender::Feminine ? "feminine" : "masculine"; }
+
+// ---- Tables of examples -----------------------------------------------------------------------------------
+
+struct CardinalCase {
+    int32_t n;
+    const char* masculine;
+    const char* feminine;  // nullptr: the same as the masculine
+};
+
+void PrintTo(const CardinalCase& c, std::ostream* os) { *os << c.n; }
+
+class CardinalWords : public ::testing::TestWithParam<CardinalCase> {};
+
+TEST_P(CardinalWords, ReadsInBothGenders) {
+    const CardinalCase& c = GetParam();
+    const std::string masculine = c.masculine;
+    const std::string feminine = c.feminine != nullptr ? c.feminine : c.masculine;
+    EXPECT_THAT(RomanianNumberWords::cardinal(c.n), Optional(masculine));
+    EXPECT_THAT(RomanianNumberWords::cardinal(c.n, Gender::Masculine), Optional(masculine));
+    EXPECT_THAT(RomanianNumberWords::cardinal(c.n, Gender::Feminine), Optional(feminine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitAndTeenWords, CardinalWords,
+    ::testing::Values(CardinalCase{1, "unu", "una"}, CardinalCase{2, "doi", "două"},
+                      CardinalCase{3, "trei", nullptr}, CardinalCase{4, "patru", nullptr},
+                      CardinalCase{5, "cinci", nullptr}, CardinalCase{6, "șase", nullptr},
+                      CardinalCase{7, "șapte", nullptr}, CardinalCase{8, "opt", nullptr},
+                      CardinalCase{9, "nouă", nullptr}, CardinalCase{10, "zece", nullptr},
+                      CardinalCase{11, "unsprezece", nullptr},
+                      CardinalCase{12, "doisprezece", "douăsprezece"},
+                      CardinalCase{13, "treisprezece", nullptr}, CardinalCase{14, "paisprezece", nullptr},
+                      CardinalCase{15, "cincisprezece", nullptr}, CardinalCase{16, "șaisprezece", nullptr},
+                      CardinalCase{17, "șaptesprezece", nullptr}, CardinalCase{18, "optsprezece", nullptr},
+                      CardinalCase{19, "nouăsprezece", nullptr}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TensWords, CardinalWords,
+    ::testing::Values(CardinalCase{20, "douăzeci", nullptr}, CardinalCase{30, "treizeci", nullptr},
+                      CardinalCase{40, "patruzeci", nullptr}, CardinalCase{50, "cincizeci", nullptr},
+                      CardinalCase{60, "șaizeci", nullptr}, CardinalCase{70, "șaptezeci", nullptr},
+                      CardinalCase{80, "optzeci", nullptr}, CardinalCase{90, "nouăzeci", nullptr}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositions, CardinalWords,
+    ::testing::Values(
+        CardinalCase{0, "zero", nullptr}, CardinalCase{21, "douăzeci și unu", "douăzeci și una"},
+        CardinalCase{22, "douăzeci și doi", "douăzeci și două"}, CardinalCase{100, "o sută", nullptr},
+        CardinalCase{101, "o sută unu", "o sută una"}, CardinalCase{120, "o sută douăzeci", nullptr},
+        CardinalCase{200, "două sute", nullptr}, CardinalCase{999, "nouă sute nouăzeci și nouă", nullptr},
+        CardinalCase{1000, "o mie", nullptr}, CardinalCase{1001, "o mie unu", "o mie una"},
+        CardinalCase{1100, "o mie o sută", nullptr}, CardinalCase{2000, "două mii", nullptr},
+        CardinalCase{12'000, "douăsprezece mii", nullptr}, CardinalCase{19'000, "nouăsprezece mii", nullptr},
+        CardinalCase{20'000, "douăzeci de mii", nullptr},
+        CardinalCase{21'000, "douăzeci și una de mii", nullptr},
+        CardinalCase{100'000, "o sută de mii", nullptr}, CardinalCase{101'000, "o sută una de mii", nullptr},
+        CardinalCase{112'000, "o sută douăsprezece de mii", nullptr},
+        CardinalCase{1'000'000, "un milion", nullptr},
+        CardinalCase{1'000'001, "un milion unu", "un milion una"},
+        CardinalCase{2'000'000, "două milioane", nullptr},
+        CardinalCase{2'002'002, "două milioane două mii doi", "două milioane două mii două"},
+        CardinalCase{1'234'567, "un milion două sute treizeci și patru de mii cinci sute șaizeci și șapte",
+                     nullptr},
+        CardinalCase{9'999'999, "nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă",
+                     nullptr}));
+
+struct OrdinalCase {
+    int32_t n;
+    const char* words;
+    const char* digits;
+};
+
+void PrintTo(const OrdinalCase& c, std::ostream* os) { *os << c.n; }
+
+class OrdinalForms : public ::testing::TestWithParam<OrdinalCase> {};
+
+TEST_P(OrdinalForms, WritesWordsAndDigits) {
+    const OrdinalCase& c = GetParam();
+    EXPECT_THAT(RomanianNumberWords::ordinal(c.n), Optional(std::string(c.words)));
+    EXPECT_THAT(RomanianNumberWords::ordinalDigits(c.n), Optional(std::string(c.digits)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, OrdinalForms,
+    ::testing::Values(
+        OrdinalCase{0, "zero", "0"}, OrdinalCase{1, "primul", "primul"},
+        OrdinalCase{2, "al doilea", "al 2-lea"}, OrdinalCase{3, "al treilea", "al 3-lea"},
+        OrdinalCase{4, "al patrulea", "al 4-lea"}, OrdinalCase{5, "al cincilea", "al 5-lea"},
+        OrdinalCase{6, "al șaselea", "al 6-lea"}, OrdinalCase{7, "al șaptelea", "al 7-lea"},
+        OrdinalCase{8, "al optulea", "al 8-lea"}, OrdinalCase{9, "al nouălea", "al 9-lea"},
+        OrdinalCase{10, "al zecelea", "al 10-lea"}, OrdinalCase{11, "al unsprezecelea", "al 11-lea"},
+        OrdinalCase{20, "al douăzecelea", "al 20-lea"}, OrdinalCase{21, "al douăzeci și unulea", "al 21-lea"},
+        OrdinalCase{22, "al douăzeci și doilea", "al 22-lea"},
+        OrdinalCase{28, "al douăzeci și optlea", "al 28-lea"},
+        OrdinalCase{99, "al nouăzeci și nouălea", "al 99-lea"},
+        OrdinalCase{1000, "al o mielea", "al 1000-lea"},
+        OrdinalCase{1020, "al o mie douăzecelea", "al 1020-lea"},
+        OrdinalCase{2000, "al două miilea", "al 2000-lea"},
+        OrdinalCase{20'000, "al douăzeci miilea", "al 20000-lea"},
+        OrdinalCase{21'000, "al douăzeci și una miilea", "al 21000-lea"},
+        OrdinalCase{99'999, "al nouăzeci și nouă mii nouă sute nouăzeci și nouălea", "al 99999-lea"}));
+
+struct RomanCase {
+    int32_t n;
+    const char* numeral;
+};
+
+void PrintTo(const RomanCase& c, std::ostream* os) { *os << c.n; }
+
+class RomanNumerals : public ::testing::TestWithParam<RomanCase> {};
+
+TEST_P(RomanNumerals, UseTheSubtractiveNotation) {
+    EXPECT_THAT(RomanianNumberWords::roman(GetParam().n), Optional(std::string(GetParam().numeral)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, RomanNumerals,
+                         ::testing::Values(RomanCase{1, "I"}, RomanCase{4, "IV"}, RomanCase{49, "XLIX"},
+                                           RomanCase{1994, "MCMXCIV"}, RomanCase{3999, "MMMCMXCIX"}));
+
+TEST(RomanianNumberWords, AppendCardinalKeepsWhatIsAlreadyThere) {
+    std::string out = "ora ";
+    EXPECT_TRUE(RomanianNumberWords::appendCardinal(out, 21, Gender::Feminine));
+    EXPECT_EQ(out, "ora douăzeci și una");
+    out = "scor ";
+    EXPECT_TRUE(RomanianNumberWords::appendCardinal(out, 0));
+    EXPECT_EQ(out, "scor zero");
+}
+
+// ---- Out of range -----------------------------------------------------------------------------------------
+
+std::array<int32_t, 4> valuesOutside(int32_t lowest, int32_t highest) {
+    return {lowest - 1, highest + 1, std::numeric_limits<int32_t>::min(),
+            std::numeric_limits<int32_t>::max()};
+}
+
+TEST(RomanianNumberWordsRange, CardinalAnswersNothingOutsideItsRangeAndLeavesOutAlone) {
+    for (int32_t n : valuesOutside(0, kMaxCardinal)) {
+        for (Gender gender : {Gender::Masculine, Gender::Feminine}) {
+            EXPECT_EQ(RomanianNumberWords::cardinal(n, gender), std::nullopt)
+                << n << " " << genderName(gender);
+            std::string out = "ora ";
+            EXPECT_FALSE(RomanianNumberWords::appendCardinal(out, n, gender))
+                << n << " " << genderName(gender);
+            EXPECT_EQ(out, "ora ");
+        }
+    }
+}
+
+TEST(RomanianNumberWordsRange, OrdinalsAnswerNothingOutsideTheirRange) {
+    for (int32_t n : valuesOutside(0, kMaxOrdinal)) {
+        EXPECT_EQ(RomanianNumberWords::ordinal(n), std::nullopt) << n;
+        EXPECT_EQ(RomanianNumberWords::ordinalDigits(n), std::nullopt) << n;
+    }
+}
+
+TEST(RomanianNumberWordsRange, RomanAnswersNothingOutsideItsRange) {
+    for (int32_t n : valuesOutside(RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman)) {
+        EXPECT_EQ(RomanianNumberWords::roman(n), std::nullopt) << n;
+    }
+}
+
+// ---- Whole ranges, read back by readers that share nothing with the converter ----------------------------
+
+constexpr std::size_t kMostReported = 5;
+
+// The values of [first, last] for which `holds(n, scratch)` is false, at most a few per worker, lowest first.
+// The work is spread over every core: the cardinal range alone is twenty million conversions.
+template <typename Holds>
+std::vector<int32_t> valuesThatFail(int32_t first, int32_t last, const Holds& holds) {
+    const int32_t workers = static_cast<int32_t>(std::max(1U, std::thread::hardware_concurrency()));
+    const int32_t share = (last - first) / workers + 1;
+    std::vector<std::vector<int32_t>> failures(static_cast<std::size_t>(workers));
+    std::vector<std::thread> threads;
+    for (int32_t worker = 0; worker < workers; ++worker) {
+        threads.emplace_back([&, worker] {
+            std::vector<int32_t>& found = failures[static_cast<std::size_t>(worker)];
+            std::string scratch;
+            const int32_t begin = first + worker * share;
+            const int32_t end = std::min(last, begin + share - 1);
+            for (int32_t n = begin; n <= end && found.size() < kMostReported; ++n) {
+                if (!holds(n, scratch)) found.push_back(n);
+            }
+        });
+    }
+    std::vector<int32_t> all;
+    for (std::size_t worker = 0; worker < threads.size(); ++worker) {
+        threads[worker].join();
+        all.insert(all.end(), failures[worker].begin(), failures[worker].end());
+    }
+    return all;
+}
+
+std::string shown(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "nothing"; }
+
+TEST(RomanianNumberWordsFullRange, EveryCardinalReadsBackToItsValueInBothGenders) {
+    for (Gender gender : {Gender::Masculine, Gender::Feminine}) {
+        const auto readsBack = [gender](int32_t n, std::string& text) {
+            text.clear();
+            return RomanianNumberWords::appendCardinal(text, n, gender) &&
+                   WordsReader::readCardinal(text, gender) == n;
+        };
+        for (int32_t n : valuesThatFail(0, kMaxCardinal, readsBack)) {
+            ADD_FAILURE() << n << " in the " << genderName(gender) << " gives "
+                          << shown(RomanianNumberWords::cardinal(n, gender));
+        }
+    }
+}
+
+TEST(RomanianNumberWordsFullRange, EveryOrdinalReadsBackToItsValue) {
+    const auto readsBack = [](int32_t n, std::string&) {
+        const std::optional<std::string> words = RomanianNumberWords::ordinal(n);
+        const std::optional<std::string> digits = RomanianNumberWords::ordinalDigits(n);
+        return words && digits && WordsReader::readOrdinal(*words) == n &&
+               WordsReader::readOrdinalDigits(*digits) == n;
+    };
+    for (int32_t n : valuesThatFail(0, kMaxOrdinal, readsBack)) {
+        ADD_FAILURE() << n << " gives " << shown(RomanianNumberWords::ordinal(n)) << " and "
+                      << shown(RomanianNumberWords::ordinalDigits(n));
+    }
+}
+
+struct RomanPlace {
+    char one;
+    char five;
+    char ten;
+    int32_t weight;
+    int32_t highestDigit;
+};
+
+// The one canonical spelling of a decimal digit 1 to 9 at a place: I, II, III, IV, V, VI, VII, VIII, IX.
+std::string romanDigit(int32_t digit, const RomanPlace& place) {
+    if (digit == 9) return {place.one, place.ten};
+    if (digit == 4) return {place.one, place.five};
+    std::string spelling = digit >= 5 ? std::string(1, place.five) : std::string();
+    return spelling + std::string(static_cast<std::size_t>(digit % 5), place.one);
+}
+
+// Reads a numeral place by place, thousands first, each place in its canonical spelling, so that a numeral
+// written any other way ("IIII", "VX", "IC", "MMMM") does not read at all.
+std::optional<int32_t> readRoman(std::string_view numeral) {
+    constexpr std::array<RomanPlace, 4> kPlaces = {
+        {{'M', '?', '?', 1000, 3}, {'C', 'D', 'M', 100, 9}, {'X', 'L', 'C', 10, 9}, {'I', 'V', 'X', 1, 9}}};
+    int32_t value = 0;
+    for (const RomanPlace& place : kPlaces) {
+        int32_t digit = 0;
+        std::size_t length = 0;
+        for (int32_t candidate = 1; candidate <= place.highestDigit; ++candidate) {
+            const std::string spelling = romanDigit(candidate, place);
+            if (numeral.starts_with(spelling) && spelling.size() > length) {
+                digit = candidate;
+                length = spelling.size();
+            }
+        }
+        value += digit * place.weight;
+        numeral.remove_prefix(length);
+    }
+    if (!numeral.empty() || value == 0) return std::nullopt;
+    return value;
+}
+
+TEST(RomanianNumberWordsFullRange, EveryRomanNumeralIsCanonicalAndReadsBack) {
+    for (int32_t n = RomanianNumberWords::kMinRoman; n <= RomanianNumberWords::kMaxRoman; ++n) {
+        const std::optional<std::string> numeral = RomanianNumberWords::roman(n);
+        ASSERT_TRUE(numeral.has_value()) << n;
+        EXPECT_EQ(readRoman(*numeral), n) << n << " gives " << *numeral;
+    }
+}
+
+TEST(RomanReader, RejectsNonCanonicalNumerals) {
+    for (std::string_view numeral : {"", "IIII", "VX", "IC", "XM", "VV", "MMMM", "IXI", "CMM", "LXL", "iv"}) {
+        EXPECT_EQ(readRoman(numeral), std::nullopt) << numeral;
+    }
+}
+
+// ---- The readers themselves: they must not accept what the converter must never write ---------------------
+
+struct ReaderCase {
+    const char* text;
+    Gender gender;
+    std::optional<int32_t> value;  // nullopt: rejected
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\" " << genderName(c.gender);
+}
+
+class CardinalReader : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(CardinalReader, ReadsOnlyWellFormedWords) {
+    EXPECT_EQ(WordsReader::readCardinal(GetParam().text, GetParam().gender), GetParam().value);
+}
+
+constexpr Gender kM = Gender::Masculine;
+constexpr Gender kF = Gender::Feminine;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardinalReader,
+    ::testing::Values(
+        ReaderCase{"douăzeci și una de mii două", kF, 21'002},
+        ReaderCase{"douăzeci și una de mii doi", kM, 21'002},
+        ReaderCase{"două milioane o sută douăsprezece de mii", kM, 2'112'000},
+        ReaderCase{"", kM, std::nullopt}, ReaderCase{" unu", kM, std::nullopt},
+        ReaderCase{"unu ", kM, std::nullopt}, ReaderCase{"o  sută", kM, std::nullopt},
+        ReaderCase{"Unu", kM, std::nullopt}, ReaderCase{"Șase", kM, std::nullopt},
+        ReaderCase{"şase", kM, std::nullopt}, ReaderCase{"douăzeci şi unu", kM, std::nullopt},
+        ReaderCase{"una", kM, std::nullopt}, ReaderCase{"unu", kF, std::nullopt},
+        ReaderCase{"douăsprezece", kM, std::nullopt}, ReaderCase{"doi sute", kM, std::nullopt},
+        ReaderCase{"doi mii", kM, std::nullopt}, ReaderCase{"douăzeci și unu de mii", kM, std::nullopt},
+        ReaderCase{"douăzeci mii", kM, std::nullopt}, ReaderCase{"două de mii", kM, std::nullopt},
+        ReaderCase{"o sută una mii", kM, std::nullopt}, ReaderCase{"una mii", kF, std::nullopt},
+        ReaderCase{"un milioane", kM, std::nullopt}, ReaderCase{"o mie o mie", kM, std::nullopt},
+        ReaderCase{"unu o mie", kM, std::nullopt}, ReaderCase{"douăzeci și zece", kM, std::nullopt},
+        ReaderCase{"zero unu", kM, std::nullopt}, ReaderCase{"trei de", kM, std::nullopt},
+        ReaderCase{"unu doi", kM, std::nullopt}));
+
+TEST(OrdinalReader, ReadsOnlyWellFormedOrdinals) {
+    EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și una miilea"), 21'000);
+    EXPECT_EQ(WordsReader::readOrdinal("al o mie douăzecelea"), 1020);
+    for (std::string_view text :
+         {"al unulea", "al zerolea", "al optlea", "al douăzecilea", "al douăzeci de miilea",
+          "al douăzece miilea", "al doi miilea", "al doilea ", "al  doilea", "doilea"}) {
+        EXPECT_EQ(WordsReader::readOrdinal(text), std::nullopt) << text;
+    }
+    for (std::string_view text : {"al 1-lea", "al 02-lea", "al -2-lea", "al 2lea", "al -lea", "1"}) {
+        EXPECT_EQ(WordsReader::readOrdinalDigits(text), std::nullopt) << text;
+    }
+}
+
+}  // namespace
+}  // namespace numerale
