@@ -7,7 +7,7 @@ namespace {
 
 using Curve = float (*)(float);
 
-constexpr float kHalfPi = 1.57079632679489661923f;
+constexpr double kHalfPi = 1.57079632679489661923;
 // The InOutBack curve pulls back by the same share of its half as InBack does of its whole.
 constexpr float kInOutBackOvershoot = Easing::kBackOvershoot * 1.525f;
 
@@ -15,7 +15,9 @@ float inQuad(float t) { return t * t; }
 
 float inCubic(float t) { return t * t * t; }
 
-float inSine(float t) { return 1.0f - std::cos(t * kHalfPi); }
+// Computed in double: the float cosines of glibc and musl can differ in the last place, while their double
+// cosines round to the same float, so the native and the web builds move alike.
+float inSine(float t) { return static_cast<float>(1.0 - std::cos(static_cast<double>(t) * kHalfPi)); }
 
 float inBackBy(float t, float overshoot) { return t * t * ((overshoot + 1.0f) * t - overshoot); }
 

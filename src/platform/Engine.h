@@ -113,6 +113,7 @@ public:
     NumberFormat& numberFormat() { return numberFormat_; }
     Preferences& preferences() { return preferences_; }
     AudioOutput& audio() { return *services_.audio; }
+    PreferenceStore& preferenceStore() { return *services_.preferenceStore; }
     DeviceState& device() { return *services_.device; }
     TextToSpeech& speech() { return *services_.speech; }
     HostActivity& host() { return *services_.host; }

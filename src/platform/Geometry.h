@@ -78,11 +78,12 @@ struct Affine {
 
     static Affine translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
-    // Counter-clockwise by `degrees` in a y-up frame.
+    // Counter-clockwise by `degrees` in a y-up frame. In double precision, rounded to float, so that the C
+    // libraries of both builds give the same map.
     static Affine rotation(float degrees) {
-        const float radians = degrees * 3.14159265358979f / 180.0f;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
+        const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+        const auto cosine = static_cast<float>(std::cos(radians));
+        const auto sine = static_cast<float>(std::sin(radians));
         return {cosine, sine, -sine, cosine, 0, 0};
     }
 

@@ -1,0 +1,87 @@
+#include "progress/LevelFinisher.h"
+
+#include "content/LoadingData.h"
+#include "content/NrGenerator.h"
+#include "platform/Engine.h"
+#include "platform/ReferenceRemap.h"
+#include "progress/ToggleController.h"
+
+namespace numerale {
+namespace {
+
+void append(const ComponentRef<Label>& label, const std::string& text) {
+    if (Label* shown = label.get()) shown->text += text;
+}
+
+// Minutes in full, with two digits at least: 6125 s reads 102:05, not 02:05.
+std::string minutesOf(int32_t seconds) {
+    const int32_t minutes = seconds / 60;
+    return minutes < 100 ? LevelFinisher::formatInt(minutes) : std::to_string(minutes);
+}
+
+// In single precision, multiplying first, then rounded half to even.
+int32_t percentage(const Categorie& score) {
+    const float hundredfold = static_cast<float>(score.curent) * 100.0f;
+    return NumberFormat::roundHalfEven(static_cast<double>(hundredfold / static_cast<float>(score.maxim)));
+}
+
+}  // namespace
+
+void LevelFinisher::LevelFinished() {
+    engine().log().log("You lost");
+    appendTimes();
+    engine().tweens().scale(stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
+    appendCategoryRows();
+}
+
+void LevelFinisher::appendTimes() {
+    const int32_t seconds = NumberFormat::roundHalfEven(engine().timeSinceLevelLoad());
+    append(timpTotal, minutesOf(seconds) + ":" + formatInt(seconds % 60));
+    append(nrItemi, std::to_string(LoadingData::nrItemi));
+    // With no item there is no time per item to speak of: 0 rather than an infinite or undefined average.
+    const float average =
+        LoadingData::nrItemi > 0 ? static_cast<float>(seconds) / static_cast<float>(LoadingData::nrItemi) : 0.0f;
+    append(timpMediu, engine().numberFormat().fixed2(average) + " secunde");
+}
+
+void LevelFinisher::appendCategoryRows() {
+    if (templates.empty()) return;
+    size_t count = 0;
+    for (const std::string& key : LoadingData::categorii.keys()) {
+        const Categorie* score = LoadingData::categorii.find(key);
+        if (score == nullptr || score->maxim <= 0) continue;
+        const ObjectRef row = engine().instantiate(templates[count % 2 % templates.size()], container);
+        row.setActive(true);
+        row.setScale({1, 1, 1});
+        if (ToggleController* stars = row.getComponent<ToggleController>()) {
+            stars->SetText(key + ": ");
+            stars->SetText(std::to_string(score->curent) + "/" + std::to_string(score->maxim));
+            const int32_t starCount = starsFor(percentage(*score));
+            if (starCount > 0) stars->SetToggles(starCount);
+        }
+        ++count;
+        engine().log().log(key);
+    }
+}
+
+void LevelFinisher::Refresh() { engine().loadScreen(engine().currentScreenIndex()); }
+
+std::string LevelFinisher::formatInt(int32_t a) { return NrGenerator::formatInt(a); }
+
+int32_t LevelFinisher::starsFor(int32_t percentage) {
+    if (percentage <= 32) return 0;
+    if (percentage <= 66) return 1;
+    if (percentage <= 89) return 2;
+    return 3;
+}
+
+void LevelFinisher::remapReferences(ReferenceRemap& remap) {
+    remap(stats);
+    remap(templates);
+    remap(container);
+    remap(timpTotal);
+    remap(nrItemi);
+    remap(timpMediu);
+}
+
+}  // namespace numerale

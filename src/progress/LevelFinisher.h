@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ComponentRef.h"
+#include "platform/Label.h"
+
+namespace numerale {
+
+// The end-of-level summary: total time, item count, average time per item and a row of stars per category
+// that had items. Its labels and rows are appended to, so it is built once per level.
+class LevelFinisher : public ComponentOf<LevelFinisher> {
+public:
+    static constexpr float kGrowSeconds = 0.5f;
+
+    ObjectRef stats;
+    std::vector<ObjectRef> templates;  // category rows alternate between the first two
+    ObjectRef container;
+    ComponentRef<Label> timpTotal;
+    ComponentRef<Label> nrItemi;
+    ComponentRef<Label> timpMediu;
+
+    void LevelFinished();
+    // Restarts the level: the current screen again, by its index, without covering it first.
+    void Refresh();
+
+    // The last two characters of "0" followed by the digits of a: 7 gives "07", 123 gives "23".
+    static std::string formatInt(int32_t a);
+    // Stars for a percentage: none up to 32, one up to 66, two up to 89, three from 90.
+    static int32_t starsFor(int32_t percentage);
+
+    void remapReferences(ReferenceRemap& remap) override;
+
+private:
+    void appendTimes();
+    void appendCategoryRows();
+};
+
+}  // namespace numerale

@@ -1,0 +1,51 @@
+#include "progress/LivesController.h"
+
+#include <algorithm>
+
+#include "content/LoadingData.h"
+#include "platform/Engine.h"
+#include "platform/ReferenceRemap.h"
+#include "progress/HeartController.h"
+
+namespace numerale {
+
+void LivesController::start() {
+    if (LoadingData::nrLives > kLivesThatFitUnscaled) {
+        if (HorizontalLayout* row = layoutGroup.get()) row->controlChildWidth = true;
+    }
+    for (int32_t life = 0; life < LoadingData::nrLives; ++life) {
+        const ObjectRef copy = engine().instantiate(heart, container);
+        copy.setActive(true);
+        hearts.push_back(copy);
+    }
+    indexer = LoadingData::nrLives - 1;
+}
+
+void LivesController::loseLife() {
+    if (indexer < 0) return;
+    if (HeartController* last = hearts[static_cast<size_t>(indexer)].getComponent<HeartController>()) {
+        last->popHeart();
+    }
+    --indexer;
+    if (indexer < 0) {
+        if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+    }
+}
+
+void LivesController::addLife() {
+    if (hearts.empty()) return;
+    indexer = std::clamp(indexer + 1, 0, static_cast<int32_t>(hearts.size()) - 1);
+    if (HeartController* restored = hearts[static_cast<size_t>(indexer)].getComponent<HeartController>()) {
+        restored->restoreHeart();
+    }
+}
+
+void LivesController::remapReferences(ReferenceRemap& remap) {
+    remap(heart);
+    remap(container);
+    remap(finisher);
+    remap(hearts);
+    remap(layoutGroup);
+}
+
+}  // namespace numerale

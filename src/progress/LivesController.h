@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ComponentRef.h"
+#include "platform/HorizontalLayout.h"
+#include "progress/LevelFinisher.h"
+
+namespace numerale {
+
+// The row of hearts, one per life. Each loss pops the last full heart; the loss that leaves none ends the
+// level with the summary.
+class LivesController : public ComponentOf<LivesController> {
+public:
+    // Above this many lives the row sizes the hearts to fit.
+    static constexpr int32_t kLivesThatFitUnscaled = 5;
+
+    ObjectRef heart;  // template; each copy carries a HeartController
+    ObjectRef container;
+    ComponentRef<LevelFinisher> finisher;
+    std::vector<ObjectRef> hearts;
+    int32_t indexer = -1;  // the last full heart; below 0 when no life is left
+    ComponentRef<HorizontalLayout> layoutGroup;
+
+    // Builds the full row.
+    void start() override;
+    void loseLife();
+    void addLife();
+
+    void remapReferences(ReferenceRemap& remap) override;
+};
+
+}  // namespace numerale

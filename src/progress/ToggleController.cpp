@@ -1,0 +1,23 @@
+#include "progress/ToggleController.h"
+
+#include "platform/ReferenceRemap.h"
+
+namespace numerale {
+
+void ToggleController::SetText(std::string_view msg) {
+    if (Label* label = title.get()) label->text += msg;
+}
+
+void ToggleController::SetToggles(int32_t nr) {
+    if (nr < 1 || nr > 3) return;
+    for (size_t i = 0; i < static_cast<size_t>(nr) && i < toggles.size(); ++i) {
+        if (Toggle* star = toggles[i].get()) star->setIsOn(true);
+    }
+}
+
+void ToggleController::remapReferences(ReferenceRemap& remap) {
+    remap(toggles);
+    remap(title);
+}
+
+}  // namespace numerale

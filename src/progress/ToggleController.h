@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ComponentRef.h"
+#include "platform/Label.h"
+#include "platform/Toggle.h"
+
+namespace numerale {
+
+// One category row of the level summary: its label and three stars.
+class ToggleController : public ComponentOf<ToggleController> {
+public:
+    std::vector<ComponentRef<Toggle>> toggles;
+    ComponentRef<Label> title;
+
+    void SetText(std::string_view msg);
+    // Switches on the first `nr` stars, for 1 to 3; any other value does nothing. Never switches one off.
+    void SetToggles(int32_t nr);
+
+    void remapReferences(ReferenceRemap& remap) override;
+};
+
+}  // namespace numerale

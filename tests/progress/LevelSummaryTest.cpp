@@ -1,0 +1,351 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/LoadingData.h"
+#include "platform/HorizontalLayout.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Toggle.h"
+#include "progress/HeartController.h"
+#include "progress/LevelFinisher.h"
+#include "progress/LivesController.h"
+#include "progress/ToggleController.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+
+Label& addLabel(Engine& engine, const ObjectRef& parent, const char* name, const char* caption) {
+    Label& label = engine.createObject(name, parent).addComponent<Label>();
+    label.text = caption;
+    return label;
+}
+
+// A category row: a title and three stars, each a toggle whose graphic is its "Fill".
+ObjectRef buildRowTemplate(Engine& engine, const ObjectRef& parent, const char* name) {
+    const ObjectRef row = engine.createObject(name, parent);
+    row.setActive(false);
+    ToggleController& stars = row.addComponent<ToggleController>();
+    stars.title = addLabel(engine, row, "Title", "");
+    for (const char* starName : {"Star0", "Star1", "Star2"}) {
+        const ObjectRef star = engine.createObject(starName, row);
+        Toggle& toggle = star.addComponent<Toggle>();
+        toggle.graphic = engine.createObject("Fill", star);
+        toggle.graphic.addComponent<Image>().shape = "star";
+        stars.toggles.push_back(toggle);
+    }
+    return row;
+}
+
+// A screen with what the lives and the summary need, as an activity screen lays them out.
+void buildActivityScreen(Engine& engine) {
+    const ObjectRef canvas = engine.createObject("Canvas");
+    canvas.setLayout(RectLayout::stretched());
+
+    const ObjectRef heart = engine.createObject("Heart", canvas);
+    heart.setActive(false);
+    heart.setSize({100, 100});
+    const ObjectRef heartFull = engine.createObject("HeartFull", heart);
+    heartFull.setLayout(RectLayout::stretched());
+    heartFull.addComponent<Image>().shape = "heart";
+    heart.addComponent<HeartController>().heartFull = heartFull;
+
+    const ObjectRef row = engine.createObject("Lives", canvas);
+    row.setLayout(RectLayout::centred({480, 100}, {0, 800}));
+    HorizontalLayout& layout = row.addComponent<HorizontalLayout>();
+
+    const ObjectRef stats = engine.createObject("Stats", canvas);
+    stats.setScale({0, 0, 0});
+    LevelFinisher& finisher = engine.createObject("Finisher", canvas).addComponent<LevelFinisher>();
+    finisher.stats = stats;
+    finisher.timpTotal = addLabel(engine, stats, "TimpTotal", "Timp total: ");
+    finisher.nrItemi = addLabel(engine, stats, "NrItemi", "Itemi: ");
+    finisher.timpMediu = addLabel(engine, stats, "TimpMediu", "Timp mediu: ");
+    finisher.container = engine.createObject("Rows", stats);
+    finisher.templates = {buildRowTemplate(engine, canvas, "RowA"), buildRowTemplate(engine, canvas, "RowB")};
+
+    LivesController& lives = row.addComponent<LivesController>();
+    lives.heart = heart;
+    lives.container = row;
+    lives.finisher = finisher;
+    lives.layoutGroup = layout;
+}
+
+class LevelSummary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadingData::resetToInitialValues();
+        LoadingData::nrItemi = 1;
+    }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    // Loads the activity screen and runs its first frame, which builds the row.
+    void startLevel(int32_t lives) {
+        LoadingData::nrLives = lives;
+        fixture.show("intelege", buildActivityScreen);
+        fixture.step();
+    }
+
+    LivesController& lives() { return *fixture.object("Lives").getComponent<LivesController>(); }
+
+    // The scale of each heart's full part, in the order of the row.
+    std::vector<float> heartScales() {
+        std::vector<float> scales;
+        for (const ObjectRef& heart : lives().hearts) scales.push_back(heart.child("HeartFull").scale().x);
+        return scales;
+    }
+
+    int countLines(const std::string& text) {
+        int count = 0;
+        for (const std::string& line : fixture.logLines()) count += line == text ? 1 : 0;
+        return count;
+    }
+
+    // The rows of the summary: title and stars on.
+    std::vector<std::string> rows() {
+        std::vector<std::string> shown;
+        for (const ObjectRef& row : fixture.object("Rows").children()) {
+            const ToggleController& stars = *row.getComponent<ToggleController>();
+            int on = 0;
+            for (const ComponentRef<Toggle>& star : stars.toggles) on += star->isOn() ? 1 : 0;
+            shown.push_back(row.name() + " " + stars.title->text + " " + std::to_string(on));
+        }
+        return shown;
+    }
+
+    EngineFixture fixture;
+};
+
+TEST_F(LevelSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
+    struct Case {
+        int32_t lives;
+        bool controlsWidth;
+        float heartWidth;
+    };
+    for (const Case& c : {Case{5, false, 100.0f}, Case{6, true, 80.0f}}) {
+        startLevel(c.lives);
+        fixture.step();
+        EXPECT_EQ(lives().hearts.size(), static_cast<size_t>(c.lives));
+        EXPECT_EQ(lives().indexer, c.lives - 1);
+        EXPECT_EQ(fixture.object("Lives").children().size(), static_cast<size_t>(c.lives));
+        EXPECT_EQ(fixture.object("Lives").getComponent<HorizontalLayout>()->controlChildWidth, c.controlsWidth);
+        const Rect first = lives().hearts.front().screenRect();
+        EXPECT_FLOAT_EQ(first.width, c.heartWidth) << c.lives << " lives";
+        for (float scale : heartScales()) EXPECT_EQ(scale, 1.0f);
+    }
+}
+
+TEST_F(LevelSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce) {
+    startLevel(3);
+    std::vector<std::vector<float>> afterEachLoss;
+    for (int loss = 0; loss < 3; ++loss) {
+        lives().loseLife();
+        fixture.advance(HeartController::kTransitionSeconds);
+        afterEachLoss.push_back(heartScales());
+        EXPECT_EQ(countLines("You lost"), loss == 2 ? 1 : 0) << "after loss " << loss + 1;
+    }
+    EXPECT_THAT(afterEachLoss, ElementsAre(ElementsAre(1.0f, 1.0f, 0.0f), ElementsAre(1.0f, 0.0f, 0.0f),
+                                           ElementsAre(0.0f, 0.0f, 0.0f)));
+
+    fixture.advance(LevelFinisher::kGrowSeconds);
+    EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
+
+    const std::string total = fixture.text("TimpTotal");
+    lives().loseLife();
+    fixture.step();
+    EXPECT_EQ(countLines("You lost"), 1);
+    EXPECT_EQ(fixture.text("TimpTotal"), total);
+    EXPECT_EQ(lives().indexer, -1);
+}
+
+TEST_F(LevelSummary, ASingleLifeEndsTheLevelAtTheFirstLoss) {
+    startLevel(1);
+    lives().loseLife();
+    EXPECT_EQ(countLines("You lost"), 1);
+}
+
+TEST_F(LevelSummary, AddLifeRestoresTheHeartPoppedMostRecently) {
+    startLevel(3);
+    lives().addLife();
+    fixture.advance(1.0);
+    EXPECT_THAT(heartScales(), ElementsAre(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(lives().indexer, 2);
+
+    lives().loseLife();
+    lives().loseLife();
+    fixture.advance(1.0);
+    lives().addLife();
+    fixture.advance(1.0);
+    EXPECT_THAT(heartScales(), ElementsAre(1.0f, 1.0f, 0.0f));
+
+    lives().loseLife();
+    fixture.advance(1.0);
+    EXPECT_THAT(heartScales(), ElementsAre(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(countLines("You lost"), 0);
+}
+
+TEST_F(LevelSummary, ARowWithNoHeartIgnoresLossesAndAddedLives) {
+    startLevel(0);
+    lives().addLife();
+    lives().loseLife();
+    fixture.step();
+    EXPECT_TRUE(lives().hearts.empty());
+    EXPECT_EQ(lives().indexer, -1);
+    EXPECT_EQ(countLines("You lost"), 0);
+}
+
+struct TimeCase {
+    int frames;
+    float frameSeconds;
+    int32_t items;
+    const char* total;
+    const char* average;
+};
+
+class SummaryTimes : public LevelSummary, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
+    const TimeCase& c = GetParam();
+    LoadingData::nrLives = 1;
+    fixture.show("intelege", buildActivityScreen);
+    fixture.step(c.frames, c.frameSeconds);
+    LoadingData::nrItemi = c.items;
+    lives().loseLife();
+    EXPECT_EQ(fixture.text("TimpTotal"), std::string("Timp total: ") + c.total);
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: " + std::to_string(c.items));
+    EXPECT_EQ(fixture.text("TimpMediu"), std::string("Timp mediu: ") + c.average + " secunde");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfToEvenSeconds, SummaryTimes,
+    ::testing::Values(TimeCase{119, 0.5f, 1, "01:00", "60.00"},      // 59.5 s
+                      TimeCase{1, 0.5f, 1, "00:00", "0.00"},         // 0.5 s
+                      TimeCase{5, 0.5f, 1, "00:02", "2.00"},         // 2.5 s
+                      TimeCase{7, 0.5f, 2, "00:04", "2.00"},         // 3.5 s
+                      TimeCase{125, 1.0f, 4, "02:05", "31.25"},
+                      TimeCase{1, 1.0f, 8, "00:01", "0.13"},         // 0.125 rounds away from zero
+                      TimeCase{6125, 1.0f, 49, "102:05", "125.00"},  // minutes in full from 100 on
+                      TimeCase{60, 1.0f, 0, "01:00", "0.00"}));      // no item: no average to divide
+
+TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
+    LoadingData::nrLives = 1;
+    fixture.engine().numberFormat().decimalSeparator = ",";
+    fixture.show("intelege", buildActivityScreen);
+    fixture.step(125, 1.0f);
+    LoadingData::nrItemi = 4;
+    lives().loseLife();
+    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 31,25 secunde");
+}
+
+TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplates) {
+    LoadingData::categorii.add("Numere", Categorie(3, 5));
+    LoadingData::categorii.add("Ore", Categorie(0, 0));
+    LoadingData::categorii.add("Bani", Categorie(2, 2));
+    LoadingData::categorii.add("Date", Categorie(0, 4));
+    startLevel(1);
+    lives().loseLife();
+
+    EXPECT_THAT(rows(), ElementsAre("RowA Numere: 3/5 1", "RowB Bani: 2/2 3", "RowA Date: 0/4 0"));
+    for (const ObjectRef& row : fixture.object("Rows").children()) {
+        EXPECT_TRUE(row.activeSelf());
+        EXPECT_EQ(row.scale(), (Vec3{1, 1, 1}));
+    }
+    // The templates themselves keep their stars off.
+    for (const char* name : {"RowA", "RowB"}) {
+        const ObjectRef templ = fixture.engine().roots()[0].child(name);
+        for (const ComponentRef<Toggle>& star : templ.getComponent<ToggleController>()->toggles) {
+            EXPECT_FALSE(star->isOn());
+        }
+    }
+    const std::vector<std::string> log = fixture.logLines();
+    EXPECT_THAT(std::vector<std::string>(log.end() - 4, log.end()), ElementsAre("You lost", "Numere", "Bani", "Date"));
+}
+
+TEST_F(LevelSummary, TheSwitchedOffAndOnCategoryComesAfterTheOneThatTookItsPlace) {
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::categorii.remove("Numere");
+    LoadingData::categorii.add("Ore", Categorie(0, 0));
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    *LoadingData::categorii.find("Numere") = Categorie(1, 1);
+    *LoadingData::categorii.find("Ore") = Categorie(1, 2);
+    startLevel(1);
+    lives().loseLife();
+    EXPECT_THAT(rows(), ElementsAre("RowA Ore: 1/2 1", "RowB Numere: 1/1 3"));
+}
+
+struct StarCase {
+    int32_t curent;
+    int32_t maxim;
+    int stars;
+};
+
+class SummaryStars : public LevelSummary, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(SummaryStars, RatesThePercentageRoundedHalfToEven) {
+    LoadingData::categorii.add("Numere", Categorie(GetParam().curent, GetParam().maxim));
+    startLevel(1);
+    lives().loseLife();
+    const std::string score = std::to_string(GetParam().curent) + "/" + std::to_string(GetParam().maxim);
+    EXPECT_THAT(rows(), ElementsAre("RowA Numere: " + score + " " + std::to_string(GetParam().stars)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, SummaryStars,
+                         ::testing::Values(StarCase{13, 40, 0},    // 32.5 -> 32
+                                           StarCase{1, 3, 1},      // 33
+                                           StarCase{2, 3, 2},      // 67
+                                           StarCase{133, 200, 1},  // 66.5 -> 66
+                                           StarCase{179, 200, 3},  // 89.5 -> 90
+                                           StarCase{9, 10, 3}, StarCase{0, 5, 0}, StarCase{5, 5, 3}));
+
+TEST_F(LevelSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
+    startLevel(1);
+    ToggleController& row = *fixture.engine().instantiate(fixture.engine().roots()[0].child("RowA"),
+                                                          fixture.object("Rows"))
+                                 .getComponent<ToggleController>();
+    auto starsOn = [&row] {
+        std::vector<bool> on;
+        for (const ComponentRef<Toggle>& star : row.toggles) on.push_back(star->isOn());
+        return on;
+    };
+    row.SetToggles(0);
+    row.SetToggles(4);
+    row.SetToggles(-1);
+    EXPECT_THAT(starsOn(), ElementsAre(false, false, false));
+    row.SetToggles(2);
+    EXPECT_THAT(starsOn(), ElementsAre(true, true, false));
+    row.SetToggles(1);
+    EXPECT_THAT(starsOn(), ElementsAre(true, true, false));
+    row.SetToggles(3);
+    EXPECT_THAT(starsOn(), ElementsAre(true, true, true));
+}
+
+TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndKeepsTheScores) {
+    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    startLevel(2);
+    lives().loseLife();
+    lives().loseLife();
+    fixture.object("Finisher").getComponent<LevelFinisher>()->Refresh();
+    fixture.step();
+
+    EXPECT_EQ(lives().hearts.size(), 2u);
+    EXPECT_EQ(lives().indexer, 1);
+    EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: ");
+    EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0}));
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 2);
+    EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
+}
+
+TEST(LevelFinisherText, FormatIntKeepsTheLastTwoDigits) {
+    EXPECT_EQ(LevelFinisher::formatInt(0), "00");
+    EXPECT_EQ(LevelFinisher::formatInt(7), "07");
+    EXPECT_EQ(LevelFinisher::formatInt(59), "59");
+    EXPECT_EQ(LevelFinisher::formatInt(123), "23");
+}
+
+}  // namespace
+}  // namespace numerale

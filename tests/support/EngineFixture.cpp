@@ -1,0 +1,67 @@
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Label.h"
+
+namespace numerale {
+EngineFixture::EngineFixture(uint64_t seed) : engine_(EngineServices::headless(), seed) {}
+
+void EngineFixture::show(std::string name, ScreenBuilder build) {
+    engine_.registerScreen(name, std::move(build));
+    engine_.loadScreen(name);
+}
+
+void EngineFixture::step(int frames, float frameSeconds) {
+    for (int i = 0; i < frames; ++i) engine_.step(frameSeconds);
+}
+
+void EngineFixture::advance(double seconds, float frameSeconds) {
+    const double until = engine_.time() + seconds;
+    while (engine_.time() < until) engine_.step(frameSeconds);
+}
+
+ObjectRef EngineFixture::object(std::string_view name) {
+    ObjectRef found = engine_.find(name);
+    EXPECT_TRUE(found.alive()) << "no shown object named " << name;
+    return found;
+}
+
+Vec2 EngineFixture::centreOf(std::string_view name) {
+    const SnapshotNode* shown = engine_.snapshot().find(name);
+    EXPECT_NE(shown, nullptr) << "nothing named " << name << " was drawn";
+    return shown ? shown->bounds.center() : Vec2{-1, -1};
+}
+
+void EngineFixture::press(std::string_view name, int32_t pointer) {
+    engine_.pointerPress(pointer, centreOf(name));
+    step();
+}
+
+void EngineFixture::release(std::string_view name, int32_t pointer) {
+    engine_.pointerRelease(pointer, centreOf(name));
+    step();
+}
+
+void EngineFixture::click(std::string_view name, int32_t pointer) {
+    const Vec2 centre = centreOf(name);
+    engine_.pointerPress(pointer, centre);
+    engine_.pointerRelease(pointer, centre);
+    step();
+}
+
+std::string EngineFixture::text(std::string_view name) {
+    const Label* label = object(name).getComponent<Label>();
+    EXPECT_NE(label, nullptr) << name << " has no label";
+    return label ? label->text : std::string();
+}
+
+Vec3 EngineFixture::scale(std::string_view name) { return object(name).scale(); }
+
+std::vector<std::string> EngineFixture::logLines() const {
+    std::vector<std::string> lines;
+    for (const LogLine& line : const_cast<Engine&>(engine_).log().lines()) lines.push_back(line.text);
+    return lines;
+}
+
+}  // namespace numerale
