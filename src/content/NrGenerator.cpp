@@ -4,6 +4,7 @@
 
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
+#include "platform/NumberFormat.h"
 #include "platform/RomanianNumberWords.h"
 #include "platform/TextCase.h"
 #include "platform/Utf8.h"
@@ -214,10 +215,7 @@ int32_t NrGenerator::fractionDenominator(int32_t index) {
     return kFractions[static_cast<size_t>(index)].denominator;
 }
 
-std::string NrGenerator::formatInt(int32_t a) {
-    const std::string padded = "0" + decimal(a);
-    return padded.substr(padded.size() - 2);
-}
+std::string NrGenerator::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
 std::string NrGenerator::CapitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
 

@@ -73,6 +73,8 @@ public:
 
     // What the component shows, for the frame's snapshot (a label its text, an image its colour and shape).
     virtual void describe(SnapshotNode& /*node*/) const {}
+    // A layout controller places its object's children, once the object's own box of `boxSize` is resolved.
+    virtual void layoutChildren(Vec2 /*boxSize*/) const {}
 
     // A copy for a copied template; references into the template are remapped afterwards.
     virtual std::unique_ptr<Component> clone() const = 0;

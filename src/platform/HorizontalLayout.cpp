@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "platform/Engine.h"
+
 namespace numerale {
 
-void HorizontalLayout::arrange(Vec2 size) const {
-    std::vector<ObjectRef> shown;
-    for (const ObjectRef& child : object().children()) {
-        if (child.activeSelf()) shown.push_back(child);
+void HorizontalLayout::layoutChildren(Vec2 size) const {
+    std::vector<SceneNode*> shown;
+    if (const SceneNode* row = engine().node(object().id())) {
+        for (const ObjectId child : row->children) {
+            if (SceneNode* node = engine().node(child); node && node->activeSelf) shown.push_back(node);
+        }
     }
     if (shown.empty()) return;
 
@@ -18,8 +22,8 @@ void HorizontalLayout::arrange(Vec2 size) const {
 
     std::vector<float> widths;
     float total = gaps;
-    for (const ObjectRef& child : shown) {
-        widths.push_back(controlChildWidth ? sharedWidth : child.layout().sizeDelta.x);
+    for (const SceneNode* child : shown) {
+        widths.push_back(controlChildWidth ? sharedWidth : child->layout.sizeDelta.x);
         total += widths.back();
     }
     float x = paddingLeft;
@@ -28,13 +32,12 @@ void HorizontalLayout::arrange(Vec2 size) const {
 
     const float middle = paddingBottom + innerHeight / 2.0f;
     for (size_t i = 0; i < shown.size(); ++i) {
-        RectLayout layout = shown[i].layout();
+        RectLayout& layout = shown[i]->layout;
         const float height = controlChildHeight ? innerHeight : layout.sizeDelta.y;
         layout.anchorMin = {0, 0};
         layout.anchorMax = {0, 0};
         layout.sizeDelta = {widths[i], height};
         layout.anchoredPosition = {x + widths[i] * layout.pivot.x, middle + height * (layout.pivot.y - 0.5f)};
-        shown[i].setLayout(layout);
         x += widths[i] + spacing;
     }
 }

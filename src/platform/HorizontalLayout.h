@@ -19,8 +19,8 @@ public:
     bool controlChildHeight = false;
     Alignment alignment = Alignment::Centre;
 
-    // Places the children inside a box of `size`; called by the frame's layout pass.
-    void arrange(Vec2 size) const;
+    // Places the children inside the box; called by the frame's layout pass.
+    void layoutChildren(Vec2 boxSize) const override;
 };
 
 }  // namespace numerale

@@ -83,6 +83,11 @@ int32_t NumberFormat::roundHalfEven(double value) {
     return static_cast<int32_t>(rounded);
 }
 
+std::string NumberFormat::lastTwoDigits(int32_t value) {
+    const std::string padded = "0" + std::to_string(value);
+    return padded.substr(padded.size() - 2);
+}
+
 std::string NumberFormat::fixed2(float value) const {
     if (std::optional<std::string> special = specialValueText(value)) return *special;
     // A float has 24 significant bits and 100 needs 7, so the product is exact in a double, and so is

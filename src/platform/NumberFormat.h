@@ -21,6 +21,10 @@ class NumberFormat {
     // without a sign.
     std::string fixed2(float value) const;
 
+    // The last two characters of "0" followed by the decimal digits of `value`: 7 gives "07", 45 gives "45"
+    // and 123 gives "23" (clock faces and the summary's times).
+    static std::string lastTwoDigits(int32_t value);
+
     // The default form of a float: at most 7 significant digits, rounded half away from zero on the float's
     // exact value, without trailing zeros or a trailing separator (30.000002f gives "30", 0.1f gives "0.1").
     // Decimal exponents (of the rounded value) from -4 up to 6 are written out in full, others in scientific

@@ -1,9 +1,10 @@
 #include "platform/Snapshot.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/Engine.h"
-#include "platform/HorizontalLayout.h"
 
 namespace numerale {
 namespace {
@@ -14,8 +15,8 @@ Affine boxToParent(const SceneNode& node, Vec2 parentSize, Vec2 size) {
     const RectLayout& layout = node.layout;
     const Vec2 anchorAtPivot = layout.anchorMin + scaled(layout.anchorMax - layout.anchorMin, layout.pivot);
     const Vec2 pivotInParent = scaled(parentSize, anchorAtPivot) + layout.anchoredPosition;
-    return Affine::translation(pivotInParent)
-        .then(Affine::rotation(node.rotation))
+    const Affine placed = Affine::translation(pivotInParent);
+    return (node.rotation == 0.0f ? placed : placed.then(Affine::rotation(node.rotation)))
         .then(Affine::scaling(node.scale.x, node.scale.y))
         .then(Affine::translation(Vec2{} - scaled(size, layout.pivot)));
 }
@@ -52,11 +53,6 @@ private:
         node->boxToScreen = parentToScreen.then(boxToParent(*node, parentSize, size));
         node->drawnOpacity = parentOpacity * node->opacity;
         record(id, *node);
-
-        const ObjectRef object(&engine_, id);
-        if (HorizontalLayout* row = object.getComponent<HorizontalLayout>(); row && row->isActiveAndEnabled()) {
-            row->arrange(size);
-        }
         for (const ObjectId child : node->children) visit(child, node->boxToScreen, size, node->drawnOpacity);
     }
 
@@ -73,6 +69,7 @@ private:
             const Component* component = engine_.component(componentId);
             if (component == nullptr || !component->enabled()) continue;
             component->describe(shown);
+            component->layoutChildren(node.boxSize);
             shown.takesInput = shown.takesInput || component->pointerRole() == PointerRole::Takes;
         }
         out_.nodes.push_back(std::move(shown));
@@ -81,8 +78,6 @@ private:
     Engine& engine_;
     Snapshot& out_;
 };
-
-uint64_t key(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
 
 }  // namespace
 
@@ -113,17 +108,21 @@ Snapshot Snapshot::capture(Engine& engine, const Snapshot& previous) {
     snapshot.nodes.reserve(previous.nodes.size());
     Capture(engine, snapshot).visitRoots();
 
-    std::unordered_map<uint64_t, const SnapshotNode*> before;
-    before.reserve(previous.nodes.size());
-    for (const SnapshotNode& node : previous.nodes) before.emplace(key(node.id), &node);
+    // Where each object stood in the previous snapshot, by its slot; a slot's new occupant differs by generation.
+    constexpr uint32_t kAbsent = UINT32_MAX;
+    uint32_t slots = 0;
+    for (const SnapshotNode& node : previous.nodes) slots = std::max(slots, node.id.index + 1);
+    std::vector<uint32_t> before(slots, kAbsent);
+    for (size_t i = 0; i < previous.nodes.size(); ++i) before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
+    std::vector<bool> stillShown(previous.nodes.size(), false);
     for (const SnapshotNode& node : snapshot.nodes) {
-        const auto found = before.find(key(node.id));
-        if (found == before.end() || !(*found->second == node)) snapshot.changed.push_back(node.id);
-        if (found != before.end()) before.erase(found);
+        const uint32_t at = node.id.index < slots ? before[node.id.index] : kAbsent;
+        const bool known = at != kAbsent && previous.nodes[at].id == node.id;
+        if (known) stillShown[at] = true;
+        if (!known || !(previous.nodes[at] == node)) snapshot.changed.push_back(node.id);
     }
-    // In the previous drawing order, so that the result does not depend on the hash map's order.
-    for (const SnapshotNode& node : previous.nodes) {
-        if (before.count(key(node.id)) != 0) snapshot.removed.push_back(node.id);
+    for (size_t i = 0; i < previous.nodes.size(); ++i) {
+        if (!stillShown[i]) snapshot.removed.push_back(previous.nodes[i].id);
     }
     return snapshot;
 }

@@ -1,9 +1,9 @@
 #include "progress/LevelFinisher.h"
 
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "platform/Engine.h"
 #include "platform/ReferenceRemap.h"
+#include "platform/NumberFormat.h"
 #include "progress/ToggleController.h"
 
 namespace numerale {
@@ -66,7 +66,7 @@ void LevelFinisher::appendCategoryRows() {
 
 void LevelFinisher::Refresh() { engine().loadScreen(engine().currentScreenIndex()); }
 
-std::string LevelFinisher::formatInt(int32_t a) { return NrGenerator::formatInt(a); }
+std::string LevelFinisher::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
 int32_t LevelFinisher::starsFor(int32_t percentage) {
     if (percentage <= 32) return 0;

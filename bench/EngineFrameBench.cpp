@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/HorizontalLayout.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+
+namespace numerale {
+namespace {
+
+constexpr int kRows = 30;
+constexpr int kCellsPerRow = 10;
+constexpr int kTweens = 12;
+
+// Some 340 objects: rows laid out by a horizontal layout, each cell an image with a label and a button.
+void buildBusyScreen(Engine& engine) {
+    const ObjectRef canvas = engine.createObject("Canvas");
+    canvas.setLayout(RectLayout::stretched());
+    for (int row = 0; row < kRows; ++row) {
+        const ObjectRef line = engine.createObject("Row" + std::to_string(row), canvas);
+        line.setLayout(RectLayout::centred({1000, 60}, {0, 900.0f - 60.0f * static_cast<float>(row)}));
+        line.addComponent<HorizontalLayout>().controlChildWidth = true;
+        for (int cell = 0; cell < kCellsPerRow; ++cell) {
+            const ObjectRef box = engine.createObject("Cell", line);
+            box.addComponent<Image>().color = {0.2f, 0.4f, 0.8f, 1.0f};
+            box.addComponent<Button>();
+            const ObjectRef caption = engine.createObject("Caption", box);
+            caption.setLayout(RectLayout::stretched());
+            caption.addComponent<Label>().text = "Ș" + std::to_string(cell);
+        }
+    }
+}
+
+// Tweens that never finish within the benchmark, so that a dozen run in every frame.
+void startTweens(Engine& engine) {
+    const ObjectRef canvas = engine.roots().front();
+    for (int i = 0; i < kTweens; ++i) {
+        const ObjectRef line = canvas.children()[static_cast<size_t>(i)];
+        if (i % 2 == 0) {
+            engine.tweens().scale(line, {2, 2, 1}, 1e9f, Ease::OutBounce);
+        } else {
+            engine.tweens().fade(line, 0.0f, 1e9f, Ease::InBack);
+        }
+    }
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    Engine engine(EngineServices::headless());
+    engine.registerScreen("busy", buildBusyScreen);
+    engine.loadScreen("busy");
+    startTweens(engine);
+    engine.step(1.0f / 60.0f);
+    for (auto _ : state) engine.step(1.0f / 60.0f);
+    state.counters["objects"] = static_cast<double>(engine.snapshot().nodes.size());
+    state.counters["tweens"] = engine.tweens().running();
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace numerale

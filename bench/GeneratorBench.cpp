@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "content/CategoryKeys.h"
+#include "content/LoadingData.h"
+#include "content/NrGenerator.h"
+#include "platform/RandomSource.h"
+
+namespace numerale {
+namespace {
+
+// One item of a single category at a difficulty (the argument).
+void BM_GenerateElement(benchmark::State& state, std::string_view key) {
+    LoadingData::resetToInitialValues();
+    const auto difficulty = static_cast<Dificultate>(state.range(0));
+    LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal = difficulty;
+    LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
+    LoadingData::categorii.add(key, Categorie(0, 0));
+    RandomSource random(2024);
+    NrGenerator generator(random);
+    generator.start();
+    for (auto _ : state) benchmark::DoNotOptimize(generator.generateElement());
+    LoadingData::resetToInitialValues();
+}
+
+BENCHMARK_CAPTURE(BM_GenerateElement, Numere, CategoryKeys::numere)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_GenerateElement, Romane, CategoryKeys::romane)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_GenerateElement, Ordinale, CategoryKeys::ordinale)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_GenerateElement, Ore, CategoryKeys::ore)->Arg(0);
+BENCHMARK_CAPTURE(BM_GenerateElement, Date, CategoryKeys::date)->Arg(0);
+BENCHMARK_CAPTURE(BM_GenerateElement, Bani, CategoryKeys::bani)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_GenerateElement, Fractii, CategoryKeys::fractii)->DenseRange(0, 2);
+
+}  // namespace
+}  // namespace numerale
