@@ -208,7 +208,9 @@ ObjectRef Engine::instantiate(const ObjectRef& original, const ObjectRef& parent
 
 ObjectId Engine::copySubtree(ObjectId original, ObjectId parent, ReferenceRemap& remap,
                              std::vector<Component*>& copies) {
-    const ObjectRef copy = createObject(node(original)->name, ObjectRef(this, parent));
+    // A copy of the name: making the object may move the node table.
+    const std::string name = node(original)->name;
+    const ObjectRef copy = createObject(name, ObjectRef(this, parent));
     remap.addObject(original, copy.id());
     {
         const SceneNode& from = *node(original);
