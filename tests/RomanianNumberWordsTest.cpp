@@ -35,9 +35,9 @@ struct CardinalCase {
 
 void PrintTo(const CardinalCase& c, std::ostream* os) { *os << c.n; }
 
-class CardinalWords : public ::testing::TestWithParam<CardinalCase> {};
+class RomanianNumberWordsCardinal : public ::testing::TestWithParam<CardinalCase> {};
 
-TEST_P(CardinalWords, ReadsInBothGenders) {
+TEST_P(RomanianNumberWordsCardinal, ReadsInBothGenders) {
     const CardinalCase& c = GetParam();
     const std::string masculine = c.masculine;
     const std::string feminine = c.feminine != nullptr ? c.feminine : c.masculine;
@@ -47,7 +47,7 @@ TEST_P(CardinalWords, ReadsInBothGenders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UnitAndTeenWords, CardinalWords,
+    UnitAndTeenWords, RomanianNumberWordsCardinal,
     ::testing::Values(CardinalCase{1, "unu", "una"}, CardinalCase{2, "doi", "două"},
                       CardinalCase{3, "trei", nullptr}, CardinalCase{4, "patru", nullptr},
                       CardinalCase{5, "cinci", nullptr}, CardinalCase{6, "șase", nullptr},
@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CardinalCase{19, "nouăsprezece", nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
-    TensWords, CardinalWords,
+    TensWords, RomanianNumberWordsCardinal,
     ::testing::Values(CardinalCase{20, "douăzeci", nullptr}, CardinalCase{30, "treizeci", nullptr},
                       CardinalCase{40, "patruzeci", nullptr}, CardinalCase{50, "cincizeci", nullptr},
                       CardinalCase{60, "șaizeci", nullptr}, CardinalCase{70, "șaptezeci", nullptr},
                       CardinalCase{80, "optzeci", nullptr}, CardinalCase{90, "nouăzeci", nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Compositions, CardinalWords,
+    Compositions, RomanianNumberWordsCardinal,
     ::testing::Values(
         CardinalCase{0, "zero", nullptr}, CardinalCase{21, "douăzeci și unu", "douăzeci și una"},
         CardinalCase{22, "douăzeci și doi", "douăzeci și două"}, CardinalCase{100, "o sută", nullptr},
@@ -98,16 +98,16 @@ struct OrdinalCase {
 
 void PrintTo(const OrdinalCase& c, std::ostream* os) { *os << c.n; }
 
-class OrdinalForms : public ::testing::TestWithParam<OrdinalCase> {};
+class RomanianNumberWordsOrdinal : public ::testing::TestWithParam<OrdinalCase> {};
 
-TEST_P(OrdinalForms, WritesWordsAndDigits) {
+TEST_P(RomanianNumberWordsOrdinal, WritesWordsAndDigits) {
     const OrdinalCase& c = GetParam();
     EXPECT_THAT(RomanianNumberWords::ordinal(c.n), Optional(std::string(c.words)));
     EXPECT_THAT(RomanianNumberWords::ordinalDigits(c.n), Optional(std::string(c.digits)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, OrdinalForms,
+    Examples, RomanianNumberWordsOrdinal,
     ::testing::Values(
         OrdinalCase{0, "zero", "0"}, OrdinalCase{1, "primul", "primul"},
         OrdinalCase{2, "al doilea", "al 2-lea"}, OrdinalCase{3, "al treilea", "al 3-lea"},
@@ -133,13 +133,13 @@ struct RomanCase {
 
 void PrintTo(const RomanCase& c, std::ostream* os) { *os << c.n; }
 
-class RomanNumerals : public ::testing::TestWithParam<RomanCase> {};
+class RomanianNumberWordsRoman : public ::testing::TestWithParam<RomanCase> {};
 
-TEST_P(RomanNumerals, UseTheSubtractiveNotation) {
+TEST_P(RomanianNumberWordsRoman, UseTheSubtractiveNotation) {
     EXPECT_THAT(RomanianNumberWords::roman(GetParam().n), Optional(std::string(GetParam().numeral)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, RomanNumerals,
+INSTANTIATE_TEST_SUITE_P(Examples, RomanianNumberWordsRoman,
                          ::testing::Values(RomanCase{1, "I"}, RomanCase{4, "IV"}, RomanCase{49, "XLIX"},
                                            RomanCase{1994, "MCMXCIV"}, RomanCase{3999, "MMMCMXCIX"}));
 
@@ -292,7 +292,7 @@ TEST(RomanianNumberWordsFullRange, EveryRomanNumeralIsCanonicalAndReadsBack) {
     }
 }
 
-TEST(RomanReader, RejectsNonCanonicalNumerals) {
+TEST(RomanianNumberWordsReaders, RomanReaderRejectsNonCanonicalNumerals) {
     for (std::string_view numeral : {"", "IIII", "VX", "IC", "XM", "VV", "MMMM", "IXI", "CMM", "LXL", "iv"}) {
         EXPECT_EQ(readRoman(numeral), std::nullopt) << numeral;
     }
@@ -310,9 +310,9 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
     *os << "\"" << c.text << "\" " << genderName(c.gender);
 }
 
-class CardinalReader : public ::testing::TestWithParam<ReaderCase> {};
+class RomanianNumberWordsCardinalReader : public ::testing::TestWithParam<ReaderCase> {};
 
-TEST_P(CardinalReader, ReadsOnlyWellFormedWords) {
+TEST_P(RomanianNumberWordsCardinalReader, ReadsOnlyWellFormedWords) {
     EXPECT_EQ(WordsReader::readCardinal(GetParam().text, GetParam().gender), GetParam().value);
 }
 
@@ -320,7 +320,7 @@ constexpr Gender kM = Gender::Masculine;
 constexpr Gender kF = Gender::Feminine;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CardinalReader,
+    Cases, RomanianNumberWordsCardinalReader,
     ::testing::Values(
         ReaderCase{"douăzeci și una de mii două", kF, 21'002},
         ReaderCase{"douăzeci și una de mii doi", kM, 21'002},
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"zero unu", kM, std::nullopt}, ReaderCase{"trei de", kM, std::nullopt},
         ReaderCase{"unu doi", kM, std::nullopt}));
 
-TEST(OrdinalReader, ReadsOnlyWellFormedOrdinals) {
+TEST(RomanianNumberWordsReaders, OrdinalReaderReadsOnlyWellFormedOrdinals) {
     EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și una miilea"), 21'000);
     EXPECT_EQ(WordsReader::readOrdinal("al o mie douăzecelea"), 1020);
     for (std::string_view text :

@@ -12,6 +12,9 @@ constexpr int32_t kMillion = 1'000'000;
 constexpr int32_t kThousand = 1000;
 constexpr int32_t kGroupCount = 1000;  // a group of three digits: 0 to 999
 constexpr int32_t kMaxMillions = RomanianNumberWords::kMaxCardinal / kMillion;
+// Bytes of the longest ordinal words, 77,777's "al șaptezeci și șapte mii șapte sute șaptezeci și șaptelea":
+// reserved up front, building any ordinal allocates once.
+constexpr std::size_t kLongestOrdinal = 65;
 
 // Masculine words of 0 to 19; the feminine differs only where unitOrTeenWord says so.
 constexpr std::array<std::string_view, 20> kUnitAndTeenWords = {"",
@@ -205,7 +208,9 @@ std::optional<std::string> RomanianNumberWords::cardinal(int32_t n, Gender gende
 std::optional<std::string> RomanianNumberWords::ordinal(int32_t n) {
     if (outside(n, 0, kMaxOrdinal)) return std::nullopt;
     if (index(n) < kFirstOrdinals.size()) return std::string(kFirstOrdinals[index(n)]);
-    std::string text = "al ";
+    std::string text;
+    text.reserve(kLongestOrdinal);
+    text += "al ";
     appendCardinal(text, n);
     dropLinkingDe(text);
     softenFinalTens(text);
