@@ -14,7 +14,8 @@ namespace {
 void BM_GenerateElement(benchmark::State& state, std::string_view key) {
     LoadingData::resetToInitialValues();
     const auto difficulty = static_cast<Dificultate>(state.range(0));
-    LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal = difficulty;
+    LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal =
+        difficulty;
     LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
     LoadingData::categorii.add(key, Categorie(0, 0));
     RandomSource random(2024);

@@ -1,10 +1,10 @@
-#include "content/CategoryMap.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "content/CategoryMap.h"
 
 namespace numerale {
 namespace {
@@ -85,7 +85,8 @@ TEST(CategoryMap, ARecordKeepsItsAddressWhileOtherKeysComeAndGo) {
     CategoryMap map;
     map.add("Numere", Categorie(0, 0));
     Categorie* numere = map.find("Numere");
-    for (const char* key : {"Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) map.add(key, Categorie(0, 0));
+    for (const char* key : {"Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"})
+        map.add(key, Categorie(0, 0));
     map.remove("Ore");
     numere->maxim += 1;
     EXPECT_EQ(map.find("Numere"), numere);

@@ -1,6 +1,6 @@
-#include "content/LoadingData.h"
-
 #include <gtest/gtest.h>
+
+#include "content/LoadingData.h"
 
 namespace numerale {
 namespace {

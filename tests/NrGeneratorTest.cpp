@@ -1,5 +1,3 @@
-#include "content/NrGenerator.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "content/LoadingData.h"
+#include "content/NrGenerator.h"
 #include "platform/RandomSource.h"
 
 namespace numerale {
@@ -37,7 +36,8 @@ TEST_P(WholeItems, WritesTheQuantityThreeWays) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, WholeItems,
     ::testing::Values(
-        ItemCase{"Numere Easy 7", NrGenerator::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
+        ItemCase{
+            "Numere Easy 7", NrGenerator::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
         ItemCase{"Numere Easy 0", NrGenerator::wholeNumberItem(0, Dificultate::Easy), {"0", "ZERO", "zero"}},
         ItemCase{"Numere Medium 21",
                  NrGenerator::wholeNumberItem(21, Dificultate::Medium),
@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                  NrGenerator::ordinalItem(21000),
                  {"al 21000-lea", "Al douăzeci și una miilea", "al douăzeci și una miilea"}},
         ItemCase{"Ore 5:00", NrGenerator::hourItem(5, 0), {"05:00", "Ora cinci", "ora 5"}},
-        ItemCase{"Ore 1:07", NrGenerator::hourItem(1, 7), {"01:07", "Ora unu și șapte minute", "ora unu:7 minute"}},
+        ItemCase{"Ore 1:07",
+                 NrGenerator::hourItem(1, 7),
+                 {"01:07", "Ora unu și șapte minute", "ora unu:7 minute"}},
         ItemCase{"Ore 21:11",
                  NrGenerator::hourItem(21, 11),
                  {"21:11", "Ora douăzeci și unu și unsprezece minute", "ora 21:11 minute"}},
@@ -74,16 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"12:32", "Ora douăsprezece și treizeci și două de minute", "ora 12:32 de minute"}},
         ItemCase{"Ore 21:00", NrGenerator::hourItem(21, 0), {"21:00", "Ora douăzeci și unu", "ora 21"}},
         ItemCase{"Ore 0:00", NrGenerator::hourItem(0, 0), {"00:00", "Ora zero", "ora 0"}},
-        ItemCase{"Ore 0:02", NrGenerator::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0:2 minute"}},
-        ItemCase{"Ore 23:01", NrGenerator::hourItem(23, 1),
+        ItemCase{
+            "Ore 0:02", NrGenerator::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0:2 minute"}},
+        ItemCase{"Ore 23:01",
+                 NrGenerator::hourItem(23, 1),
                  {"23:01", "Ora douăzeci și trei și un minut", "ora 23 și un minut"}},
         ItemCase{"Ore 10:51",
                  NrGenerator::hourItem(10, 51),
                  {"10:51", "Ora zece și cincizeci și unu de minute", "ora 10 și 51 de minute"}},
-        ItemCase{"Date 5/3/1999", NrGenerator::dateItem(5, 3, 1999), {"5/3/1999", "5 Martie 1999", "5 Martie 1999"}},
-        ItemCase{"Bani 37 lei", NrGenerator::moneyItem(37, 0),
+        ItemCase{"Date 5/3/1999",
+                 NrGenerator::dateItem(5, 3, 1999),
+                 {"5/3/1999", "5 Martie 1999", "5 Martie 1999"}},
+        ItemCase{"Bani 37 lei",
+                 NrGenerator::moneyItem(37, 0),
                  {"37,00 RON", "Treizeci și șapte de RON", "37 de RON"}},
-        ItemCase{"Bani 40 lei", NrGenerator::moneyItem(40, 0), {"40,00 RON", "Patruzeci de RON", "40 de RON"}},
+        ItemCase{
+            "Bani 40 lei", NrGenerator::moneyItem(40, 0), {"40,00 RON", "Patruzeci de RON", "40 de RON"}},
         ItemCase{"Bani 0 lei", NrGenerator::moneyItem(0, 0), {"0,00 RON", "Zero RON", "0 RON"}},
         ItemCase{"Bani 1 leu 25 bani",
                  NrGenerator::moneyItem(1, 25),
@@ -91,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Bani 1 leu 99 bani",
                  NrGenerator::moneyItem(1, 99),
                  {"1,99 RON", "Un RON și nouăzeci și nouă de bani", "un ron și 99 de bani"}},
-        ItemCase{"Bani 5 lei 7 bani", NrGenerator::moneyItem(5, 7),
+        ItemCase{"Bani 5 lei 7 bani",
+                 NrGenerator::moneyItem(5, 7),
                  {"5,07 RON", "Cinci RON și șapte bani", "5 RON și 7 bani"}},
-        ItemCase{"Bani 2 lei 1 ban", NrGenerator::moneyItem(2, 1),
+        ItemCase{"Bani 2 lei 1 ban",
+                 NrGenerator::moneyItem(2, 1),
                  {"2,01 RON", "Doi RON și unu bani", "2 RON și 1 bani"}},
         ItemCase{"Bani 345 lei 45 bani",
                  NrGenerator::moneyItem(345, 45),
@@ -102,9 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Bani 112 lei 5 bani",
                  NrGenerator::moneyItem(112, 5),
                  {"112,05 RON", "O sută doisprezece RON și cinci bani", "112 RON și 5 bani"}},
-        ItemCase{"Bani 219 lei", NrGenerator::moneyItem(219, 0),
+        ItemCase{"Bani 219 lei",
+                 NrGenerator::moneyItem(219, 0),
                  {"219,00 RON", "Două sute nouăsprezece RON", "219 RON"}},
-        ItemCase{"Bani 120 lei", NrGenerator::moneyItem(120, 0),
+        ItemCase{"Bani 120 lei",
+                 NrGenerator::moneyItem(120, 0),
                  {"120,00 RON", "O sută douăzeci de RON", "120 de RON"}},
         ItemCase{"Fractii 1/2", NrGenerator::fractionItem(0, 1), {"1/2", "O doime", "O doime"}},
         ItemCase{"Fractii 15/16",
@@ -134,7 +146,7 @@ TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
 
 // Draws from a generator over one category at a time, with a fixed seed.
 class NrGeneratorDraws : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { LoadingData::resetToInitialValues(); }
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
@@ -173,7 +185,7 @@ TEST_F(NrGeneratorDraws, RomanEasyGivesTheNineNumeralsAndHardReachesTheLargest) 
 }
 
 TEST_F(NrGeneratorDraws, FractionsAtEasyAndMediumAlwaysHaveTheNumeratorOne) {
-    const std::set<std::string> tenUnitFractions = {"1/2", "1/3", "1/4", "1/5", "1/6",
+    const std::set<std::string> tenUnitFractions = {"1/2", "1/3", "1/4", "1/5",  "1/6",
                                                     "1/7", "1/8", "1/9", "1/10", "1/16"};
     for (Dificultate dificultate : {Dificultate::Easy, Dificultate::Medium}) {
         LoadingData::dificultateFraction = dificultate;
@@ -241,12 +253,11 @@ TEST_F(NrGeneratorDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
     }
 }
 
-TEST_F(NrGeneratorDraws, EveryHourAndMinuteCanBeDrawn) {
-    EXPECT_EQ(drawAll("Ore", 40000).size(), 24u * 60u);
-}
+TEST_F(NrGeneratorDraws, EveryHourAndMinuteCanBeDrawn) { EXPECT_EQ(drawAll("Ore", 40000).size(), 24u * 60u); }
 
 TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
-    for (std::string_view key : {"Numere", "Ore", "Fractii"}) LoadingData::categorii.add(key, Categorie(0, 0));
+    for (std::string_view key : {"Numere", "Ore", "Fractii"})
+        LoadingData::categorii.add(key, Categorie(0, 0));
     RandomSource random(7);
     NrGenerator generator(random);
     generator.start();

@@ -1,5 +1,3 @@
-#include "NumeraleCli.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NumeraleCli.h"
 #include "content/LoadingData.h"
 
 namespace numerale {
@@ -38,7 +37,8 @@ TEST(NumeraleCliWords, PrintsOneLinePerNumberInTheChosenForm) {
     };
     for (const Case& c : std::vector<Case>{
              {{"words", "0", "21", "1234567"},
-              "zero\ndouăzeci și unu\nun milion două sute treizeci și patru de mii cinci sute șaizeci și șapte\n"},
+              "zero\ndouăzeci și unu\nun milion două sute treizeci și patru de mii cinci sute șaizeci și "
+              "șapte\n"},
              {{"words", "--feminine", "2", "12"}, "două\ndouăsprezece\n"},
              {{"words", "--ordinal", "1", "20"}, "primul\nal douăzecelea\n"},
              {{"words", "--ordinal-digits", "0", "99999"}, "0\nal 99999-lea\n"},
@@ -95,7 +95,8 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
 }
 
 TEST(NumeraleCliHelp, PrintsTheUsage) {
-    for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--help"}, {"items", "--help"}}) {
+    for (std::vector<std::string_view> args :
+         {std::vector<std::string_view>{"--help"}, {"items", "--help"}}) {
         const NumeraleCli::Result result = run(args);
         EXPECT_EQ(result.status, 0);
         EXPECT_THAT(result.out, StartsWith("usage: numerale words"));
@@ -104,7 +105,7 @@ TEST(NumeraleCliHelp, PrintsTheUsage) {
 }
 
 class NumeraleCliItems : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { LoadingData::resetToInitialValues(); }
 };
 
@@ -124,8 +125,8 @@ TEST_F(NumeraleCliItems, TheDifficultyAppliesToEveryCategoryAndTheDefaultsOtherw
     // Fractions start at Hard: some numerator above 1 appears among many items.
     const NumeraleCli::Result byDefault = run({"items", "--category", "Fractii", "--count", "200"});
     EXPECT_THAT(byDefault.out, ::testing::ContainsRegex("\t[2-9]/"));
-    const NumeraleCli::Result easy =
-        run({"items", "--category", "Fractii", "--category", "Numere", "--difficulty", "Easy", "--count", "200"});
+    const NumeraleCli::Result easy = run(
+        {"items", "--category", "Fractii", "--category", "Numere", "--difficulty", "Easy", "--count", "200"});
     for (const std::string& line : lines(easy.out)) {
         const std::vector<std::string> parts = fields(line);
         if (parts[0] == "Fractii") {
@@ -137,12 +138,12 @@ TEST_F(NumeraleCliItems, TheDifficultyAppliesToEveryCategoryAndTheDefaultsOtherw
 }
 
 TEST_F(NumeraleCliItems, TheSameSeedPrintsTheSameItems) {
-    const std::vector<std::string_view> args = {"items", "--category", "Numere", "--category", "Date",
-                                                "--seed", "77",      "--count",  "30"};
+    const std::vector<std::string_view> args = {"items",  "--category", "Numere",  "--category", "Date",
+                                                "--seed", "77",         "--count", "30"};
     EXPECT_EQ(run(args).out, run(args).out);
-    EXPECT_NE(run(args).out, run({"items", "--category", "Numere", "--category", "Date", "--seed", "78", "--count",
-                                  "30"})
-                                 .out);
+    EXPECT_NE(
+        run(args).out,
+        run({"items", "--category", "Numere", "--category", "Date", "--seed", "78", "--count", "30"}).out);
     EXPECT_EQ(run({"items", "--category", "Ore", "--count", "0"}).out, "");
 }
 

@@ -26,7 +26,9 @@ struct WordForm {
     std::optional<std::string> (*convert)(int32_t);
 };
 
-std::optional<std::string> masculine(int32_t n) { return RomanianNumberWords::cardinal(n, Gender::Masculine); }
+std::optional<std::string> masculine(int32_t n) {
+    return RomanianNumberWords::cardinal(n, Gender::Masculine);
+}
 std::optional<std::string> feminine(int32_t n) { return RomanianNumberWords::cardinal(n, Gender::Feminine); }
 
 constexpr std::array<WordForm, 5> kWordForms = {{
@@ -97,8 +99,9 @@ NumeraleCli::Result runWords(const std::vector<std::string_view>& args) {
     std::string out;
     for (std::string_view text : values) {
         const std::optional<int64_t> n = parseWhole<int64_t>(text);
-        if (!n) return badInput(quoted(text) + " is not a whole number; " + std::string(form->name) +
-                                " take a whole number from " + allowed);
+        if (!n)
+            return badInput(quoted(text) + " is not a whole number; " + std::string(form->name) +
+                            " take a whole number from " + allowed);
         if (*n < form->lowest || *n > form->highest) {
             return badInput(std::string(text) + " is outside the range of " + std::string(form->name) + ": " +
                             allowed);
@@ -122,7 +125,8 @@ bool takeValue(const std::vector<std::string_view>& args, size_t& i, std::string
     return true;
 }
 
-std::optional<std::string> readItemsRequest(const std::vector<std::string_view>& args, ItemsRequest& request) {
+std::optional<std::string> readItemsRequest(const std::vector<std::string_view>& args,
+                                            ItemsRequest& request) {
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string_view option = args[i];
         std::string_view value;
@@ -141,7 +145,8 @@ std::optional<std::string> readItemsRequest(const std::vector<std::string_view>&
             for (const DifficultyName& difficulty : kDifficulties) {
                 if (difficulty.name == value) request.difficulty = difficulty.value;
             }
-            if (!request.difficulty) return "unknown difficulty " + quoted(value) + "; allowed: Easy, Medium, Hard";
+            if (!request.difficulty)
+                return "unknown difficulty " + quoted(value) + "; allowed: Easy, Medium, Hard";
         } else if (option == "--count") {
             const std::string allowed = "a whole number from 0 to " + std::to_string(kMaxCount);
             if (!takeValue(args, i, value)) return "--count needs " + allowed;
@@ -187,7 +192,8 @@ NumeraleCli::Result runItems(const std::vector<std::string_view>& args) {
     std::string out;
     for (int32_t i = 0; i < request.count; ++i) {
         const ExerciseItem item = generator.generateElement();
-        out += generator.categorieCurenta + "\t" + item.written + "\t" + item.words + "\t" + item.spoken + "\n";
+        out +=
+            generator.categorieCurenta + "\t" + item.written + "\t" + item.words + "\t" + item.spoken + "\n";
     }
     return printed(std::move(out));
 }
@@ -200,16 +206,21 @@ std::string NumeraleCli::usage() {
            "                      [--count N] [--seed S]\n"
            "       numerale --help\n"
            "\n"
-           "words  prints the Romanian words of each N, one line each: the masculine cardinal words by default\n"
-           "       (0 to 9999999), --feminine the feminine cardinal words (0 to 9999999), --ordinal the ordinal\n"
-           "       words (0 to 99999), --ordinal-digits the ordinal with digits (0 to 99999), --roman the Roman\n"
+           "words  prints the Romanian words of each N, one line each: the masculine cardinal words by "
+           "default\n"
+           "       (0 to 9999999), --feminine the feminine cardinal words (0 to 9999999), --ordinal the "
+           "ordinal\n"
+           "       words (0 to 99999), --ordinal-digits the ordinal with digits (0 to 99999), --roman the "
+           "Roman\n"
            "       numeral (1 to 3999).\n"
-           "items  prints N exercise items (10 by default), one per line: the category key, the written form,\n"
+           "items  prints N exercise items (10 by default), one per line: the category key, the written "
+           "form,\n"
            "       the words and the spoken form, separated by tabs. KEY is one of " +
            categoryList() +
            ".\n"
            "       --difficulty sets every category's difficulty (by default Easy, and Hard for Fractii).\n"
-           "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed prints\n"
+           "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed "
+           "prints\n"
            "       the same items.\n";
 }
 

@@ -8,7 +8,7 @@ namespace numerale {
 
 // The `numerale` command: Romanian number words and exercise items on the command line, for worksheets.
 class NumeraleCli {
-public:
+  public:
     struct Result {
         int status = 0;     // 0 done, 2 bad input
         std::string out;    // standard output; empty on bad input

@@ -4,8 +4,8 @@
 
 namespace numerale {
 
-// The score of one category in the current level. `curent` never exceeds `maxim`: an item is counted in `maxim`
-// when it is presented and can add to `curent` at most once afterwards.
+// The score of one category in the current level. `curent` never exceeds `maxim`: an item is counted in
+// `maxim` when it is presented and can add to `curent` at most once afterwards.
 struct Categorie {
     Categorie(int32_t curentValue, int32_t maximValue) : curent(curentValue), maxim(maximValue) {}
 

@@ -5,8 +5,8 @@
 
 namespace numerale {
 
-// The seven category keys, compared exactly. They are also the labels the learner reads in the summary and the
-// chart. "Fractii" is written without diacritics wherever it serves as a key.
+// The seven category keys, compared exactly. They are also the labels the learner reads in the summary and
+// the chart. "Fractii" is written without diacritics wherever it serves as a key.
 struct CategoryKeys {
     static constexpr std::string_view numere = "Numere";
     static constexpr std::string_view romane = "Romane";
@@ -16,7 +16,8 @@ struct CategoryKeys {
     static constexpr std::string_view bani = "Bani";
     static constexpr std::string_view fractii = "Fractii";
 
-    static constexpr std::array<std::string_view, 7> all = {numere, romane, ordinale, ore, date, bani, fractii};
+    static constexpr std::array<std::string_view, 7> all = {numere, romane, ordinale, ore,
+                                                            date,   bani,   fractii};
 
     static constexpr bool isKnown(std::string_view key) {
         for (std::string_view known : all) {

@@ -29,9 +29,7 @@ bool CategoryMap::remove(std::string_view key) {
 
 bool CategoryMap::contains(std::string_view key) const { return placeOf(key) >= 0; }
 
-int32_t CategoryMap::count() const {
-    return static_cast<int32_t>(places_.size() - freedPlaces_.size());
-}
+int32_t CategoryMap::count() const { return static_cast<int32_t>(places_.size() - freedPlaces_.size()); }
 
 Categorie* CategoryMap::find(std::string_view key) {
     const int32_t place = placeOf(key);

@@ -16,7 +16,7 @@ namespace numerale {
 //
 // Records keep their address while their key is present, so a caller may hold one and change it in place.
 class CategoryMap {
-public:
+  public:
     void clear();
     // Refused (false) when the key is present: the present entry keeps its scores.
     bool add(std::string_view key, Categorie record);
@@ -28,7 +28,7 @@ public:
     const Categorie* find(std::string_view key) const;
     std::vector<std::string> keys() const;
 
-private:
+  private:
     struct Entry {
         std::string key;
         Categorie record;

@@ -4,18 +4,24 @@ namespace numerale {
 
 std::string_view label(Mode mode) {
     switch (mode) {
-        case Mode::Audio: return "ASCULTAT";
-        case Mode::Read: return "CITIT";
-        case Mode::Both: return "AMBELE";
+        case Mode::Audio:
+            return "ASCULTAT";
+        case Mode::Read:
+            return "CITIT";
+        case Mode::Both:
+            return "AMBELE";
     }
     return "";
 }
 
 std::string_view label(Dificultate dificultate) {
     switch (dificultate) {
-        case Dificultate::Easy: return "UȘOR";
-        case Dificultate::Medium: return "MEDIU";
-        case Dificultate::Hard: return "GREU";
+        case Dificultate::Easy:
+            return "UȘOR";
+        case Dificultate::Medium:
+            return "MEDIU";
+        case Dificultate::Hard:
+            return "GREU";
     }
     return "";
 }

@@ -29,11 +29,10 @@ struct LoadingDataInitial {
     Dificultate dificultateFraction = Dificultate::Hard;
 };
 
-
 // The level settings and category scores shared by every screen: process-wide, never saved, never
 // instantiated. It is the only shared state of the program.
 class LoadingData {
-public:
+  public:
     LoadingData() = delete;
 
     static inline std::string sceneToLoad = LoadingDataInitial{}.sceneToLoad;

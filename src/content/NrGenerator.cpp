@@ -13,7 +13,7 @@ namespace numerale {
 namespace {
 
 constexpr std::array<std::string_view, 13> kMonthNames = {
-    "",      "Ianuarie", "Februarie", "Martie",    "Aprilie",   "Mai",      "Iunie",
+    "",      "Ianuarie", "Februarie",  "Martie",    "Aprilie",   "Mai",      "Iunie",
     "Iulie", "August",   "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
 
 struct Fraction {
@@ -76,7 +76,8 @@ void NrGenerator::start() {
 
 ExerciseItem NrGenerator::generateElement() {
     if (functions.empty()) return errorItem();
-    const std::string& key = functions[static_cast<size_t>(draw(0, static_cast<int32_t>(functions.size()) - 1))];
+    const std::string& key =
+        functions[static_cast<size_t>(draw(0, static_cast<int32_t>(functions.size()) - 1))];
     for (const Builder& builder : kBuilders) {
         if (builder.key == key) {
             categorieCurenta = key;
@@ -98,7 +99,8 @@ ExerciseItem NrGenerator::getRandomRomanInt() {
 }
 
 ExerciseItem NrGenerator::getRandomOrdinal() {
-    const Range range = byDifficulty<Range>(LoadingData::dificultateOrdinal, {0, 9}, {10, 99}, {1000, 99'999});
+    const Range range =
+        byDifficulty<Range>(LoadingData::dificultateOrdinal, {0, 9}, {10, 99}, {1000, 99'999});
     return ordinalItem(draw(range.lowest, range.highest));
 }
 
@@ -205,9 +207,9 @@ ExerciseItem NrGenerator::moneyItem(int32_t lei, int32_t bani) {
 
 ExerciseItem NrGenerator::fractionItem(int32_t index, int32_t numerator) {
     const Fraction& fraction = kFractions[static_cast<size_t>(index)];
-    std::string words = numerator == 1 ? "O " + std::string(fraction.name)
-                                       : CapitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " +
-                                             Plural(fraction.name);
+    std::string words =
+        numerator == 1 ? "O " + std::string(fraction.name)
+                       : CapitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + Plural(fraction.name);
     return {decimal(numerator) + "/" + decimal(fraction.denominator), words, words};
 }
 

@@ -14,11 +14,11 @@ namespace numerale {
 // Makes the exercise items of the selected categories, each at its category's current difficulty, with the
 // Romanian (ro-RO) words of the converter.
 class NrGenerator {
-public:
+  public:
     explicit NrGenerator(RandomSource& random);
 
-    // When the screen starts, before the activity's first draw: counts no item yet and copies the selected keys.
-    // Later changes to the selection do not reach `functions`.
+    // When the screen starts, before the activity's first draw: counts no item yet and copies the selected
+    // keys. Later changes to the selection do not reach `functions`.
     void start();
 
     // Draws one of `functions`, every key equally likely, and builds its item; sets `categorieCurenta`. A key
@@ -55,7 +55,7 @@ public:
     std::vector<std::string> functions;
     std::string categorieCurenta;
 
-private:
+  private:
     // A uniform whole number from lowest to highest, both included.
     int32_t draw(int32_t lowest, int32_t highest);
 

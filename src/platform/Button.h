@@ -7,11 +7,13 @@ namespace numerale {
 
 // Clicked by a press and a release over it while interactable; passed over by the pointer while not.
 class Button : public ComponentOf<Button> {
-public:
+  public:
     UiEvent<> onClick;
     bool interactable = true;
 
-    PointerRole pointerRole() const override { return interactable ? PointerRole::Takes : PointerRole::Ignored; }
+    PointerRole pointerRole() const override {
+        return interactable ? PointerRole::Takes : PointerRole::Ignored;
+    }
     void onPointerClick(const PointerEvent& event) override;
     void remapReferences(ReferenceRemap& remap) override { onClick.remapReferences(remap); }
 };

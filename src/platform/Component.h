@@ -15,8 +15,8 @@ class ReferenceRemap;
 
 struct SnapshotNode;
 
-// How an object's box meets the pointer: not at all, catching it (an image over what lies beneath), taking its
-// events, or passed over.
+// How an object's box meets the pointer: not at all, catching it (an image over what lies beneath), taking
+// its events, or passed over.
 enum class PointerRole { None, Catches, Takes, Ignored };
 
 struct PointerEvent {
@@ -24,15 +24,15 @@ struct PointerEvent {
     Vec2 position{};  // screen, y down
 };
 
-// A piece of behaviour attached to an object. The engine calls its lifecycle in a fixed order that follows the
-// screen's data (creation order):
-//   awake      once, when its object is first active in the hierarchy (the screen's data or the copy is complete);
-//   onEnable   each time it becomes active and enabled; onDisable each time it stops being so;
+// A piece of behaviour attached to an object. The engine calls its lifecycle in a fixed order that follows
+// the screen's data (creation order):
+//   awake      once, when its object is first active in the hierarchy (the screen's data or the copy is
+//   complete); onEnable   each time it becomes active and enabled; onDisable each time it stops being so;
 //   start      once, at the first frame it is active and enabled, before its first update;
 //   update     every frame while active and enabled;
 //   onDestroy  when it or its object is destroyed (if it was awake).
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
@@ -60,9 +60,9 @@ public:
     // A message from the host; false when this component has no method of that name.
     virtual bool receiveMessage(std::string_view /*method*/, const std::string& /*text*/) { return false; }
 
-    // Pointer input. A component that takes the pointer gets the events of its object's box and of the boxes of
-    // descendants that only catch it; an object with an ignored component (a button that is not interactable)
-    // is passed over by hit testing.
+    // Pointer input. A component that takes the pointer gets the events of its object's box and of the boxes
+    // of descendants that only catch it; an object with an ignored component (a button that is not
+    // interactable) is passed over by hit testing.
     virtual PointerRole pointerRole() const { return PointerRole::None; }
     virtual void onPointerDown(const PointerEvent& /*event*/) {}
     virtual void onPointerUp(const PointerEvent& /*event*/) {}
@@ -80,7 +80,7 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual void remapReferences(ReferenceRemap& /*remap*/) {}
 
-private:
+  private:
     friend class Engine;
 
     Engine* engine_ = nullptr;
@@ -96,7 +96,7 @@ private:
 // The base of concrete components: copies itself with its copy constructor.
 template <typename Derived>
 class ComponentOf : public Component {
-public:
+  public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -8,10 +8,11 @@ namespace numerale {
 // A handle to a component that never dangles: `get()` is null once the component or its object is destroyed.
 template <typename T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* component)  // NOLINT(google-explicit-constructor): set like a plain pointer
-        : engine_(component ? &component->engine() : nullptr), id_(component ? component->id() : ComponentId{}) {}
+        : engine_(component ? &component->engine() : nullptr),
+          id_(component ? component->id() : ComponentId{}) {}
     ComponentRef(T& component) : ComponentRef(&component) {}  // NOLINT(google-explicit-constructor)
 
     T* get() const { return engine_ ? static_cast<T*>(engine_->component(id_)) : nullptr; }
@@ -19,7 +20,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     ComponentId id() const { return id_; }
 
-private:
+  private:
     friend class ReferenceRemap;
 
     Engine* engine_ = nullptr;

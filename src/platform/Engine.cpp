@@ -25,7 +25,10 @@ EngineServices EngineServices::headless() {
 }
 
 Engine::Engine(EngineServices services, uint64_t seed)
-    : services_(std::move(services)), random_(seed), preferences_(*services_.preferenceStore), pointers_(*this) {}
+    : services_(std::move(services)),
+      random_(seed),
+      preferences_(*services_.preferenceStore),
+      pointers_(*this) {}
 
 Engine::~Engine() {
     // Components may reach the engine from their destructors; they go first.
@@ -33,7 +36,8 @@ Engine::~Engine() {
     graveyard_.clear();
 }
 
-// ---------------------------------------------------------------------------------------------------- objects
+// ----------------------------------------------------------------------------------------------------
+// objects
 
 ObjectId Engine::allocateNode() {
     uint32_t index;
@@ -136,7 +140,8 @@ void Engine::setActive(ObjectId id, bool active) {
 }
 
 // Brings the subtree's "active in the hierarchy" up to date, then its components: the ones that went up are
-// announced in tree order, the ones that went down withdrawn (releasing the pointer first).
+// announced in tree order, the ones that went down withdrawn (releasing the pointer first) and their timed
+// sequences ended at once, so that showing the object again before the next frame does not bring them back.
 void Engine::refreshActivity(ObjectId id) {
     std::vector<ObjectId> subtree;
     collectSubtree(id, subtree);
@@ -153,7 +158,10 @@ void Engine::refreshActivity(ObjectId id) {
     for (const ObjectId member : wentDown) {
         if (const SceneNode* current = node(member)) {
             for (const ComponentId componentId : std::vector<ComponentId>(current->components)) {
-                if (Component* c = component(componentId)) withdraw(*c);
+                if (Component* c = component(componentId)) {
+                    sequences_.stopAll(*c);
+                    withdraw(*c);
+                }
             }
         }
     }
@@ -166,21 +174,29 @@ void Engine::refreshActivity(ObjectId id) {
     }
 }
 
+// The callbacks below may destroy the subtree, or part of it, again; what that inner call deals with is
+// skipped here, so that every component is told once and every slot is freed once.
 void Engine::destroy(ObjectId id) {
-    SceneNode* doomed = node(id);
-    if (doomed == nullptr) return;
     std::vector<ObjectId> subtree;
     collectSubtree(id, subtree);
+    if (subtree.empty()) return;
     pointers_.releaseWithin(subtree);
+    const SceneNode* doomed = node(id);
+    if (doomed == nullptr) return;
 
     // Off the tree at once: it can no longer be found, and it is inactive.
     std::vector<ObjectId>& siblings = siblingsOf(*doomed);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
     std::vector<Component*> dying;
     for (const ObjectId member : subtree) {
-        node(member)->activeInHierarchy = false;
-        for (const ComponentId componentId : node(member)->components) {
-            if (Component* c = component(componentId)) dying.push_back(c);
+        SceneNode* going = node(member);
+        if (going == nullptr) continue;
+        going->activeInHierarchy = false;
+        for (const ComponentId componentId : going->components) {
+            if (Component* c = component(componentId); c && c->alive_) {
+                c->alive_ = false;  // dying from here on
+                dying.push_back(c);
+            }
         }
     }
     for (Component* c : dying) withdraw(*c);
@@ -189,9 +205,10 @@ void Engine::destroy(ObjectId id) {
     }
     for (Component* c : dying) kill(*c);
     for (const ObjectId member : subtree) {
-        SceneNode& gone = *node(member);
-        ++gone.generation;
-        nodesToFree_.push_back(member.index);
+        if (SceneNode* gone = node(member)) {
+            ++gone->generation;
+            nodesToFree_.push_back(member.index);
+        }
     }
 }
 
@@ -237,7 +254,8 @@ ObjectId Engine::copySubtree(ObjectId original, ObjectId parent, ReferenceRemap&
     return copy.id();
 }
 
-// -------------------------------------------------------------------------------------------------- components
+// --------------------------------------------------------------------------------------------------
+// components
 
 ComponentId Engine::allocateComponentSlot() {
     if (freeComponentSlots_.empty()) {
@@ -274,6 +292,9 @@ Component& Engine::attach(ObjectId id, std::unique_ptr<Component> added) {
 void Engine::removeComponent(Component& removed) {
     if (!removed.alive_) return;
     pointers_.releaseComponent(removed.id_);
+    if (!removed.alive_) return;  // its release handler removed or destroyed it
+    // Dying from here on: a callback below that removes or destroys it again finds nothing to do.
+    removed.alive_ = false;
     withdraw(removed);
     if (removed.awoken_) removed.onDestroy();
     if (SceneNode* owner = node(removed.object_.id())) {
@@ -326,16 +347,19 @@ void Engine::releaseLifecycle() {
     }
 }
 
-// The component is gone at once for every handle; its memory goes at the end of the frame.
+// The component is gone at once for every handle and its timed sequences end; its memory goes at the end of
+// the frame.
 void Engine::kill(Component& killed) {
     killed.alive_ = false;
+    sequences_.stopAll(killed);
     ComponentSlot& slot = componentSlots_[killed.id_.index];
     ++slot.generation;
     graveyard_.push_back(std::move(slot.component));
     freeComponentSlots_.push_back(killed.id_.index);
 }
 
-// ----------------------------------------------------------------------------------------------------- screens
+// -----------------------------------------------------------------------------------------------------
+// screens
 
 int32_t Engine::registerScreen(std::string name, ScreenBuilder build) {
     screens_.push_back({std::move(name), std::move(build)});
@@ -379,7 +403,8 @@ const std::string& Engine::currentScreenName() const {
 }
 
 void Engine::onSceneLoaded(const Component* owner, std::function<void(const std::string&)> listener) {
-    sceneLoadedListeners_.push_back({owner ? owner->id() : ComponentId{}, owner != nullptr, std::move(listener)});
+    sceneLoadedListeners_.push_back(
+        {owner ? owner->id() : ComponentId{}, owner != nullptr, std::move(listener)});
 }
 
 void Engine::applyPendingLoads() {
@@ -396,7 +421,8 @@ void Engine::applyLoad(int32_t index) {
     for (const ObjectId root : std::vector<ObjectId>(roots_)) {
         if (const SceneNode* old = node(root); old && !old->keepAlive) destroy(root);
     }
-    graveyard_.clear();
+    // The old screen's memory goes at the end of the frame, like any destroyed object's: a callback that
+    // asked for this load may still be running on it.
     currentScreen_ = index;
     levelLoadTime_ = time_;
 
@@ -404,17 +430,19 @@ void Engine::applyLoad(int32_t index) {
     screens_[static_cast<size_t>(index)].build(*this);
     releaseLifecycle();
 
-    sceneLoadedListeners_.erase(
-        std::remove_if(sceneLoadedListeners_.begin(), sceneLoadedListeners_.end(),
-                       [this](const SceneLoadedListener& l) { return l.owned && component(l.owner) == nullptr; }),
-        sceneLoadedListeners_.end());
+    sceneLoadedListeners_.erase(std::remove_if(sceneLoadedListeners_.begin(), sceneLoadedListeners_.end(),
+                                               [this](const SceneLoadedListener& l) {
+                                                   return l.owned && component(l.owner) == nullptr;
+                                               }),
+                                sceneLoadedListeners_.end());
     const std::string name = currentScreenName();
     for (const SceneLoadedListener& listener : std::vector<SceneLoadedListener>(sceneLoadedListeners_)) {
         if (!listener.owned || component(listener.owner) != nullptr) listener.listener(name);
     }
 }
 
-// ------------------------------------------------------------------------------------------------------ frames
+// ------------------------------------------------------------------------------------------------------
+// frames
 
 void Engine::setScreenSize(Vec2 size) { screenSize_ = size; }
 
@@ -512,10 +540,11 @@ void Engine::deliver(const HostMessage& message) {
     }
     bool received = false;
     for (Component* c : target.components()) {
-        if (c->isActiveAndEnabled() || c->alive()) received = c->receiveMessage(message.method, message.text) || received;
+        received = c->receiveMessage(message.method, message.text) || received;
     }
     if (!received) {
-        log_.log("Host message " + message.method + " dropped: " + message.objectName + " has no such method");
+        log_.log("Host message " + message.method + " dropped: " + message.objectName +
+                 " has no such method");
     }
 }
 
@@ -524,9 +553,15 @@ void Engine::deliver(const AppNotification& notification) {
         Component* c = component(id);
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
         switch (notification.kind) {
-            case AppNotification::Kind::Focus: c->onApplicationFocus(notification.value); break;
-            case AppNotification::Kind::Pause: c->onApplicationPause(notification.value); break;
-            case AppNotification::Kind::Quit: c->onApplicationQuit(); break;
+            case AppNotification::Kind::Focus:
+                c->onApplicationFocus(notification.value);
+                break;
+            case AppNotification::Kind::Pause:
+                c->onApplicationPause(notification.value);
+                break;
+            case AppNotification::Kind::Quit:
+                c->onApplicationQuit();
+                break;
         }
     }
 }

@@ -52,7 +52,7 @@ using ScreenBuilder = std::function<void(Engine&)>;
 //   4. destroyed objects' memory goes and a screen load asked for during the frame takes effect;
 //   5. the layout is resolved and a snapshot of what is visible is published.
 class Engine {
-public:
+  public:
     explicit Engine(EngineServices services, uint64_t seed = 0);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -60,8 +60,8 @@ public:
 
     // --- Objects
     ObjectRef createObject(std::string_view name, const ObjectRef& parent = {});
-    // Copies `original`'s subtree with its components into `parent` (last among its children). References that
-    // pointed inside the original point inside the copy.
+    // Copies `original`'s subtree with its components into `parent` (last among its children). References
+    // that pointed inside the original point inside the copy.
     ObjectRef instantiate(const ObjectRef& original, const ObjectRef& parent);
     // The first object in tree order with this name that is active in the hierarchy.
     ObjectRef find(std::string_view name);
@@ -128,7 +128,7 @@ public:
     void removeComponent(Component& component);
     void setComponentEnabled(Component& component, bool enabled);
 
-private:
+  private:
     struct ComponentSlot {
         uint32_t generation = 0;
         std::unique_ptr<Component> component;  // null while the slot is free
@@ -157,9 +157,11 @@ private:
     ComponentId allocateComponentSlot();
     std::vector<ObjectId>& siblingsOf(const SceneNode& node);
     void collectSubtree(ObjectId id, std::vector<ObjectId>& out) const;
-    ObjectId copySubtree(ObjectId original, ObjectId parent, ReferenceRemap& remap, std::vector<Component*>& copies);
+    ObjectId copySubtree(ObjectId original, ObjectId parent, ReferenceRemap& remap,
+                         std::vector<Component*>& copies);
 
-    // Lifecycle: announce brings a component up to its object's state (awake, onEnable); withdraw undoes onEnable.
+    // Lifecycle: announce brings a component up to its object's state (awake, onEnable); withdraw undoes
+    // onEnable.
     void refreshActivity(ObjectId id);
     void announce(Component& component);
     void withdraw(Component& component);

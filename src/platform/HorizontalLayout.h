@@ -4,10 +4,10 @@
 
 namespace numerale {
 
-// Lays the shown children out in a row, left to right, centred vertically in the box. With `controlChildWidth`
-// the children share the row's inner width equally; otherwise each keeps its own width.
+// Lays the shown children out in a row, left to right, centred vertically in the box. With
+// `controlChildWidth` the children share the row's inner width equally; otherwise each keeps its own width.
 class HorizontalLayout : public ComponentOf<HorizontalLayout> {
-public:
+  public:
     enum class Alignment { Left, Centre, Right };
 
     float paddingLeft = 0.0f;

@@ -9,12 +9,14 @@ namespace numerale {
 // A coloured shape ("rect", "circle", or the name of a picture the backend draws). It catches the pointer by
 // default, so that it covers what lies beneath.
 class Image : public ComponentOf<Image> {
-public:
+  public:
     Color color{1, 1, 1, 1};
     std::string shape = "rect";
     bool catchesPointer = true;
 
-    PointerRole pointerRole() const override { return catchesPointer ? PointerRole::Catches : PointerRole::None; }
+    PointerRole pointerRole() const override {
+        return catchesPointer ? PointerRole::Catches : PointerRole::None;
+    }
     void describe(SnapshotNode& node) const override;
 };
 

@@ -8,7 +8,7 @@ namespace numerale {
 
 // A text label.
 class Label : public ComponentOf<Label> {
-public:
+  public:
     std::string text;
     float fontSize = 40.0f;
     Color color{0, 0, 0, 1};
@@ -18,7 +18,9 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
 
-    PointerRole pointerRole() const override { return catchesPointer ? PointerRole::Catches : PointerRole::None; }
+    PointerRole pointerRole() const override {
+        return catchesPointer ? PointerRole::Catches : PointerRole::None;
+    }
     void describe(SnapshotNode& node) const override;
 };
 

@@ -16,10 +16,10 @@ namespace numerale {
 class Component;
 class Engine;
 
-// A handle to an object of the engine's tree. It never dangles: once its object is destroyed `alive()` is false
-// at once, reads give neutral values (no name, inactive, zero scale) and writes are ignored.
+// A handle to an object of the engine's tree. It never dangles: once its object is destroyed `alive()` is
+// false at once, reads give neutral values (no name, inactive, zero scale) and writes are ignored.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(Engine* engine, ObjectId id) : engine_(engine), id_(id) {}
 
@@ -27,7 +27,9 @@ public:
     explicit operator bool() const { return alive(); }
     ObjectId id() const { return id_; }
     Engine* engine() const { return engine_; }
-    friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.engine_ == b.engine_ && a.id_ == b.id_; }
+    friend bool operator==(const ObjectRef& a, const ObjectRef& b) {
+        return a.engine_ == b.engine_ && a.id_ == b.id_;
+    }
 
     std::string name() const;
     void setName(std::string_view name) const;
@@ -60,12 +62,13 @@ public:
     void setScale(Vec3 scale) const;
     float rotation() const;  // degrees, counter-clockwise about the pivot
     void setRotation(float degrees) const;
-    float opacity() const;   // own opacity; the drawn one is the product along the hierarchy
+    float opacity() const;  // own opacity; the drawn one is the product along the hierarchy
     void setOpacity(float opacity) const;
 
     // The object's resolved rectangle on screen (y down), as of the last frame's layout.
     Rect screenRect() const;
-    // A screen point (y down) in the object's own box: (0, 0) its lower-left corner; none when scaled to zero.
+    // A screen point (y down) in the object's own box: (0, 0) its lower-left corner; none when scaled to
+    // zero.
     bool screenToBox(Vec2 screenPoint, Vec2& boxPoint) const;
 
     template <typename T, typename... Args>
@@ -78,7 +81,7 @@ public:
     std::vector<Component*> components() const;
     void removeComponent(Component& component) const;
 
-private:
+  private:
     Component& attach(std::unique_ptr<Component> component) const;
 
     Engine* engine_ = nullptr;

@@ -18,7 +18,8 @@ PointerRole strongestRole(Engine& engine, const SceneNode& node) {
         if (component == nullptr || !component->isActiveAndEnabled()) continue;
         const PointerRole own = component->pointerRole();
         if (own == PointerRole::Ignored) return PointerRole::Ignored;
-        if (own == PointerRole::Takes || (own == PointerRole::Catches && role == PointerRole::None)) role = own;
+        if (own == PointerRole::Takes || (own == PointerRole::Catches && role == PointerRole::None))
+            role = own;
     }
     return role;
 }
@@ -62,22 +63,26 @@ Component* PointerInput::handlerAt(Vec2 position) const {
         if (inBox.x < 0 || inBox.y < 0 || inBox.x > node->boxSize.x || inBox.y > node->boxSize.y) continue;
         const PointerRole role = strongestRole(engine_, *node);
         if (role == PointerRole::None || role == PointerRole::Ignored) continue;
-        return takingAncestor(shown->id);
+        const Hit hit = hitFrom(shown->id);
+        if (!hit.passedOver) return hit.handler;
     }
     return nullptr;
 }
 
-Component* PointerInput::takingAncestor(ObjectId id) const {
+// Up from an object that meets the pointer to the first component that takes it. An ignored component on the
+// way (a button that is not interactable) passes the whole of it over, its children too.
+PointerInput::Hit PointerInput::hitFrom(ObjectId id) const {
     for (const SceneNode* node = engine_.node(id); node != nullptr; node = engine_.node(node->parent)) {
-        if (strongestRole(engine_, *node) == PointerRole::Ignored) return nullptr;
+        if (strongestRole(engine_, *node) == PointerRole::Ignored) return {true, nullptr};
         for (const ComponentId componentId : node->components) {
             Component* component = engine_.component(componentId);
-            if (component && component->isActiveAndEnabled() && component->pointerRole() == PointerRole::Takes) {
-                return component;
+            if (component && component->isActiveAndEnabled() &&
+                component->pointerRole() == PointerRole::Takes) {
+                return {false, component};
             }
         }
     }
-    return nullptr;
+    return {false, nullptr};
 }
 
 void PointerInput::releaseWithin(const std::vector<ObjectId>& objects) {
@@ -87,7 +92,8 @@ void PointerInput::releaseWithin(const std::vector<ObjectId>& objects) {
             pressed && contains(objects, pressed->object().id())) {
             release(state, event, false);
         }
-        if (Component* hovered = engine_.component(state.hovered); hovered && contains(objects, hovered->object().id())) {
+        if (Component* hovered = engine_.component(state.hovered);
+            hovered && contains(objects, hovered->object().id())) {
             state.hovered = {};
             hovered->onPointerExit(event);
         }

@@ -16,7 +16,7 @@ struct PointerEvent;
 // objects scaled to zero and ignored components (buttons that are not interactable) are passed over. A press
 // and a release over the same component make a click; a cancelled pointer counts as released without a click.
 class PointerInput {
-public:
+  public:
     struct Event {
         enum class Kind { Press, Move, Release, Cancel } kind;
         int32_t pointer;
@@ -33,7 +33,7 @@ public:
     void releaseWithin(const std::vector<ObjectId>& objects);
     void releaseComponent(ComponentId component);
 
-private:
+  private:
     struct PointerState {
         int32_t pointer;
         ComponentId pressed;
@@ -43,7 +43,11 @@ private:
     PointerState& stateOf(int32_t pointer);
     void hover(PointerState& state, const PointerEvent& event);
     void release(PointerState& state, const PointerEvent& event, bool mayClick);
-    Component* takingAncestor(ObjectId id) const;
+    struct Hit {
+        bool passedOver;
+        Component* handler;  // none when the object only catches the pointer
+    };
+    Hit hitFrom(ObjectId id) const;
 
     Engine& engine_;
     std::vector<PointerState> pointers_;

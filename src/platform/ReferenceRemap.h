@@ -11,7 +11,7 @@ namespace numerale {
 // The correspondence between a template's subtree and its copy: a reference that pointed inside the template
 // is made to point to the matching object or component of the copy; any other reference is left alone.
 class ReferenceRemap {
-public:
+  public:
     void addObject(ObjectId original, ObjectId copy) { objects_[original] = copy; }
     void addComponent(ComponentId original, ComponentId copy) { components_[original] = copy; }
 
@@ -29,7 +29,7 @@ public:
         for (Reference& reference : references) (*this)(reference);
     }
 
-private:
+  private:
     std::map<ObjectId, ObjectId> objects_;
     std::map<ComponentId, ComponentId> components_;
 };

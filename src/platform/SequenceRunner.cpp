@@ -18,7 +18,8 @@ Sequence& Sequence::wait(float seconds) {
 }
 
 void SequenceRunner::start(const Component& owner, Sequence sequence) {
-    running_.push_back(std::make_unique<Running>(Running{&owner.engine(), owner.id(), std::move(sequence), 0, 0.0, false}));
+    running_.push_back(
+        std::make_unique<Running>(Running{&owner.engine(), owner.id(), std::move(sequence), 0, 0.0, false}));
     runUntilWait(*running_.back(), owner.engine().time());
 }
 
@@ -45,8 +46,9 @@ void SequenceRunner::advance(double now) {
             runUntilWait(running, now);
         }
     }
-    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const auto& running) { return running->ended; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(), [](const auto& running) { return running->ended; }),
+        running_.end());
 }
 
 void SequenceRunner::runUntilWait(Running& running, double now) {

@@ -14,14 +14,14 @@ class Engine;
 
 // A timed sequence of steps: actions separated by waits.
 class Sequence {
-public:
+  public:
     Sequence& then(std::function<void()> action);
     Sequence& wait(float seconds);
 
-private:
+  private:
     friend class SequenceRunner;
     struct Entry {
-        float wait;                   // used when `action` is empty
+        float wait;  // used when `action` is empty
         std::function<void()> action;
     };
     std::vector<Entry> entries_;
@@ -31,13 +31,13 @@ private:
 // after a wait runs on the first frame at or after the moment the wait has passed. Stopping a component's
 // sequences ends every one of them that is waiting, and one whose owner is destroyed or hidden ends too.
 class SequenceRunner {
-public:
+  public:
     void start(const Component& owner, Sequence sequence);
     void stopAll(const Component& owner);
     int32_t running(const Component& owner) const;
     void advance(double now);
 
-private:
+  private:
     struct Running {
         Engine* engine;
         ComponentId ownerId;

@@ -34,7 +34,7 @@ Rect boundsOf(const Affine& map, Vec2 size) {
 }
 
 class Capture {
-public:
+  public:
     Capture(Engine& engine, Snapshot& out) : engine_(engine), out_(out) {}
 
     void visitRoots() {
@@ -44,7 +44,7 @@ public:
         for (const ObjectRef& root : engine_.roots()) visit(root.id(), screenFlip, screen, 1.0f);
     }
 
-private:
+  private:
     void visit(ObjectId id, const Affine& parentToScreen, Vec2 parentSize, float parentOpacity) {
         SceneNode* node = engine_.node(id);
         if (node == nullptr || !node->activeInHierarchy) return;
@@ -84,8 +84,8 @@ private:
 bool operator==(const SnapshotNode& a, const SnapshotNode& b) {
     return a.id == b.id && a.name == b.name && a.boxSize == b.boxSize && a.boxToScreen == b.boxToScreen &&
            a.opacity == b.opacity && a.hasText == b.hasText && a.text == b.text && a.fontSize == b.fontSize &&
-           a.textColor == b.textColor && a.hasImage == b.hasImage && a.color == b.color && a.shape == b.shape &&
-           a.takesInput == b.takesInput;
+           a.textColor == b.textColor && a.hasImage == b.hasImage && a.color == b.color &&
+           a.shape == b.shape && a.takesInput == b.takesInput;
 }
 
 const SnapshotNode* Snapshot::find(std::string_view name) const {
@@ -108,12 +108,14 @@ Snapshot Snapshot::capture(Engine& engine, const Snapshot& previous) {
     snapshot.nodes.reserve(previous.nodes.size());
     Capture(engine, snapshot).visitRoots();
 
-    // Where each object stood in the previous snapshot, by its slot; a slot's new occupant differs by generation.
+    // Where each object stood in the previous snapshot, by its slot; a slot's new occupant differs by
+    // generation.
     constexpr uint32_t kAbsent = UINT32_MAX;
     uint32_t slots = 0;
     for (const SnapshotNode& node : previous.nodes) slots = std::max(slots, node.id.index + 1);
     std::vector<uint32_t> before(slots, kAbsent);
-    for (size_t i = 0; i < previous.nodes.size(); ++i) before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
+    for (size_t i = 0; i < previous.nodes.size(); ++i)
+        before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
     std::vector<bool> stillShown(previous.nodes.size(), false);
     for (const SnapshotNode& node : snapshot.nodes) {
         const uint32_t at = node.id.index < slots ? before[node.id.index] : kAbsent;

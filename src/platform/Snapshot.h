@@ -32,8 +32,8 @@ struct SnapshotNode {
     friend bool operator==(const SnapshotNode& a, const SnapshotNode& b);
 };
 
-// What is visible after a frame, in drawing order (later nodes are drawn over earlier ones), with what changed
-// since the snapshot before.
+// What is visible after a frame, in drawing order (later nodes are drawn over earlier ones), with what
+// changed since the snapshot before.
 struct Snapshot {
     uint64_t frame = 0;
     std::vector<SnapshotNode> nodes;

@@ -7,7 +7,7 @@ namespace numerale {
 
 // A switch: a click flips it. `graphic` (a star, a tick) is shown while it is on.
 class Toggle : public ComponentOf<Toggle> {
-public:
+  public:
     ObjectRef graphic;
     UiEvent<bool> onValueChanged;
     bool interactable = true;
@@ -17,11 +17,13 @@ public:
     void setIsOn(bool on);
 
     void awake() override { showGraphic(); }
-    PointerRole pointerRole() const override { return interactable ? PointerRole::Takes : PointerRole::Ignored; }
+    PointerRole pointerRole() const override {
+        return interactable ? PointerRole::Takes : PointerRole::Ignored;
+    }
     void onPointerClick(const PointerEvent& event) override;
     void remapReferences(ReferenceRemap& remap) override;
 
-private:
+  private:
     void showGraphic() const;
 
     bool isOn_ = false;

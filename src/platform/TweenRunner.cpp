@@ -16,14 +16,15 @@ void TweenRunner::fade(const ObjectRef& target, float to, float duration, Ease e
         std::move(onComplete));
 }
 
-void TweenRunner::add(const ObjectRef& target, Property property, Vec3 from, Vec3 to, float duration, Ease ease,
-                      Completion onComplete) {
+void TweenRunner::add(const ObjectRef& target, Property property, Vec3 from, Vec3 to, float duration,
+                      Ease ease, Completion onComplete) {
     if (!target.alive()) return;
     for (Tween& tween : tweens_) {
         if (tween.target == target && tween.property == property) tween.ended = true;
     }
     const uint64_t frame = target.engine()->frameCount();
-    tweens_.push_back({target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame, false});
+    tweens_.push_back(
+        {target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame, false});
 }
 
 void TweenRunner::cancel(const ObjectRef& target) {
@@ -59,8 +60,9 @@ void TweenRunner::advance(float deltaSeconds, uint64_t frame) {
         Completion onComplete = std::move(tween.onComplete);
         if (onComplete) onComplete();
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& tween) { return tween.ended; }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& tween) { return tween.ended; }),
+        tweens_.end());
 }
 
 void TweenRunner::apply(const Tween& tween, float progress) {

@@ -15,11 +15,13 @@ namespace numerale {
 // property of an object replaces the running one, which stops where it is without its completion; tweens of
 // different properties run side by side. A tween of a destroyed object ends without its completion.
 class TweenRunner {
-public:
+  public:
     using Completion = std::function<void()>;
 
-    void scale(const ObjectRef& target, Vec3 to, float duration, Ease ease = Ease::Linear, Completion onComplete = {});
-    void fade(const ObjectRef& target, float to, float duration, Ease ease = Ease::Linear, Completion onComplete = {});
+    void scale(const ObjectRef& target, Vec3 to, float duration, Ease ease = Ease::Linear,
+               Completion onComplete = {});
+    void fade(const ObjectRef& target, float to, float duration, Ease ease = Ease::Linear,
+              Completion onComplete = {});
     // Stops every tween of the object where it is, without completions.
     void cancel(const ObjectRef& target);
     bool isTweening(const ObjectRef& target) const;
@@ -28,7 +30,7 @@ public:
     // One frame: `frame` is the frame's number, so that tweens made during it wait for the next one.
     void advance(float deltaSeconds, uint64_t frame);
 
-private:
+  private:
     enum class Property { Scale, Opacity };
     struct Tween {
         ObjectRef target;

@@ -9,12 +9,12 @@
 
 namespace numerale {
 
-// An event of a widget (a click, a new value). Handlers bound by the screen's data name their target object and
-// travel with a copied template, remapped into the copy; handlers added at run time belong to one widget only
-// and are not copied.
+// An event of a widget (a click, a new value). Handlers bound by the screen's data name their target object
+// and travel with a copied template, remapped into the copy; handlers added at run time belong to one widget
+// only and are not copied.
 template <typename... Args>
 class UiEvent {
-public:
+  public:
     using Bound = std::function<void(ObjectRef target, Args...)>;
     using Listener = std::function<void(Args...)>;
 
@@ -44,7 +44,7 @@ public:
         for (Binding& binding : bindings_) remap(binding.target);
     }
 
-private:
+  private:
     struct Binding {
         ObjectRef target;
         Bound action;

@@ -6,7 +6,7 @@ namespace numerale {
 
 // One heart of the lives row: full while `heartFull` has scale 1, popped at scale 0.
 class HeartController : public ComponentOf<HeartController> {
-public:
+  public:
     static constexpr float kTransitionSeconds = 0.3f;
 
     ObjectRef heartFull;

@@ -2,8 +2,8 @@
 
 #include "content/LoadingData.h"
 #include "platform/Engine.h"
-#include "platform/ReferenceRemap.h"
 #include "platform/NumberFormat.h"
+#include "platform/ReferenceRemap.h"
 #include "progress/ToggleController.h"
 
 namespace numerale {
@@ -39,8 +39,9 @@ void LevelFinisher::appendTimes() {
     append(timpTotal, minutesOf(seconds) + ":" + formatInt(seconds % 60));
     append(nrItemi, std::to_string(LoadingData::nrItemi));
     // With no item there is no time per item to speak of: 0 rather than an infinite or undefined average.
-    const float average =
-        LoadingData::nrItemi > 0 ? static_cast<float>(seconds) / static_cast<float>(LoadingData::nrItemi) : 0.0f;
+    const float average = LoadingData::nrItemi > 0
+                              ? static_cast<float>(seconds) / static_cast<float>(LoadingData::nrItemi)
+                              : 0.0f;
     append(timpMediu, engine().numberFormat().fixed2(average) + " secunde");
 }
 

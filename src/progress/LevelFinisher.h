@@ -12,7 +12,7 @@ namespace numerale {
 // The end-of-level summary: total time, item count, average time per item and a row of stars per category
 // that had items. Its labels and rows are appended to, so it is built once per level.
 class LevelFinisher : public ComponentOf<LevelFinisher> {
-public:
+  public:
     static constexpr float kGrowSeconds = 0.5f;
 
     ObjectRef stats;
@@ -33,7 +33,7 @@ public:
 
     void remapReferences(ReferenceRemap& remap) override;
 
-private:
+  private:
     void appendTimes();
     void appendCategoryRows();
 };

@@ -12,7 +12,7 @@ namespace numerale {
 // The row of hearts, one per life. Each loss pops the last full heart; the loss that leaves none ends the
 // level with the summary.
 class LivesController : public ComponentOf<LivesController> {
-public:
+  public:
     // Above this many lives the row sizes the hearts to fit.
     static constexpr int32_t kLivesThatFitUnscaled = 5;
 

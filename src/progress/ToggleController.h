@@ -13,7 +13,7 @@ namespace numerale {
 
 // One category row of the level summary: its label and three stars.
 class ToggleController : public ComponentOf<ToggleController> {
-public:
+  public:
     std::vector<ComponentRef<Toggle>> toggles;
     ComponentRef<Label> title;
 

@@ -77,7 +77,7 @@ void buildActivityScreen(Engine& engine) {
 }
 
 class LevelSummary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LoadingData::resetToInitialValues();
         LoadingData::nrItemi = 1;
@@ -133,7 +133,8 @@ TEST_F(LevelSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
         EXPECT_EQ(lives().hearts.size(), static_cast<size_t>(c.lives));
         EXPECT_EQ(lives().indexer, c.lives - 1);
         EXPECT_EQ(fixture.object("Lives").children().size(), static_cast<size_t>(c.lives));
-        EXPECT_EQ(fixture.object("Lives").getComponent<HorizontalLayout>()->controlChildWidth, c.controlsWidth);
+        EXPECT_EQ(fixture.object("Lives").getComponent<HorizontalLayout>()->controlChildWidth,
+                  c.controlsWidth);
         const Rect first = lives().hearts.front().screenRect();
         EXPECT_FLOAT_EQ(first.width, c.heartWidth) << c.lives << " lives";
         for (float scale : heartScales()) EXPECT_EQ(scale, 1.0f);
@@ -223,10 +224,10 @@ TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     HalfToEvenSeconds, SummaryTimes,
-    ::testing::Values(TimeCase{119, 0.5f, 1, "01:00", "60.00"},      // 59.5 s
-                      TimeCase{1, 0.5f, 1, "00:00", "0.00"},         // 0.5 s
-                      TimeCase{5, 0.5f, 1, "00:02", "2.00"},         // 2.5 s
-                      TimeCase{7, 0.5f, 2, "00:04", "2.00"},         // 3.5 s
+    ::testing::Values(TimeCase{119, 0.5f, 1, "01:00", "60.00"},  // 59.5 s
+                      TimeCase{1, 0.5f, 1, "00:00", "0.00"},     // 0.5 s
+                      TimeCase{5, 0.5f, 1, "00:02", "2.00"},     // 2.5 s
+                      TimeCase{7, 0.5f, 2, "00:04", "2.00"},     // 3.5 s
                       TimeCase{125, 1.0f, 4, "02:05", "31.25"},
                       TimeCase{1, 1.0f, 8, "00:01", "0.13"},         // 0.125 rounds away from zero
                       TimeCase{6125, 1.0f, 49, "102:05", "125.00"},  // minutes in full from 100 on
@@ -263,7 +264,8 @@ TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplate
         }
     }
     const std::vector<std::string> log = fixture.logLines();
-    EXPECT_THAT(std::vector<std::string>(log.end() - 4, log.end()), ElementsAre("You lost", "Numere", "Bani", "Date"));
+    EXPECT_THAT(std::vector<std::string>(log.end() - 4, log.end()),
+                ElementsAre("You lost", "Numere", "Bani", "Date"));
 }
 
 TEST_F(LevelSummary, TheSwitchedOffAndOnCategoryComesAfterTheOneThatTookItsPlace) {
@@ -304,9 +306,10 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, SummaryStars,
 
 TEST_F(LevelSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
     startLevel(1);
-    ToggleController& row = *fixture.engine().instantiate(fixture.engine().roots()[0].child("RowA"),
-                                                          fixture.object("Rows"))
-                                 .getComponent<ToggleController>();
+    ToggleController& row =
+        *fixture.engine()
+             .instantiate(fixture.engine().roots()[0].child("RowA"), fixture.object("Rows"))
+             .getComponent<ToggleController>();
     auto starsOn = [&row] {
         std::vector<bool> on;
         for (const ComponentRef<Toggle>& star : row.toggles) on.push_back(star->isOn());

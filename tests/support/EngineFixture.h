@@ -16,7 +16,7 @@ namespace numerale {
 // A headless engine for tests: build screens from code, step frames, press and click objects by name, read
 // what they show. The headless services are reachable with their recording types.
 class EngineFixture {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit EngineFixture(uint64_t seed = 0);
@@ -48,7 +48,7 @@ public:
     Vec3 scale(std::string_view name);
     std::vector<std::string> logLines() const;
 
-private:
+  private:
     Vec2 centreOf(std::string_view name);
 
     Engine engine_;

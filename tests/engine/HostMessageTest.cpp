@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// Answers the host's methods it knows and notes them, and its updates, in a shared journal.
+class Receiver : public ComponentOf<Receiver> {
+  public:
+    Receiver(std::string name, std::set<std::string> methods, std::vector<std::string>* journal)
+        : name_(std::move(name)), methods_(std::move(methods)), journal_(journal) {}
+
+    bool receiveMessage(std::string_view method, const std::string& text) override {
+        if (methods_.count(std::string(method)) == 0) return false;
+        journal_->push_back(name_ + "." + std::string(method) + " " + text);
+        return true;
+    }
+    void update() override { journal_->push_back(name_ + ".update"); }
+
+  private:
+    std::string name_;
+    std::set<std::string> methods_;
+    std::vector<std::string>* journal_;
+};
+
+class EngineHostMessage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fixture.show("Menu", [&](Engine& engine) {
+            const ObjectRef hidden = engine.createObject("Speaker");
+            hidden.addComponent<Receiver>("Hidden", std::set<std::string>{"Say"}, &journal);
+            hidden.setActive(false);
+            const ObjectRef speaker = engine.createObject("Speaker");
+            speaker.addComponent<Receiver>("Words", std::set<std::string>{"Say"}, &journal);
+            speaker.addComponent<Receiver>("Voice", std::set<std::string>{"Say", "Mute"}, &journal);
+            engine.createObject("Silent").addComponent<Receiver>("Silent", std::set<std::string>{}, &journal);
+        });
+        fixture.step();
+        journal.clear();
+    }
+
+    EngineFixture fixture;
+    std::vector<std::string> journal;
+};
+
+TEST_F(EngineHostMessage, AMessageReachesTheShownObjectAtTheStartOfTheNextFrame) {
+    fixture.engine().deliverHostMessage("Speaker", "Say", "unu");
+    fixture.engine().deliverHostMessage("Speaker", "Mute", "");
+    EXPECT_THAT(journal, IsEmpty());
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Words.Say unu", "Voice.Say unu", "Voice.Mute ", "Words.update",
+                                     "Voice.update", "Silent.update"));
+    EXPECT_THAT(fixture.engine().log().lines(), IsEmpty());
+}
+
+TEST_F(EngineHostMessage, AMessageSentDuringAFrameWaitsForTheNextOne) {
+    Receiver& silent = *fixture.object("Silent").getComponent<Receiver>();
+    fixture.engine().sequences().start(silent, Sequence().wait(0.0f).then([&] {
+        fixture.engine().deliverHostMessage("Speaker", "Say", "doi");
+        journal.push_back("sent");
+    }));
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Words.update", "Voice.update", "Silent.update", "sent"));
+    journal.clear();
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Words.Say doi", "Voice.Say doi", "Words.update", "Voice.update",
+                                     "Silent.update"));
+}
+
+struct Dropped {
+    const char* object;
+    const char* method;
+    const char* because;
+};
+
+class EngineHostMessageDropped : public EngineHostMessage, public ::testing::WithParamInterface<Dropped> {};
+
+TEST_P(EngineHostMessageDropped, AMessageNobodyAnswersIsDroppedWithAPlainLine) {
+    fixture.engine().deliverHostMessage(GetParam().object, GetParam().method, "trei");
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Words.update", "Voice.update", "Silent.update"));
+    EXPECT_THAT(fixture.engine().log().plainLines(), ElementsAre(HasSubstr(GetParam().because)));
+    EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineMessages, EngineHostMessageDropped,
+                         ::testing::Values(Dropped{"Nobody", "Say", "Nobody"},
+                                           Dropped{"Speaker", "Sing", "Sing"},
+                                           Dropped{"Silent", "Say", "Say"}));
+
+}  // namespace
+}  // namespace numerale

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Recorder.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class EngineScreenLoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine& engine = fixture.engine();
+        engine.registerScreen("Second", [&](Engine& e) { recorded(e, "Arrival"); });
+        fixture.show("First", [&](Engine& e) {
+            ++firstBuilds;
+            recorded(e, "Early");
+            recorded(e, "Late").react = [&](Recorder& self, std::string_view event) {
+                if (event == "update") journal.push_back("Late sees " + self.engine().currentScreenName());
+            };
+        });
+        fixture.step(1, 0.1f);
+        journal.clear();
+    }
+
+    Recorder& recorded(Engine& engine, std::string_view name) {
+        return engine.createObject(name).addComponent<Recorder>(std::string(name), &journal);
+    }
+
+    // Asks for the second screen and notes what is current right after.
+    void askForSecond() {
+        EXPECT_TRUE(fixture.engine().loadScreen("Second"));
+        journal.push_back("asked on " + fixture.engine().currentScreenName());
+    }
+
+    EngineFixture fixture;
+    std::vector<std::string> journal;
+    int firstBuilds = 0;
+};
+
+TEST_F(EngineScreenLoad, ALoadAskedForInUpdateWaitsForTheEndOfTheFrame) {
+    fixture.object("Early").getComponent<Recorder>()->react = [&](Recorder&, std::string_view event) {
+        if (event == "update") askForSecond();
+    };
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Early.update", "asked on First", "Late.update", "Late sees First",
+                                     "Early.disable", "Early.destroy", "Late.disable", "Late.destroy",
+                                     "Arrival.awake", "Arrival.enable"));
+    EXPECT_EQ(fixture.engine().currentScreenName(), "Second");
+}
+
+TEST_F(EngineScreenLoad, ALoadAskedForByATweensCompletionWaitsForTheEndOfTheFrame) {
+    const ObjectRef early = fixture.object("Early");
+    fixture.engine().tweens().scale(early, {2, 2, 1}, 0.01f, Ease::Linear, [&] {
+        askForSecond();
+        journal.push_back(early.alive() ? "Early still shown" : "Early gone");
+    });
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Early.update", "Late.update", "Late sees First", "asked on First",
+                                     "Early still shown", "Early.disable", "Early.destroy", "Late.disable",
+                                     "Late.destroy", "Arrival.awake", "Arrival.enable"));
+}
+
+TEST_F(EngineScreenLoad, ALoadOutsideAFrameIsImmediate) {
+    const ObjectRef early = fixture.object("Early");
+    EXPECT_TRUE(fixture.engine().loadScreen("Second"));
+    EXPECT_EQ(fixture.engine().currentScreenName(), "Second");
+    EXPECT_EQ(fixture.engine().currentScreenIndex(), fixture.engine().screenIndex("Second"));
+    EXPECT_FALSE(early.alive());
+    EXPECT_TRUE(fixture.engine().find("Arrival"));
+    EXPECT_NE(fixture.engine().snapshot().find("Arrival"), nullptr);
+    EXPECT_EQ(fixture.engine().snapshot().find("Early"), nullptr);
+}
+
+TEST_F(EngineScreenLoad, ReloadBuildsTheCurrentScreenAgain) {
+    const ObjectRef early = fixture.object("Early");
+    const int32_t index = fixture.engine().currentScreenIndex();
+    EXPECT_TRUE(fixture.engine().reloadScreen());
+    EXPECT_EQ(firstBuilds, 2);
+    EXPECT_EQ(fixture.engine().currentScreenIndex(), index);
+    EXPECT_FALSE(early.alive());
+    EXPECT_TRUE(fixture.engine().find("Early"));
+    EXPECT_THAT(journal, Contains("Early.destroy"));
+    EXPECT_THAT(journal, Contains("Early.awake"));
+}
+
+TEST_F(EngineScreenLoad, AnUnknownScreenIsRefusedWithAnErrorLine) {
+    Engine& engine = fixture.engine();
+    EXPECT_FALSE(engine.loadScreen("Nowhere"));
+    EXPECT_FALSE(engine.loadScreen(int32_t{7}));
+    fixture.object("Early").getComponent<Recorder>()->react = [&](Recorder& self, std::string_view event) {
+        if (event == "update") {
+            EXPECT_FALSE(self.engine().loadScreen("Elsewhere"));
+        }
+    };
+    fixture.step();
+    EXPECT_THAT(engine.log().errorLines(),
+                ElementsAre(HasSubstr("Nowhere"), HasSubstr("7"), HasSubstr("Elsewhere")));
+    EXPECT_EQ(engine.currentScreenName(), "First");
+    EXPECT_TRUE(engine.find("Early"));
+}
+
+TEST_F(EngineScreenLoad, TimeSinceLevelLoadRestartsAtEveryLoad) {
+    fixture.step(2, 0.1f);
+    EXPECT_NEAR(fixture.engine().timeSinceLevelLoad(), 0.3, 1e-6);
+
+    fixture.engine().loadScreen("Second");
+    EXPECT_EQ(fixture.engine().timeSinceLevelLoad(), 0.0);
+    fixture.step(1, 0.1f);
+    EXPECT_NEAR(fixture.engine().timeSinceLevelLoad(), 0.1, 1e-6);
+
+    fixture.object("Arrival").getComponent<Recorder>()->react = [&](Recorder& self, std::string_view event) {
+        if (event == "update") self.engine().loadScreen("First");
+    };
+    fixture.step(1, 0.1f);
+    EXPECT_EQ(fixture.engine().timeSinceLevelLoad(), 0.0);
+    EXPECT_NEAR(fixture.engine().time(), 0.5, 1e-6);
+}
+
+TEST_F(EngineScreenLoad, ObjectsKeptAliveSurviveALoadAndHearIt) {
+    const ObjectRef keeper = fixture.engine().createObject("Keeper");
+    Recorder& kept = keeper.addComponent<Recorder>("Keeper", &journal);
+    const ObjectRef keptChild = fixture.engine().createObject("KeptChild", keeper);
+    keeper.keepAliveAcrossLoads();
+    const ObjectRef lateChild = fixture.engine().createObject("LateChild", fixture.object("Late"));
+    lateChild.keepAliveAcrossLoads();  // only a root can be kept
+    fixture.engine().onSceneLoaded(
+        &kept, [&](const std::string& screen) { journal.push_back("Keeper heard " + screen); });
+    fixture.engine().onSceneLoaded(
+        fixture.object("Early").getComponent<Recorder>(),
+        [&](const std::string& screen) { journal.push_back("Early heard " + screen); });
+    fixture.step();
+    journal.clear();
+
+    fixture.engine().loadScreen("Second");
+    EXPECT_TRUE(keeper.alive());
+    EXPECT_TRUE(keptChild.activeInHierarchy());
+    EXPECT_FALSE(lateChild.alive());
+    EXPECT_FALSE(fixture.engine().find("Early"));
+    EXPECT_THAT(journal, ElementsAre("Early.disable", "Early.destroy", "Late.disable", "Late.destroy",
+                                     "Arrival.awake", "Arrival.enable", "Keeper heard Second"));
+
+    journal.clear();
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Arrival.start", "Keeper.update", "Arrival.update"));
+    EXPECT_THAT(journal, Not(Contains("Keeper.awake")));
+    EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace numerale
