@@ -5,7 +5,7 @@
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "content/NrGenerator.h"
-#include "platform/RandomSource.h"
+#include "platform/Engine.h"
 
 namespace numerale {
 namespace {
@@ -18,9 +18,12 @@ void BM_GenerateElement(benchmark::State& state, std::string_view key) {
         difficulty;
     LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
     LoadingData::categorii.add(key, Categorie(0, 0));
-    RandomSource random(2024);
-    NrGenerator generator(random);
-    generator.start();
+    Engine engine(EngineServices::headless(), 2024);
+    engine.registerScreen("items",
+                          [](Engine& host) { host.createObject("Generator").addComponent<NrGenerator>(); });
+    engine.loadScreen("items");
+    engine.step(0.0f);
+    NrGenerator& generator = *engine.find("Generator").getComponent<NrGenerator>();
     for (auto _ : state) benchmark::DoNotOptimize(generator.generateElement());
     LoadingData::resetToInitialValues();
 }

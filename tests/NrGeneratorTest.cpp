@@ -7,7 +7,7 @@
 
 #include "content/LoadingData.h"
 #include "content/NrGenerator.h"
-#include "platform/RandomSource.h"
+#include "support/EngineFixture.h"
 
 namespace numerale {
 namespace {
@@ -144,6 +144,21 @@ TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
     EXPECT_EQ(NrGenerator::Plural("ă"), "i");
 }
 
+// A generator on a screen of its own, started (so it holds the keys selected before), whose engine's random
+// source is seeded with `seed`.
+class HostedGenerator {
+  public:
+    explicit HostedGenerator(uint64_t seed) : fixture_(seed) {
+        fixture_.show("Items",
+                      [](Engine& engine) { engine.createObject("Generator").addComponent<NrGenerator>(); });
+        fixture_.step();
+    }
+    NrGenerator& operator*() { return *fixture_.object("Generator").getComponent<NrGenerator>(); }
+
+  private:
+    EngineFixture fixture_;
+};
+
 // Draws from a generator over one category at a time, with a fixed seed.
 class NrGeneratorDraws : public ::testing::Test {
   protected:
@@ -153,9 +168,8 @@ class NrGeneratorDraws : public ::testing::Test {
     std::map<std::string, ExerciseItem> drawAll(std::string_view key, int draws = 4000) {
         LoadingData::categorii.clear();
         LoadingData::categorii.add(key, Categorie(0, 0));
-        RandomSource random(42);
-        NrGenerator generator(random);
-        generator.start();
+        HostedGenerator host(42);
+        NrGenerator& generator = *host;
         std::map<std::string, ExerciseItem> byWritten;
         for (int i = 0; i < draws; ++i) {
             ExerciseItem item = generator.generateElement();
@@ -258,9 +272,8 @@ TEST_F(NrGeneratorDraws, EveryHourAndMinuteCanBeDrawn) { EXPECT_EQ(drawAll("Ore"
 TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
     for (std::string_view key : {"Numere", "Ore", "Fractii"})
         LoadingData::categorii.add(key, Categorie(0, 0));
-    RandomSource random(7);
-    NrGenerator generator(random);
-    generator.start();
+    HostedGenerator host(7);
+    NrGenerator& generator = *host;
     std::map<std::string, int> drawn;
     for (int i = 0; i < 30000; ++i) {
         generator.generateElement();
@@ -275,9 +288,8 @@ TEST_F(NrGeneratorDraws, StartCopiesTheKeysInTheirOrderAndCountsNoItem) {
     for (std::string_view key : {"Ore", "Bani", "Date"}) LoadingData::categorii.add(key, Categorie(0, 0));
     LoadingData::categorii.remove("Bani");
     LoadingData::categorii.add("Romane", Categorie(0, 0));
-    RandomSource random(1);
-    NrGenerator generator(random);
-    generator.start();
+    HostedGenerator host(1);
+    NrGenerator& generator = *host;
     EXPECT_EQ(LoadingData::nrItemi, 0);
     EXPECT_EQ(generator.functions, (std::vector<std::string>{"Ore", "Romane", "Date"}));
 
@@ -286,8 +298,8 @@ TEST_F(NrGeneratorDraws, StartCopiesTheKeysInTheirOrderAndCountsNoItem) {
 }
 
 TEST_F(NrGeneratorDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
-    RandomSource random(3);
-    NrGenerator generator(random);
+    HostedGenerator host(3);
+    NrGenerator& generator = *host;
     const ExerciseItem none = generator.generateElement();
     EXPECT_EQ(none.written, "Eroare");
     EXPECT_EQ(none.words, "Eroare");
@@ -306,9 +318,8 @@ TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
         LoadingData::categorii.add(key, Categorie(0, 0));
     }
     auto draw = [](uint64_t seed) {
-        RandomSource random(seed);
-        NrGenerator generator(random);
-        generator.start();
+        HostedGenerator host(seed);
+        NrGenerator& generator = *host;
         std::string all;
         for (int i = 0; i < 50; ++i) all += generator.generateElement().written + "|";
         return all;

@@ -8,7 +8,7 @@
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "content/NrGenerator.h"
-#include "platform/RandomSource.h"
+#include "platform/Engine.h"
 #include "platform/RomanianNumberWords.h"
 
 namespace numerale {
@@ -186,9 +186,13 @@ NumeraleCli::Result runItems(const std::vector<std::string_view>& args) {
     if (request.difficulty) applyDifficulty(*request.difficulty);
     for (std::string_view key : request.categories) LoadingData::categorii.add(key, Categorie(0, 0));
 
-    RandomSource random(request.seed);
-    NrGenerator generator(random);
-    generator.start();
+    // A headless engine hosts the generator as a screen would, its random source seeded with the seed.
+    Engine engine(EngineServices::headless(), request.seed);
+    engine.registerScreen("items",
+                          [](Engine& host) { host.createObject("Generator").addComponent<NrGenerator>(); });
+    engine.loadScreen("items");
+    engine.step(0.0f);
+    NrGenerator& generator = *engine.find("Generator").getComponent<NrGenerator>();
     std::string out;
     for (int32_t i = 0; i < request.count; ++i) {
         const ExerciseItem item = generator.generateElement();

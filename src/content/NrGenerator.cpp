@@ -4,6 +4,7 @@
 
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
+#include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/RomanianNumberWords.h"
 #include "platform/TextCase.h"
@@ -66,8 +67,6 @@ struct Range {
 };
 
 }  // namespace
-
-NrGenerator::NrGenerator(RandomSource& random) : random_(random) {}
 
 void NrGenerator::start() {
     LoadingData::nrItemi = 0;
@@ -228,6 +227,8 @@ std::string NrGenerator::Plural(std::string_view s) {
 
 ExerciseItem NrGenerator::errorItem() { return {"Eroare", "Eroare", "Eroare"}; }
 
-int32_t NrGenerator::draw(int32_t lowest, int32_t highest) { return random_.range(lowest, highest + 1); }
+int32_t NrGenerator::draw(int32_t lowest, int32_t highest) {
+    return engine().random().range(lowest, highest + 1);
+}
 
 }  // namespace numerale

@@ -7,19 +7,17 @@
 
 #include "content/ExerciseItem.h"
 #include "content/LoadingData.h"
-#include "platform/RandomSource.h"
+#include "platform/Component.h"
 
 namespace numerale {
 
 // Makes the exercise items of the selected categories, each at its category's current difficulty, with the
 // Romanian (ro-RO) words of the converter.
-class NrGenerator {
+class NrGenerator : public ComponentOf<NrGenerator> {
   public:
-    explicit NrGenerator(RandomSource& random);
-
-    // When the screen starts, before the activity's first draw: counts no item yet and copies the selected
-    // keys. Later changes to the selection do not reach `functions`.
-    void start();
+    // When the screen starts, before the activity's own start (the screen makes the generator first): counts
+    // no item yet and copies the selected keys. Later changes to the selection do not reach `functions`.
+    void start() override;
 
     // Draws one of `functions`, every key equally likely, and builds its item; sets `categorieCurenta`. A key
     // that names no category (or no key at all) gives the "Eroare" item and leaves `categorieCurenta` alone.
@@ -56,10 +54,8 @@ class NrGenerator {
     std::string categorieCurenta;
 
   private:
-    // A uniform whole number from lowest to highest, both included.
+    // A uniform whole number from lowest to highest, both included, from the engine's random source.
     int32_t draw(int32_t lowest, int32_t highest);
-
-    RandomSource& random_;
 };
 
 }  // namespace numerale
