@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/RandomSource.h"
 #include "platform/RomanianNumberWords.h"
 
 namespace numerale {
@@ -11,20 +12,11 @@ namespace {
 
 constexpr std::size_t kValueCount = 4096;  // a power of two, so that the next value is a mask away
 
-// splitmix64: a fixed sequence, the same on every run, without the cost of a distribution in the loop.
-uint64_t nextSplitMix(uint64_t& state) {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-// Values from lowest to highest, both included, drawn before the timing starts.
+// Values from lowest to highest, both included, drawn before the timing starts from a fixed seed.
 std::array<int32_t, kValueCount> randomValues(int32_t lowest, int32_t highest) {
-    uint64_t state = 0x5EED;
-    const uint64_t span = static_cast<uint64_t>(highest - lowest) + 1;
+    RandomSource random(0x5EED);
     std::array<int32_t, kValueCount> values{};
-    for (int32_t& value : values) value = lowest + static_cast<int32_t>(nextSplitMix(state) % span);
+    for (int32_t& value : values) value = random.range(lowest, highest + 1);
     return values;
 }
 
