@@ -11,7 +11,6 @@ struct Vec2 {
 
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
     friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-    friend Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
     // Component by component.
     friend Vec2 scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
     friend bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
@@ -44,7 +43,6 @@ struct Rect {
     float height = 0.0f;
 
     Vec2 center() const { return {x + width / 2.0f, y + height / 2.0f}; }
-    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     friend bool operator==(const Rect& a, const Rect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }

@@ -27,12 +27,6 @@ void TweenRunner::add(const ObjectRef& target, Property property, Vec3 from, Vec
         {target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame, false});
 }
 
-void TweenRunner::cancel(const ObjectRef& target) {
-    for (Tween& tween : tweens_) {
-        if (tween.target == target) tween.ended = true;
-    }
-}
-
 bool TweenRunner::isTweening(const ObjectRef& target) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
                        [&](const Tween& tween) { return !tween.ended && tween.target == target; });

@@ -22,8 +22,6 @@ class TweenRunner {
                Completion onComplete = {});
     void fade(const ObjectRef& target, float to, float duration, Ease ease = Ease::Linear,
               Completion onComplete = {});
-    // Stops every tween of the object where it is, without completions.
-    void cancel(const ObjectRef& target);
     bool isTweening(const ObjectRef& target) const;
     int32_t running() const;
 

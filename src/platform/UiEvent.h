@@ -30,7 +30,6 @@ class UiEvent {
     void bind(ObjectRef target, Bound action) { bindings_.push_back({std::move(target), std::move(action)}); }
     // At run time.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
 
     void invoke(Args... args) const {
         // Copies: a handler may add handlers or destroy the widget.

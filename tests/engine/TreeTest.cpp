@@ -64,5 +64,18 @@ TEST_F(EngineTree, FindsChildrenByPathAndListsTheShownComponentsBelow) {
     EXPECT_EQ(panel.componentsInChildren<Button>(true).size(), 5u);
 }
 
+TEST(EngineScreen, ASizeFromTheHostLaysTheScreenOutAgain) {
+    EngineFixture fixture;
+    fixture.show("Menu", [](Engine& engine) {
+        const ObjectRef bar = engine.createObject("Bar");
+        bar.setAnchors({0, 1}, {1, 1});
+        bar.setPivot({0.5f, 1});
+        bar.setSize({0, 100});
+    });
+    fixture.engine().setScreenSize({390, 844});
+    fixture.step();
+    EXPECT_EQ(fixture.object("Bar").screenRect(), (Rect{0, 0, 390, 100}));
+}
+
 }  // namespace
 }  // namespace numerale
