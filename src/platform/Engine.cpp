@@ -204,10 +204,27 @@ void Engine::destroy(ObjectId id) {
         if (c->awoken_) c->onDestroy();
     }
     for (Component* c : dying) kill(*c);
+    sweepAddedDuringDestroy(subtree);
     for (const ObjectId member : subtree) {
         if (SceneNode* gone = node(member)) {
             ++gone->generation;
             nodesToFree_.push_back(member.index);
+        }
+    }
+}
+
+// The callbacks of a destroy may have put new children or components on the dying objects: they go too, so
+// that nothing is left behind unreachable (a child would go on updating with no parent).
+void Engine::sweepAddedDuringDestroy(const std::vector<ObjectId>& subtree) {
+    for (const ObjectId member : subtree) {
+        const SceneNode* going = node(member);
+        if (going == nullptr) continue;
+        for (const ObjectId child : std::vector<ObjectId>(going->children)) {
+            if (std::find(subtree.begin(), subtree.end(), child) == subtree.end()) destroy(child);
+        }
+        for (const ComponentId componentId : std::vector<ComponentId>(node(member)->components)) {
+            // Never awake: its object was already inactive when it came.
+            if (Component* late = component(componentId); late && late->alive_) kill(*late);
         }
     }
 }

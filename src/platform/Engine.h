@@ -157,6 +157,7 @@ class Engine {
     ComponentId allocateComponentSlot();
     std::vector<ObjectId>& siblingsOf(const SceneNode& node);
     void collectSubtree(ObjectId id, std::vector<ObjectId>& out) const;
+    void sweepAddedDuringDestroy(const std::vector<ObjectId>& subtree);
     ObjectId copySubtree(ObjectId original, ObjectId parent, ReferenceRemap& remap,
                          std::vector<Component*>& copies);
 

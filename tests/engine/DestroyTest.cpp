@@ -195,5 +195,25 @@ INSTANTIATE_TEST_SUITE_P(EngineCallbacks, EngineDestroyReentry,
                                            DestroyAgain{"disable", "Parent", "Child"},
                                            DestroyAgain{"destroy", "Grandchild", "Child"}));
 
+TEST_F(EngineDestroy, WhatCallbacksAddToADyingObjectGoesWithIt) {
+    const ObjectRef parent = fixture.object("Parent");
+    ObjectRef lateChild;
+    Recorder* lateComponent = nullptr;
+    parent.getComponent<Recorder>()->react = [&](Recorder& self, std::string_view event) {
+        if (event != "disable") return;
+        lateChild = self.engine().createObject("Late", self.object());
+        lateChild.addComponent<Recorder>("Late", &journal);
+        lateComponent = &self.object().addComponent<Recorder>("Added", &journal);
+    };
+    parent.destroy();
+    const ComponentRef<Recorder> added(lateComponent);  // its memory lasts until the end of the frame
+
+    EXPECT_FALSE(lateChild.alive());
+    EXPECT_FALSE(added);
+    journal.clear();
+    fixture.step(3);
+    EXPECT_THAT(journal, IsEmpty()) << "nothing left behind updates";
+}
+
 }  // namespace
 }  // namespace numerale
