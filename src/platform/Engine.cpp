@@ -28,7 +28,10 @@ Engine::Engine(EngineServices services, uint64_t seed)
     : services_(std::move(services)),
       random_(seed),
       preferences_(*services_.preferenceStore),
-      pointers_(*this) {}
+      pointers_(*this) {
+    // Printed as well as kept; a backend with a console of its own sets its own printer.
+    log_.setPrinter(DebugLog::standardErrorPrinter());
+}
 
 Engine::~Engine() {
     // Components may reach the engine from their destructors; they go first.
