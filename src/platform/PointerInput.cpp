@@ -1,6 +1,7 @@
 #include "platform/PointerInput.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/Engine.h"
 
@@ -48,8 +49,7 @@ void PointerInput::handle(const Event& event) {
             break;
         case Event::Kind::Cancel:
             release(state, pointerEvent, false);
-            if (Component* hovered = engine_.component(state.hovered)) hovered->onPointerExit(pointerEvent);
-            state.hovered = {};
+            exitHover(state, pointerEvent);
             break;
     }
 }
@@ -86,29 +86,29 @@ PointerInput::Hit PointerInput::hitFrom(ObjectId id) const {
 }
 
 void PointerInput::releaseWithin(const std::vector<ObjectId>& objects) {
+    letGo([&](const Component& held) { return contains(objects, held.object().id()); });
+}
+
+void PointerInput::releaseComponent(ComponentId component) {
+    letGo([component](const Component& held) { return held.id() == component; });
+}
+
+void PointerInput::letGo(const std::function<bool(const Component&)>& going) {
     for (PointerState& state : pointers_) {
         const PointerEvent event{state.pointer, {}};
-        if (const Component* pressed = engine_.component(state.pressed);
-            pressed && contains(objects, pressed->object().id())) {
+        if (const Component* pressed = engine_.component(state.pressed); pressed && going(*pressed)) {
             release(state, event, false);
         }
-        if (Component* hovered = engine_.component(state.hovered);
-            hovered && contains(objects, hovered->object().id())) {
-            state.hovered = {};
-            hovered->onPointerExit(event);
+        if (const Component* hovered = engine_.component(state.hovered); hovered && going(*hovered)) {
+            exitHover(state, event);
         }
     }
 }
 
-void PointerInput::releaseComponent(ComponentId component) {
-    for (PointerState& state : pointers_) {
-        const PointerEvent event{state.pointer, {}};
-        if (state.pressed == component) release(state, event, false);
-        if (state.hovered == component) {
-            state.hovered = {};
-            if (Component* hovered = engine_.component(component)) hovered->onPointerExit(event);
-        }
-    }
+void PointerInput::exitHover(PointerState& state, const PointerEvent& event) {
+    Component* hovered = engine_.component(state.hovered);
+    state.hovered = {};
+    if (hovered) hovered->onPointerExit(event);
 }
 
 PointerInput::PointerState& PointerInput::stateOf(int32_t pointer) {

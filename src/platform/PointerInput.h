@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -43,6 +44,9 @@ class PointerInput {
     PointerState& stateOf(int32_t pointer);
     void hover(PointerState& state, const PointerEvent& event);
     void release(PointerState& state, const PointerEvent& event, bool mayClick);
+    void exitHover(PointerState& state, const PointerEvent& event);
+    // Releases and exits, without a click, whatever `going` says is held or hovered.
+    void letGo(const std::function<bool(const Component&)>& going);
     struct Hit {
         bool passedOver;
         Component* handler;  // none when the object only catches the pointer

@@ -17,7 +17,8 @@ void Slider::setValue(float value) {
 
 void Slider::follow(const PointerEvent& event) {
     Vec2 inBox;
-    const float width = engine().node(object().id()) ? engine().node(object().id())->boxSize.x : 0.0f;
+    const SceneNode* box = engine().node(object().id());
+    const float width = box ? box->boxSize.x : 0.0f;
     if (!interactable || width <= 0.0f || !object().screenToBox(event.position, inBox)) return;
     const float fraction = std::clamp(inBox.x / width, 0.0f, 1.0f);
     setValue(minValue + (maxValue - minValue) * fraction);
