@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/HorizontalLayout.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/headless/HeadlessServices.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/HorizontalLayout.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 
 namespace numerale {
 namespace {
@@ -34,21 +35,25 @@ void buildBusyScreen(Engine& engine) {
     }
 }
 
+// The component that starts the tweens; it adds nothing to what is drawn.
+class TweenOwner : public ComponentOf<TweenOwner> {};
+
 // Tweens that never finish within the benchmark, so that a dozen run in every frame.
 void startTweens(Engine& engine) {
     const ObjectRef canvas = engine.roots().front();
+    const TweenOwner& owner = canvas.addComponent<TweenOwner>();
     for (int i = 0; i < kTweens; ++i) {
         const ObjectRef line = canvas.children()[static_cast<size_t>(i)];
         if (i % 2 == 0) {
-            engine.tweens().scale(line, {2, 2, 1}, 1e9f, Ease::OutBounce);
+            engine.tweens().scale(owner, line, {2, 2, 1}, 1e9f, Ease::OutBounce);
         } else {
-            engine.tweens().fade(line, 0.0f, 1e9f, Ease::InBack);
+            engine.tweens().fade(owner, line, 0.0f, 1e9f, Ease::InBack);
         }
     }
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    Engine engine(EngineServices::headless());
+    Engine engine(headlessServices());
     engine.registerScreen("busy", buildBusyScreen);
     engine.loadScreen("busy");
     startTweens(engine);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/RandomSource.h"
-#include "platform/RomanianNumberWords.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
+#include "platform/engine/DebugLog.h"
 
 namespace numerale {
 namespace {

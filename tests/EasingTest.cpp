@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Easing.h"
+#include "platform/engine/time/Easing.h"
 
 namespace numerale {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/NumberFormat.h"
+#include "platform/text/NumberFormat.h"
 
 namespace numerale {
 namespace {

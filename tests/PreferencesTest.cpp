@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/HeadlessPreferenceStore.h"
-#include "platform/Preferences.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/headless/HeadlessPreferenceStore.h"
 
 namespace numerale {
 namespace {

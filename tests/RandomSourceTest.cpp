@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/RandomSource.h"
+#include "platform/engine/RandomSource.h"
 
 namespace numerale {
 namespace {

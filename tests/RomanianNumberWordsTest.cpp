@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/RomanianNumberWords.h"
+#include "platform/text/RomanianNumberWords.h"
 #include "support/WordsReader.h"
 
 namespace numerale {

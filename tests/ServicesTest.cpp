@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "platform/HeadlessAudioOutput.h"
-#include "platform/HeadlessDeviceState.h"
-#include "platform/HeadlessHostActivity.h"
-#include "platform/HeadlessTextMetrics.h"
-#include "platform/HeadlessTextToSpeech.h"
+#include "platform/services/headless/HeadlessAudioOutput.h"
+#include "platform/services/headless/HeadlessDeviceState.h"
+#include "platform/services/headless/HeadlessHostActivity.h"
+#include "platform/services/headless/HeadlessTextMetrics.h"
+#include "platform/services/headless/HeadlessTextToSpeech.h"
 
 namespace numerale {
 namespace {

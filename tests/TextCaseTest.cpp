@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/TextCase.h"
+#include "platform/text/TextCase.h"
 
 namespace numerale {
 namespace {

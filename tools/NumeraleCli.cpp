@@ -8,8 +8,9 @@
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "content/NrGenerator.h"
-#include "platform/Engine.h"
-#include "platform/RomanianNumberWords.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/headless/HeadlessServices.h"
+#include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {
 namespace {
@@ -187,7 +188,7 @@ NumeraleCli::Result runItems(const std::vector<std::string_view>& args) {
     for (std::string_view key : request.categories) LoadingData::categorii.add(key, Categorie(0, 0));
 
     // A headless engine hosts the generator as a screen would, its random source seeded with the seed.
-    Engine engine(EngineServices::headless(), request.seed);
+    Engine engine(headlessServices(), request.seed);
     engine.registerScreen("items",
                           [](Engine& host) { host.createObject("Generator").addComponent<NrGenerator>(); });
     engine.loadScreen("items");

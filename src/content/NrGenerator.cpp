@@ -4,11 +4,11 @@
 
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
-#include "platform/Engine.h"
-#include "platform/NumberFormat.h"
-#include "platform/RomanianNumberWords.h"
-#include "platform/TextCase.h"
-#include "platform/Utf8.h"
+#include "platform/engine/Engine.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/RomanianNumberWords.h"
+#include "platform/text/TextCase.h"
+#include "platform/text/Utf8.h"
 
 namespace numerale {
 namespace {

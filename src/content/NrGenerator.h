@@ -7,7 +7,7 @@
 
 #include "content/ExerciseItem.h"
 #include "content/LoadingData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace numerale {
 

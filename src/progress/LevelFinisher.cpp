@@ -1,9 +1,9 @@
 #include "progress/LevelFinisher.h"
 
 #include "content/LoadingData.h"
-#include "platform/Engine.h"
-#include "platform/NumberFormat.h"
-#include "platform/ReferenceRemap.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "platform/text/NumberFormat.h"
 #include "progress/ToggleController.h"
 
 namespace numerale {
@@ -30,7 +30,7 @@ int32_t percentage(const Categorie& score) {
 void LevelFinisher::LevelFinished() {
     engine().log().log("You lost");
     appendTimes();
-    engine().tweens().scale(stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
+    engine().tweens().scale(*this, stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
     appendCategoryRows();
 }
 

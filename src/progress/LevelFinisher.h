@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRef.h"
-#include "platform/Label.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/Label.h"
 
 namespace numerale {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/LoadingData.h"
-#include "platform/Engine.h"
-#include "platform/ReferenceRemap.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
 #include "progress/HeartController.h"
 
 namespace numerale {

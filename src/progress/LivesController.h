@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ComponentRef.h"
-#include "platform/HorizontalLayout.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/HorizontalLayout.h"
 #include "progress/LevelFinisher.h"
 
 namespace numerale {

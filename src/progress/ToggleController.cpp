@@ -1,6 +1,6 @@
 #include "progress/ToggleController.h"
 
-#include "platform/ReferenceRemap.h"
+#include "platform/engine/ReferenceRemap.h"
 
 namespace numerale {
 

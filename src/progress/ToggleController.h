@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ComponentRef.h"
-#include "platform/Label.h"
-#include "platform/Toggle.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
 
 namespace numerale {
 

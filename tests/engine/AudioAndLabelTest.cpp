@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/AudioSource.h"
-#include "platform/Label.h"
+#include "platform/widgets/AudioSource.h"
+#include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {

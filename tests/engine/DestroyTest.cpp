@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Recorder.h"
-#include "platform/Button.h"
-#include "platform/ComponentRef.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/Button.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -136,7 +136,7 @@ TEST_F(EngineDestroy, AComponentRemovedFromItsOwnCallbacksIsToldOnce) {
         SCOPED_TRACE(event);
         journal.clear();
         const ObjectRef button = fixture.engine().createObject("Button");
-        Recorder& recorder = button.addComponent<Recorder>("Button", &journal, PointerRole::Takes);
+        Recorder& recorder = button.addComponent<Recorder>("Button", &journal, PointerRole::Receives);
         recorder.react = [event](Recorder& self, std::string_view now) {
             if (now == event) self.object().removeComponent(self);
         };

@@ -28,21 +28,26 @@ class EngineLifecycle : public ::testing::Test {
 };
 
 TEST_F(EngineLifecycle, AScreenIsCreatedAndEnabledInItsBuildersOrderBeforeItsLoadIsAnnounced) {
-    fixture.engine().onSceneLoaded(nullptr,
-                                   [&](const std::string& screen) { journal.push_back("loaded " + screen); });
+    const ObjectRef listener = fixture.engine().createObject("Listener");
+    listener.keepAliveAcrossLoads();
+    std::vector<std::string> unused;
+    fixture.engine().subscribeSceneLoaded(
+        listener.addComponent<Recorder>("Listener", &unused),
+        [&](const std::string& screen) { journal.push_back("loaded " + screen); });
     // Built out of tree order: the late root comes before the first root's child.
     fixture.show("Menu", [&](Engine&) {
         const ObjectRef first = recorded("First");
         recorded("Late");
         recorded("Child", first);
     });
-    EXPECT_THAT(journal, ElementsAre("First.awake", "First.enable", "Late.awake", "Late.enable",
-                                     "Child.awake", "Child.enable", "loaded Menu"));
+    // The screen's components start before its first snapshot, so that it never shows a screen unstarted.
+    EXPECT_THAT(journal,
+                ElementsAre("First.awake", "First.enable", "Late.awake", "Late.enable", "Child.awake",
+                            "Child.enable", "loaded Menu", "First.start", "Late.start", "Child.start"));
 
     journal.clear();
     fixture.step();
-    EXPECT_THAT(journal, ElementsAre("First.start", "Late.start", "Child.start", "First.update",
-                                     "Late.update", "Child.update"));
+    EXPECT_THAT(journal, ElementsAre("First.update", "Late.update", "Child.update"));
     journal.clear();
     fixture.step();
     EXPECT_THAT(journal, ElementsAre("First.update", "Late.update", "Child.update"));

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/Recorder.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -34,7 +34,7 @@ class EnginePointer : public ::testing::Test {
     // A box that takes the pointer and notes its events.
     ObjectRef probe(std::string_view name, Vec2 size, const ObjectRef& parent = {}) {
         const ObjectRef object = box(name, size, parent);
-        object.addComponent<Recorder>(std::string(name), &journal, PointerRole::Takes);
+        object.addComponent<Recorder>(std::string(name), &journal, PointerRole::Receives);
         return object;
     }
     // A button that notes its clicks.
@@ -112,10 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cover{"a label",
               [](EnginePointer&, const ObjectRef& over) { over.addComponent<Label>().text = "Hi"; }, "Under"},
         Cover{"an image", [](EnginePointer&, const ObjectRef& over) { over.addComponent<Image>(); }, ""},
-        Cover{
-            "an image that lets the pointer through",
-            [](EnginePointer&, const ObjectRef& over) { over.addComponent<Image>().catchesPointer = false; },
-            "Under"},
+        Cover{"an image that lets the pointer through",
+              [](EnginePointer&, const ObjectRef& over) { over.addComponent<Image>().blocksPointer = false; },
+              "Under"},
         Cover{"a hidden image",
               [](EnginePointer&, const ObjectRef& over) {
                   over.addComponent<Image>();
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Under"},
         Cover{"a button that is not interactable",
               [](EnginePointer& test, const ObjectRef& over) { test.addButton(over).interactable = false; },
-              "Under"},
+              ""},
         Cover{"a button that is not interactable, with an image inside",
               [](EnginePointer& test, const ObjectRef& over) {
                   test.addButton(over).interactable = false;
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                   icon.setLayout(RectLayout::stretched());
                   icon.addComponent<Image>();
               },
-              "Under"},
+              ""},
         Cover{"a disabled button",
               [](EnginePointer& test, const ObjectRef& over) { test.addButton(over).setEnabled(false); },
               "Under"},
@@ -181,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(EngineGestures, EnginePointerGesture,
                                                        e.pointerPress(0, kCentre);
                                                        e.pointerRelease(0, kCentre);
                                                    },
-                                                   {"Probe.enter", "Probe.down", "Probe.up", "Probe.click"}},
+                                                   {"Probe.enter", "Probe.down", "Probe.up", "Probe.click",
+                                                    "Probe.exit"}},
                                            Gesture{"press over it and release aside",
                                                    [](Engine& e) {
                                                        e.pointerPress(0, kCentre);
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(EngineGestures, EnginePointerGesture,
                                                        e.pointerPress(0, kAside);
                                                        e.pointerRelease(0, kCentre);
                                                    },
-                                                   {"Probe.enter"}},
+                                                   {}},
                                            Gesture{"press over it and cancel",
                                                    [](Engine& e) {
                                                        e.pointerPress(0, kCentre);
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(EngineGestures, EnginePointerGesture,
                                                        e.pointerRelease(0, kCentre);
                                                    },
                                                    {"Probe.enter", "Probe.down", "Probe.exit", "Probe.enter",
-                                                    "Probe.up", "Probe.click"}}));
+                                                    "Probe.up", "Probe.click", "Probe.exit"}}));
 
 struct Interruption {
     const char* name;
@@ -314,8 +314,8 @@ TEST_P(EnginePointerSlider, TheValueFollowsThePointerAlongTheSlider) {
     std::vector<float> announced;
     showScreen([&] {
         Slider& added = box("Volume", {1000, 40}).addComponent<Slider>();
-        added.wholeNumbers = slider.wholeNumbers;
-        added.maxValue = slider.maxValue;
+        added.setWholeNumbers(slider.wholeNumbers);
+        added.setRange(0.0f, slider.maxValue);
         added.onValueChanged.addListener([&](float value) { announced.push_back(value); });
     });
     const Slider& volume = *fixture.object("Volume").getComponent<Slider>();

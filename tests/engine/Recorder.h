@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace numerale {
 

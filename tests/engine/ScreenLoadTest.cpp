@@ -54,20 +54,21 @@ TEST_F(EngineScreenLoad, ALoadAskedForInUpdateWaitsForTheEndOfTheFrame) {
     fixture.step();
     EXPECT_THAT(journal, ElementsAre("Early.update", "asked on First", "Late.update", "Late sees First",
                                      "Early.disable", "Early.destroy", "Late.disable", "Late.destroy",
-                                     "Arrival.awake", "Arrival.enable"));
+                                     "Arrival.awake", "Arrival.enable", "Arrival.start"));
     EXPECT_EQ(fixture.engine().currentScreenName(), "Second");
 }
 
 TEST_F(EngineScreenLoad, ALoadAskedForByATweensCompletionWaitsForTheEndOfTheFrame) {
     const ObjectRef early = fixture.object("Early");
-    fixture.engine().tweens().scale(early, {2, 2, 1}, 0.01f, Ease::Linear, [&] {
-        askForSecond();
-        journal.push_back(early.alive() ? "Early still shown" : "Early gone");
-    });
+    fixture.engine().tweens().scale(*early.getComponent<Recorder>(), early, {2, 2, 1}, 0.01f, Ease::Linear,
+                                    [&] {
+                                        askForSecond();
+                                        journal.push_back(early.alive() ? "Early still shown" : "Early gone");
+                                    });
     fixture.step();
     EXPECT_THAT(journal, ElementsAre("Early.update", "Late.update", "Late sees First", "asked on First",
                                      "Early still shown", "Early.disable", "Early.destroy", "Late.disable",
-                                     "Late.destroy", "Arrival.awake", "Arrival.enable"));
+                                     "Late.destroy", "Arrival.awake", "Arrival.enable", "Arrival.start"));
 }
 
 TEST_F(EngineScreenLoad, ALoadOutsideAFrameIsImmediate) {
@@ -133,10 +134,10 @@ TEST_F(EngineScreenLoad, ObjectsKeptAliveSurviveALoadAndHearIt) {
     keeper.keepAliveAcrossLoads();
     const ObjectRef lateChild = fixture.engine().createObject("LateChild", fixture.object("Late"));
     lateChild.keepAliveAcrossLoads();  // only a root can be kept
-    fixture.engine().onSceneLoaded(
-        &kept, [&](const std::string& screen) { journal.push_back("Keeper heard " + screen); });
-    fixture.engine().onSceneLoaded(
-        fixture.object("Early").getComponent<Recorder>(),
+    fixture.engine().subscribeSceneLoaded(
+        kept, [&](const std::string& screen) { journal.push_back("Keeper heard " + screen); });
+    fixture.engine().subscribeSceneLoaded(
+        *fixture.object("Early").getComponent<Recorder>(),
         [&](const std::string& screen) { journal.push_back("Early heard " + screen); });
     fixture.step();
     journal.clear();
@@ -146,12 +147,13 @@ TEST_F(EngineScreenLoad, ObjectsKeptAliveSurviveALoadAndHearIt) {
     EXPECT_TRUE(keptChild.activeInHierarchy());
     EXPECT_FALSE(lateChild.alive());
     EXPECT_FALSE(fixture.engine().find("Early"));
-    EXPECT_THAT(journal, ElementsAre("Early.disable", "Early.destroy", "Late.disable", "Late.destroy",
-                                     "Arrival.awake", "Arrival.enable", "Keeper heard Second"));
+    EXPECT_THAT(journal,
+                ElementsAre("Early.disable", "Early.destroy", "Late.disable", "Late.destroy", "Arrival.awake",
+                            "Arrival.enable", "Keeper heard Second", "Arrival.start"));
 
     journal.clear();
     fixture.step();
-    EXPECT_THAT(journal, ElementsAre("Arrival.start", "Keeper.update", "Arrival.update"));
+    EXPECT_THAT(journal, ElementsAre("Keeper.update", "Arrival.update"));
     EXPECT_THAT(journal, Not(Contains("Keeper.awake")));
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
 }

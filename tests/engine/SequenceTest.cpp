@@ -52,13 +52,15 @@ TEST_F(EngineSequence, StepsUpToTheFirstWaitRunWithinStart) {
     EXPECT_THAT(steps, ElementsAre("a", "b"));
     EXPECT_EQ(sequences().running(owner("A")), 1);
 
-    owner("B").react = [&](Recorder& self, std::string_view event) {
+    // A component added after the screen's start starts with the next frame.
+    Recorder& late = fixture.engine().createObject("Late").addComponent<Recorder>("Late", &events);
+    late.react = [&](Recorder& self, std::string_view event) {
         if (event == "start") sequences().start(self, Sequence().then(note("from start")));
-        if (event == "update") steps.push_back("B.update");
+        if (event == "update") steps.push_back("Late.update");
     };
     fixture.step();
-    EXPECT_THAT(steps, ElementsAre("a", "b", "from start", "B.update"));
-    EXPECT_EQ(sequences().running(owner("B")), 0);
+    EXPECT_THAT(steps, ElementsAre("a", "b", "from start", "Late.update"));
+    EXPECT_EQ(sequences().running(late), 0);
 }
 
 struct WaitCase {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/HorizontalLayout.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/HorizontalLayout.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -205,7 +205,7 @@ TEST_F(EngineSnapshot, ListsWhatChangedAndWhatIsNoLongerShown) {
 struct RowCase {
     const char* name;
     bool controlChildWidth;
-    HorizontalLayout::Alignment alignment;
+    HorizontalAlignment alignment;
     std::vector<Rect> cells;  // the shown children's screen rectangles, left to right
 };
 
@@ -222,7 +222,7 @@ TEST_P(EngineSnapshotRow, AHorizontalLayoutPlacesTheShownChildrenInARow) {
         layout.paddingLeft = layout.paddingRight = 10;
         layout.spacing = 20;
         layout.controlChildWidth = GetParam().controlChildWidth;
-        layout.alignment = GetParam().alignment;
+        layout.horizontalAlignment = GetParam().alignment;
         const float widths[] = {100, 50, 150};
         for (int i = 0; i < 3; ++i) {
             engine.createObject("Cell " + std::to_string(i), row).setSize({widths[i], 40});
@@ -243,19 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
     EngineRows, EngineSnapshotRow,
     ::testing::Values(RowCase{"sharing the width",
                               true,
-                              HorizontalLayout::Alignment::Centre,
+                              HorizontalAlignment::Centre,
                               {{220, 940, 200, 40}, {440, 940, 200, 40}, {660, 940, 200, 40}}},
                       RowCase{"own widths, centred",
                               false,
-                              HorizontalLayout::Alignment::Centre,
+                              HorizontalAlignment::Centre,
                               {{370, 940, 100, 40}, {490, 940, 50, 40}, {560, 940, 150, 40}}},
                       RowCase{"own widths, from the left",
                               false,
-                              HorizontalLayout::Alignment::Left,
+                              HorizontalAlignment::Left,
                               {{220, 940, 100, 40}, {340, 940, 50, 40}, {410, 940, 150, 40}}},
                       RowCase{"own widths, to the right",
                               false,
-                              HorizontalLayout::Alignment::Right,
+                              HorizontalAlignment::Right,
                               {{520, 940, 100, 40}, {640, 940, 50, 40}, {710, 940, 150, 40}}}));
 
 }  // namespace

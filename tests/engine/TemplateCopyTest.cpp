@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/Recorder.h"
-#include "platform/Button.h"
-#include "platform/ComponentRef.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ReferenceRemap.h"
-#include "platform/Toggle.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {

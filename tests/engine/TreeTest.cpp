@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {

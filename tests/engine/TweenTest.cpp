@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Recorder.h"
-#include "platform/Easing.h"
+#include "platform/engine/time/Easing.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -19,17 +19,21 @@ constexpr float kQuarter = 0.25f;
 class EngineTween : public ::testing::Test {
   protected:
     void SetUp() override {
-        fixture.show("Menu", [](Engine& engine) {
+        fixture.show("Menu", [this](Engine& engine) {
             engine.createObject("Box");
             engine.createObject("Other");
+            engine.createObject("Owner").addComponent<Recorder>("Owner", &ownerJournal);
         });
     }
 
     TweenRunner& tweens() { return fixture.engine().tweens(); }
+    // The component that starts the tweens.
+    Component& owner() { return *fixture.object("Owner").getComponent<Recorder>(); }
     void quarter(int frames = 1) { fixture.step(frames, kQuarter); }
 
     EngineFixture fixture;
     std::vector<std::string> done;
+    std::vector<std::string> ownerJournal;
 };
 
 struct EaseCase {
@@ -44,8 +48,8 @@ TEST_P(EngineTweenEase, ScaleAndFadeFollowTheCurveFromStartToEnd) {
     const ObjectRef box = fixture.object("Box");
     box.setScale({2, 1, 1});
     box.setOpacity(0.8f);
-    tweens().scale(box, {4, 0, 1}, 1.0f, ease);
-    tweens().fade(box, 0.0f, 1.0f, ease);
+    tweens().scale(owner(), box, {4, 0, 1}, 1.0f, ease);
+    tweens().fade(owner(), box, 0.0f, 1.0f, ease);
     EXPECT_EQ(box.scale(), (Vec3{2, 1, 1}));
     EXPECT_EQ(box.opacity(), 0.8f);
 
@@ -73,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(EngineCurves, EngineTweenEase,
 
 TEST_F(EngineTween, ALinearTweenCoversEqualSharesOfTheWayInEqualFrames) {
     const ObjectRef box = fixture.object("Box");
-    tweens().scale(box, {3, 3, 1}, 1.0f);
+    tweens().scale(owner(), box, {3, 3, 1}, 1.0f);
     std::vector<float> seen;
     for (int frame = 0; frame < 5; ++frame) {
         quarter();
@@ -84,7 +88,7 @@ TEST_F(EngineTween, ALinearTweenCoversEqualSharesOfTheWayInEqualFrames) {
 
 TEST_F(EngineTween, InBackPullsBackBeforeItGoes) {
     const ObjectRef box = fixture.object("Box");
-    tweens().scale(box, {2, 2, 1}, 1.0f, Ease::InBack);
+    tweens().scale(owner(), box, {2, 2, 1}, 1.0f, Ease::InBack);
     quarter(2);
     EXPECT_FLOAT_EQ(box.scale().x, 1 + Easing::apply(Ease::InBack, 0.5f));
     EXPECT_LT(box.scale().x, 1.0f);
@@ -92,7 +96,7 @@ TEST_F(EngineTween, InBackPullsBackBeforeItGoes) {
 
 TEST_F(EngineTween, TheCompletionRunsOnceAfterTheFinalValue) {
     const ObjectRef box = fixture.object("Box");
-    tweens().fade(box, 0.25f, 0.5f, Ease::OutBounce,
+    tweens().fade(owner(), box, 0.25f, 0.5f, Ease::OutBounce,
                   [&] { done.push_back("faded to " + std::to_string(box.opacity())); });
     quarter();
     EXPECT_THAT(done, IsEmpty());
@@ -102,9 +106,9 @@ TEST_F(EngineTween, TheCompletionRunsOnceAfterTheFinalValue) {
 
 TEST_F(EngineTween, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
     const ObjectRef box = fixture.object("Box");
-    tweens().scale(box, {3, 3, 1}, 1.0f, Ease::Linear, [&] { done.push_back("first"); });
+    tweens().scale(owner(), box, {3, 3, 1}, 1.0f, Ease::Linear, [&] { done.push_back("first"); });
     quarter(2);
-    tweens().scale(box, {0, 0, 1}, 1.0f, Ease::Linear, [&] { done.push_back("second"); });
+    tweens().scale(owner(), box, {0, 0, 1}, 1.0f, Ease::Linear, [&] { done.push_back("second"); });
     EXPECT_EQ(box.scale().x, 2.0f);  // the first stops where it is
     quarter();
     EXPECT_EQ(box.scale().x, 1.5f);  // the second starts from there
@@ -115,9 +119,9 @@ TEST_F(EngineTween, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
 
 TEST_F(EngineTween, ScaleAndOpacityRunSideBySide) {
     const ObjectRef box = fixture.object("Box");
-    tweens().scale(box, {2, 2, 1}, 1.0f, Ease::Linear, [&] { done.push_back("scaled"); });
+    tweens().scale(owner(), box, {2, 2, 1}, 1.0f, Ease::Linear, [&] { done.push_back("scaled"); });
     quarter();
-    tweens().fade(box, 0.0f, 0.5f, Ease::Linear, [&] { done.push_back("faded"); });
+    tweens().fade(owner(), box, 0.0f, 0.5f, Ease::Linear, [&] { done.push_back("faded"); });
     quarter();
     EXPECT_EQ(box.scale().x, 1.5f);
     EXPECT_EQ(box.opacity(), 0.5f);
@@ -128,16 +132,18 @@ TEST_F(EngineTween, ScaleAndOpacityRunSideBySide) {
 }
 
 TEST_F(EngineTween, OtherObjectsTweensAreNotReplaced) {
-    tweens().scale(fixture.object("Box"), {2, 2, 1}, 0.5f, Ease::Linear, [&] { done.push_back("Box"); });
-    tweens().scale(fixture.object("Other"), {2, 2, 1}, 0.5f, Ease::Linear, [&] { done.push_back("Other"); });
+    tweens().scale(owner(), fixture.object("Box"), {2, 2, 1}, 0.5f, Ease::Linear,
+                   [&] { done.push_back("Box"); });
+    tweens().scale(owner(), fixture.object("Other"), {2, 2, 1}, 0.5f, Ease::Linear,
+                   [&] { done.push_back("Other"); });
     quarter(2);
     EXPECT_THAT(done, ElementsAre("Box", "Other"));
 }
 
 TEST_F(EngineTween, ATweenOfADestroyedObjectEndsWithoutItsCompletion) {
     const ObjectRef box = fixture.object("Box");
-    tweens().scale(box, {2, 2, 1}, 0.5f, Ease::Linear, [&] { done.push_back("scaled"); });
-    tweens().fade(box, 0.0f, 0.5f, Ease::Linear, [&] { done.push_back("faded"); });
+    tweens().scale(owner(), box, {2, 2, 1}, 0.5f, Ease::Linear, [&] { done.push_back("scaled"); });
+    tweens().fade(owner(), box, 0.0f, 0.5f, Ease::Linear, [&] { done.push_back("faded"); });
     quarter();
     box.destroy();
     quarter(4);
@@ -150,7 +156,7 @@ TEST_F(EngineTween, ATweenMadeDuringAFrameStartsOnTheNextOne) {
     std::vector<std::string> events;
     Recorder& starter = box.addComponent<Recorder>("Box", &events);
     starter.react = [&](Recorder& self, std::string_view event) {
-        if (event == "start") tweens().scale(self.object(), {2, 2, 1}, 1.0f);
+        if (event == "start") tweens().scale(owner(), self.object(), {2, 2, 1}, 1.0f);
     };
     quarter();
     EXPECT_EQ(box.scale().x, 1.0f);
@@ -158,7 +164,7 @@ TEST_F(EngineTween, ATweenMadeDuringAFrameStartsOnTheNextOne) {
     EXPECT_EQ(box.scale().x, 1.25f);
 
     // One made by a completion waits for the next frame as well.
-    tweens().fade(box, 0.0f, 0.25f, Ease::Linear, [&] { tweens().fade(box, 1.0f, 0.5f); });
+    tweens().fade(owner(), box, 0.0f, 0.25f, Ease::Linear, [&] { tweens().fade(owner(), box, 1.0f, 0.5f); });
     quarter();
     EXPECT_EQ(box.opacity(), 0.0f);
     quarter();

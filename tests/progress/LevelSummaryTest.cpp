@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "content/LoadingData.h"
-#include "platform/HorizontalLayout.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Toggle.h"
+#include "platform/widgets/HorizontalLayout.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
 #include "progress/HeartController.h"
 #include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"

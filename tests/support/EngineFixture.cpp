@@ -2,10 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Label.h"
+#include <cstdio>
+
+#include "platform/services/headless/HeadlessServices.h"
+#include "platform/widgets/Label.h"
 
 namespace numerale {
-EngineFixture::EngineFixture(uint64_t seed) : engine_(EngineServices::headless(), seed) {}
+namespace {
+
+EngineServices servicesLoggingInto(std::vector<std::string>& printed) {
+    EngineServices services = headlessServices();
+    services.logPrinter = [&printed](const LogLine& line) {
+        printed.push_back((line.error ? "ERROR: " : "") + line.text);
+    };
+    return services;
+}
+
+}  // namespace
+
+EngineFixture::EngineFixture(uint64_t seed) : engine_(servicesLoggingInto(printedLog_), seed) {}
+
+EngineFixture::~EngineFixture() {
+    if (!::testing::Test::HasFailure() || printedLog_.empty()) return;
+    std::fprintf(stderr, "Debug log of the engine:\n");
+    for (const std::string& line : printedLog_) std::fprintf(stderr, "  %s\n", line.c_str());
+}
 
 void EngineFixture::show(std::string name, ScreenBuilder build) {
     engine_.registerScreen(name, std::move(build));

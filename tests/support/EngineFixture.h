@@ -4,22 +4,26 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessAudioOutput.h"
-#include "platform/HeadlessDeviceState.h"
-#include "platform/HeadlessHostActivity.h"
-#include "platform/HeadlessPreferenceStore.h"
-#include "platform/HeadlessTextToSpeech.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/headless/HeadlessAudioOutput.h"
+#include "platform/services/headless/HeadlessDeviceState.h"
+#include "platform/services/headless/HeadlessHostActivity.h"
+#include "platform/services/headless/HeadlessPreferenceStore.h"
+#include "platform/services/headless/HeadlessTextToSpeech.h"
 
 namespace numerale {
 
 // A headless engine for tests: build screens from code, step frames, press and click objects by name, read
-// what they show. The headless services are reachable with their recording types.
+// what they show. The headless services are reachable with their recording types. The debug log is kept
+// with the test and printed only when the test fails.
 class EngineFixture {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit EngineFixture(uint64_t seed = 0);
+    ~EngineFixture();
+    EngineFixture(const EngineFixture&) = delete;
+    EngineFixture& operator=(const EngineFixture&) = delete;
 
     Engine& engine() { return engine_; }
     HeadlessAudioOutput& audio() { return static_cast<HeadlessAudioOutput&>(engine_.audio()); }
@@ -51,6 +55,7 @@ class EngineFixture {
   private:
     Vec2 centreOf(std::string_view name);
 
+    std::vector<std::string> printedLog_;  // every line, for a failing test's record
     Engine engine_;
 };
 

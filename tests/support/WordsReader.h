@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/RomanianNumberWords.h"
+#include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numerale {
+
+struct LogLine {
+    bool error;
+    std::string text;
+};
+
+// The debug log: every line goes to the printer, if one is set, and the latest lines are kept so that tests
+// can read what was logged; older ones are dropped, so a long session does not fill the memory.
+class DebugLog {
+  public:
+    using Printer = std::function<void(const LogLine&)>;
+    static constexpr size_t kKeptLines = 1000;
+
+    void log(std::string_view text);
+    void error(std::string_view text);
+
+    // The latest kKeptLines lines, oldest first.
+    const std::deque<LogLine>& lines() const;
+    std::vector<std::string> plainLines() const;
+    std::vector<std::string> errorLines() const;
+    // Every error line since the start or the last clear, kept or not.
+    size_t errorCount() const { return errorCount_; }
+    // True when some kept line, plain or error, has exactly this text.
+    bool contains(std::string_view text) const;
+    void clear();
+
+    // Called for every line added from now on; no printer is set at first.
+    void setPrinter(Printer printer);
+    // Writes "text\n" for a plain line and "ERROR: text\n" for an error line to stderr.
+    static Printer standardErrorPrinter();
+
+  private:
+    void add(bool error, std::string_view text);
+    std::vector<std::string> textsOf(bool error) const;
+
+    std::deque<LogLine> lines_;
+    size_t errorCount_ = 0;
+    Printer printer_;
+};
+
+}  // namespace numerale

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/DebugLog.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/engine/SceneNode.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/layout/LayoutPass.h"
+#include "platform/engine/layout/Snapshot.h"
+#include "platform/engine/time/SequenceRunner.h"
+#include "platform/engine/time/TweenRunner.h"
+#include "platform/services/EngineServices.h"
+#include "platform/services/Preferences.h"
+#include "platform/text/NumberFormat.h"
+
+namespace numerale {
+
+// Builds the objects of one screen, the way a scene file would.
+using ScreenBuilder = std::function<void(Engine&)>;
+
+// A subscription to the scene-loaded event, for unsubscribing.
+struct SceneLoadedSubscription {
+    uint64_t number = 0;  // 0: none
+};
+
+// The one explicit context of the program: the object tree, the screens, the clock, tweens, timed sequences,
+// input and the services. Everything runs on one thread; a frame is
+//   1. queued host messages, app notifications and pointer input are delivered, in the order they came;
+//   2. components start (those due) and update, in creation order;
+//   3. timed sequences and tweens advance;
+//   4. destroyed objects' memory goes and a screen load asked for during the frame takes effect (the new
+//      screen's components start at once);
+//   5. the layout is resolved and a snapshot of what is visible is published.
+class Engine {
+  public:
+    explicit Engine(EngineServices services, uint64_t seed = 0);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // --- Objects
+    ObjectRef createObject(std::string_view name, const ObjectRef& parent = {});
+    // Copies `original`'s subtree, as it is when the call begins, with its components into `parent` (last
+    // among its children). References that pointed inside the original point inside the copy.
+    ObjectRef instantiate(const ObjectRef& original, const ObjectRef& parent);
+    // The first object in tree order with this name that is active in the hierarchy.
+    ObjectRef find(std::string_view name);
+    std::vector<ObjectRef> roots();
+    Component* component(ComponentId id) const;  // null once destroyed
+    int32_t liveObjectCount() const { return liveObjects_; }
+
+    // --- Screens
+    int32_t registerScreen(std::string name, ScreenBuilder build);
+    int32_t screenIndex(std::string_view name) const;  // -1 for an unknown name
+    // Asked for during a frame, a load takes effect at the end of it; otherwise at once. An unknown screen is
+    // refused with an error line.
+    bool loadScreen(std::string_view name);
+    bool loadScreen(int32_t index);
+    bool reloadScreen();
+    const std::string& currentScreenName() const;
+    int32_t currentScreenIndex() const { return currentScreen_; }
+    // Announced once every object of a new screen is created and enabled, to each subscriber whose owner is
+    // active and enabled at that moment. A subscription ends when it is unsubscribed or its owner goes.
+    using SceneLoadedListener = std::function<void(const std::string& screenName)>;
+    SceneLoadedSubscription subscribeSceneLoaded(const Component& owner, SceneLoadedListener listener);
+    void unsubscribeSceneLoaded(SceneLoadedSubscription subscription);
+    int32_t sceneLoadedSubscriptionCount() const;
+
+    // --- Frames and time
+    void step(float deltaSeconds);
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    double timeSinceLevelLoad() const { return time_ - levelLoadTime_; }
+    uint64_t frameCount() const { return frame_; }
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 size);
+    const Snapshot& snapshot() const { return snapshot_; }
+
+    // --- From the host, delivered at the start of the next frame
+    void pointerPress(int32_t pointer, Vec2 screenPosition);
+    void pointerMove(int32_t pointer, Vec2 screenPosition);
+    void pointerRelease(int32_t pointer, Vec2 screenPosition);
+    void pointerCancel(int32_t pointer);
+    // A method call with one text for the shown object that bears `objectName`.
+    void deliverHostMessage(std::string objectName, std::string method, std::string text);
+    void notifyFocus(bool focused);
+    void notifyPause(bool paused);
+    void notifyQuit();
+
+    // --- Services
+    TweenRunner& tweens() { return tweens_; }
+    SequenceRunner& sequences() { return sequences_; }
+    DebugLog& log() { return log_; }
+    RandomSource& random() { return random_; }
+    NumberFormat& numberFormat() { return numberFormat_; }
+    Preferences& preferences() { return preferences_; }
+    AudioOutput& audio() { return *services_.audio; }
+    PreferenceStore& preferenceStore() { return *services_.preferenceStore; }
+    DeviceState& device() { return *services_.device; }
+    TextToSpeech& speech() { return *services_.speech; }
+    HostActivity& host() { return *services_.host; }
+    const TextMetrics& textMetrics() const { return *services_.textMetrics; }
+
+  private:
+    friend class ObjectRef;
+    friend class Component;
+    friend class PointerInput;
+    friend class LayoutPass;
+    friend struct Snapshot;
+
+    struct ComponentSlot {
+        uint32_t generation = 0;
+        std::unique_ptr<Component> component;  // null while the slot is free
+    };
+    struct Screen {
+        std::string name;
+        ScreenBuilder build;
+    };
+    struct SceneLoadedSubscriber {
+        uint64_t number;
+        ComponentId owner;
+        SceneLoadedListener listener;
+    };
+    struct HostMessage {
+        std::string objectName;
+        std::string method;
+        std::string text;
+    };
+    struct AppNotification {
+        enum class Kind { Focus, Pause, Quit } kind;
+        bool value;
+    };
+    using QueuedInput = std::variant<HostMessage, AppNotification, PointerInput::Event>;
+
+    // Objects and templates (EngineObjects.cpp).
+    SceneNode* node(ObjectId id);
+    const SceneNode* node(ObjectId id) const;
+    ObjectId allocateNode();
+    std::vector<ObjectId>& siblingsOf(const SceneNode& node);
+    void collectSubtree(ObjectId id, std::vector<ObjectId>& out) const;
+    void setActive(ObjectId id, bool active);
+    void setParent(ObjectId id, ObjectId newParent);
+    void bringToFront(ObjectId id);
+    void destroy(ObjectId id);
+    void destroyWhatDestroyCallbacksAdded(const std::vector<ObjectId>& subtree);
+    void copyComponents(ObjectId original, ObjectId copy, ReferenceRemap& remap,
+                        std::vector<Component*>& copies);
+
+    // The component lifecycle (EngineLifecycle.cpp).
+    ComponentId allocateComponentSlot();
+    Component& attach(ObjectId id, std::unique_ptr<Component> component);
+    void removeComponent(Component& component);
+    void setComponentEnabled(Component& component, bool enabled);
+    void refreshActivity(ObjectId id);
+    // Calls awake and onEnable as the component's object and its own state call for them.
+    void catchUpLifecycle(Component& component);
+    void callOnDisableIfEnabled(Component& component);
+    // While postponed, awake and onEnable wait until the outermost postponement ends (a screen or a copy is
+    // being built), then come in creation order.
+    void postponeLifecycleCalls() { ++lifecycleCallsPostponed_; }
+    void runPostponedLifecycleCalls();
+    // Gone for every handle at once; its memory goes at the end of the frame.
+    void retire(Component& component);
+    // Starts every component that is due, including those that these starts create.
+    void startDueComponents();
+
+    // Screens (EngineScreens.cpp).
+    void applyPendingLoads();
+    void applyLoad(int32_t index);
+    void announceSceneLoaded();
+
+    // The frame (EngineFrame.cpp).
+    void deliverQueuedInput();
+    void deliver(const HostMessage& message);
+    void deliver(const AppNotification& notification);
+    void startAndUpdateComponents();
+    void freeRetiredMemory();
+    void publishSnapshot();
+
+    EngineServices services_;
+    DebugLog log_;
+    RandomSource random_;
+    NumberFormat numberFormat_;
+    Preferences preferences_;
+    TweenRunner tweens_;
+    SequenceRunner sequences_;
+    PointerInput pointers_;
+
+    std::vector<SceneNode> nodes_;
+    std::vector<uint32_t> freeNodes_;
+    std::vector<uint32_t> nodesToFree_;  // destroyed during this frame; their slots are reused after it
+    std::vector<ObjectId> roots_;
+    int32_t liveObjects_ = 0;
+    std::vector<ComponentSlot> componentSlots_;
+    std::vector<uint32_t> freeComponentSlots_;
+    std::vector<ComponentId> creationOrder_;  // every live component, oldest first
+    std::vector<std::unique_ptr<Component>> retiredComponents_;
+    std::vector<ComponentId> postponedLifecycleCalls_;
+    int32_t lifecycleCallsPostponed_ = 0;
+
+    std::vector<Screen> screens_;
+    int32_t currentScreen_ = -1;
+    std::optional<int32_t> pendingLoad_;
+    bool loading_ = false;
+    std::vector<SceneLoadedSubscriber> sceneLoadedSubscribers_;
+    uint64_t lastSubscriptionNumber_ = 0;
+
+    std::vector<QueuedInput> queuedInput_;
+    double time_ = 0.0;
+    double levelLoadTime_ = 0.0;
+    float deltaTime_ = 0.0f;
+    uint64_t frame_ = 0;
+    bool inFrame_ = false;
+    Vec2 screenSize_{1080.0f, 1920.0f};
+    std::vector<DrawnObject> drawingOrder_;  // of the last layout pass, kept for its memory
+    Snapshot snapshot_;
+};
+
+}  // namespace numerale

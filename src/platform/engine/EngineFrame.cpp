@@ -1,0 +1,148 @@
+// One frame of the engine, and the input from the host that it delivers.
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/layout/LayoutPass.h"
+
+namespace numerale {
+
+Engine::Engine(EngineServices services, uint64_t seed)
+    : services_(std::move(services)),
+      random_(seed),
+      preferences_(*services_.preferenceStore),
+      pointers_(*this) {
+    log_.setPrinter(services_.logPrinter);
+}
+
+Engine::~Engine() {
+    // Components may reach the engine from their destructors; they go first.
+    for (ComponentSlot& slot : componentSlots_) slot.component.reset();
+    retiredComponents_.clear();
+}
+
+void Engine::setScreenSize(Vec2 size) { screenSize_ = size; }
+
+void Engine::step(float deltaSeconds) {
+    ++frame_;
+    deltaTime_ = deltaSeconds;
+    time_ += static_cast<double>(deltaSeconds);
+    inFrame_ = true;
+    deliverQueuedInput();
+    startAndUpdateComponents();
+    sequences_.advance(time_);
+    tweens_.advance(*this, deltaSeconds, frame_);
+    freeRetiredMemory();
+    applyPendingLoads();
+    inFrame_ = false;
+    publishSnapshot();
+}
+
+void Engine::startAndUpdateComponents() {
+    // Components made during this phase start on the next frame.
+    const size_t existing = creationOrder_.size();
+    for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
+        Component* c = component(creationOrder_[i]);
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+    for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
+        Component* c = component(creationOrder_[i]);
+        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+}
+
+void Engine::freeRetiredMemory() {
+    retiredComponents_.clear();
+    for (const uint32_t index : nodesToFree_) {
+        nodes_[index].inUse = false;
+        freeNodes_.push_back(index);
+    }
+    nodesToFree_.clear();
+    creationOrder_.erase(std::remove_if(creationOrder_.begin(), creationOrder_.end(),
+                                        [this](ComponentId id) { return component(id) == nullptr; }),
+                         creationOrder_.end());
+}
+
+void Engine::publishSnapshot() {
+    LayoutPass::run(*this, drawingOrder_);
+    snapshot_ = Snapshot::capture(*this, drawingOrder_, snapshot_);
+}
+
+void Engine::pointerPress(int32_t pointer, Vec2 position) {
+    queuedInput_.emplace_back(PointerInput::Event{PointerInput::Event::Kind::Press, pointer, position});
+}
+void Engine::pointerMove(int32_t pointer, Vec2 position) {
+    queuedInput_.emplace_back(PointerInput::Event{PointerInput::Event::Kind::Move, pointer, position});
+}
+void Engine::pointerRelease(int32_t pointer, Vec2 position) {
+    queuedInput_.emplace_back(PointerInput::Event{PointerInput::Event::Kind::Release, pointer, position});
+}
+void Engine::pointerCancel(int32_t pointer) {
+    queuedInput_.emplace_back(PointerInput::Event{PointerInput::Event::Kind::Cancel, pointer, {}});
+}
+
+void Engine::deliverHostMessage(std::string objectName, std::string method, std::string text) {
+    queuedInput_.emplace_back(HostMessage{std::move(objectName), std::move(method), std::move(text)});
+}
+
+void Engine::notifyFocus(bool focused) {
+    queuedInput_.emplace_back(AppNotification{AppNotification::Kind::Focus, focused});
+}
+void Engine::notifyPause(bool paused) {
+    queuedInput_.emplace_back(AppNotification{AppNotification::Kind::Pause, paused});
+}
+void Engine::notifyQuit() { queuedInput_.emplace_back(AppNotification{AppNotification::Kind::Quit, true}); }
+
+void Engine::deliverQueuedInput() {
+    std::vector<QueuedInput> queued;
+    queued.swap(queuedInput_);
+    for (const QueuedInput& input : queued) {
+        if (const auto* pointer = std::get_if<PointerInput::Event>(&input)) {
+            pointers_.handle(*pointer);
+        } else if (const auto* message = std::get_if<HostMessage>(&input)) {
+            deliver(*message);
+        } else {
+            deliver(std::get<AppNotification>(input));
+        }
+    }
+}
+
+void Engine::deliver(const HostMessage& message) {
+    const ObjectRef target = find(message.objectName);
+    if (!target) {
+        log_.log("Host message " + message.method + " dropped: no object named " + message.objectName);
+        return;
+    }
+    bool received = false;
+    for (Component* c : target.components()) {
+        received = c->receiveMessage(message.method, message.text) || received;
+    }
+    if (!received) {
+        log_.log("Host message " + message.method + " dropped: " + message.objectName +
+                 " has no such method");
+    }
+}
+
+void Engine::deliver(const AppNotification& notification) {
+    for (const ComponentId id : std::vector<ComponentId>(creationOrder_)) {
+        Component* c = component(id);
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        switch (notification.kind) {
+            case AppNotification::Kind::Focus:
+                c->onApplicationFocus(notification.value);
+                break;
+            case AppNotification::Kind::Pause:
+                c->onApplicationPause(notification.value);
+                break;
+            case AppNotification::Kind::Quit:
+                c->onApplicationQuit();
+                break;
+        }
+    }
+}
+
+}  // namespace numerale

@@ -1,0 +1,158 @@
+#include "platform/engine/input/PointerInput.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine/Engine.h"
+
+namespace numerale {
+namespace {
+
+bool contains(const std::vector<ObjectId>& objects, ObjectId id) {
+    return std::find(objects.begin(), objects.end(), id) != objects.end();
+}
+
+// Receiving outranks blocking, which outranks letting the pointer through.
+PointerRole strongestRole(const Engine& engine, const SceneNode& node) {
+    PointerRole role = PointerRole::None;
+    for (const ComponentId id : node.components) {
+        const Component* component = engine.component(id);
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        role = std::max(role, component->pointerRole());
+    }
+    return role;
+}
+
+PointerEvent forcedEvent(PointerEvent event) {
+    event.forced = true;
+    return event;
+}
+
+}  // namespace
+
+void PointerInput::handle(const Event& event) {
+    const PointerEvent pointerEvent{event.pointer, event.position, false};
+    switch (event.kind) {
+        case Event::Kind::Press:
+            hoverAt(event.pointer, pointerEvent);
+            // A press the host never reported released.
+            releasePressed(event.pointer, forcedEvent(pointerEvent), false);
+            if (Component* receiver = receiverAt(event.position)) {
+                findOrTrack(event.pointer).pressed = receiver->id();
+                receiver->onPointerDown(pointerEvent);
+            }
+            break;
+        case Event::Kind::Move:
+            hoverAt(event.pointer, pointerEvent);
+            if (const PointerState* state = find(event.pointer)) {
+                if (Component* pressed = engine_.component(state->pressed))
+                    pressed->onPointerDrag(pointerEvent);
+            }
+            break;
+        case Event::Kind::Release:
+            releasePressed(event.pointer, pointerEvent, true);
+            forget(event.pointer, pointerEvent);
+            break;
+        case Event::Kind::Cancel:
+            releasePressed(event.pointer, forcedEvent(pointerEvent), false);
+            forget(event.pointer, forcedEvent(pointerEvent));
+            break;
+    }
+}
+
+Component* PointerInput::receiverAt(Vec2 position) const {
+    const std::vector<SnapshotNode>& nodes = engine_.snapshot().nodes;
+    for (auto shown = nodes.rbegin(); shown != nodes.rend(); ++shown) {
+        const SceneNode* node = engine_.node(shown->id);
+        if (node == nullptr || !node->activeInHierarchy || node->boxToScreen.determinant() == 0.0f) continue;
+        const Vec2 inBox = node->boxToScreen.inverse().apply(position);
+        if (inBox.x < 0 || inBox.y < 0 || inBox.x > node->boxSize.x || inBox.y > node->boxSize.y) continue;
+        if (strongestRole(engine_, *node) != PointerRole::None) return receiverFrom(shown->id);
+    }
+    return nullptr;
+}
+
+// Up from an object that meets the pointer to the first component that receives it.
+Component* PointerInput::receiverFrom(ObjectId id) const {
+    for (const SceneNode* node = engine_.node(id); node != nullptr; node = engine_.node(node->parent)) {
+        for (const ComponentId componentId : node->components) {
+            Component* component = engine_.component(componentId);
+            if (component && component->isActiveAndEnabled() &&
+                component->pointerRole() == PointerRole::Receives) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void PointerInput::releaseWithin(const std::vector<ObjectId>& objects) {
+    letGo([&](const Component& held) { return contains(objects, held.object().id()); });
+}
+
+void PointerInput::releaseComponent(ComponentId component) {
+    letGo([component](const Component& held) { return held.id() == component; });
+}
+
+// By index, and the state looked up again after every call out: a handler may let go of other pointers.
+void PointerInput::letGo(const std::function<bool(const Component&)>& going) {
+    for (size_t i = 0; i < pointers_.size(); ++i) {
+        const PointerEvent event{pointers_[i].pointer, {}, true};
+        if (Component* pressed = engine_.component(pointers_[i].pressed); pressed && going(*pressed)) {
+            pointers_[i].pressed = {};
+            pressed->onPointerUp(event);
+        }
+        if (i >= pointers_.size()) break;
+        if (Component* hovered = engine_.component(pointers_[i].hovered); hovered && going(*hovered)) {
+            pointers_[i].hovered = {};
+            hovered->onPointerExit(event);
+        }
+    }
+}
+
+PointerInput::PointerState* PointerInput::find(int32_t pointer) {
+    for (PointerState& state : pointers_) {
+        if (state.pointer == pointer) return &state;
+    }
+    return nullptr;
+}
+
+PointerInput::PointerState& PointerInput::findOrTrack(int32_t pointer) {
+    if (PointerState* state = find(pointer)) return *state;
+    pointers_.push_back({pointer, {}, {}});
+    return pointers_.back();
+}
+
+void PointerInput::hoverAt(int32_t pointer, const PointerEvent& event) {
+    const Component* now = receiverAt(event.position);
+    const ComponentId nowId = now ? now->id() : ComponentId{};
+    PointerState& state = findOrTrack(pointer);
+    if (nowId == state.hovered) return;
+    const ComponentId beforeId = state.hovered;
+    state.hovered = nowId;
+    if (Component* before = engine_.component(beforeId)) before->onPointerExit(event);
+    if (Component* entered = engine_.component(nowId)) entered->onPointerEnter(event);
+}
+
+void PointerInput::releasePressed(int32_t pointer, const PointerEvent& event, bool mayClick) {
+    PointerState* state = find(pointer);
+    if (state == nullptr) return;
+    Component* pressed = engine_.component(state->pressed);
+    state->pressed = {};
+    if (pressed == nullptr) return;
+    pressed->onPointerUp(event);
+    if (mayClick && engine_.component(pressed->id()) == pressed && receiverAt(event.position) == pressed) {
+        pressed->onPointerClick(event);
+    }
+}
+
+void PointerInput::forget(int32_t pointer, const PointerEvent& event) {
+    const auto state = std::find_if(pointers_.begin(), pointers_.end(),
+                                    [pointer](const PointerState& s) { return s.pointer == pointer; });
+    if (state == pointers_.end()) return;
+    const ComponentId hovered = state->hovered;
+    pointers_.erase(state);
+    if (Component* exited = engine_.component(hovered)) exited->onPointerExit(event);
+}
+
+}  // namespace numerale

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Ids.h"
+#include "platform/engine/layout/Geometry.h"
+
+namespace numerale {
+
+class Component;
+class Engine;
+struct PointerEvent;
+
+// Routes pointer input to components by hit testing the last frame's snapshot, topmost first. Hidden objects
+// and objects scaled to zero are passed over; an object that blocks the pointer gives its events to the
+// nearest ancestor that receives them, or to nobody. A press and a release over the same component make a
+// click; a cancelled pointer counts as released without a click. A pointer is tracked from its first event
+// until it is released or cancelled.
+class PointerInput {
+  public:
+    struct Event {
+        enum class Kind { Press, Move, Release, Cancel } kind;
+        int32_t pointer;
+        Vec2 position;
+    };
+
+    explicit PointerInput(Engine& engine) : engine_(engine) {}
+
+    void handle(const Event& event);
+    // The component that receives the pointer at a screen point, if any.
+    Component* receiverAt(Vec2 position) const;
+    // Before an object is hidden or destroyed, or a component disabled: whatever it holds pressed is released
+    // (forced, without a click) and whatever it hovers is exited, so that nothing stays pressed for ever.
+    void releaseWithin(const std::vector<ObjectId>& objects);
+    void releaseComponent(ComponentId component);
+    int32_t trackedPointers() const { return static_cast<int32_t>(pointers_.size()); }
+
+  private:
+    struct PointerState {
+        int32_t pointer;
+        ComponentId pressed;
+        ComponentId hovered;
+    };
+
+    PointerState* find(int32_t pointer);
+    PointerState& findOrTrack(int32_t pointer);
+    void hoverAt(int32_t pointer, const PointerEvent& event);
+    void releasePressed(int32_t pointer, const PointerEvent& event, bool mayClick);
+    // Exits what the pointer hovers and stops tracking it.
+    void forget(int32_t pointer, const PointerEvent& event);
+    // Releases and exits, forced and without a click, whatever `going` says is held or hovered.
+    void letGo(const std::function<bool(const Component&)>& going);
+    Component* receiverFrom(ObjectId id) const;
+
+    Engine& engine_;
+    std::vector<PointerState> pointers_;  // the pointers down or hovering now: a handful at most
+};
+
+}  // namespace numerale

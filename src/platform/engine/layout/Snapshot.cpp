@@ -1,0 +1,102 @@
+#include "platform/engine/layout/Snapshot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace numerale {
+namespace {
+
+Rect boundsOf(const Affine& map, Vec2 size) {
+    const Vec2 corners[4] = {map.apply({0, 0}), map.apply({size.x, 0}), map.apply({0, size.y}),
+                             map.apply({size.x, size.y})};
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+bool operator==(const SnapshotNode& a, const SnapshotNode& b) {
+    return a.id == b.id && a.parent == b.parent && a.siblingIndex == b.siblingIndex && a.name == b.name &&
+           a.boxSize == b.boxSize && a.boxToScreen == b.boxToScreen && a.opacity == b.opacity &&
+           a.hasText == b.hasText && a.text == b.text && a.fontSize == b.fontSize &&
+           a.textColor == b.textColor && a.textAlignment == b.textAlignment &&
+           a.textVerticalAlignment == b.textVerticalAlignment && a.wrap == b.wrap && a.bold == b.bold &&
+           a.hasImage == b.hasImage && a.color == b.color && a.shape == b.shape && a.control == b.control &&
+           a.interactable == b.interactable && a.isOn == b.isOn && a.value == b.value &&
+           a.minValue == b.minValue && a.maxValue == b.maxValue && a.wholeNumbers == b.wholeNumbers &&
+           a.takesInput == b.takesInput;
+}
+
+const SnapshotNode* Snapshot::find(std::string_view name) const {
+    for (const SnapshotNode& node : nodes) {
+        if (node.name == name) return &node;
+    }
+    return nullptr;
+}
+
+const SnapshotNode* Snapshot::find(ObjectId id) const {
+    for (const SnapshotNode& node : nodes) {
+        if (node.id == id) return &node;
+    }
+    return nullptr;
+}
+
+Snapshot Snapshot::capture(const Engine& engine, const std::vector<DrawnObject>& drawn,
+                           const Snapshot& previous) {
+    Snapshot snapshot;
+    snapshot.frame = engine.frameCount();
+    snapshot.nodes.resize(drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) describe(engine, drawn[i], snapshot.nodes[i]);
+    snapshot.listChangesSince(previous);
+    return snapshot;
+}
+
+void Snapshot::describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown) {
+    const SceneNode& node = *engine.node(place.id);
+    shown.id = place.id;
+    shown.parent = place.parent;
+    shown.siblingIndex = place.siblingIndex;
+    shown.name = node.name;
+    shown.boxSize = node.boxSize;
+    // The box drawn y down from its top-left corner.
+    shown.boxToScreen = node.boxToScreen.then(Affine{1, 0, 0, -1, 0, node.boxSize.y});
+    shown.bounds = boundsOf(node.boxToScreen, node.boxSize);
+    shown.opacity = node.drawnOpacity;
+    for (const ComponentId componentId : node.components) {
+        const Component* component = engine.component(componentId);
+        if (component == nullptr || !component->enabled()) continue;
+        component->describe(shown);
+        shown.takesInput = shown.takesInput || component->pointerRole() == PointerRole::Receives;
+    }
+}
+
+// Where each object stood in the previous snapshot, by its slot; a slot's new occupant differs by
+// generation.
+void Snapshot::listChangesSince(const Snapshot& previous) {
+    constexpr uint32_t kAbsent = UINT32_MAX;
+    uint32_t slots = 0;
+    for (const SnapshotNode& node : previous.nodes) slots = std::max(slots, node.id.index + 1);
+    std::vector<uint32_t> before(slots, kAbsent);
+    for (size_t i = 0; i < previous.nodes.size(); ++i)
+        before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
+    std::vector<bool> stillShown(previous.nodes.size(), false);
+    for (const SnapshotNode& node : nodes) {
+        const uint32_t at = node.id.index < slots ? before[node.id.index] : kAbsent;
+        const bool known = at != kAbsent && previous.nodes[at].id == node.id;
+        if (known) stillShown[at] = true;
+        if (!known || !(previous.nodes[at] == node)) changed.push_back(node.id);
+    }
+    for (size_t i = 0; i < previous.nodes.size(); ++i) {
+        if (!stillShown[i]) removed.push_back(previous.nodes[i].id);
+    }
+}
+
+}  // namespace numerale

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Ids.h"
+#include "platform/engine/layout/Alignment.h"
+#include "platform/engine/layout/Geometry.h"
+#include "platform/engine/layout/LayoutPass.h"
+
+namespace numerale {
+
+class Engine;
+
+// What kind of control a node is, for a host that draws it as the matching element.
+enum class ControlKind { None, Button, Toggle, Slider };
+
+// One shown object as the learner sees it: everything a host needs to draw it.
+struct SnapshotNode {
+    ObjectId id;
+    ObjectId parent;           // none for a root
+    int32_t siblingIndex = 0;  // among all the parent's children: its drawing order among its siblings
+    std::string name;
+    Vec2 boxSize{};
+    Affine boxToScreen{};  // from the box (y down, (0, 0) its top-left corner) to the screen (y down)
+    Rect bounds{};         // the screen rectangle around the transformed box
+    float opacity = 1.0f;  // composed along the hierarchy
+
+    // A label.
+    bool hasText = false;
+    std::string text;
+    float fontSize = 0.0f;
+    Color textColor{};
+    HorizontalAlignment textAlignment = HorizontalAlignment::Centre;
+    VerticalAlignment textVerticalAlignment = VerticalAlignment::Middle;
+    bool wrap = false;
+    bool bold = false;
+
+    // An image.
+    bool hasImage = false;
+    Color color{};
+    std::string shape;
+
+    // A control.
+    ControlKind control = ControlKind::None;
+    bool interactable = false;
+    bool isOn = false;   // a toggle
+    float value = 0.0f;  // a slider, with its range
+    float minValue = 0.0f;
+    float maxValue = 0.0f;
+    bool wholeNumbers = false;
+
+    bool takesInput = false;  // receives the pointer
+
+    friend bool operator==(const SnapshotNode& a, const SnapshotNode& b);
+};
+
+// What is visible after a frame, in drawing order (later nodes are drawn over earlier ones; a node comes
+// after its parent), with what changed since the snapshot before: a node is changed when anything of it
+// differs, its place among its siblings included.
+struct Snapshot {
+    uint64_t frame = 0;
+    std::vector<SnapshotNode> nodes;
+    std::vector<ObjectId> changed;  // new or different
+    std::vector<ObjectId> removed;  // no longer shown
+
+    const SnapshotNode* find(std::string_view name) const;
+    const SnapshotNode* find(ObjectId id) const;
+
+    // Describes the objects that a layout pass found shown, in its drawing order; `previous` gives the
+    // changes.
+    static Snapshot capture(const Engine& engine, const std::vector<DrawnObject>& drawn,
+                            const Snapshot& previous);
+
+  private:
+    static void describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown);
+    void listChangesSince(const Snapshot& previous);
+};
+
+}  // namespace numerale

@@ -1,0 +1,28 @@
+#include "platform/services/headless/HeadlessDeviceState.h"
+
+namespace numerale {
+
+void HeadlessDeviceState::setSleepPolicy(SleepPolicy policy) { sleepPolicy_ = policy; }
+
+bool HeadlessDeviceState::hasPermission(std::string_view permission) const {
+    return granted_.find(permission) != granted_.end();
+}
+
+void HeadlessDeviceState::requestPermission(std::string_view permission) {
+    permissionRequests_.emplace_back(permission);
+}
+
+SleepPolicy HeadlessDeviceState::sleepPolicy() const { return sleepPolicy_; }
+
+const std::vector<std::string>& HeadlessDeviceState::permissionRequests() const {
+    return permissionRequests_;
+}
+
+void HeadlessDeviceState::grant(std::string_view permission) { granted_.emplace(permission); }
+
+void HeadlessDeviceState::revoke(std::string_view permission) {
+    const auto found = granted_.find(permission);
+    if (found != granted_.end()) granted_.erase(found);
+}
+
+}  // namespace numerale

@@ -1,0 +1,242 @@
+#include "platform/text/RomanianNumberWords.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+namespace numerale {
+namespace {
+
+constexpr int32_t kMillion = 1'000'000;
+constexpr int32_t kThousand = 1000;
+constexpr int32_t kGroupCount = 1000;  // a group of three digits: 0 to 999
+constexpr int32_t kMaxMillions = RomanianNumberWords::kMaxCardinal / kMillion;
+// Bytes of the longest ordinal words, 77,777's "al șaptezeci și șapte mii șapte sute șaptezeci și șaptelea":
+// reserved up front, building any ordinal allocates once.
+constexpr std::size_t kLongestOrdinal = 65;
+
+// Masculine words of 0 to 19; the feminine differs only where unitOrTeenWord says so.
+constexpr std::array<std::string_view, 20> kUnitAndTeenWords = {"",
+                                                                "unu",
+                                                                "doi",
+                                                                "trei",
+                                                                "patru",
+                                                                "cinci",
+                                                                "șase",
+                                                                "șapte",
+                                                                "opt",
+                                                                "nouă",
+                                                                "zece",
+                                                                "unsprezece",
+                                                                "doisprezece",
+                                                                "treisprezece",
+                                                                "paisprezece",
+                                                                "cincisprezece",
+                                                                "șaisprezece",
+                                                                "șaptesprezece",
+                                                                "optsprezece",
+                                                                "nouăsprezece"};
+
+// Indexed by the tens digit, 2 to 9.
+constexpr std::array<std::string_view, 10> kTensWords = {
+    "", "", "douăzeci", "treizeci", "patruzeci", "cincizeci", "șaizeci", "șaptezeci", "optzeci", "nouăzeci"};
+
+// 2 to 9 have forms of their own; from 10 up the ordinal is composed from the cardinal words.
+constexpr std::array<std::string_view, 10> kFirstOrdinals = {
+    "zero",        "primul",     "al doilea",   "al treilea", "al patrulea",
+    "al cincilea", "al șaselea", "al șaptelea", "al optulea", "al nouălea"};
+
+struct RomanStep {
+    int32_t value;
+    std::string_view letters;
+};
+
+constexpr std::array<RomanStep, 13> kRomanSteps = {{{1000, "M"},
+                                                    {900, "CM"},
+                                                    {500, "D"},
+                                                    {400, "CD"},
+                                                    {100, "C"},
+                                                    {90, "XC"},
+                                                    {50, "L"},
+                                                    {40, "XL"},
+                                                    {10, "X"},
+                                                    {9, "IX"},
+                                                    {5, "V"},
+                                                    {4, "IV"},
+                                                    {1, "I"}}};
+
+std::size_t index(int32_t value) { return static_cast<std::size_t>(value); }
+
+std::string_view unitOrTeenWord(int32_t value, Gender gender) {
+    if (gender == Gender::Feminine) {
+        switch (value) {
+            case 1:
+                return "una";
+            case 2:
+                return "două";
+            case 12:
+                return "douăsprezece";
+            default:
+                break;
+        }
+    }
+    return kUnitAndTeenWords[index(value)];
+}
+
+void appendWord(std::string& text, std::string_view word) {
+    if (!text.empty()) text += ' ';
+    text += word;
+}
+
+void appendHundreds(std::string& text, int32_t hundreds) {
+    if (hundreds == 1) {
+        appendWord(text, "o sută");
+    } else if (hundreds > 1) {
+        appendWord(text, unitOrTeenWord(hundreds, Gender::Feminine));
+        appendWord(text, "sute");
+    }
+}
+
+// The last two digits of a group; 0 adds nothing.
+void appendBelowHundred(std::string& text, int32_t rest, Gender gender) {
+    if (rest == 0) return;
+    if (rest < 20) {
+        appendWord(text, unitOrTeenWord(rest, gender));
+        return;
+    }
+    appendWord(text, kTensWords[index(rest / 10)]);
+    if (rest % 10 != 0) {
+        appendWord(text, "și");
+        appendWord(text, unitOrTeenWord(rest % 10, gender));
+    }
+}
+
+// The words of a group of three digits, 1 to 999; 0 gives the empty text.
+std::string groupText(int32_t group, Gender gender) {
+    std::string text;
+    appendHundreds(text, group / 100);
+    appendBelowHundred(text, group % 100, gender);
+    return text;
+}
+
+// A group counting thousands or millions: `one` for 1; otherwise the feminine group words, "de" from 20 up
+// (judged on the whole group, so 101 takes it too) and the plural name of the scale.
+std::string scaledGroupText(int32_t group, std::string_view one, std::string_view many) {
+    if (group == 0) return std::string();
+    if (group == 1) return std::string(one);
+    std::string text = groupText(group, Gender::Feminine);
+    if (group > 19) appendWord(text, "de");
+    appendWord(text, many);
+    return text;
+}
+
+// Every group's words, built once, so that a cardinal is at most three table reads and one allocation.
+struct GroupTables {
+    std::array<std::string, kGroupCount> masculineUnits;
+    std::array<std::string, kGroupCount> feminineUnits;
+    std::array<std::string, kGroupCount> thousands;
+    std::array<std::string, kMaxMillions + 1> millions;
+};
+
+GroupTables buildGroupTables() {
+    GroupTables tables;
+    for (int32_t group = 0; group < kGroupCount; ++group) {
+        tables.masculineUnits[index(group)] = groupText(group, Gender::Masculine);
+        tables.feminineUnits[index(group)] = groupText(group, Gender::Feminine);
+        tables.thousands[index(group)] = scaledGroupText(group, "o mie", "mii");
+    }
+    for (int32_t group = 0; group <= kMaxMillions; ++group) {
+        tables.millions[index(group)] = scaledGroupText(group, "un milion", "milioane");
+    }
+    return tables;
+}
+
+const GroupTables& groupTables() {
+    static const GroupTables tables = buildGroupTables();
+    return tables;
+}
+
+bool outside(int32_t n, int32_t lowest, int32_t highest) { return n < lowest || n > highest; }
+
+// An ordinal leaves out the "de" that links a count to "mii": "douăzeci de mii" reads "douăzeci miilea".
+void dropLinkingDe(std::string& text) {
+    constexpr std::string_view kLinkingDe = " de ";
+    for (std::size_t at = text.find(kLinkingDe); at != std::string::npos; at = text.find(kLinkingDe, at)) {
+        text.erase(at, kLinkingDe.size() - 1);
+    }
+}
+
+// "douăzeci" turns into "douăzece" before the ordinal ending.
+void softenFinalTens(std::string& text) {
+    if (text.ends_with("zeci")) text.back() = 'e';
+}
+
+}  // namespace
+
+bool RomanianNumberWords::appendCardinal(std::string& out, int32_t n, Gender gender) {
+    if (outside(n, 0, kMaxCardinal)) return false;
+    if (n == 0) {
+        out += "zero";
+        return true;
+    }
+    const GroupTables& tables = groupTables();
+    const auto& units = gender == Gender::Feminine ? tables.feminineUnits : tables.masculineUnits;
+    const std::array<const std::string*, 3> groups = {&tables.millions[index(n / kMillion)],
+                                                      &tables.thousands[index(n / kThousand % kGroupCount)],
+                                                      &units[index(n % kGroupCount)]};
+    std::size_t length = groups.size() - 1;  // room for the spaces between groups
+    for (const std::string* group : groups) length += group->size();
+    out.reserve(out.size() + length);
+
+    bool first = true;
+    for (const std::string* group : groups) {
+        if (group->empty()) continue;
+        if (!first) out += ' ';
+        out += *group;
+        first = false;
+    }
+    return true;
+}
+
+std::optional<std::string> RomanianNumberWords::cardinal(int32_t n, Gender gender) {
+    std::string text;
+    if (!appendCardinal(text, n, gender)) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> RomanianNumberWords::ordinal(int32_t n) {
+    if (outside(n, 0, kMaxOrdinal)) return std::nullopt;
+    if (index(n) < kFirstOrdinals.size()) return std::string(kFirstOrdinals[index(n)]);
+    std::string text;
+    text.reserve(kLongestOrdinal);
+    text += "al ";
+    appendCardinal(text, n);
+    dropLinkingDe(text);
+    softenFinalTens(text);
+    text += "lea";
+    return text;
+}
+
+std::optional<std::string> RomanianNumberWords::ordinalDigits(int32_t n) {
+    if (outside(n, 0, kMaxOrdinal)) return std::nullopt;
+    if (n == 0) return std::string("0");
+    if (n == 1) return std::string("primul");
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+    std::string text = "al ";
+    text.append(digits.data(), written.ptr);
+    text += "-lea";
+    return text;
+}
+
+std::optional<std::string> RomanianNumberWords::roman(int32_t n) {
+    if (outside(n, kMinRoman, kMaxRoman)) return std::nullopt;
+    std::string text;
+    for (const RomanStep& step : kRomanSteps) {
+        for (; n >= step.value; n -= step.value) text += step.letters;
+    }
+    return text;
+}
+
+}  // namespace numerale

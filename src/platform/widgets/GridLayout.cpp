@@ -1,0 +1,49 @@
+#include "platform/widgets/GridLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/widgets/LinearLayout.h"
+
+namespace numerale {
+
+int32_t GridLayout::columnsFor(Vec2 size) const {
+    if (columns > 0) return columns;
+    const float innerWidth = size.x - paddingLeft - paddingRight;
+    const float pitch = cellSize.x + spacing.x;
+    return pitch > 0.0f ? std::max(1, static_cast<int32_t>(std::floor((innerWidth + spacing.x) / pitch))) : 1;
+}
+
+void GridLayout::arrangeChildren(Vec2 size) {
+    const std::vector<ObjectRef> children = shownChildren(object());
+    if (children.empty()) return;
+
+    const auto count = static_cast<int32_t>(children.size());
+    const int32_t columnCount = columnsFor(size);
+    const int32_t usedColumns = std::min(columnCount, count);
+    const int32_t rows = (count + columnCount - 1) / columnCount;
+    const float innerWidth = size.x - paddingLeft - paddingRight;
+    const float innerHeight = size.y - paddingTop - paddingBottom;
+    const float cellWidth =
+        stretchCellWidth
+            ? (innerWidth - spacing.x * static_cast<float>(columnCount - 1)) / static_cast<float>(columnCount)
+            : cellSize.x;
+    const float gridWidth =
+        cellWidth * static_cast<float>(usedColumns) + spacing.x * static_cast<float>(usedColumns - 1);
+    const float gridHeight = cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
+    const float left = paddingLeft + (innerWidth - gridWidth) * alignmentFraction(horizontalAlignment);
+    const float top = paddingTop + (innerHeight - gridHeight) * alignmentFraction(verticalAlignment);
+
+    for (int32_t i = 0; i < count; ++i) {
+        const auto column = static_cast<float>(i % columnCount);
+        const auto row = static_cast<float>(i / columnCount);
+        const float x = left + column * (cellWidth + spacing.x);
+        const float fromTop = top + row * (cellSize.y + spacing.y);
+        RectLayout layout = children[static_cast<size_t>(i)].layout();
+        layout.placeAt({x, size.y - fromTop - cellSize.y}, {cellWidth, cellSize.y});
+        children[static_cast<size_t>(i)].setLayout(layout);
+    }
+}
+
+}  // namespace numerale

@@ -1,0 +1,51 @@
+#include "platform/widgets/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/layout/Snapshot.h"
+
+namespace numerale {
+
+void Slider::setValue(float value) {
+    float next = std::clamp(value, minValue_, maxValue_);
+    if (wholeNumbers_) {
+        // The whole numbers of the range; a range that holds none keeps its minimum.
+        const float lowest = std::ceil(minValue_);
+        const float highest = std::floor(maxValue_);
+        next = lowest <= highest ? std::clamp(std::nearbyint(next), lowest, highest) : minValue_;
+    }
+    if (next == value_) return;
+    value_ = next;
+    onValueChanged.invoke(next);
+}
+
+void Slider::setRange(float minValue, float maxValue) {
+    minValue_ = std::min(minValue, maxValue);
+    maxValue_ = std::max(minValue, maxValue);
+    setValue(value_);
+}
+
+void Slider::setWholeNumbers(bool wholeNumbers) {
+    wholeNumbers_ = wholeNumbers;
+    setValue(value_);
+}
+
+void Slider::follow(const PointerEvent& event) {
+    Vec2 inBox;
+    const float width = object().resolvedSize().x;
+    if (!interactable || width <= 0.0f || !object().screenToBox(event.position, inBox)) return;
+    const float fraction = std::clamp(inBox.x / width, 0.0f, 1.0f);
+    setValue(minValue_ + (maxValue_ - minValue_) * fraction);
+}
+
+void Slider::describe(SnapshotNode& node) const {
+    node.control = ControlKind::Slider;
+    node.interactable = interactable;
+    node.value = value_;
+    node.minValue = minValue_;
+    node.maxValue = maxValue_;
+    node.wholeNumbers = wholeNumbers_;
+}
+
+}  // namespace numerale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/widgets/UiEvent.h"
+
+namespace numerale {
+
+// A value in a range, set by pressing or dragging along the slider's box from left (minimum) to right. The
+// value stays within the range at all times: it starts at the minimum.
+class Slider : public ComponentOf<Slider> {
+  public:
+    bool interactable = true;
+    UiEvent<float> onValueChanged;
+
+    float value() const { return value_; }
+    float minValue() const { return minValue_; }
+    float maxValue() const { return maxValue_; }
+    bool wholeNumbers() const { return wholeNumbers_; }
+    // Clamped to the range (and rounded, half to even, for whole numbers); announced when it changes.
+    void setValue(float value);
+    // A reversed range is put in order; the value is brought within it.
+    void setRange(float minValue, float maxValue);
+    void setWholeNumbers(bool wholeNumbers);
+
+    PointerRole pointerRole() const override { return PointerRole::Receives; }
+    void onPointerDown(const PointerEvent& event) override { follow(event); }
+    void onPointerDrag(const PointerEvent& event) override { follow(event); }
+    void describe(SnapshotNode& node) const override;
+    void remapReferences(ReferenceRemap& remap) override { onValueChanged.remapReferences(remap); }
+
+  private:
+    void follow(const PointerEvent& event);
+
+    float minValue_ = 0.0f;
+    float maxValue_ = 1.0f;
+    bool wholeNumbers_ = false;
+    float value_ = 0.0f;
+};
+
+}  // namespace numerale
