@@ -63,5 +63,25 @@ TEST(DebugLog, StandardErrorPrinterMarksErrors) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "started\nERROR: no voice\n");
 }
 
+TEST(DebugLog, KeepsTheLatestLinesAndPrintsEveryOne) {
+    DebugLog log;
+    size_t printed = 0;
+    log.setPrinter([&printed](const LogLine&) { ++printed; });
+    const size_t written = DebugLog::kKeptLines * 3 + 7;
+    for (size_t i = 0; i < written; ++i) {
+        if (i == 5) {
+            log.error("an early error");
+        } else {
+            log.log("line " + std::to_string(i));
+        }
+    }
+    EXPECT_EQ(printed, written);
+    ASSERT_EQ(log.lines().size(), DebugLog::kKeptLines);
+    EXPECT_EQ(log.lines().front().text, "line " + std::to_string(written - DebugLog::kKeptLines));
+    EXPECT_EQ(log.lines().back().text, "line " + std::to_string(written - 1));
+    EXPECT_THAT(log.errorLines(), IsEmpty());
+    EXPECT_EQ(log.errorCount(), 1u);  // still counted once it is no longer kept
+}
+
 }  // namespace
 }  // namespace numerale

@@ -82,5 +82,24 @@ TEST(EngineLabel, ThePreferredSizeComesFromTheBackendsTextMetrics) {
     EXPECT_EQ(fixture.engine().snapshot().find("Title")->text, "Vorbește\nacum");
 }
 
+TEST(EngineLabel, AWrappingLabelIsMeasuredAtItsBoxWidth) {
+    EngineFixture fixture;
+    fixture.show("Menu", [](Engine& engine) {
+        const ObjectRef panel = engine.createObject("Panel");
+        panel.setSize({200, 400});
+        panel.setScale({0, 0, 0});  // a closed panel: its labels keep their own size
+        const ObjectRef message = engine.createObject("Message", panel);
+        message.setLayout(RectLayout::stretched());
+        Label& label = message.addComponent<Label>();
+        label.text = "Trebuie să selectezi cel puțin o categorie.";
+        label.fontSize = 20.0f;  // 10 per character: 20 characters a line
+        label.wrap = true;
+    });
+    const Label& label = *fixture.object("Message").getComponent<Label>();
+    // "Trebuie să selectezi" / "cel puțin o" / "categorie."
+    EXPECT_FLOAT_EQ(label.preferredHeight(), 3 * 24.0f);
+    EXPECT_FLOAT_EQ(label.preferredWidth(), 20 * 10.0f);
+}
+
 }  // namespace
 }  // namespace numerale

@@ -339,5 +339,71 @@ INSTANTIATE_TEST_SUITE_P(EnginePresses, EnginePointerSlider,
                                            SliderCase{true, 10.0f, 290, 390, 2.0f, 4.0f},
                                            SliderCase{true, 10.0f, 1020, 20, 10.0f, 0.0f}));
 
+TEST_F(EnginePointer, APointerIsForgottenOnceReleasedOrCancelled) {
+    showScreen([&] { probe("Probe", {200, 200}); });
+    const PointerInput& pointers = fixture.engine().pointerInput();
+    for (int32_t touch = 1; touch <= 300; ++touch) {
+        fixture.engine().pointerPress(touch, kCentre);
+        if (touch % 2 == 0) {
+            fixture.engine().pointerRelease(touch, kCentre);
+        } else {
+            fixture.engine().pointerCancel(touch);
+        }
+    }
+    fixture.engine().pointerMove(1000, kAside);  // a mouse that only hovers stays tracked
+    fixture.step();
+    EXPECT_EQ(pointers.trackedPointers(), 1);
+    EXPECT_EQ(entriesOf(journal, "click").size(), 150u);
+    EXPECT_EQ(entriesOf(journal, "enter").size(), entriesOf(journal, "exit").size());
+}
+
+// Notes, for each release, whether the learner lifted the finger or the engine let go.
+class ReleaseProbe : public ComponentOf<ReleaseProbe> {
+  public:
+    explicit ReleaseProbe(std::vector<std::string>* sharedJournal) : journal(sharedJournal) {}
+    std::vector<std::string>* journal;
+
+    PointerRole pointerRole() const override { return PointerRole::Receives; }
+    void onPointerUp(const PointerEvent& event) override {
+        journal->push_back(event.forced ? "forced release" : "lifted");
+    }
+};
+
+struct Release {
+    const char* name;
+    std::function<void(EngineFixture& fixture, const ObjectRef& held)> release;
+    const char* heard;
+};
+
+void PrintTo(const Release& release, std::ostream* os) { *os << release.name; }
+
+class EnginePointerRelease : public EnginePointer, public ::testing::WithParamInterface<Release> {};
+
+TEST_P(EnginePointerRelease, AReleaseTheEngineMakesIsToldApartFromALiftedFinger) {
+    showScreen([&] { box("Held", {200, 200}).addComponent<ReleaseProbe>(&journal); });
+    fixture.press("Held");
+    GetParam().release(fixture, fixture.object("Held"));
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre(GetParam().heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineReleases, EnginePointerRelease,
+    ::testing::Values(
+        Release{"lifted", [](EngineFixture& f, const ObjectRef&) { f.engine().pointerRelease(0, kCentre); },
+                "lifted"},
+        Release{"cancelled", [](EngineFixture& f, const ObjectRef&) { f.engine().pointerCancel(0); },
+                "forced release"},
+        Release{"hidden while held", [](EngineFixture&, const ObjectRef& held) { held.setActive(false); },
+                "forced release"},
+        Release{"disabled while held",
+                [](EngineFixture&, const ObjectRef& held) {
+                    held.getComponent<ReleaseProbe>()->setEnabled(false);
+                },
+                "forced release"},
+        Release{"pressed again without a release",
+                [](EngineFixture& f, const ObjectRef&) { f.engine().pointerPress(0, kAside); },
+                "forced release"}));
+
 }  // namespace
 }  // namespace numerale

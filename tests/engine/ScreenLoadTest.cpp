@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Recorder.h"
+#include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -156,6 +157,76 @@ TEST_F(EngineScreenLoad, ObjectsKeptAliveSurviveALoadAndHearIt) {
     EXPECT_THAT(journal, ElementsAre("Keeper.update", "Arrival.update"));
     EXPECT_THAT(journal, Not(Contains("Keeper.awake")));
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
+}
+
+// Hears the scene-loaded event while it is enabled, as a sound controller that outlives its screen does.
+class LoadListener : public ComponentOf<LoadListener> {
+  public:
+    explicit LoadListener(std::vector<std::string>* sharedHeard) : heard(sharedHeard) {}
+    std::vector<std::string>* heard;
+    SceneLoadedSubscription subscription;
+
+    void onEnable() override {
+        subscription = engine().subscribeSceneLoaded(
+            *this, [this](const std::string& screen) { heard->push_back("heard " + screen); });
+    }
+    void onDisable() override { engine().unsubscribeSceneLoaded(subscription); }
+};
+
+TEST_F(EngineScreenLoad, AListenerThatSubscribesWhileEnabledHearsEachLoadOnceAndNoneWhileDisabled) {
+    const ObjectRef keeper = fixture.engine().createObject("Keeper");
+    keeper.keepAliveAcrossLoads();
+    LoadListener& listener = keeper.addComponent<LoadListener>(&journal);
+
+    fixture.engine().loadScreen("Second");
+    listener.setEnabled(false);
+    fixture.engine().loadScreen("First");
+    keeper.setActive(false);
+    listener.setEnabled(true);  // still hidden: not enabled in the hierarchy
+    fixture.engine().loadScreen("Second");
+    keeper.setActive(true);
+    fixture.engine().loadScreen("First");
+    fixture.engine().reloadScreen();
+
+    EXPECT_THAT(entriesOf(journal, ""), IsEmpty());
+    std::vector<std::string> heard;
+    for (const std::string& entry : journal) {
+        if (entry.rfind("heard ", 0) == 0) heard.push_back(entry);
+    }
+    EXPECT_THAT(heard, ElementsAre("heard Second", "heard First", "heard First"));
+    EXPECT_EQ(fixture.engine().sceneLoadedSubscriptionCount(), 1);
+    keeper.destroy();
+    EXPECT_EQ(fixture.engine().sceneLoadedSubscriptionCount(), 0);
+}
+
+// Writes its caption when it starts, as the screens' components do.
+class CaptionOnStart : public ComponentOf<CaptionOnStart> {
+  public:
+    void start() override { object().getComponent<Label>()->text = "started"; }
+};
+
+TEST_F(EngineScreenLoad, TheFirstSnapshotOfAScreenShowsItAfterItsComponentsStart) {
+    fixture.engine().registerScreen("Captioned", [](Engine& engine) {
+        const ObjectRef title = engine.createObject("Title");
+        title.addComponent<Label>().text = "placeholder";
+        title.addComponent<CaptionOnStart>();
+    });
+    for (const bool duringAFrame : {false, true}) {
+        SCOPED_TRACE(duringAFrame ? "asked for during a frame" : "asked for between frames");
+        if (duringAFrame) {
+            fixture.engine().loadScreen("First");
+            fixture.object("Early").getComponent<Recorder>()->react = [](Recorder& self,
+                                                                         std::string_view event) {
+                if (event == "update") self.engine().loadScreen("Captioned");
+            };
+            fixture.step();
+        } else {
+            fixture.engine().loadScreen("Captioned");
+        }
+        const SnapshotNode* title = fixture.engine().snapshot().find("Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text, "started");
+    }
 }
 
 }  // namespace

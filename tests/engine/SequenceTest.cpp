@@ -85,6 +85,17 @@ TEST_F(EngineSequence, EachWaitCountsFromTheFrameItsStepRan) {
     EXPECT_EQ(framesUntil("c"), 2);
 }
 
+TEST_F(EngineSequence, AWaitForALengthAsksForItWhenTheSequenceReachesIt) {
+    float clipLength = 0.0f;
+    sequences().start(owner("A"), Sequence()
+                                      .wait(0.1f)
+                                      .then([&] { clipLength = 0.25f; })  // a clip picked by this step
+                                      .waitFor([&] { return clipLength + 0.1f; })
+                                      .then(note("after the clip")));
+    clipLength = 5.0f;  // what the length was when the sequence began does not count
+    EXPECT_EQ(framesUntil("after the clip"), 5);
+}
+
 TEST_F(EngineSequence, StopAllEndsTheOwnersWaitingSequencesOnly) {
     sequences().start(owner("A"), Sequence().wait(0.2f).then(note("A first")));
     sequences().start(owner("A"), Sequence().then(note("A second now")).wait(0.3f).then(note("A second")));

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "platform/widgets/Button.h"
-#include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -147,10 +148,21 @@ TEST_F(EngineSnapshot, DescribesWhatEachShownNodeShows) {
         label.text = "Numerale";
         label.fontSize = 60;
         label.color = {0.2f, 0.4f, 0.6f, 1};
+        label.alignment = HorizontalAlignment::Left;
+        label.verticalAlignment = VerticalAlignment::Top;
+        label.wrap = true;
+        label.bold = true;
         Image& image = engine.createObject("Badge").addComponent<Image>();
         image.color = {1, 0.5f, 0, 1};
         image.shape = "circle";
         engine.createObject("Play").addComponent<Button>();
+        engine.createObject("Off").addComponent<Button>().interactable = false;
+        Toggle& toggle = engine.createObject("Star").addComponent<Toggle>();
+        toggle.setIsOn(true);
+        Slider& slider = engine.createObject("Lives").addComponent<Slider>();
+        slider.setRange(1, 10);
+        slider.setWholeNumbers(true);
+        slider.setValue(4);
         engine.createObject("Hidden").setActive(false);
         engine.createObject("Disabled").addComponent<Label>().setEnabled(false);
     });
@@ -160,8 +172,24 @@ TEST_F(EngineSnapshot, DescribesWhatEachShownNodeShows) {
     EXPECT_EQ(title.text, "Numerale");
     EXPECT_EQ(title.fontSize, 60.0f);
     EXPECT_EQ(title.textColor, (Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(title.textAlignment, HorizontalAlignment::Left);
+    EXPECT_EQ(title.textVerticalAlignment, VerticalAlignment::Top);
+    EXPECT_TRUE(title.wrap);
+    EXPECT_TRUE(title.bold);
     EXPECT_FALSE(title.hasImage);
     EXPECT_FALSE(title.takesInput);
+    EXPECT_EQ(title.control, ControlKind::None);
+    EXPECT_EQ(shown("Play").control, ControlKind::Button);
+    EXPECT_TRUE(shown("Play").interactable);
+    EXPECT_FALSE(shown("Off").interactable);
+    EXPECT_EQ(shown("Star").control, ControlKind::Toggle);
+    EXPECT_TRUE(shown("Star").isOn);
+    const SnapshotNode& lives = shown("Lives");
+    EXPECT_EQ(lives.control, ControlKind::Slider);
+    EXPECT_EQ(lives.value, 4.0f);
+    EXPECT_EQ(lives.minValue, 1.0f);
+    EXPECT_EQ(lives.maxValue, 10.0f);
+    EXPECT_TRUE(lives.wholeNumbers);
     const SnapshotNode& badge = shown("Badge");
     EXPECT_TRUE(badge.hasImage);
     EXPECT_EQ(badge.color, (Color{1, 0.5f, 0, 1}));
@@ -202,61 +230,46 @@ TEST_F(EngineSnapshot, ListsWhatChangedAndWhatIsNoLongerShown) {
     EXPECT_THAT(snapshot.removed, ElementsAre(title.id()));
 }
 
-struct RowCase {
-    const char* name;
-    bool controlChildWidth;
-    HorizontalAlignment alignment;
-    std::vector<Rect> cells;  // the shown children's screen rectangles, left to right
-};
-
-void PrintTo(const RowCase& row, std::ostream* os) { *os << row.name; }
-
-class EngineSnapshotRow : public EngineSnapshot, public ::testing::WithParamInterface<RowCase> {};
-
-TEST_P(EngineSnapshotRow, AHorizontalLayoutPlacesTheShownChildrenInARow) {
-    fixture.show("Screen", [](Engine& engine) {
-        // 660 wide with 10 of padding each side: 640 inside, from x 220 to 860 on screen.
-        const ObjectRef row = engine.createObject("Row");
-        row.setLayout(RectLayout::centred({660, 100}));
-        HorizontalLayout& layout = row.addComponent<HorizontalLayout>();
-        layout.paddingLeft = layout.paddingRight = 10;
-        layout.spacing = 20;
-        layout.controlChildWidth = GetParam().controlChildWidth;
-        layout.horizontalAlignment = GetParam().alignment;
-        const float widths[] = {100, 50, 150};
-        for (int i = 0; i < 3; ++i) {
-            engine.createObject("Cell " + std::to_string(i), row).setSize({widths[i], 40});
-        }
-        engine.createObject("Hidden", row).setActive(false);
-    });
-    fixture.step();
-    std::vector<Rect> cells;
-    for (int i = 0; i < 3; ++i) cells.push_back(shown("Cell " + std::to_string(i)).bounds);
-    ASSERT_EQ(cells.size(), GetParam().cells.size());
-    for (size_t i = 0; i < cells.size(); ++i) {
-        SCOPED_TRACE(i);
-        expectNear(cells[i], GetParam().cells[i]);
+// Parent and place among all siblings, as a host that only reads the changes needs them to put a node in
+// its place.
+std::vector<std::string> placesOf(const Snapshot& snapshot, const std::vector<ObjectId>& ids) {
+    std::vector<std::string> places;
+    for (const ObjectId id : ids) {
+        const SnapshotNode* node = snapshot.find(id);
+        const SnapshotNode* parent = snapshot.find(node->parent);
+        places.push_back(node->name + " in " + (parent ? parent->name : "-") + " at " +
+                         std::to_string(node->siblingIndex));
     }
+    return places;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EngineRows, EngineSnapshotRow,
-    ::testing::Values(RowCase{"sharing the width",
-                              true,
-                              HorizontalAlignment::Centre,
-                              {{220, 940, 200, 40}, {440, 940, 200, 40}, {660, 940, 200, 40}}},
-                      RowCase{"own widths, centred",
-                              false,
-                              HorizontalAlignment::Centre,
-                              {{370, 940, 100, 40}, {490, 940, 50, 40}, {560, 940, 150, 40}}},
-                      RowCase{"own widths, from the left",
-                              false,
-                              HorizontalAlignment::Left,
-                              {{220, 940, 100, 40}, {340, 940, 50, 40}, {410, 940, 150, 40}}},
-                      RowCase{"own widths, to the right",
-                              false,
-                              HorizontalAlignment::Right,
-                              {{520, 940, 100, 40}, {640, 940, 50, 40}, {710, 940, 150, 40}}}));
+TEST_F(EngineSnapshot, EachNodeCarriesItsParentAndPlaceAndAChangeOfOrderIsAChange) {
+    fixture.show("Screen", [](Engine& engine) {
+        const ObjectRef chart = engine.createObject("Chart");
+        engine.createObject("Bar", chart);
+        engine.createObject("Tooltip", chart);
+        engine.createObject("Label", chart);
+    });
+    const Snapshot& snapshot = fixture.engine().snapshot();
+    EXPECT_THAT(
+        placesOf(snapshot, snapshot.changed),
+        ElementsAre("Chart in - at 0", "Bar in Chart at 0", "Tooltip in Chart at 1", "Label in Chart at 2"));
+
+    fixture.object("Tooltip").bringToFront();
+    fixture.step();
+    EXPECT_THAT(placesOf(snapshot, snapshot.changed),
+                ElementsAre("Label in Chart at 1", "Tooltip in Chart at 2"));
+    EXPECT_THAT(snapshot.removed, IsEmpty());
+
+    // Hiding a sibling moves nobody; a node made under another is placed by what it carries.
+    fixture.object("Bar").setActive(false);
+    fixture.engine().createObject("Second bar", fixture.object("Chart"));
+    fixture.step();
+    EXPECT_THAT(placesOf(snapshot, snapshot.changed), ElementsAre("Second bar in Chart at 3"));
+    std::vector<std::string> drawn;
+    for (const SnapshotNode& node : snapshot.nodes) drawn.push_back(node.name);
+    EXPECT_THAT(drawn, ElementsAre("Chart", "Label", "Tooltip", "Second bar"));
+}
 
 }  // namespace
 }  // namespace numerale

@@ -203,5 +203,29 @@ TEST_F(EngineTemplateCopy, ALargeTemplateKeepsEveryName) {
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].name(), "Row " + std::to_string(i));
 }
 
+// The names of an object's subtree in tree order, with its depth.
+std::vector<std::string> outline(const ObjectRef& object, const std::string& indent = "") {
+    std::vector<std::string> lines{indent + object.name()};
+    for (const ObjectRef& child : object.children()) {
+        for (const std::string& line : outline(child, indent + "  ")) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(EngineTemplateCopy, ACopyIntoTheOriginalsOwnSubtreeCopiesTheOriginalAsItWas) {
+    const ObjectRef original = fixture.object("Template");
+    const ObjectRef inside = original.child("Caption");
+    const std::vector<std::string> before = outline(original);
+
+    const ObjectRef copy = fixture.engine().instantiate(original, inside);
+    ASSERT_TRUE(copy.alive());
+    EXPECT_EQ(copy.parent(), inside);
+    EXPECT_EQ(outline(copy), before);
+    EXPECT_THAT(outline(inside),
+                ElementsAre("Caption", "  Template", "    Caption", "    Icon", "    Switch"));
+    // References into the original point into the copy, not into the copy's own copy.
+    EXPECT_EQ(copy.getComponent<Linker>()->inside, copy.child("Caption"));
+}
+
 }  // namespace
 }  // namespace numerale

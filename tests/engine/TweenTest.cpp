@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,56 @@ TEST_F(EngineTween, ATweenMadeDuringAFrameStartsOnTheNextOne) {
     EXPECT_EQ(box.opacity(), 0.0f);
     quarter();
     EXPECT_EQ(box.opacity(), 0.5f);
+}
+
+// Fades another object and notes, through itself, that the fade ended.
+class Fader : public ComponentOf<Fader> {
+  public:
+    explicit Fader(std::vector<std::string>* sharedNotes) : notes(sharedNotes) {}
+    std::vector<std::string>* notes;
+    std::string name = "fader";
+
+    void fade(const ObjectRef& target) {
+        engine().tweens().fade(*this, target, 0.0f, 0.5f, Ease::Linear,
+                               [this] { notes->push_back(name + " saw the fade end"); });
+    }
+};
+
+struct OwnerLoss {
+    const char* name;
+    std::function<void(Fader& fader)> lose;
+};
+
+void PrintTo(const OwnerLoss& loss, std::ostream* os) { *os << loss.name; }
+
+class EngineTweenOwner : public EngineTween, public ::testing::WithParamInterface<OwnerLoss> {};
+
+TEST_P(EngineTweenOwner, ATweenEndsWithoutItsCompletionWhenItsOwnerGoes) {
+    const ObjectRef box = fixture.object("Box");
+    Fader& fader = fixture.engine().createObject("Fader").addComponent<Fader>(&done);
+    fader.fade(box);
+    quarter();
+    GetParam().lose(fader);
+    quarter(4);  // the owner's memory is gone after the first of these frames
+    EXPECT_THAT(done, IsEmpty());
+    EXPECT_EQ(box.opacity(), 0.5f);  // stopped where it was
+    EXPECT_EQ(tweens().running(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineOwners, EngineTweenOwner,
+                         ::testing::Values(OwnerLoss{"its object destroyed",
+                                                     [](Fader& fader) { fader.object().destroy(); }},
+                                           OwnerLoss{"the component removed", [](Fader& fader) {
+                                                         fader.object().removeComponent(fader);
+                                                     }}));
+
+TEST_F(EngineTween, AnOwnerThatIsOnlyHiddenKeepsItsTweens) {
+    const ObjectRef box = fixture.object("Box");
+    Fader& fader = fixture.engine().createObject("Fader").addComponent<Fader>(&done);
+    fader.fade(box);
+    fader.object().setActive(false);
+    quarter(3);
+    EXPECT_THAT(done, ElementsAre("fader saw the fade end"));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ class Engine {
     // --- Services
     TweenRunner& tweens() { return tweens_; }
     SequenceRunner& sequences() { return sequences_; }
+    const PointerInput& pointerInput() const { return pointers_; }
     DebugLog& log() { return log_; }
     RandomSource& random() { return random_; }
     NumberFormat& numberFormat() { return numberFormat_; }
