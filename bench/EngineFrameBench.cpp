@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
@@ -63,6 +65,26 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["tweens"] = engine.tweens().running();
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The layout pass and the snapshot with its changes, as each frame publishes them, on the same screen.
+void BM_LayoutAndSnapshot(benchmark::State& state) {
+    Engine engine(headlessServices());
+    engine.registerScreen("busy", buildBusyScreen);
+    engine.loadScreen("busy");
+    startTweens(engine);
+    engine.step(1.0f / 60.0f);
+    std::vector<DrawnObject> drawn;
+    Snapshot previous = engine.snapshot();
+    Snapshot next;
+    for (auto _ : state) {
+        LayoutPass::run(engine, drawn);
+        next.retake(engine, drawn, previous);
+        benchmark::DoNotOptimize(next.nodes.data());
+        std::swap(next, previous);
+    }
+    state.counters["objects"] = static_cast<double>(previous.nodes.size());
+}
+BENCHMARK(BM_LayoutAndSnapshot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace numerale

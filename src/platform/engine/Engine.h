@@ -56,7 +56,12 @@ class Engine {
     // The first object in tree order with this name that is active in the hierarchy.
     ObjectRef find(std::string_view name);
     std::vector<ObjectRef> roots();
-    Component* component(ComponentId id) const;  // null once destroyed
+    // Null once destroyed.
+    Component* component(ComponentId id) const {
+        if (id.index >= componentSlots_.size()) return nullptr;
+        const ComponentSlot& slot = componentSlots_[id.index];
+        return slot.generation == id.generation ? slot.component.get() : nullptr;
+    }
     int32_t liveObjectCount() const { return liveObjects_; }
 
     // --- Screens
@@ -144,8 +149,12 @@ class Engine {
     using QueuedInput = std::variant<HostMessage, AppNotification, PointerInput::Event>;
 
     // Objects and templates (EngineObjects.cpp).
-    SceneNode* node(ObjectId id);
-    const SceneNode* node(ObjectId id) const;
+    SceneNode* node(ObjectId id) {
+        if (id.index >= nodes_.size()) return nullptr;
+        SceneNode& found = nodes_[id.index];
+        return found.inUse && found.generation == id.generation ? &found : nullptr;
+    }
+    const SceneNode* node(ObjectId id) const { return const_cast<Engine*>(this)->node(id); }
     ObjectId allocateNode();
     std::vector<ObjectId>& siblingsOf(const SceneNode& node);
     void collectSubtree(ObjectId id, std::vector<ObjectId>& out) const;
@@ -225,6 +234,7 @@ class Engine {
     Vec2 screenSize_{1080.0f, 1920.0f};
     std::vector<DrawnObject> drawingOrder_;  // of the last layout pass, kept for its memory
     Snapshot snapshot_;
+    Snapshot olderSnapshot_;  // the one before, retaken by the next frame
 };
 
 }  // namespace numerale

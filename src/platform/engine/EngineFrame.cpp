@@ -69,7 +69,8 @@ void Engine::freeRetiredMemory() {
 
 void Engine::publishSnapshot() {
     LayoutPass::run(*this, drawingOrder_);
-    snapshot_ = Snapshot::capture(*this, drawingOrder_, snapshot_);
+    olderSnapshot_.retake(*this, drawingOrder_, snapshot_);
+    std::swap(olderSnapshot_, snapshot_);
 }
 
 void Engine::pointerPress(int32_t pointer, Vec2 position) {

@@ -9,12 +9,6 @@ namespace numerale {
 
 Component* componentById(const Engine& engine, ComponentId id) { return engine.component(id); }
 
-Component* Engine::component(ComponentId id) const {
-    if (id.index >= componentSlots_.size()) return nullptr;
-    const ComponentSlot& slot = componentSlots_[id.index];
-    return slot.generation == id.generation ? slot.component.get() : nullptr;
-}
-
 ComponentId Engine::allocateComponentSlot() {
     if (freeComponentSlots_.empty()) {
         componentSlots_.emplace_back();

@@ -25,14 +25,6 @@ ObjectId Engine::allocateNode() {
     return ObjectId{{index, generation}};
 }
 
-SceneNode* Engine::node(ObjectId id) {
-    if (id.index >= nodes_.size()) return nullptr;
-    SceneNode& found = nodes_[id.index];
-    return found.inUse && found.generation == id.generation ? &found : nullptr;
-}
-
-const SceneNode* Engine::node(ObjectId id) const { return const_cast<Engine*>(this)->node(id); }
-
 std::vector<ObjectId>& Engine::siblingsOf(const SceneNode& child) {
     SceneNode* parent = node(child.parent);
     return parent ? parent->children : roots_;

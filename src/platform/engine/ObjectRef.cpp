@@ -58,6 +58,17 @@ std::vector<ObjectRef> ObjectRef::children() const {
     return result;
 }
 
+int32_t ObjectRef::childCount() const {
+    const SceneNode* node = sceneNode();
+    return node ? static_cast<int32_t>(node->children.size()) : 0;
+}
+
+ObjectRef ObjectRef::childAt(int32_t index) const {
+    const SceneNode* node = sceneNode();
+    if (node == nullptr || index < 0 || index >= static_cast<int32_t>(node->children.size())) return {};
+    return ObjectRef(engine_, node->children[static_cast<size_t>(index)]);
+}
+
 ObjectRef ObjectRef::child(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);

@@ -45,6 +45,8 @@ class ObjectRef {
     // Moves the object under `newParent` (none: a root), last among its siblings, keeping its local layout.
     void setParent(const ObjectRef& newParent) const;
     std::vector<ObjectRef> children() const;
+    int32_t childCount() const;
+    ObjectRef childAt(int32_t index) const;  // none outside 0 to childCount() - 1
     // A direct child by name, shown or hidden; "a/b" walks down. None when absent.
     ObjectRef child(std::string_view path) const;
     int32_t siblingIndex() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -23,16 +25,20 @@ Rect boundsOf(const Affine& map, Vec2 size) {
 
 }  // namespace
 
+bool operator==(const SnapshotLook& a, const SnapshotLook& b) {
+    return a.boxSize == b.boxSize && a.boxToScreen == b.boxToScreen && a.opacity == b.opacity &&
+           a.hasText == b.hasText && a.fontSize == b.fontSize && a.textColor == b.textColor &&
+           a.textAlignment == b.textAlignment && a.textVerticalAlignment == b.textVerticalAlignment &&
+           a.wrap == b.wrap && a.bold == b.bold && a.hasImage == b.hasImage && a.color == b.color &&
+           a.control == b.control && a.interactable == b.interactable && a.isOn == b.isOn &&
+           a.value == b.value && a.minValue == b.minValue && a.maxValue == b.maxValue &&
+           a.wholeNumbers == b.wholeNumbers && a.takesInput == b.takesInput;
+}
+
 bool operator==(const SnapshotNode& a, const SnapshotNode& b) {
-    return a.id == b.id && a.parent == b.parent && a.siblingIndex == b.siblingIndex && a.name == b.name &&
-           a.boxSize == b.boxSize && a.boxToScreen == b.boxToScreen && a.opacity == b.opacity &&
-           a.hasText == b.hasText && a.text == b.text && a.fontSize == b.fontSize &&
-           a.textColor == b.textColor && a.textAlignment == b.textAlignment &&
-           a.textVerticalAlignment == b.textVerticalAlignment && a.wrap == b.wrap && a.bold == b.bold &&
-           a.hasImage == b.hasImage && a.color == b.color && a.shape == b.shape && a.control == b.control &&
-           a.interactable == b.interactable && a.isOn == b.isOn && a.value == b.value &&
-           a.minValue == b.minValue && a.maxValue == b.maxValue && a.wholeNumbers == b.wholeNumbers &&
-           a.takesInput == b.takesInput;
+    return a.id == b.id && a.parent == b.parent && a.siblingIndex == b.siblingIndex &&
+           static_cast<const SnapshotLook&>(a) == static_cast<const SnapshotLook&>(b) && a.name == b.name &&
+           a.text == b.text && a.shape == b.shape;
 }
 
 const SnapshotNode* Snapshot::find(std::string_view name) const {
@@ -49,18 +55,21 @@ const SnapshotNode* Snapshot::find(ObjectId id) const {
     return nullptr;
 }
 
-Snapshot Snapshot::capture(const Engine& engine, const std::vector<DrawnObject>& drawn,
-                           const Snapshot& previous) {
-    Snapshot snapshot;
-    snapshot.frame = engine.frameCount();
-    snapshot.nodes.resize(drawn.size());
-    for (size_t i = 0; i < drawn.size(); ++i) describe(engine, drawn[i], snapshot.nodes[i]);
-    snapshot.listChangesSince(previous);
-    return snapshot;
+void Snapshot::retake(const Engine& engine, const std::vector<DrawnObject>& drawn, const Snapshot& previous) {
+    frame = engine.frameCount();
+    nodes.resize(drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) describe(engine, drawn[i], nodes[i]);
+    changed.clear();
+    removed.clear();
+    listChangesSince(previous);
 }
 
 void Snapshot::describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown) {
     const SceneNode& node = *engine.node(place.id);
+    // A reused node keeps nothing of what it showed before but the memory of its texts.
+    static_cast<SnapshotLook&>(shown) = SnapshotLook{};
+    shown.text.clear();
+    shown.shape.clear();
     shown.id = place.id;
     shown.parent = place.parent;
     shown.siblingIndex = place.siblingIndex;
@@ -84,7 +93,8 @@ void Snapshot::listChangesSince(const Snapshot& previous) {
     constexpr uint32_t kAbsent = UINT32_MAX;
     uint32_t slots = 0;
     for (const SnapshotNode& node : previous.nodes) slots = std::max(slots, node.id.index + 1);
-    std::vector<uint32_t> before(slots, kAbsent);
+    std::vector<uint32_t>& before = previousPlaces_;
+    before.assign(slots, kAbsent);
     for (size_t i = 0; i < previous.nodes.size(); ++i)
         before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
     std::vector<bool> stillShown(previous.nodes.size(), false);

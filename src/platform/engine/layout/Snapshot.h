@@ -17,12 +17,8 @@ class Engine;
 // What kind of control a node is, for a host that draws it as the matching element.
 enum class ControlKind { None, Button, Toggle, Slider };
 
-// One shown object as the learner sees it: everything a host needs to draw it.
-struct SnapshotNode {
-    ObjectId id;
-    ObjectId parent;           // none for a root
-    int32_t siblingIndex = 0;  // among all the parent's children: its drawing order among its siblings
-    std::string name;
+// What a shown object looks like, in plain values (its texts are in SnapshotNode).
+struct SnapshotLook {
     Vec2 boxSize{};
     Affine boxToScreen{};  // from the box (y down, (0, 0) its top-left corner) to the screen (y down)
     Rect bounds{};         // the screen rectangle around the transformed box
@@ -30,7 +26,6 @@ struct SnapshotNode {
 
     // A label.
     bool hasText = false;
-    std::string text;
     float fontSize = 0.0f;
     Color textColor{};
     HorizontalAlignment textAlignment = HorizontalAlignment::Centre;
@@ -41,7 +36,6 @@ struct SnapshotNode {
     // An image.
     bool hasImage = false;
     Color color{};
-    std::string shape;
 
     // A control.
     ControlKind control = ControlKind::None;
@@ -53,6 +47,18 @@ struct SnapshotNode {
     bool wholeNumbers = false;
 
     bool takesInput = false;  // receives the pointer
+
+    friend bool operator==(const SnapshotLook& a, const SnapshotLook& b);
+};
+
+// One shown object as the learner sees it: everything a host needs to draw it.
+struct SnapshotNode : SnapshotLook {
+    ObjectId id;
+    ObjectId parent;           // none for a root
+    int32_t siblingIndex = 0;  // among all the parent's children: its drawing order among its siblings
+    std::string name;
+    std::string text;   // a label's
+    std::string shape;  // an image's
 
     friend bool operator==(const SnapshotNode& a, const SnapshotNode& b);
 };
@@ -69,14 +75,15 @@ struct Snapshot {
     const SnapshotNode* find(std::string_view name) const;
     const SnapshotNode* find(ObjectId id) const;
 
-    // Describes the objects that a layout pass found shown, in its drawing order; `previous` gives the
-    // changes.
-    static Snapshot capture(const Engine& engine, const std::vector<DrawnObject>& drawn,
-                            const Snapshot& previous);
+    // Describes anew the objects that a layout pass found shown, in its drawing order; `previous` gives the
+    // changes. The nodes' memory is reused, so an engine keeps two snapshots and retakes the older one.
+    void retake(const Engine& engine, const std::vector<DrawnObject>& drawn, const Snapshot& previous);
 
   private:
     static void describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown);
     void listChangesSince(const Snapshot& previous);
+
+    std::vector<uint32_t> previousPlaces_;  // by object slot: where it stood in the previous snapshot
 };
 
 }  // namespace numerale
