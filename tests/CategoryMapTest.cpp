@@ -104,5 +104,20 @@ TEST(CategoryMap, ASwitchedOffCategoryComesBackWithANewRecord) {
     EXPECT_THAT(map.keys(), ElementsAre("Ore"));
 }
 
+TEST(CategoryMap, CountsOnlyPresentKeysAndNeverPutsCurentAboveMaxim) {
+    CategoryMap map;
+    map.add("Numere", Categorie(0, 0));
+    EXPECT_FALSE(map.countAnsweredRight("Numere"));  // nothing presented yet
+    EXPECT_TRUE(map.countPresented("Numere"));
+    EXPECT_TRUE(map.countAnsweredRight("Numere"));
+    EXPECT_FALSE(map.countAnsweredRight("Numere"));  // a second right answer to the same item
+    EXPECT_FALSE(map.countPresented(""));
+    EXPECT_FALSE(map.countPresented("Eroare"));
+    EXPECT_FALSE(map.countAnsweredRight("Eroare"));
+    EXPECT_THAT(map.keys(), ElementsAre("Numere"));
+    EXPECT_EQ(map.find("Numere")->curent, 1);
+    EXPECT_EQ(map.find("Numere")->maxim, 1);
+}
+
 }  // namespace
 }  // namespace numerale

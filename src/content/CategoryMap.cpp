@@ -49,6 +49,20 @@ std::vector<std::string> CategoryMap::keys() const {
     return result;
 }
 
+bool CategoryMap::countPresented(std::string_view key) {
+    Categorie* score = find(key);
+    if (score == nullptr) return false;
+    ++score->maxim;
+    return true;
+}
+
+bool CategoryMap::countAnsweredRight(std::string_view key) {
+    Categorie* score = find(key);
+    if (score == nullptr || score->curent >= score->maxim) return false;
+    ++score->curent;
+    return true;
+}
+
 int32_t CategoryMap::placeOf(std::string_view key) const {
     for (size_t place = 0; place < places_.size(); ++place) {
         if (places_[place] && places_[place]->key == key) return static_cast<int32_t>(place);

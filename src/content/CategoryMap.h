@@ -28,6 +28,12 @@ class CategoryMap {
     const Categorie* find(std::string_view key) const;
     std::vector<std::string> keys() const;
 
+    // An item of the key's category presented: one more in its `maxim`. An item answered right at the first
+    // try: one more in its `curent`, never past `maxim`. A key that is not present counts nothing and makes
+    // no entry, so no row can appear for an item counted in no category. False when nothing was counted.
+    bool countPresented(std::string_view key);
+    bool countAnsweredRight(std::string_view key);
+
   private:
     struct Entry {
         std::string key;

@@ -227,6 +227,11 @@ std::string NrGenerator::Plural(std::string_view s) {
 
 ExerciseItem NrGenerator::errorItem() { return {"Eroare", "Eroare", "Eroare"}; }
 
+bool NrGenerator::isErrorItem(const ExerciseItem& item) {
+    const ExerciseItem error = errorItem();
+    return item.written == error.written && item.words == error.words && item.spoken == error.spoken;
+}
+
 int32_t NrGenerator::draw(int32_t lowest, int32_t highest) {
     return engine().random().range(lowest, highest + 1);
 }

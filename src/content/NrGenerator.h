@@ -49,6 +49,7 @@ class NrGenerator : public ComponentOf<NrGenerator> {
     static ExerciseItem fractionItem(int32_t index, int32_t numerator);
     static int32_t fractionDenominator(int32_t index);
     static ExerciseItem errorItem();
+    static bool isErrorItem(const ExerciseItem& item);
 
     std::vector<std::string> functions;
     std::string categorieCurenta;
