@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/PointerEventTrigger.h"
 #include "platform/widgets/Slider.h"
 #include "support/EngineFixture.h"
 
@@ -51,6 +52,20 @@ TEST(EngineSlider, TheValueStaysWithinTheRangeFromTheStart) {
     lives.setValue(-3);
     EXPECT_EQ(lives.value(), 2.0f);
     EXPECT_THAT(announced, ElementsAre(1.0f, 8.0f, 5.0f, 2.0f));
+}
+
+TEST(EnginePointerEventTrigger, TurnsATouchIntoEnterDownUpAndExit) {
+    EngineFixture fixture;
+    std::vector<std::string> heard;
+    fixture.show("Chart", [&](Engine& engine) {
+        PointerEventTrigger& bar = engine.createObject("Bar").addComponent<PointerEventTrigger>();
+        bar.onEnter.addListener([&heard] { heard.push_back("enter"); });
+        bar.onExit.addListener([&heard] { heard.push_back("exit"); });
+        bar.onDown.addListener([&heard] { heard.push_back("down"); });
+        bar.onUp.addListener([&heard] { heard.push_back("up"); });
+    });
+    fixture.click("Bar");
+    EXPECT_THAT(heard, ElementsAre("enter", "down", "up", "exit"));
 }
 
 }  // namespace
