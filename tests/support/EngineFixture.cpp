@@ -64,10 +64,17 @@ void EngineFixture::release(std::string_view name, int32_t pointer) {
     step();
 }
 
-void EngineFixture::click(std::string_view name, int32_t pointer) {
-    const Vec2 centre = centreOf(name);
-    engine_.pointerPress(pointer, centre);
-    engine_.pointerRelease(pointer, centre);
+void EngineFixture::click(std::string_view name, int32_t pointer) { clickAt(centreOf(name), pointer); }
+
+void EngineFixture::click(const ObjectRef& object, int32_t pointer) {
+    const SnapshotNode* shown = engine_.snapshot().find(object.id());
+    EXPECT_NE(shown, nullptr) << object.name() << " was not drawn";
+    clickAt(shown ? shown->bounds.center() : Vec2{-1, -1}, pointer);
+}
+
+void EngineFixture::clickAt(Vec2 position, int32_t pointer) {
+    engine_.pointerPress(pointer, position);
+    engine_.pointerRelease(pointer, position);
     step();
 }
 

@@ -47,6 +47,8 @@ class EngineFixture {
     void press(std::string_view name, int32_t pointer = 0);
     void release(std::string_view name, int32_t pointer = 0);
     void click(std::string_view name, int32_t pointer = 0);
+    // A press and a release at the centre of the object as last drawn, then a frame.
+    void click(const ObjectRef& object, int32_t pointer = 0);
 
     std::string text(std::string_view name);
     Vec3 scale(std::string_view name);
@@ -54,6 +56,7 @@ class EngineFixture {
 
   private:
     Vec2 centreOf(std::string_view name);
+    void clickAt(Vec2 position, int32_t pointer);
 
     std::vector<std::string> printedLog_;  // every line, for a failing test's record
     Engine engine_;

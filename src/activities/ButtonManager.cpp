@@ -1,0 +1,138 @@
+#include "activities/ButtonManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "platform/widgets/Button.h"
+
+namespace numerale {
+
+void ButtonManager::start() {
+    LoadingData::nrItemi = 0;
+    if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
+    beginTurn();
+    setTitleText(titleText());
+    if (speaksItems()) Speak(answer.words);
+    // At least one button, so that there is always a right one to pick.
+    const int32_t buttons = std::max(1, LoadingData::nrOptions);
+    for (int32_t i = 0; i < buttons; ++i) {
+        butoane.push_back(makeButton(i));
+        fillWithDistractor(i, false);
+    }
+    corect = pickRightButton();
+    if (showsItems()) growTitle();
+    makeRightButton(corect);
+}
+
+void ButtonManager::Generate() {
+    acordPunctaj = true;
+    beginTurn();
+    if (speaksItems()) Speak(answer.words);
+    for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
+    corect = pickRightButton();
+    if (showsItems()) ShowAnswer();
+    makeRightButton(corect);
+}
+
+void ButtonManager::beginTurn() {
+    folosite.clear();
+    writtenInTurn_.clear();
+    filledInTurn_.clear();
+    fruitlessDrawsInTurn_ = 0;
+    presentNextItem();
+    folosite.insert(answer.words);
+    writtenInTurn_.insert(answer.written);
+}
+
+// The first templates in order, then templates picked at random.
+ObjectRef ButtonManager::makeButton(int32_t index) {
+    const auto templates = static_cast<int32_t>(buttonTemplates.size());
+    const int32_t chosen = index < templates ? index : engine().random().range(0, templates);
+    const ObjectRef button =
+        engine().instantiate(buttonTemplates[static_cast<size_t>(chosen)], buttonContainer);
+    button.setActive(true);
+    return button;
+}
+
+void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
+    const ObjectRef& button = butoane[static_cast<size_t>(index)];
+    ExerciseItem distractor;
+    const bool found = drawDistractor(distractor);
+    button.setActive(found);
+    if (!found) return;
+    if (grow) engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
+    setButtonLabel(button, distractor.written);
+    if (Button* clickable = button.getComponent<Button>()) clickable->interactable = true;
+    handleClicks(button, [button](ButtonManager& manager) { manager.WrongOnClick(button); });
+    filledInTurn_.push_back(index);
+}
+
+bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
+    while (fruitlessDrawsInTurn_ < kFruitlessDrawsPerTurn) {
+        distractor = generator->generateElement();
+        if (folosite.count(distractor.words) == 0 && writtenInTurn_.count(distractor.written) == 0) {
+            folosite.insert(distractor.words);
+            writtenInTurn_.insert(distractor.written);
+            return true;
+        }
+        ++fruitlessDrawsInTurn_;
+    }
+    return false;
+}
+
+// With every button filled this is a draw below the number of buttons. A turn that could fill none still
+// shows the first button, with the item.
+int32_t ButtonManager::pickRightButton() {
+    const auto filled = static_cast<int32_t>(filledInTurn_.size());
+    const int32_t right =
+        filled == 0 ? 0 : filledInTurn_[static_cast<size_t>(engine().random().range(0, filled))];
+    engine().log().log(std::to_string(right));
+    return right;
+}
+
+void ButtonManager::makeRightButton(int32_t index) {
+    const ObjectRef& button = butoane[static_cast<size_t>(index)];
+    button.setActive(true);
+    setButtonLabel(button, answer.written);
+    if (Button* clickable = button.getComponent<Button>()) clickable->interactable = true;
+    handleClicks(button, [](ButtonManager& manager) { manager.CorectOnClick(); });
+}
+
+void ButtonManager::setButtonLabel(const ObjectRef& button, const std::string& text) const {
+    const std::vector<Label*> labels = button.componentsInChildren<Label>(true);
+    if (!labels.empty()) labels.front()->text = text;
+}
+
+// Replaces the button's run-time click handlers; those bound by the template (its click sound) stay. The
+// handler reaches this component through a handle, so a button that outlives it clicks into nothing.
+void ButtonManager::handleClicks(const ObjectRef& button, std::function<void(ButtonManager&)> handler) {
+    Button* clickable = button.getComponent<Button>();
+    if (clickable == nullptr) return;
+    clickable->onClick.removeListeners();
+    clickable->onClick.addListener(
+        [manager = ComponentRef<ButtonManager>(this), handler = std::move(handler)] {
+            if (ButtonManager* live = manager.get()) handler(*live);
+        });
+}
+
+void ButtonManager::CorectOnClick() {
+    acceptRightAnswer();
+    Generate();
+}
+
+void ButtonManager::WrongOnClick(const ObjectRef& button) {
+    if (Button* clickable = button.getComponent<Button>()) clickable->interactable = false;
+    acceptWrongAnswer();
+}
+
+void ButtonManager::remapReferences(ReferenceRemap& remap) {
+    ExerciseActivity::remapReferences(remap);
+    remap(buttonTemplates);
+    remap(buttonContainer);
+    remap(butoane);
+}
+
+}  // namespace numerale

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "activities/ExerciseActivity.h"
+
+namespace numerale {
+
+// The understanding activity: the learner hears or reads an item's words and picks its written form among
+// `LoadingData.nrOptions` answer buttons. The other buttons carry the written forms of other items; no two
+// buttons of a turn share words or written form.
+class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
+  public:
+    // Draws of a turn that may bring nothing new before the turn goes on with the buttons it could fill: a
+    // selection too small for the buttons would otherwise never complete a turn.
+    static constexpr int32_t kFruitlessDrawsPerTurn = 200;
+    static constexpr float kButtonGrowSeconds = 0.5f;
+
+    // Set by the screen's data.
+    std::vector<ObjectRef> buttonTemplates;
+    ObjectRef buttonContainer;
+
+    std::set<std::string, std::less<>> folosite;  // the words used in the current turn
+    std::vector<ObjectRef> butoane;               // created once, reused every turn
+    int32_t corect = 0;
+
+    // The first turn: the buttons are made and the first item presented.
+    void start() override;
+    // The next turn, on the same buttons.
+    void Generate();
+    void CorectOnClick();
+    void WrongOnClick(const ObjectRef& button);
+
+    void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    void beginTurn();
+    ObjectRef makeButton(int32_t index);
+    // Labels the button with a distractor and makes it a wrong answer; a button that the turn's draws could
+    // not fill is hidden for this turn.
+    void fillWithDistractor(int32_t index, bool grow);
+    // An item whose words and written form are new to this turn, within the turn's draws.
+    bool drawDistractor(ExerciseItem& distractor);
+    // The right button, among the filled ones; its index goes to the debug log.
+    int32_t pickRightButton();
+    void makeRightButton(int32_t index);
+    void setButtonLabel(const ObjectRef& button, const std::string& text) const;
+    void handleClicks(const ObjectRef& button, std::function<void(ButtonManager&)> handler);
+
+    std::set<std::string, std::less<>> writtenInTurn_;  // the written forms shown in the current turn
+    std::vector<int32_t> filledInTurn_;                 // the buttons that carry a distractor
+    int32_t fruitlessDrawsInTurn_ = 0;
+};
+
+}  // namespace numerale

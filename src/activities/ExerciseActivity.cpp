@@ -1,0 +1,101 @@
+#include "activities/ExerciseActivity.h"
+
+#include <utility>
+
+#include "activities/PresentedItem.h"
+#include "content/CategoryKeys.h"
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+
+namespace numerale {
+
+void ExerciseActivity::ShowAnswer() {
+    replaceTitleText([this] { return titleText(); });
+}
+
+void ExerciseActivity::Repeat() {
+    const Label* shown = title.get();
+    Speak(LoadingData::mode == Mode::Audio || shown == nullptr ? answer.words : shown->text);
+}
+
+void ExerciseActivity::Speak(std::string_view text) {
+    engine().speech().initialise("ro-RO");
+    engine().speech().speak(text);
+}
+
+void ExerciseActivity::presentNextItem() {
+    // The screen's data always gives the activity its generator.
+    PresentedItem presented = PresentedItem::drawNext(*generator.get());
+    answer = std::move(presented.item);
+    categCorect = std::move(presented.category);
+}
+
+std::string ExerciseActivity::titleText() const {
+    return categCorect == CategoryKeys::romane ? answer.words + " roman" : answer.words;
+}
+
+void ExerciseActivity::setTitleText(const std::string& text) {
+    if (Label* shown = title.get()) shown->text = text;
+}
+
+void ExerciseActivity::growTitle() {
+    if (const Label* shown = title.get()) {
+        engine().tweens().scale(*this, shown->object(), {1, 1, 1}, kTitleSeconds);
+    }
+}
+
+void ExerciseActivity::shrinkTitle(std::function<void()> then) {
+    if (const Label* shown = title.get()) {
+        engine().tweens().scale(*this, shown->object(), {0, 0, 0}, kTitleSeconds, Ease::InBack,
+                                std::move(then));
+    }
+}
+
+// The text is asked for when the title has shrunk, so it is the item current at that moment.
+void ExerciseActivity::replaceTitleText(std::function<std::string()> text) {
+    shrinkTitle([this, text = std::move(text)] {
+        setTitleText(text());
+        growTitle();
+    });
+}
+
+void ExerciseActivity::showTextButtonAndShrinkSoundButton() {
+    textButton.setActive(true);
+    soundButton.setScale({kSmallSoundButton, kSmallSoundButton, 0});
+}
+
+bool ExerciseActivity::speaksItems() {
+    return LoadingData::mode == Mode::Audio || LoadingData::mode == Mode::Both;
+}
+
+bool ExerciseActivity::showsItems() {
+    return LoadingData::mode == Mode::Read || LoadingData::mode == Mode::Both;
+}
+
+void ExerciseActivity::acceptRightAnswer() {
+    if (acordPunctaj) LoadingData::categorii.countAnsweredRight(categCorect);
+    playOnce(correctSound);
+    if (LoadingData::mode == Mode::Audio) shrinkTitle();
+}
+
+void ExerciseActivity::acceptWrongAnswer() {
+    acordPunctaj = false;
+    if (LivesController* lives = livesController.get()) lives->loseLife();
+    playOnce(wrongSound);
+}
+
+void ExerciseActivity::playOnce(const AudioClip& clip) {
+    if (AudioSource* played = source.get()) played->playOnce(clip);
+}
+
+void ExerciseActivity::remapReferences(ReferenceRemap& remap) {
+    remap(generator);
+    remap(livesController);
+    remap(source);
+    remap(title);
+    remap(textButton);
+    remap(soundButton);
+}
+
+}  // namespace numerale

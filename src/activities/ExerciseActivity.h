@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "content/ExerciseItem.h"
+#include "content/NrGenerator.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/services/AudioClip.h"
+#include "platform/widgets/AudioSource.h"
+#include "platform/widgets/Label.h"
+#include "progress/LivesController.h"
+
+namespace numerale {
+
+// What the understanding and the writing activities share: an item presented by mode (spoken, shown as the
+// title, or both), scored when answered right with no wrong answer before, a life lost for each wrong one.
+class ExerciseActivity : public Component {
+  public:
+    static constexpr float kTitleSeconds = 0.3f;
+    static constexpr float kSmallSoundButton = 0.7f;
+
+    // Set by the screen's data.
+    ComponentRef<NrGenerator> generator;
+    ComponentRef<LivesController> livesController;
+    ComponentRef<AudioSource> source;
+    AudioClip wrongSound;
+    AudioClip correctSound;
+    ComponentRef<Label> title;
+    ObjectRef textButton;
+    ObjectRef soundButton;
+
+    bool acordPunctaj = true;
+    std::string categCorect;
+    ExerciseItem answer;
+
+    // Shrinks the title, shows the current item's words on it and grows it again.
+    void ShowAnswer();
+    // Speaks what the learner is being asked: the title's text, or in Audio mode, where the title may still
+    // hold an earlier item's words, the current item's words.
+    void Repeat();
+    // With the locale "ro-RO" initialised before every utterance; starts at once, dropping what is queued.
+    void Speak(std::string_view text);
+
+    void remapReferences(ReferenceRemap& remap) override;
+
+  protected:
+    // The next item: counted in the level and in its category, with a new chance to score.
+    void presentNextItem();
+    // The item's words as the title shows them: a Roman numeral's words are followed by " roman".
+    std::string titleText() const;
+    void setTitleText(const std::string& text);
+    void growTitle();
+    // Shrinks the title with an ease-in-back curve; `then` runs when it has shrunk.
+    void shrinkTitle(std::function<void()> then = {});
+    // Shrinks the title, then shows the text that `text` gives at that moment and grows it again.
+    void replaceTitleText(std::function<std::string()> text);
+    void showTextButtonAndShrinkSoundButton();
+    static bool speaksItems();
+    static bool showsItems();
+
+    // A right answer: scores the item if no wrong answer came before it, plays the success sound and, in
+    // Audio mode, shrinks the title; the caller presents the next item.
+    void acceptRightAnswer();
+    // A wrong answer: the item no longer scores, a life goes (the last builds the summary), then the error
+    // sound plays.
+    void acceptWrongAnswer();
+
+  private:
+    void playOnce(const AudioClip& clip);
+};
+
+}  // namespace numerale

@@ -1,0 +1,350 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "activities/ButtonManager.h"
+#include "content/LoadingData.h"
+#include "content/NrGenerator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/VerticalLayout.h"
+#include "support/ActivityScreen.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+// An answer-button template: a button with a caption; `Tag` tells the copies of different templates apart.
+ObjectRef buildAnswerTemplate(Engine& engine, const ObjectRef& parent, const char* name) {
+    const ObjectRef answer = engine.createObject(name, parent);
+    answer.setActive(false);
+    answer.setSize({400, 90});
+    answer.addComponent<Button>().onClick.bind(answer,
+                                               [](ObjectRef) {});  // as the screen's click sound would
+    addLabel(engine, answer, "Caption", "");
+    return answer;
+}
+
+// The understanding screen, as its data would build it: the generator first, so that it starts first.
+void buildUnderstandingScreen(Engine& engine) {
+    const ObjectRef canvas = engine.createObject("Canvas");
+    canvas.setLayout(RectLayout::stretched());
+    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
+    LivesController& lives = addLivesAndSummary(engine, canvas);
+
+    Label& title = addLabel(engine, canvas, "Title", "");
+    title.object().setLayout(RectLayout::centred({900, 120}, {0, 650}));
+    title.object().setScale({0, 0, 0});
+    const ObjectRef textButton = engine.createObject("TextButton", canvas);
+    textButton.setActive(false);
+    const ObjectRef soundButton = engine.createObject("SoundButton", canvas);
+    const ObjectRef answers = engine.createObject("Answers", canvas);
+    answers.setLayout(RectLayout::centred({500, 1400}, {0, -200}));
+    answers.addComponent<VerticalLayout>().spacing = 10;
+    std::vector<ObjectRef> templates;
+    for (const char* name : {"TemplateA", "TemplateB", "TemplateC"}) {
+        templates.push_back(buildAnswerTemplate(engine, canvas, name));
+    }
+
+    const ObjectRef manager = engine.createObject("Manager", canvas);
+    AudioSource& source = manager.addComponent<AudioSource>();
+    ButtonManager& buttons = manager.addComponent<ButtonManager>();
+    buttons.buttonTemplates = templates;
+    buttons.buttonContainer = answers;
+    buttons.generator = generator;
+    buttons.livesController = lives;
+    buttons.source = source;
+    buttons.wrongSound = {"wrong", 0.5f};
+    buttons.correctSound = {"right", 0.5f};
+    buttons.title = title;
+    buttons.textButton = textButton;
+    buttons.soundButton = soundButton;
+}
+
+class ButtonManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { LoadingData::resetToInitialValues(); }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    void select(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) LoadingData::categorii.add(key, Categorie(0, 0));
+    }
+    void startLevel(Mode mode, int32_t buttons = 5, int32_t lives = 5) {
+        LoadingData::mode = mode;
+        LoadingData::nrOptions = buttons;
+        LoadingData::nrLives = lives;
+        fixture.show("intelege", buildUnderstandingScreen);
+    }
+
+    ButtonManager& manager() { return *fixture.object("Manager").getComponent<ButtonManager>(); }
+    const Categorie& score(const char* key) { return *LoadingData::categorii.find(key); }
+    ObjectRef rightButton() { return manager().butoane[static_cast<size_t>(manager().corect)]; }
+    std::vector<ObjectRef> wrongButtons() {
+        std::vector<ObjectRef> wrong;
+        for (const ObjectRef& button : manager().butoane) {
+            if (!(button == rightButton()) && button.activeSelf()) wrong.push_back(button);
+        }
+        return wrong;
+    }
+    ObjectRef aWrongButton() { return wrongButtons().at(0); }
+    static std::string labelOf(const ObjectRef& button) {
+        return button.componentsInChildren<Label>(true).front()->text;
+    }
+    // The labels of the buttons shown in this turn, in order.
+    std::vector<std::string> shownLabels() {
+        std::vector<std::string> labels;
+        for (const ObjectRef& button : manager().butoane) {
+            if (button.activeSelf()) labels.push_back(labelOf(button));
+        }
+        return labels;
+    }
+    std::vector<std::string> spoken() { return fixture.speech().spoken(); }
+    std::vector<std::string> soundsPlayed() {
+        std::vector<std::string> clips;
+        for (const HeadlessAudioOutput::Call& call : fixture.audio().calls()) {
+            if (call.what == "playOnce") clips.push_back(call.clip);
+        }
+        return clips;
+    }
+    std::string titleText() { return fixture.text("Title"); }
+    int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
+
+    EngineFixture fixture{7};
+};
+
+TEST_F(ButtonManagerTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRandomAndShowsDistinctAnswers) {
+    select({"Numere"});
+    startLevel(Mode::Both, 5);
+    const ButtonManager& buttons = manager();
+    ASSERT_THAT(buttons.butoane, SizeIs(5));
+    EXPECT_EQ(buttons.butoane[0].name(), "TemplateA");
+    EXPECT_EQ(buttons.butoane[1].name(), "TemplateB");
+    EXPECT_EQ(buttons.butoane[2].name(), "TemplateC");
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(buttons.butoane[i].parent(), fixture.object("Answers"));
+        EXPECT_TRUE(buttons.butoane[i].activeSelf());
+    }
+    const std::vector<std::string> labels = shownLabels();
+    EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 5u);
+    EXPECT_EQ(labelOf(rightButton()), buttons.answer.written);
+    EXPECT_THAT(buttons.folosite, SizeIs(6));  // the item and a distractor for each button
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(score("Numere").maxim, 1);
+    EXPECT_EQ(titleText(), buttons.answer.words);
+    EXPECT_THAT(fixture.logLines(), Contains(std::to_string(buttons.corect)));
+    // Initialised before the utterance, with the locale.
+    ASSERT_THAT(fixture.speech().calls(), SizeIs(2));
+    EXPECT_EQ(fixture.speech().calls()[0].what, "initialise");
+    EXPECT_EQ(fixture.speech().calls()[0].text, "ro-RO");
+    EXPECT_THAT(spoken(), ElementsAre(buttons.answer.words));
+}
+
+struct ModeCase {
+    Mode mode;
+    bool textButtonShown;
+    float soundButtonScale;
+    bool spoken;
+    float titleAfterStart;
+    float titleAfterRightPick;
+};
+
+void PrintTo(const ModeCase& mode, std::ostream* os) { *os << label(mode.mode); }
+
+class ButtonManagerMode : public ButtonManagerTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
+    const ModeCase& mode = GetParam();
+    select({"Numere"});
+    startLevel(mode.mode);
+    fixture.advance(0.5);
+    EXPECT_EQ(fixture.object("Canvas").child("TextButton").activeSelf(), mode.textButtonShown);
+    EXPECT_EQ(fixture.object("SoundButton").scale(),
+              (Vec3{mode.soundButtonScale, mode.soundButtonScale, mode.soundButtonScale == 1 ? 1.0f : 0.0f}));
+    EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterStart);
+    const std::string firstWords = manager().answer.words;
+
+    fixture.click(rightButton());
+    fixture.advance(0.7);  // the title's shrink and regrowth
+    EXPECT_EQ(spoken().size(), mode.spoken ? 2u : 0u);
+    EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterRightPick);
+    // In Audio mode a new turn leaves the title as it was; otherwise it shows the new item.
+    EXPECT_EQ(titleText(), mode.mode == Mode::Audio ? firstWords : manager().answer.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
+                         ::testing::Values(ModeCase{Mode::Audio, true, 0.7f, true, 0.0f, 0.0f},
+                                           ModeCase{Mode::Read, false, 1.0f, false, 1.0f, 1.0f},
+                                           ModeCase{Mode::Both, false, 1.0f, true, 1.0f, 1.0f}));
+
+TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButItsAnnouncementDoesNot) {
+    select({"Romane"});
+    startLevel(Mode::Both);
+    EXPECT_EQ(titleText(), manager().answer.words + " roman");
+    EXPECT_THAT(spoken(), ElementsAre(manager().answer.words));
+    manager().Repeat();
+    EXPECT_EQ(spoken().back(), manager().answer.words + " roman");
+}
+
+TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle) {
+    select({"Numere"});
+    startLevel(Mode::Audio);
+    manager().ShowAnswer();
+    fixture.advance(0.7);
+    const std::string shownWords = titleText();
+    fixture.click(rightButton());
+    ASSERT_EQ(titleText(), shownWords);  // the title still holds the earlier item
+    manager().Repeat();
+    EXPECT_EQ(spoken().back(), manager().answer.words);
+}
+
+TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUntilTheNextTurn) {
+    select({"Numere"});
+    startLevel(Mode::Read);
+    const ObjectRef wrong = aWrongButton();
+    fixture.click(wrong);
+    EXPECT_FALSE(wrong.getComponent<Button>()->interactable);
+    EXPECT_EQ(livesLeft(), 4);
+    EXPECT_THAT(soundsPlayed(), ElementsAre("wrong"));
+    fixture.click(wrong);  // a disabled button does nothing
+    EXPECT_EQ(livesLeft(), 4);
+
+    fixture.click(rightButton());
+    EXPECT_EQ(score("Numere").maxim, 2);
+    EXPECT_EQ(score("Numere").curent, 0);
+    EXPECT_THAT(soundsPlayed(), ElementsAre("wrong", "right"));
+    for (const ObjectRef& button : manager().butoane)
+        EXPECT_TRUE(button.getComponent<Button>()->interactable);
+
+    fixture.click(rightButton());  // a first-try pick scores
+    EXPECT_EQ(score("Numere").curent, 1);
+    EXPECT_EQ(score("Numere").maxim, 3);
+    EXPECT_EQ(LoadingData::nrItemi, 3);
+}
+
+TEST_F(ButtonManagerTest, TwoWrongPicksInOneTurnCostTwoLives) {
+    select({"Numere"});
+    startLevel(Mode::Read);
+    fixture.click(wrongButtons().at(0));
+    fixture.click(wrongButtons().at(1));
+    int wrongPicks = 0;
+    for (const ObjectRef& button : manager().butoane)
+        wrongPicks += button.getComponent<Button>()->interactable ? 0 : 1;
+    EXPECT_EQ(wrongPicks, 2);
+    EXPECT_EQ(livesLeft(), 3);
+}
+
+TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
+    select({"Numere", "Ore"});
+    startLevel(Mode::Read, 4);
+    for (int turn = 0; turn < 20; ++turn) {
+        for (const ObjectRef& button : manager().butoane) {
+            EXPECT_EQ(button.getComponent<Button>()->onClick.listenerCount(), 1u);
+            EXPECT_EQ(button.getComponent<Button>()->onClick.bindingCount(), 1u);  // the template's stays
+        }
+        const int before = livesLeft();
+        fixture.click(rightButton());
+        EXPECT_EQ(livesLeft(), before);
+    }
+    EXPECT_EQ(LoadingData::nrItemi, 21);
+}
+
+TEST_F(ButtonManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
+    select({"Numere"});
+    startLevel(Mode::Read, 5, 1);
+    size_t soundsWhenTheSummaryCame = 99;
+    fixture.engine().log().setPrinter([&](const LogLine& line) {
+        if (line.text == "You lost") soundsWhenTheSummaryCame = soundsPlayed().size();
+    });
+    fixture.click(aWrongButton());
+    EXPECT_EQ(soundsWhenTheSummaryCame, 0u);
+    EXPECT_THAT(soundsPlayed(), ElementsAre("wrong"));
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+}
+
+TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {
+    select({"Numere"});
+    startLevel(Mode::Read);
+    fixture.advance(0.5);
+    manager().ShowAnswer();
+    fixture.step();
+    manager().CorectOnClick();  // a new item while the title shrinks
+    fixture.advance(0.7);
+    EXPECT_EQ(titleText(), manager().answer.words);
+    EXPECT_EQ(fixture.scale("Title").x, 1.0f);
+}
+
+struct PoolCase {
+    const char* name;
+    std::vector<const char*> keys;
+    int32_t buttons;
+    size_t fewestShown;
+};
+
+void PrintTo(const PoolCase& pool, std::ostream* os) { *os << pool.name; }
+
+class ButtonManagerPool : public ButtonManagerTest, public ::testing::WithParamInterface<PoolCase> {};
+
+// Over many turns: every shown label distinct in words and written form, the right one among them, and as
+// many shown as the pool allows.
+TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
+    const PoolCase& pool = GetParam();
+    for (const char* key : pool.keys) LoadingData::categorii.add(key, Categorie(0, 0));
+    startLevel(Mode::Read, pool.buttons);
+    for (int turn = 0; turn < 300; ++turn) {
+        SCOPED_TRACE(turn);
+        const std::vector<std::string> labels = shownLabels();
+        ASSERT_GE(labels.size(), pool.fewestShown);
+        EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
+        EXPECT_TRUE(rightButton().activeSelf());
+        EXPECT_EQ(labelOf(rightButton()), manager().answer.written);
+        EXPECT_EQ(manager().folosite.size(),
+                  labels.size() + 1);  // the right button's distractor is overwritten
+        manager().CorectOnClick();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, ButtonManagerPool,
+    ::testing::Values(PoolCase{"Roman numerals at Easy, 8 buttons", {"Romane"}, 8, 8},
+                      PoolCase{"Roman numerals at Easy, 9 buttons", {"Romane"}, 9, 8},
+                      PoolCase{"Roman numerals at Easy, 12 buttons", {"Romane"}, 12, 8},
+                      PoolCase{"whole numbers and ordinals at Easy, 8 buttons", {"Numere", "Ordinale"}, 8, 8},
+                      PoolCase{"fractions at Easy, 9 buttons", {"Fractii"}, 9, 9}),
+    [](const auto& pool) {
+        std::string name;
+        for (const char c : std::string(pool.param.name))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(ButtonManagerTest, ZeroAndZeroAreNeverBothShownThoughTheirWordsDiffer) {
+    select({"Numere", "Ordinale"});
+    startLevel(Mode::Read, 8);
+    for (int turn = 0; turn < 300; ++turn) {
+        const std::vector<std::string> labels = shownLabels();
+        EXPECT_LE(std::count(labels.begin(), labels.end(), "0"), 1);
+        manager().CorectOnClick();
+    }
+}
+
+TEST_F(ButtonManagerTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsNothing) {
+    startLevel(Mode::Both, 4);
+    EXPECT_EQ(manager().answer.written, "Eroare");
+    EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));
+    fixture.click(rightButton());
+    EXPECT_EQ(LoadingData::categorii.count(), 0);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace numerale

@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/WrittenManager.h"
+#include "content/LoadingData.h"
+#include "content/NrGenerator.h"
+#include "support/ActivityScreen.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The writing screen, as its data would build it: the generator first, so that it starts first.
+void buildWritingScreen(Engine& engine) {
+    const ObjectRef canvas = engine.createObject("Canvas");
+    canvas.setLayout(RectLayout::stretched());
+    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
+    LivesController& lives = addLivesAndSummary(engine, canvas);
+    Label& title = addLabel(engine, canvas, "Title", "");
+    title.object().setScale({0, 0, 0});
+    const ObjectRef textButton = engine.createObject("TextButton", canvas);
+    textButton.setActive(false);
+    const ObjectRef soundButton = engine.createObject("SoundButton", canvas);
+    Label& input = addLabel(engine, canvas, "Input", "");
+
+    const ObjectRef normal = engine.createObject("Normal", canvas);
+    const ObjectRef digits = engine.createObject("Digits", normal);
+    const ObjectRef money = engine.createObject("Money", normal);
+    const ObjectRef comma = engine.createObject("Comma", normal);
+    const ObjectRef slash = engine.createObject("Slash", normal);
+    const ObjectRef colon = engine.createObject("Colon", normal);
+    const ObjectRef romanKeys = engine.createObject("RomanKeys", canvas);
+    romanKeys.setActive(false);
+    const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
+    addLabel(engine, romanSwitch, "SwitchCaption", "ROMANE");
+
+    const ObjectRef manager = engine.createObject("Manager", canvas);
+    AudioSource& source = manager.addComponent<AudioSource>();
+    WrittenManager& written = manager.addComponent<WrittenManager>();
+    written.generator = generator;
+    written.livesController = lives;
+    written.source = source;
+    written.wrongSound = {"wrong", 0.5f};
+    written.correctSound = {"right", 0.5f};
+    written.title = title;
+    written.textButton = textButton;
+    written.soundButton = soundButton;
+    written.input = input;
+    written.bani = {money, comma};
+    written.datefractii = slash;
+    written.ore = colon;
+    written.romane = romanSwitch;
+    written.layoutNormal = {normal};
+    written.layoutRoman = {romanKeys};
+    static_cast<void>(digits);
+}
+
+class WrittenManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { LoadingData::resetToInitialValues(); }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    void startLevel(std::initializer_list<const char*> keys, Mode mode = Mode::Read, int32_t lives = 5) {
+        for (const char* key : keys) LoadingData::categorii.add(key, Categorie(0, 0));
+        LoadingData::mode = mode;
+        LoadingData::nrLives = lives;
+        fixture.show("scrie", buildWritingScreen);
+    }
+
+    WrittenManager& manager() { return *fixture.object("Manager").getComponent<WrittenManager>(); }
+    bool shown(const char* name) { return fixture.object("Canvas").child(name).activeInHierarchy(); }
+    bool shownIn(const char* path) { return fixture.object("Canvas").child(path).activeInHierarchy(); }
+    std::string typed() { return fixture.text("Input"); }
+    const Categorie& score(const char* key) { return *LoadingData::categorii.find(key); }
+    int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
+    void type(const std::string& text) {
+        manager().Erase();
+        manager().AddString(text);
+    }
+
+    EngineFixture fixture{11};
+};
+
+struct KeyboardCase {
+    std::vector<const char*> keys;
+    bool money;
+    bool slash;
+    bool colon;
+    bool romanSwitch;
+};
+
+class WrittenManagerKeyboard : public WrittenManagerTest,
+                               public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
+    const KeyboardCase& keyboard = GetParam();
+    for (const char* key : keyboard.keys) LoadingData::categorii.add(key, Categorie(0, 0));
+    fixture.show("scrie", buildWritingScreen);
+    EXPECT_EQ(shownIn("Normal/Money"), keyboard.money);
+    EXPECT_EQ(shownIn("Normal/Comma"), keyboard.money);
+    EXPECT_EQ(shownIn("Normal/Slash"), keyboard.slash);
+    EXPECT_EQ(shownIn("Normal/Colon"), keyboard.colon);
+    EXPECT_EQ(shown("Switch"), keyboard.romanSwitch);
+    EXPECT_TRUE(shownIn("Normal/Digits"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, WrittenManagerKeyboard,
+                         ::testing::Values(KeyboardCase{{"Bani"}, true, false, false, false},
+                                           KeyboardCase{{"Fractii"}, false, true, false, false},
+                                           KeyboardCase{{"Date"}, false, true, false, false},
+                                           KeyboardCase{{"Ore"}, false, false, true, false},
+                                           KeyboardCase{{"Numere", "Romane"}, false, false, false, true},
+                                           KeyboardCase{{"Ore", "Bani", "Date"}, true, true, true, false}));
+
+TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
+    startLevel({"Romane"});
+    EXPECT_TRUE(manager().roman);
+    EXPECT_FALSE(shown("Switch"));
+    EXPECT_TRUE(shown("RomanKeys"));
+    EXPECT_FALSE(shown("Normal"));
+    EXPECT_EQ(fixture.text("Title"), manager().answer.words + " roman");
+}
+
+TEST_F(WrittenManagerTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
+    startLevel({"Romane", "Numere"});
+    EXPECT_FALSE(manager().roman);
+    manager().ChangeLayout();
+    EXPECT_TRUE(shown("RomanKeys"));
+    EXPECT_FALSE(shown("Normal"));
+    EXPECT_EQ(fixture.object("SwitchCaption").getComponent<Label>()->text, "NORMAL");
+    manager().ChangeLayout();
+    EXPECT_FALSE(shown("RomanKeys"));
+    EXPECT_TRUE(shown("Normal"));
+    EXPECT_FALSE(shownIn("Normal/Slash"));  // the category key groups are applied again
+    EXPECT_EQ(fixture.object("SwitchCaption").getComponent<Label>()->text, "ROMANE");
+}
+
+TEST_F(WrittenManagerTest, EveryModeShowsTheTextButtonAndShrinksTheSoundButton) {
+    for (const Mode mode : {Mode::Audio, Mode::Read, Mode::Both}) {
+        SCOPED_TRACE(label(mode));
+        LoadingData::resetToInitialValues();
+        fixture.speech().clear();
+        startLevel({"Numere"}, mode);
+        EXPECT_TRUE(shown("TextButton"));
+        EXPECT_EQ(fixture.object("SoundButton").scale(), (Vec3{0.7f, 0.7f, 0}));
+        EXPECT_EQ(fixture.speech().spoken().empty(), mode == Mode::Read);
+    }
+}
+
+struct AnswerCase {
+    const char* category;
+    const char* written;
+    const char* typed;
+    bool right;
+};
+
+class WrittenManagerCheck : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(WrittenManagerCheck, AcceptsTheWrittenFormAndItsUsualVariants) {
+    const AnswerCase& answer = GetParam();
+    EXPECT_EQ(WrittenManager::isRightAnswer(answer.category, answer.typed, answer.written), answer.right)
+        << answer.category << " " << answer.written << " typed as '" << answer.typed << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WrittenManagerCheck,
+    ::testing::Values(
+        AnswerCase{"Ore", "07:05", "07:05", true}, AnswerCase{"Ore", "07:05", "7:05", true},
+        AnswerCase{"Ore", "07:05", "7:5", false}, AnswerCase{"Ore", "07:05", "007:05", false},
+        AnswerCase{"Ore", "17:05", "7:05", false}, AnswerCase{"Bani", "12,00 RON", "12", true},
+        AnswerCase{"Bani", "12,00 RON", "12 RON", true}, AnswerCase{"Bani", "12,00 RON", "12,00 RON", true},
+        AnswerCase{"Bani", "12,00 RON", "12 lei", true}, AnswerCase{"Bani", "12,00 RON", "12,00", false},
+        AnswerCase{"Bani", "12,05 RON", "12,05 RON", true}, AnswerCase{"Bani", "12,05 RON", "12", false},
+        AnswerCase{"Bani", "12,05 RON", "12,05", false}, AnswerCase{"Date", "5/3/1999", "5/3/1999", true},
+        AnswerCase{"Date", "5/3/1999", "05/03/1999", true}, AnswerCase{"Date", "5/3/1999", "5/03/1999", true},
+        AnswerCase{"Date", "5/3/1999", "05/3/1999", true}, AnswerCase{"Date", "5/3/1999", "5/3/99", false},
+        AnswerCase{"Date", "5/3/1999", "5-3-1999", false},
+        AnswerCase{"Date", "5/3/1999", "005/3/1999", false},
+        AnswerCase{"Date", "5/3/1999", "5/3/1999/", false}, AnswerCase{"Date", "5/3/1999", "5/31999", false},
+        AnswerCase{"Date", "15/10/1999", "15/10/1999", true}, AnswerCase{"Numere", "7", "7", true},
+        AnswerCase{"Numere", "7", "07", false}, AnswerCase{"Numere", "7", "", false},
+        AnswerCase{"Romane", "IX", "IX", true}, AnswerCase{"Romane", "IX", "ix", false},
+        AnswerCase{"Fractii", "1/2", "1/2", true}, AnswerCase{"Fractii", "1/2", "01/2", false}));
+
+TEST_F(WrittenManagerTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) {
+    startLevel({"Numere"});
+    manager().AddString("x");
+    manager().AddString("y");
+    manager().CheckAnswer();
+    EXPECT_EQ(typed(), "xy");
+    manager().CheckAnswer();
+    EXPECT_EQ(livesLeft(), 3);
+    type(manager().answer.written);
+    manager().CheckAnswer();
+    EXPECT_EQ(score("Numere").curent, 0);
+    EXPECT_EQ(score("Numere").maxim, 2);
+    EXPECT_EQ(typed(), "");  // a new item empties it
+    type(manager().answer.written);
+    manager().CheckAnswer();
+    EXPECT_EQ(score("Numere").curent, 1);
+    EXPECT_EQ(LoadingData::nrItemi, 3);
+}
+
+TEST_F(WrittenManagerTest, AnEmptyAnswerIsWrong) {
+    startLevel({"Numere"});
+    manager().CheckAnswer();
+    EXPECT_EQ(livesLeft(), 4);
+}
+
+TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndCostsNothing) {
+    startLevel({"Ore"});
+    fixture.advance(0.5);
+    manager().ShowHint();
+    fixture.advance(0.7);
+    EXPECT_EQ(fixture.text("Title"), manager().answer.written);
+    EXPECT_EQ(fixture.scale("Title").x, 1.0f);
+    type(fixture.text("Title"));
+    manager().CheckAnswer();
+    EXPECT_EQ(score("Ore").curent, 1);
+    EXPECT_EQ(livesLeft(), 5);
+}
+
+TEST_F(WrittenManagerTest, RepeatSpeaksTheTitleOrInAudioModeTheItemBeingAsked) {
+    startLevel({"Numere"}, Mode::Audio);
+    type(manager().answer.written);
+    manager().CheckAnswer();
+    manager().Repeat();
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.words);
+
+    LoadingData::resetToInitialValues();
+    startLevel({"Numere"}, Mode::Read);
+    manager().ShowHint();
+    fixture.advance(0.7);
+    manager().Repeat();
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.written);
+}
+
+TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
+    startLevel({"Numere"}, Mode::Read, 1);
+    bool soundBeforeSummary = false;
+    fixture.engine().log().setPrinter([&](const LogLine& line) {
+        if (line.text == "You lost") soundBeforeSummary = !fixture.audio().calls().empty();
+    });
+    manager().CheckAnswer();
+    EXPECT_FALSE(soundBeforeSummary);
+    ASSERT_FALSE(fixture.audio().calls().empty());
+    EXPECT_EQ(fixture.audio().calls().back().clip, "wrong");
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+}
+
+TEST_F(WrittenManagerTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {
+    startLevel({});
+    EXPECT_EQ(manager().answer.written, "Eroare");
+    type("Eroare");
+    manager().CheckAnswer();
+    EXPECT_EQ(LoadingData::categorii.count(), 0);
+    EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace numerale
