@@ -1,12 +1,18 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NumeraleCli.h"
 #include "content/LoadingData.h"
+#include "platform/text/Utf8.h"
 
 namespace numerale {
 namespace {
@@ -68,7 +74,11 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
              {{"words", "1.5"}, "'1.5' is not a whole number"},
              {{"words", "10000000"}, "outside the range of masculine cardinal words: 0 to 9999999"},
              {{"words", "-1"}, "outside the range"},
-             {{"words", "99999999999999999999"}, "is not a whole number"},
+             {{"words", "99999999999999999999"},
+              "'99999999999999999999' is outside the range of masculine cardinal words: 0 to 9999999"},
+             {{"words", "--roman", "-99999999999999999999"},
+              "outside the range of Roman numerals: 1 to 3999"},
+             {{"words", "+5"}, "'+5' is not a whole number"},
              {{"words", "--ordinal", "100000"}, "0 to 99999"},
              {{"words", "--roman", "0"}, "1 to 3999"},
              {{"words", "--roman", "4000"}, "1 to 3999"},
@@ -79,10 +89,20 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
              {{"items", "--category", "Ore", "--category", "Ore"}, "given twice"},
              {{"items", "--category", "Ore", "--difficulty", "Greu"}, "Easy, Medium, Hard"},
              {{"items", "--category", "Ore", "--difficulty"}, "--difficulty needs"},
-             {{"items", "--category", "Ore", "--count", "-1"}, "bad count '-1'"},
-             {{"items", "--category", "Ore", "--count", "ten"}, "bad count 'ten'"},
+             {{"items", "--category", "Ore", "--count", "-1"},
+              "'-1' is outside the range of the count: 0 to 1000000"},
+             {{"items", "--category", "Ore", "--count", "1000001"},
+              "outside the range of the count: 0 to 1000000"},
+             {{"items", "--category", "Ore", "--count", "99999999999999999999"},
+              "outside the range of the count"},
+             {{"items", "--category", "Ore", "--count", "ten"},
+              "bad count 'ten'; the count is a whole number from 0 to 1000000"},
              {{"items", "--category", "Ore", "--count"}, "--count needs"},
-             {{"items", "--category", "Ore", "--seed", "-3"}, "bad seed '-3'"},
+             {{"items", "--category", "Ore", "--seed", "-3"},
+              "'-3' is outside the range of the seed: 0 to 18446744073709551615"},
+             {{"items", "--category", "Ore", "--seed", "18446744073709551616"},
+              "outside the range of the seed"},
+             {{"items", "--category", "Ore", "--seed", "0x10"}, "bad seed '0x10'"},
              {{"items", "--category", "Ore", "--colour", "red"}, "unknown option '--colour'"},
          }) {
         const NumeraleCli::Result result = run(c.args);
@@ -91,6 +111,67 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
         EXPECT_THAT(result.error, StartsWith("numerale: "));
         EXPECT_THAT(result.error, HasSubstr(c.mentions));
         EXPECT_EQ(lines(result.error).size(), 1u) << result.error;
+    }
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size(); at += Utf8::decode(text, at).length) {
+        if (!Utf8::decode(text, at).valid) return false;
+    }
+    return true;
+}
+
+bool hasControlBytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+TEST(NumeraleCliBadInput, ShowsWhatWasTypedEscapedWhereItCouldBreakTheLine) {
+    struct Typed {
+        std::string_view text;
+        std::string shown;  // between the quotes
+    };
+    const std::vector<Typed> typed = {
+        {"a\nb", "a\\nb"},
+        {"\t\r", "\\t\\r"},
+        {"\x1b[31m", "\\x1b[31m"},
+        {"\x7f", "\\x7f"},
+        {"\xc2\x9b", "\\xc2\\x9b"},           // a C1 control, though valid UTF-8
+        {"\xff", "\\xff"},                    // never in UTF-8
+        {"ș\xc3", "ș\\xc3"},                  // a sequence cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+        {"a\\nb", "a\\\\nb"},                 // a typed backslash stays apart from an escape
+        {"șapte", "șapte"},
+    };
+    // Every place that repeats an argument; `prefix` makes the argument an option there.
+    struct Place {
+        std::vector<std::string_view> before;
+        std::string_view prefix;
+    };
+    const std::vector<Place> places = {
+        {{}, ""},
+        {{"words"}, ""},
+        {{"words"}, "--"},
+        {{"items", "--category"}, ""},
+        {{"items", "--category", "Ore", "--difficulty"}, ""},
+        {{"items", "--category", "Ore", "--count"}, ""},
+        {{"items", "--category", "Ore", "--seed"}, ""},
+        {{"items", "--category", "Ore"}, "--"},
+    };
+    for (const Typed& t : typed) {
+        for (const Place& place : places) {
+            const std::string argument = std::string(place.prefix) + std::string(t.text);
+            std::vector<std::string_view> args = place.before;
+            args.push_back(argument);
+            const std::string error = run(args).error;
+            EXPECT_THAT(error, HasSubstr("'" + std::string(place.prefix) + t.shown + "'"));
+            EXPECT_TRUE(isValidUtf8(error)) << error;
+            ASSERT_TRUE(error.ends_with('\n')) << error;
+            EXPECT_FALSE(hasControlBytes(std::string_view(error).substr(0, error.size() - 1))) << error;
+        }
     }
 }
 
@@ -145,6 +226,91 @@ TEST_F(NumeraleCliItems, TheSameSeedPrintsTheSameItems) {
         run(args).out,
         run({"items", "--category", "Numere", "--category", "Date", "--seed", "78", "--count", "30"}).out);
     EXPECT_EQ(run({"items", "--category", "Ore", "--count", "0"}).out, "");
+}
+
+// The two ends of a pipe, closed with it.
+class Pipe {
+  public:
+    Pipe() { EXPECT_EQ(::pipe(ends_), 0); }
+    ~Pipe() {
+        closeEnd(0);
+        closeEnd(1);
+    }
+    int readEnd() const { return ends_[0]; }
+    int writeEnd() const { return ends_[1]; }
+    void closeWriteEnd() { closeEnd(1); }
+
+    // Everything written until the write end closes.
+    std::string readAll() const {
+        std::string text;
+        char chunk[4096];
+        for (ssize_t got; (got = ::read(readEnd(), chunk, sizeof chunk)) > 0;) {
+            text.append(chunk, static_cast<size_t>(got));
+        }
+        return text;
+    }
+
+  private:
+    void closeEnd(int end) {
+        if (ends_[end] >= 0) ::close(ends_[end]);
+        ends_[end] = -1;
+    }
+
+    int ends_[2] = {-1, -1};
+};
+
+// The machine's own pipes and devices: the web suite has only emscripten's in-memory files, so the web
+// build's writing is checked by tests/parity/compare-builds instead.
+class NumeraleCliPrint : public NumeraleCliItems {
+  protected:
+    void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "needs the machine's pipes and devices";
+#endif
+    }
+};
+
+TEST_F(NumeraleCliPrint, WaitsOutAFullNonBlockingPipeUntilEverythingIsWritten) {
+    const NumeraleCli::Result result = run({"items", "--category", "Numere", "--count", "20000"});
+    ASSERT_GT(result.out.size(), 256u * 1024) << "more than a pipe holds";
+    Pipe out;
+    Pipe error;
+    ASSERT_EQ(::fcntl(out.writeEnd(), F_SETFL, ::fcntl(out.writeEnd(), F_GETFL) | O_NONBLOCK), 0);
+    std::string received;
+    std::thread slowReader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        received = out.readAll();
+    });
+    const int status = NumeraleCli::print(result, out.writeEnd(), error.writeEnd());
+    out.closeWriteEnd();
+    error.closeWriteEnd();
+    slowReader.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(received == result.out) << received.size() << " of " << result.out.size() << " bytes";
+    EXPECT_EQ(error.readAll(), "");
+}
+
+TEST_F(NumeraleCliPrint, SaysWhyTheOutputCannotBeWrittenAndFails) {
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    Pipe error;
+    const int status = NumeraleCli::print(run({"items", "--category", "Ore"}), full, error.writeEnd());
+    ::close(full);
+    error.closeWriteEnd();
+    EXPECT_EQ(status, NumeraleCli::kCannotWrite);
+    EXPECT_NE(status, NumeraleCli::kBadInput);
+    EXPECT_EQ(error.readAll(), "numerale: cannot write the output: No space left on device\n");
+}
+
+TEST_F(NumeraleCliPrint, GivesTheStatusAndTheLineOfBadInput) {
+    Pipe out;
+    Pipe error;
+    const NumeraleCli::Result result = run({"sing"});
+    EXPECT_EQ(NumeraleCli::print(result, out.writeEnd(), error.writeEnd()), NumeraleCli::kBadInput);
+    out.closeWriteEnd();
+    error.closeWriteEnd();
+    EXPECT_EQ(out.readAll(), "");
+    EXPECT_EQ(error.readAll(), result.error);
 }
 
 }  // namespace

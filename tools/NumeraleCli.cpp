@@ -1,8 +1,19 @@
 #include "NumeraleCli.h"
 
+#include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <poll.h>
+#endif
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 #include "content/CategoryKeys.h"
@@ -11,12 +22,18 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
 #include "platform/text/RomanianNumberWords.h"
+#include "platform/text/Utf8.h"
+
+#ifdef __EMSCRIPTEN__
+// Atomics.wait blocks Node's thread for real, where emscripten's own sleep spins.
+EM_JS(void, pauseAMillisecond, (), { Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 1); });
+#endif
 
 namespace numerale {
 namespace {
 
 constexpr int32_t kDefaultCount = 10;
-constexpr int64_t kMaxCount = 1'000'000;
+constexpr int32_t kMaxCount = 1'000'000;
 constexpr uint64_t kDefaultSeed = 1;
 
 struct WordForm {
@@ -49,13 +66,50 @@ struct DifficultyName {
 constexpr std::array<DifficultyName, 3> kDifficulties = {
     {{"Easy", Dificultate::Easy}, {"Medium", Dificultate::Medium}, {"Hard", Dificultate::Hard}}};
 
+std::string errorLine(const std::string& message) { return "numerale: " + message + "\n"; }
+
 NumeraleCli::Result badInput(const std::string& message) {
-    return {NumeraleCli::kBadInput, "", "numerale: " + message + "\n"};
+    return {NumeraleCli::kBadInput, "", errorLine(message)};
 }
 
 NumeraleCli::Result printed(std::string out) { return {0, std::move(out), ""}; }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// The C0 controls, DEL and the C1 controls: a terminal acts on them instead of showing them.
+bool isControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+std::string escaped(unsigned char byte) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    switch (byte) {
+        case '\n':
+            return "\\n";
+        case '\t':
+            return "\\t";
+        case '\r':
+            return "\\r";
+        case '\\':
+            return "\\\\";
+        default:
+            return {'\\', 'x', kHexDigits[byte / 16u], kHexDigits[byte % 16u]};
+    }
+}
+
+// User input inside quotes, shown so that a message stays one line of valid UTF-8 whatever was typed: control
+// characters and bytes that are not valid UTF-8 appear as escapes (\n, \t, \r, or \xNN for each byte), and a
+// backslash as \\ so that no escape can be mistaken for typed text.
+std::string quoted(std::string_view text) {
+    std::string shown = "'";
+    for (size_t at = 0; at < text.size();) {
+        const Utf8::Decoded next = Utf8::decode(text, at);
+        const std::string_view bytes = text.substr(at, next.length);
+        if (next.valid && !isControl(next.codePoint) && next.codePoint != '\\') {
+            shown += bytes;
+        } else {
+            for (char byte : bytes) shown += escaped(static_cast<unsigned char>(byte));
+        }
+        at += next.length;
+    }
+    return shown + "'";
+}
 
 std::string categoryList() {
     std::string list;
@@ -63,12 +117,25 @@ std::string categoryList() {
     return list;
 }
 
+// A whole number as typed: an optional '-' and decimal digits, however many.
+bool isWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+enum class Reading { NotWhole, OutsideRange, InRange };
+
+// Sets `value` when `text` is a whole number from `lowest` to `highest`. A whole number that `Int` cannot
+// hold (too many digits, or a sign an unsigned type has not) is outside the range as well.
 template <typename Int>
-std::optional<Int> parseWhole(std::string_view text) {
-    Int value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+Reading readWhole(std::string_view text, Int lowest, Int highest, Int& value) {
+    if (!isWholeNumber(text)) return Reading::NotWhole;
+    Int read{};
+    const bool fits = std::from_chars(text.data(), text.data() + text.size(), read).ec == std::errc();
+    if (!fits || read < lowest || read > highest) return Reading::OutsideRange;
+    value = read;
+    return Reading::InRange;
 }
 
 bool looksLikeOption(std::string_view arg) { return arg.starts_with("--"); }
@@ -99,15 +166,17 @@ NumeraleCli::Result runWords(const std::vector<std::string_view>& args) {
     const std::string allowed = std::to_string(form->lowest) + " to " + std::to_string(form->highest);
     std::string out;
     for (std::string_view text : values) {
-        const std::optional<int64_t> n = parseWhole<int64_t>(text);
-        if (!n)
+        int32_t n = 0;
+        const Reading reading = readWhole(text, form->lowest, form->highest, n);
+        if (reading == Reading::NotWhole) {
             return badInput(quoted(text) + " is not a whole number; " + std::string(form->name) +
                             " take a whole number from " + allowed);
-        if (*n < form->lowest || *n > form->highest) {
-            return badInput(std::string(text) + " is outside the range of " + std::string(form->name) + ": " +
+        }
+        if (reading == Reading::OutsideRange) {
+            return badInput(quoted(text) + " is outside the range of " + std::string(form->name) + ": " +
                             allowed);
         }
-        out += form->convert(static_cast<int32_t>(*n)).value_or(std::string()) + "\n";
+        out += form->convert(n).value_or(std::string()) + "\n";
     }
     return printed(std::move(out));
 }
@@ -124,6 +193,36 @@ bool takeValue(const std::vector<std::string_view>& args, size_t& i, std::string
     if (i + 1 >= args.size() || looksLikeOption(args[i + 1])) return false;
     value = args[++i];
     return true;
+}
+
+// A whole-number option of items, and the values it takes.
+template <typename Int>
+struct NumberOption {
+    std::string_view option;
+    std::string_view noun;
+    Int lowest;
+    Int highest;
+};
+
+constexpr NumberOption<int32_t> kCountOption{"--count", "count", 0, kMaxCount};
+constexpr NumberOption<uint64_t> kSeedOption{"--seed", "seed", 0, std::numeric_limits<uint64_t>::max()};
+
+// Reads the value of the number option at args[i] into `value`; otherwise says what is wrong.
+template <typename Int>
+std::optional<std::string> readNumberOption(const std::vector<std::string_view>& args, size_t& i,
+                                            const NumberOption<Int>& number, Int& value) {
+    const std::string range = std::to_string(number.lowest) + " to " + std::to_string(number.highest);
+    const std::string noun(number.noun);
+    std::string_view text;
+    if (!takeValue(args, i, text)) return std::string(number.option) + " needs a whole number from " + range;
+    const Reading reading = readWhole(text, number.lowest, number.highest, value);
+    if (reading == Reading::NotWhole) {
+        return "bad " + noun + " " + quoted(text) + "; the " + noun + " is a whole number from " + range;
+    }
+    if (reading == Reading::OutsideRange) {
+        return quoted(text) + " is outside the range of the " + noun + ": " + range;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> readItemsRequest(const std::vector<std::string_view>& args,
@@ -148,20 +247,10 @@ std::optional<std::string> readItemsRequest(const std::vector<std::string_view>&
             }
             if (!request.difficulty)
                 return "unknown difficulty " + quoted(value) + "; allowed: Easy, Medium, Hard";
-        } else if (option == "--count") {
-            const std::string allowed = "a whole number from 0 to " + std::to_string(kMaxCount);
-            if (!takeValue(args, i, value)) return "--count needs " + allowed;
-            const std::optional<int64_t> count = parseWhole<int64_t>(value);
-            if (!count || *count < 0 || *count > kMaxCount) {
-                return "bad count " + quoted(value) + "; the count is " + allowed;
-            }
-            request.count = static_cast<int32_t>(*count);
-        } else if (option == "--seed") {
-            const std::string allowed = "a whole number from 0 to 18446744073709551615";
-            if (!takeValue(args, i, value)) return "--seed needs " + allowed;
-            const std::optional<uint64_t> seed = parseWhole<uint64_t>(value);
-            if (!seed) return "bad seed " + quoted(value) + "; the seed is " + allowed;
-            request.seed = *seed;
+        } else if (option == kCountOption.option) {
+            if (auto problem = readNumberOption(args, i, kCountOption, request.count)) return problem;
+        } else if (option == kSeedOption.option) {
+            if (auto problem = readNumberOption(args, i, kSeedOption, request.seed)) return problem;
         } else {
             return "unknown option " + quoted(option) +
                    " for items; allowed: --category, --difficulty, --count, --seed";
@@ -203,6 +292,38 @@ NumeraleCli::Result runItems(const std::vector<std::string_view>& args) {
     return printed(std::move(out));
 }
 
+// Waits until a non-blocking `fd` whose buffer was full can take more bytes.
+void waitUntilWritable(int fd) {
+#ifdef __EMSCRIPTEN__
+    // Under Node a write is a synchronous fs.writeSync, and nothing waits on a descriptor synchronously (nor
+    // can emscripten's poll see one): pause, and the caller tries again.
+    static_cast<void>(fd);
+    pauseAMillisecond();
+#else
+    pollfd target{fd, POLLOUT, 0};
+    ::poll(&target, 1, -1);
+#endif
+}
+
+// Writes all of `bytes` to `fd`; returns 0, or the errno of the failure. Plain write(2) rather than stdio, so
+// that a non-blocking pipe (one another program shares) being full for a while is waited out, not a failure.
+// The web build links `numerale` with NODERAWFS, which makes this write Node's fs.writeSync on the real
+// descriptor: Node's own stdout is asynchronous on a pipe, and whatever it still holds at exit is lost. (It
+// also needs FORCE_FILESYSTEM, or emscripten leaves out the file system of a program that only writes.)
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            waitUntilWritable(fd);
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string NumeraleCli::usage() {
@@ -237,6 +358,16 @@ NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args) 
     if (args[0] == "words") return runWords(args);
     if (args[0] == "items") return runItems(args);
     return badInput("unknown command " + quoted(args[0]) + "; allowed: words, items, --help");
+}
+
+int NumeraleCli::print(const Result& result, int outFd, int errorFd) {
+    if (const int error = writeAll(outFd, result.out); error != 0) {
+        writeAll(errorFd, errorLine("cannot write the output: " + std::string(std::strerror(error))));
+        return kCannotWrite;
+    }
+    // When even the error line cannot be written there is no one left to tell.
+    writeAll(errorFd, result.error);
+    return result.status;
 }
 
 }  // namespace numerale
