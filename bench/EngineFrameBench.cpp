@@ -54,12 +54,17 @@ void startTweens(Engine& engine) {
     }
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-    Engine engine(headlessServices());
+// The busy screen loaded, its tweens running and its first frame drawn.
+void showBusyScreen(Engine& engine) {
     engine.registerScreen("busy", buildBusyScreen);
     engine.loadScreen("busy");
     startTweens(engine);
     engine.step(1.0f / 60.0f);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    Engine engine(headlessServices());
+    showBusyScreen(engine);
     for (auto _ : state) engine.step(1.0f / 60.0f);
     state.counters["objects"] = static_cast<double>(engine.snapshot().nodes.size());
     state.counters["tweens"] = engine.tweens().running();
@@ -69,10 +74,7 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 // The layout pass and the snapshot with its changes, as each frame publishes them, on the same screen.
 void BM_LayoutAndSnapshot(benchmark::State& state) {
     Engine engine(headlessServices());
-    engine.registerScreen("busy", buildBusyScreen);
-    engine.loadScreen("busy");
-    startTweens(engine);
-    engine.step(1.0f / 60.0f);
+    showBusyScreen(engine);
     std::vector<DrawnObject> drawn;
     Snapshot previous = engine.snapshot();
     Snapshot next;

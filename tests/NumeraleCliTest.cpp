@@ -167,7 +167,8 @@ TEST(NumeraleCliBadInput, ShowsWhatWasTypedEscapedWhereItCouldBreakTheLine) {
             std::vector<std::string_view> args = place.before;
             args.push_back(argument);
             const std::string error = run(args).error;
-            EXPECT_THAT(error, HasSubstr("'" + std::string(place.prefix) + t.shown + "'"));
+            const std::string shown = std::string(place.prefix) + t.shown;
+            EXPECT_THAT(error, HasSubstr("'" + shown + "'"));
             EXPECT_TRUE(isValidUtf8(error)) << error;
             ASSERT_TRUE(error.ends_with('\n')) << error;
             EXPECT_FALSE(hasControlBytes(std::string_view(error).substr(0, error.size() - 1))) << error;

@@ -60,7 +60,8 @@ void WrittenManager::CheckAnswer() {
 bool WrittenManager::isRightAnswer(std::string_view category, std::string_view typed,
                                    std::string_view written) {
     if (typed == written) return true;
-    if (category == CategoryKeys::ore) return "0" + std::string(typed) == written;
+    if (category == CategoryKeys::ore)
+        return written.size() == typed.size() + 1 && written.substr(1) == typed && written.front() == '0';
     if (category == CategoryKeys::bani) return std::string(beforeFirstSpace(typed)) + ",00 RON" == written;
     if (category == CategoryKeys::date) {
         const std::string date = withoutLeadingZeros(typed);

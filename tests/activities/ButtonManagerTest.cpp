@@ -38,15 +38,7 @@ ObjectRef buildAnswerTemplate(Engine& engine, const ObjectRef& parent, const cha
 void buildUnderstandingScreen(Engine& engine) {
     const ObjectRef canvas = engine.createObject("Canvas");
     canvas.setLayout(RectLayout::stretched());
-    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
-    LivesController& lives = addLivesAndSummary(engine, canvas);
-
-    Label& title = addLabel(engine, canvas, "Title", "");
-    title.object().setLayout(RectLayout::centred({900, 120}, {0, 650}));
-    title.object().setScale({0, 0, 0});
-    const ObjectRef textButton = engine.createObject("TextButton", canvas);
-    textButton.setActive(false);
-    const ObjectRef soundButton = engine.createObject("SoundButton", canvas);
+    const ExerciseParts parts = addExerciseParts(engine, canvas);
     const ObjectRef answers = engine.createObject("Answers", canvas);
     answers.setLayout(RectLayout::centred({500, 1400}, {0, -200}));
     answers.addComponent<VerticalLayout>().spacing = 10;
@@ -55,19 +47,10 @@ void buildUnderstandingScreen(Engine& engine) {
         templates.push_back(buildAnswerTemplate(engine, canvas, name));
     }
 
-    const ObjectRef manager = engine.createObject("Manager", canvas);
-    AudioSource& source = manager.addComponent<AudioSource>();
-    ButtonManager& buttons = manager.addComponent<ButtonManager>();
+    ButtonManager& buttons = engine.createObject("Manager", canvas).addComponent<ButtonManager>();
+    wireExerciseParts(buttons, parts);
     buttons.buttonTemplates = templates;
     buttons.buttonContainer = answers;
-    buttons.generator = generator;
-    buttons.livesController = lives;
-    buttons.source = source;
-    buttons.wrongSound = {"wrong", 0.5f};
-    buttons.correctSound = {"right", 0.5f};
-    buttons.title = title;
-    buttons.textButton = textButton;
-    buttons.soundButton = soundButton;
 }
 
 class ButtonManagerTest : public ::testing::Test {

@@ -20,13 +20,7 @@ using ::testing::IsEmpty;
 void buildWritingScreen(Engine& engine) {
     const ObjectRef canvas = engine.createObject("Canvas");
     canvas.setLayout(RectLayout::stretched());
-    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
-    LivesController& lives = addLivesAndSummary(engine, canvas);
-    Label& title = addLabel(engine, canvas, "Title", "");
-    title.object().setScale({0, 0, 0});
-    const ObjectRef textButton = engine.createObject("TextButton", canvas);
-    textButton.setActive(false);
-    const ObjectRef soundButton = engine.createObject("SoundButton", canvas);
+    const ExerciseParts parts = addExerciseParts(engine, canvas);
     Label& input = addLabel(engine, canvas, "Input", "");
 
     const ObjectRef normal = engine.createObject("Normal", canvas);
@@ -40,17 +34,8 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
     addLabel(engine, romanSwitch, "SwitchCaption", "ROMANE");
 
-    const ObjectRef manager = engine.createObject("Manager", canvas);
-    AudioSource& source = manager.addComponent<AudioSource>();
-    WrittenManager& written = manager.addComponent<WrittenManager>();
-    written.generator = generator;
-    written.livesController = lives;
-    written.source = source;
-    written.wrongSound = {"wrong", 0.5f};
-    written.correctSound = {"right", 0.5f};
-    written.title = title;
-    written.textButton = textButton;
-    written.soundButton = soundButton;
+    WrittenManager& written = engine.createObject("Manager", canvas).addComponent<WrittenManager>();
+    wireExerciseParts(written, parts);
     written.input = input;
     written.bani = {money, comma};
     written.datefractii = slash;

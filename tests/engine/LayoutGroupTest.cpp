@@ -12,14 +12,6 @@
 namespace numerale {
 namespace {
 
-void expectNear(const Rect& actual, const Rect& expected) {
-    constexpr float kTolerance = 1e-3f;
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.width, expected.width, kTolerance);
-    EXPECT_NEAR(actual.height, expected.height, kTolerance);
-}
-
 class EngineLayoutGroup : public ::testing::Test {
   protected:
     const SnapshotNode& shown(std::string_view name) {

@@ -20,14 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-void expectNear(const Rect& actual, const Rect& expected) {
-    constexpr float kTolerance = 1e-3f;
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.width, expected.width, kTolerance);
-    EXPECT_NEAR(actual.height, expected.height, kTolerance);
-}
-
 class EngineSnapshot : public ::testing::Test {
   protected:
     const SnapshotNode& shown(std::string_view name) {

@@ -65,4 +65,28 @@ LivesController& addLivesAndSummary(Engine& engine, const ObjectRef& canvas) {
     return lives;
 }
 
+ExerciseParts addExerciseParts(Engine& engine, const ObjectRef& canvas) {
+    ExerciseParts parts{};
+    parts.generator = &engine.createObject("Generator", canvas).addComponent<NrGenerator>();
+    parts.lives = &addLivesAndSummary(engine, canvas);
+    parts.title = &addLabel(engine, canvas, "Title", "");
+    parts.title->object().setLayout(RectLayout::centred({900, 120}, {0, 650}));
+    parts.title->object().setScale({0, 0, 0});
+    parts.textButton = engine.createObject("TextButton", canvas);
+    parts.textButton.setActive(false);
+    parts.soundButton = engine.createObject("SoundButton", canvas);
+    return parts;
+}
+
+void wireExerciseParts(ExerciseActivity& activity, const ExerciseParts& parts) {
+    activity.generator = parts.generator;
+    activity.livesController = parts.lives;
+    activity.source = activity.object().addComponent<AudioSource>();
+    activity.wrongSound = {"wrong", 0.5f};
+    activity.correctSound = {"right", 0.5f};
+    activity.title = parts.title;
+    activity.textButton = parts.textButton;
+    activity.soundButton = parts.soundButton;
+}
+
 }  // namespace numerale

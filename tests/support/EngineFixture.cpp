@@ -92,4 +92,12 @@ std::vector<std::string> EngineFixture::logLines() const {
     return lines;
 }
 
+void expectNear(const Rect& actual, const Rect& expected) {
+    constexpr float kTolerance = 1e-3f;
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.width, expected.width, kTolerance);
+    EXPECT_NEAR(actual.height, expected.height, kTolerance);
+}
+
 }  // namespace numerale

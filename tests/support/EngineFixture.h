@@ -62,4 +62,7 @@ class EngineFixture {
     Engine engine_;
 };
 
+// Expects two screen rectangles to agree to a thousandth.
+void expectNear(const Rect& actual, const Rect& expected);
+
 }  // namespace numerale
