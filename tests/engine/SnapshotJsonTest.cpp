@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/layout/SnapshotJson.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIds) {
+    EngineFixture fixture;
+    fixture.engine().setScreenSize({360, 640});
+    fixture.show("Menu", [](Engine& engine) {
+        const ObjectRef play = engine.createObject("Play");
+        play.setLayout(RectLayout::centred({200, 60}));
+        play.addComponent<Image>().color = {0, 0.5f, 1, 1};
+        play.addComponent<Button>();
+        Label& caption = engine.createObject("Caption", play).addComponent<Label>();
+        caption.text = "Începe";
+        caption.fontSize = 24;
+    });
+    const std::string first = SnapshotJson::changes(fixture.engine().snapshot());
+    EXPECT_EQ(first,
+              "{\"frame\":0,\"changed\":["
+              "{\"id\":\"0.0\",\"parent\":\"\",\"index\":0,\"name\":\"Play\",\"w\":200,\"h\":60,"
+              "\"m\":[1,0,0,1,80,290],\"opacity\":1,\"image\":{\"color\":[0,0.5,1,1],\"shape\":\"rect\"},"
+              "\"control\":\"button\",\"interactable\":true,\"input\":true},"
+              "{\"id\":\"1.0\",\"parent\":\"0.0\",\"index\":0,\"name\":\"Caption\",\"w\":100,\"h\":100,"
+              "\"m\":[1,0,0,1,130,270],\"opacity\":1,\"text\":\"Începe\",\"font\":24,\"textColor\":[0,0,0,1],"
+              "\"align\":\"centre\",\"valign\":\"middle\",\"wrap\":false,\"bold\":false,\"input\":false}],"
+              "\"removed\":[]}");
+
+    fixture.object("Caption").destroy();
+    fixture.step();
+    EXPECT_EQ(SnapshotJson::changes(fixture.engine().snapshot()),
+              "{\"frame\":1,\"changed\":[],\"removed\":[\"1.0\"]}");
+}
+
+TEST(EngineSnapshotJson, AnyTextGivesValidJsonAndMarkupStaysText) {
+    EngineFixture fixture;
+    fixture.show("Menu", [](Engine& engine) {
+        engine.createObject("Heard").addComponent<Label>().text =
+            std::string("<b>\"a\\b\"\n\t\x01\xff\xe2\x80\xa8ș");
+    });
+    const std::string json = SnapshotJson::changes(fixture.engine().snapshot());
+    EXPECT_THAT(json, HasSubstr(R"("text":"<b>\"a\\b\"\u000a\u0009\u0001\ufffd\u2028ș")"));
+    EXPECT_THAT(json, Not(HasSubstr("\n")));
+}
+
+}  // namespace
+}  // namespace numerale
