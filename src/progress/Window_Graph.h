@@ -17,8 +17,8 @@ namespace numerale {
 // A chart of integer values on a fixed scale of 0 to 100, drawn into the child "graphContainer" of its
 // object: one visual object per value (bars by default), an x label and grid line under each, and eleven
 // labelled steps of the scale. Positions are in the container's own units, from its lower-left corner with y
-// up; labels, grid lines and the tooltip are copies of templates found in the container by name, which the
-// screen's data anchors at the container's lower-left corner.
+// up. Labels and grid lines are copies of templates that the chart finds by name, as it finds the tooltip;
+// the screen's data anchors them at the container's lower-left corner.
 class Window_Graph : public ComponentOf<Window_Graph> {
   public:
     using AxisLabelX = std::function<std::string(int32_t listIndex)>;

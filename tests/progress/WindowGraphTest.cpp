@@ -40,7 +40,8 @@ std::vector<int> bytesOf(Color color) {
     return bytes;
 }
 
-std::string tenfold(int32_t listIndex) { return "k" + std::to_string(listIndex); }
+// An x label that shows which list index it names.
+std::string keyed(int32_t listIndex) { return "k" + std::to_string(listIndex); }
 
 // The heights of the eleven steps of the scale in a container 300 high.
 const std::vector<Vec2> kScaleLabelPlaces = {{-7, 0},   {-7, 30},  {-7, 60},  {-7, 90},  {-7, 120}, {-7, 150},
@@ -192,7 +193,7 @@ TEST_F(ChartDrawing, TheDefaultLabelsAreTheListIndexAndTheValueRoundedHalfToEven
 }
 
 TEST_F(ChartDrawing, FiveValuesWithTwoVisibleDrawTheLastTwo) {
-    draw({10, 20, 30, 40, 50}, 2, tenfold);
+    draw({10, 20, 30, 40, 50}, 2, keyed);
     EXPECT_EQ(chart().maxVisibleValueAmount, 2);
     EXPECT_FLOAT_EQ(chart().xSize, 400.0f / 3.0f);
     ASSERT_EQ(bars().size(), 2u);
@@ -213,7 +214,7 @@ TEST_F(ChartDrawing, AVisibleAmountOfZeroOrLessOrPastTheListDrawsEveryValue) {
 }
 
 TEST_F(ChartDrawing, TheVisibleAmountStepsUpAndDownAndBelowOneShowsAllAgain) {
-    draw({10, 20, 30, 40, 50}, 1, tenfold);
+    draw({10, 20, 30, 40, 50}, 1, keyed);
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("k4"));
     chart().IncreaseVisibleAmount();
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("k3", "k4"));
@@ -227,7 +228,7 @@ TEST_F(ChartDrawing, TheVisibleAmountStepsUpAndDownAndBelowOneShowsAllAgain) {
 }
 
 TEST_F(ChartDrawing, AbsentLabelFunctionsKeepTheLastOnesAndEachSetterReplacesOne) {
-    draw({10, 20, 30}, 2, tenfold, [](float value) { return "v" + std::to_string(static_cast<int>(value)); });
+    draw({10, 20, 30}, 2, keyed, [](float value) { return "v" + std::to_string(static_cast<int>(value)); });
     draw({40, 50, 60}, 2);
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("k1", "k2"));
     EXPECT_EQ(textsOf(labelsY()).back(), "v100");
@@ -260,7 +261,7 @@ TEST_F(ChartDrawing, AnAbsentListIsRefusedWithAnErrorAndChangesNothing) {
     draw({10, 20});
     const std::vector<ObjectRef> drawnBars = bars();
     const std::vector<ObjectRef> created = chart().createdObjectList;
-    chart().ShowGraph(std::nullopt, nullptr, 1, tenfold, {});
+    chart().ShowGraph(std::nullopt, nullptr, 1, keyed, {});
     EXPECT_THAT(fixture.engine().log().errorLines(), ElementsAre("valueList is null!"));
     EXPECT_THAT(chart().valueList, ElementsAre(10, 20));
     EXPECT_EQ(chart().maxVisibleValueAmount, 2);
@@ -319,7 +320,7 @@ TEST_F(ChartDrawing, AnotherVisualDrawsTheValuesAndIsKeptForTheRedraws) {
 }
 
 TEST_F(ChartDrawing, UpdateValueMovesADrawnBarAndKeepsItsColourAndLabel) {
-    draw({10, 20, 30, 40, 30}, 2, tenfold);
+    draw({10, 20, 30, 40, 30}, 2, keyed);
     chart().UpdateLastIndexValue(80);
     EXPECT_THAT(chart().valueList, ElementsAre(10, 20, 30, 40, 80));
     EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);
