@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
+#include "progress/FirstTryPercentage.h"
 #include "progress/ToggleController.h"
 
 namespace numerale {
@@ -17,12 +18,6 @@ void append(const ComponentRef<Label>& label, const std::string& text) {
 std::string minutesOf(int32_t seconds) {
     const int32_t minutes = seconds / 60;
     return minutes < 100 ? LevelFinisher::formatInt(minutes) : std::to_string(minutes);
-}
-
-// In single precision, multiplying first, then rounded half to even.
-int32_t percentage(const Categorie& score) {
-    const float hundredfold = static_cast<float>(score.curent) * 100.0f;
-    return NumberFormat::roundHalfEven(static_cast<double>(hundredfold / static_cast<float>(score.maxim)));
 }
 
 }  // namespace
@@ -57,7 +52,7 @@ void LevelFinisher::appendCategoryRows() {
         if (ToggleController* stars = row.getComponent<ToggleController>()) {
             stars->SetText(key + ": ");
             stars->SetText(std::to_string(score->curent) + "/" + std::to_string(score->maxim));
-            const int32_t starCount = starsFor(percentage(*score));
+            const int32_t starCount = starsFor(firstTryPercentage(*score));
             if (starCount > 0) stars->SetToggles(starCount);
         }
         ++count;

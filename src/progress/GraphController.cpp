@@ -1,0 +1,50 @@
+#include "progress/GraphController.h"
+
+#include <string>
+
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "progress/FirstTryPercentage.h"
+
+namespace numerale {
+
+void GraphController::EnableGraph() {
+    graph = object().getComponent<Window_Graph>();
+    std::vector<int32_t> values;
+    std::vector<std::string> keys;
+    for (const std::string& key : LoadingData::categorii.keys()) {
+        const Categorie* score = LoadingData::categorii.find(key);
+        if (score == nullptr || score->maxim <= 0) continue;
+        values.push_back(firstTryPercentage(*score));
+        keys.push_back(key);
+        engine().log().log(key);
+    }
+    logValues(values);
+
+    Window_Graph* chart = graph.get();
+    if (chart == nullptr) {
+        engine().log().error("GraphController: no Window_Graph on " + object().name());
+        return;
+    }
+    chart->ShowGraph(values, nullptr, -1, {}, {});
+    // The engine outlives every chart of its screens.
+    const NumberFormat& format = engine().numberFormat();
+    chart->SetGetAxisLabelY([&format](float value) { return format.general(value) + "%"; });
+    chart->SetGetAxisLabelX([keys](int32_t listIndex) {
+        // A list drawn later by another caller may be longer than the keys: no key, no text.
+        return listIndex >= 0 && static_cast<size_t>(listIndex) < keys.size()
+                   ? keys[static_cast<size_t>(listIndex)]
+                   : std::string();
+    });
+}
+
+void GraphController::logValues(const std::vector<int32_t>& values) {
+    engine().log().log("GRAPH VALUES");
+    for (const int32_t value : values) engine().log().log(std::to_string(value));
+    engine().log().log("END GRAPH VALUES");
+}
+
+void GraphController::remapReferences(ReferenceRemap& remap) { remap(graph); }
+
+}  // namespace numerale

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/ComponentRef.h"
+#include "progress/Window_Graph.h"
+
+namespace numerale {
+
+// Draws the level's results on the chart of its object: per category that had items, in the order of the
+// category map, the percentage answered right at the first try, labelled with the category's key.
+class GraphController : public ComponentOf<GraphController> {
+  public:
+    ComponentRef<Window_Graph> graph;
+
+    // For the summary's control, once the level has ended; it reads the scores afresh at every call.
+    void EnableGraph();
+
+    void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    void logValues(const std::vector<int32_t>& values);
+};
+
+}  // namespace numerale

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "progress/IGraphVisual.h"
+#include "progress/IGraphVisualObject.h"
+
+namespace numerale {
+
+// A chart of integer values on a fixed scale of 0 to 100, drawn into the child "graphContainer" of its
+// object: one visual object per value (bars by default), an x label and grid line under each, and eleven
+// labelled steps of the scale. Positions are in the container's own units, from its lower-left corner with y
+// up. Labels and grid lines are copies of templates that the chart finds by name, as it finds the tooltip;
+// the screen's data anchors them at the container's lower-left corner.
+class Window_Graph : public ComponentOf<Window_Graph> {
+  public:
+    using AxisLabelX = std::function<std::string(int32_t listIndex)>;
+    using AxisLabelY = std::function<std::string(float value)>;
+
+    static constexpr Color red{214 / 255.0f, 64 / 255.0f, 69 / 255.0f, 1.0f};
+    static constexpr Color yellow{1.0f, 1.0f, 43 / 255.0f, 1.0f};
+    static constexpr Color green{0.0f, 208 / 255.0f, 30 / 255.0f, 1.0f};
+    // Values from these up take the next colour: red below 34, yellow below 68, green from there.
+    static constexpr int32_t kYellowFrom = 34;
+    static constexpr int32_t kGreenFrom = 68;
+
+    Window_Graph() = default;
+    // A copy finds its own parts when it is set up: nothing the original drew belongs to it.
+    Window_Graph(const Window_Graph& original) : ComponentOf(original) {}
+
+    ObjectRef graphContainer;
+    ObjectRef labelTemplateX;
+    ObjectRef labelTemplateY;
+    ObjectRef dashContainer;
+    ObjectRef dashTemplateX;  // a grid line at each value's x; its width spans the chart's height
+    ObjectRef dashTemplateY;  // a grid line at each step of the scale
+    ObjectRef tooltipObject;  // with a label "text" and a box "background" behind it
+    std::vector<ObjectRef> createdObjectList;  // the labels and grid lines of the last draw
+    std::vector<std::unique_ptr<IGraphVisualObject>> graphVisualObjectList;  // leftmost drawn value first
+    std::shared_ptr<IGraphVisual> barChartVisual;
+    std::vector<int32_t> valueList;
+    std::shared_ptr<IGraphVisual> graphVisual;  // of the last draw
+    int32_t maxVisibleValueAmount = 0;          // values drawn by the last draw
+    AxisLabelX getAxisLabelX;
+    AxisLabelY getAxisLabelY;
+    float xSize = 0.0f;  // the horizontal step between values
+
+    void awake() override;
+
+    // Draws the chart anew: the last `visibleAmount` values (all of them for 0 or less). An absent visual
+    // means bars; an absent label function means the one of the last draw, or the default (x: the list
+    // index, y: the value rounded half to even). An absent list is refused with an error line.
+    void ShowGraph(std::optional<std::vector<int32_t>> values, std::shared_ptr<IGraphVisual> visual,
+                   int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY);
+    // Redraw with one label function replaced and everything else as the last draw had it.
+    void SetGetAxisLabelX(AxisLabelX labelX);
+    void SetGetAxisLabelY(AxisLabelY labelY);
+    // Redraw with one value more or fewer; fewer than one means all of them.
+    void IncreaseVisibleAmount();
+    void DecreaseVisibleAmount();
+    // Changes a drawn value and moves its bar; its colour and x label stay. An index whose value is not
+    // drawn is refused with an error line.
+    void UpdateValue(int32_t index, int32_t value);
+    void UpdateLastIndexValue(int32_t value);
+
+    // For the bars: the tooltip at `anchoredPosition` (a bar's top centre), over everything else.
+    void ShowTooltip(const std::string& tooltipText, Vec2 anchoredPosition);
+    void HideTooltip();
+
+  private:
+    // Once: when the object is first shown, or at the first draw if that comes before.
+    void setUpOnce();
+    ObjectRef findPart(const ObjectRef& parent, std::string_view name);
+    void redraw(int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY);
+    void clearDrawing();
+    void drawValues(float height);
+    void drawScale(Vec2 size);
+    // A shown copy of `original` in `parent` at `position`, destroyed at the next draw.
+    ObjectRef placeCopy(const ObjectRef& original, const ObjectRef& parent, Vec2 position);
+    // The list index of the leftmost drawn value.
+    int32_t firstVisibleIndex() const;
+    int32_t valueCount() const { return static_cast<int32_t>(valueList.size()); }
+    Vec2 valuePosition(int32_t drawingIndex, int32_t value, float height) const;
+    static Color colorFor(int32_t value);
+
+    bool setUp_ = false;
+};
+
+}  // namespace numerale

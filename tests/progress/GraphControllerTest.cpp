@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/LoadingData.h"
+#include "progress/ChartScreen.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ResultsChart : public ChartTest {
+  protected:
+    void SetUp() override {
+        ChartTest::SetUp();
+        showScreen();
+    }
+
+    // The lines from the first category key logged on.
+    std::vector<std::string> logFrom(const std::string& first) {
+        const std::vector<std::string> lines = fixture.logLines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] == first)
+                return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
+        }
+        return {};
+    }
+};
+
+TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByKeyOnAPercentScale) {
+    LoadingData::categorii.add("Numere", Categorie(1, 5));
+    LoadingData::categorii.add("Ore", Categorie(0, 0));
+    LoadingData::categorii.add("Bani", Categorie(1, 2));
+    LoadingData::categorii.add("Fractii", Categorie(9, 10));
+    controller().EnableGraph();
+
+    EXPECT_EQ(controller().graph.get(), &chart());
+    EXPECT_THAT(chart().valueList, ElementsAre(20, 50, 90));
+    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Bani", "Fractii"));
+    EXPECT_THAT(textsOf(labelsY()),
+                ElementsAre("0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"));
+    EXPECT_FLOAT_EQ(chart().xSize, 100.0f);
+    EXPECT_EQ(colorOf(bars()[0]), Window_Graph::red);
+    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::yellow);
+    EXPECT_EQ(colorOf(bars()[2]), Window_Graph::green);
+    // Three draws, and the last one alone is left: the templates, the grid lines' container, the tooltip,
+    // three bars, three x labels and the eleven steps of the scale.
+    EXPECT_EQ(container().childCount(), 4 + 3 + 3 + 11);
+    EXPECT_EQ(dashContainer().childCount(), 2 + 3 + 11);
+    EXPECT_EQ(hover(bars()[1]), "50%");
+
+    EXPECT_THAT(logFrom("Numere"), ElementsAre("Numere", "Bani", "Fractii", "GRAPH VALUES", "20", "50", "90",
+                                               "END GRAPH VALUES"));
+    EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
+}
+
+struct PercentCase {
+    int32_t curent;
+    int32_t maxim;
+    int32_t percent;
+    Color color;
+};
+
+void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.curent << " of " << c.maxim; }
+
+class ResultsChartPercent : public ResultsChart, public ::testing::WithParamInterface<PercentCase> {};
+
+TEST_P(ResultsChartPercent, RoundsTheShareHalfToEvenBeforeChoosingTheColour) {
+    const PercentCase& c = GetParam();
+    LoadingData::categorii.add("Ordinale", Categorie(c.curent, c.maxim));
+    controller().EnableGraph();
+    const std::string percent = std::to_string(c.percent);
+    EXPECT_THAT(chart().valueList, ElementsAre(c.percent));
+    EXPECT_EQ(colorOf(bars()[0]), c.color) << c.curent << " of " << c.maxim;
+    EXPECT_EQ(hover(bars()[0]), percent + "%");
+    EXPECT_THAT(logFrom("Ordinale"), ElementsAre("Ordinale", "GRAPH VALUES", percent, "END GRAPH VALUES"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ResultsChartPercent,
+                         ::testing::Values(PercentCase{1, 8, 12, Window_Graph::red},      // 12.5
+                                           PercentCase{3, 8, 38, Window_Graph::yellow},   // 37.5
+                                           PercentCase{1, 3, 33, Window_Graph::red},      // 33.33
+                                           PercentCase{2, 3, 67, Window_Graph::yellow},   // 66.67
+                                           PercentCase{17, 25, 68, Window_Graph::green},  // 68
+                                           PercentCase{4, 7, 57, Window_Graph::yellow}));
+
+TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::categorii.add("Date", Categorie(0, 0));
+    controller().EnableGraph();
+    EXPECT_THAT(bars(), IsEmpty());
+    EXPECT_THAT(labelsX(), IsEmpty());
+    EXPECT_EQ(labelsY().size(), 11u);
+    EXPECT_EQ(dashesY().size(), 11u);
+    EXPECT_FLOAT_EQ(chart().xSize, 400.0f);
+    EXPECT_THAT(logFrom("GRAPH VALUES"), ElementsAre("GRAPH VALUES", "END GRAPH VALUES"));
+    EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
+}
+
+TEST_F(ResultsChart, TheLastBarUpdatedToEightyGrowsAndKeepsItsRed) {
+    LoadingData::categorii.add("Numere", Categorie(9, 10));
+    LoadingData::categorii.add("Romane", Categorie(3, 10));
+    controller().EnableGraph();
+    ASSERT_EQ(colorOf(bars()[1]), Window_Graph::red);
+    chart().UpdateLastIndexValue(80);
+    EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);  // 0.8 of 300
+    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::red);
+    EXPECT_EQ(hover(bars()[1]), "80%");
+    EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{400.0f * 2 / 3, 240}));
+    // "80%" at font size 20: three characters of 10, a line of 24, and 8 around them.
+    EXPECT_EQ(tooltip().child("background").layout().sizeDelta, (Vec2{38, 32}));
+    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Romane"));
+}
+
+TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
+    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    controller().EnableGraph();
+    LoadingData::categorii.find("Numere")->curent = 2;
+    LoadingData::categorii.add("Ore", Categorie(0, 4));
+    controller().EnableGraph();
+    EXPECT_THAT(chart().valueList, ElementsAre(100, 0));
+    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Ore"));
+    EXPECT_EQ(bars()[1].layout().sizeDelta.y, 0.0f);
+    EXPECT_EQ(bars().size(), 2u);
+}
+
+TEST_F(ResultsChart, ItsKeyLabelsNameNoKeyPastTheLevelsCategories) {
+    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    controller().EnableGraph();
+    chart().ShowGraph(std::vector<int32_t>{10, 20, 30}, nullptr, 0, {}, {});
+    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "", ""));
+}
+
+TEST(ResultsChartAlone, WithoutAChartOnItsObjectItLogsTheValuesAndAnError) {
+    LoadingData::resetToInitialValues();
+    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    EngineFixture fixture;
+    fixture.show("intelege",
+                 [](Engine& engine) { engine.createObject("Chart").addComponent<GraphController>(); });
+    fixture.object("Chart").getComponent<GraphController>()->EnableGraph();
+    EXPECT_TRUE(fixture.engine().log().contains("END GRAPH VALUES"));
+    EXPECT_THAT(fixture.engine().log().errorLines(),
+                ElementsAre("GraphController: no Window_Graph on Chart"));
+    LoadingData::resetToInitialValues();
+}
+
+}  // namespace
+}  // namespace numerale
