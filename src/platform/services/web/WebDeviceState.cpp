@@ -1,0 +1,30 @@
+#include "platform/services/web/WebDeviceState.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+namespace numerale {
+namespace {
+
+EM_JS(void, hostKeepScreenAwake, (int awake), { numeraleHost.device.keepScreenAwake(!!awake); });
+EM_JS(int, hostHasPermission, (const char* permission),
+      { return numeraleHost.device.hasPermission(UTF8ToString(permission)) ? 1 : 0; });
+EM_JS(void, hostRequestPermission, (const char* permission),
+      { numeraleHost.device.requestPermission(UTF8ToString(permission)); });
+
+}  // namespace
+
+void WebDeviceState::setSleepPolicy(SleepPolicy policy) {
+    hostKeepScreenAwake(policy == SleepPolicy::NeverSleep ? 1 : 0);
+}
+
+bool WebDeviceState::hasPermission(std::string_view permission) const {
+    return hostHasPermission(std::string(permission).c_str()) != 0;
+}
+
+void WebDeviceState::requestPermission(std::string_view permission) {
+    hostRequestPermission(std::string(permission).c_str());
+}
+
+}  // namespace numerale

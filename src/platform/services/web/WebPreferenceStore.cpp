@@ -1,0 +1,37 @@
+#include "platform/services/web/WebPreferenceStore.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace numerale {
+namespace {
+
+// A copy in the program's memory that the caller frees, or null when nothing is stored.
+EM_JS(char*, hostReadPreference, (const char* key), {
+    const text = numeraleHost.preferences.read(UTF8ToString(key));
+    if (text === null) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, hostWritePreference, (const char* key, const char* value),
+      { numeraleHost.preferences.write(UTF8ToString(key), UTF8ToString(value)); });
+
+}  // namespace
+
+std::optional<std::string> WebPreferenceStore::read(std::string_view key) const {
+    char* stored = hostReadPreference(std::string(key).c_str());
+    if (stored == nullptr) return std::nullopt;
+    std::string text(stored);
+    std::free(stored);
+    return text;
+}
+
+void WebPreferenceStore::write(std::string_view key, std::string_view value) {
+    hostWritePreference(std::string(key).c_str(), std::string(value).c_str());
+}
+
+}  // namespace numerale

@@ -1,0 +1,152 @@
+'use strict';
+
+// The browser as the app's host: it loads the program, gives it the page's services, feeds it the animation
+// frames and the pointer, and draws what each frame shows.
+(() => {
+  const STAGE_WIDTH = 360;
+  const STAGE_HEIGHT = 640;
+  // A tab in the background gets no frames; the first one after it must not make every tween and wait jump.
+  const LONGEST_FRAME_SECONDS = 0.1;
+  const PREFERENCE_PREFIX = 'numerale.';
+
+  const viewport = document.getElementById('viewport');
+  const stage = document.getElementById('stage');
+  const renderer = new NumeraleRenderer(stage);
+  const measuring = document.createElement('canvas').getContext('2d');
+  const appFont = getComputedStyle(document.documentElement).getPropertyValue('--app-font').trim() || 'sans-serif';
+
+  function textWidth(text, fontSize) {
+    measuring.font = `${fontSize}px ${appFont}`;
+    return measuring.measureText(text).width;
+  }
+
+  // Lines as the page would break them: at '\n', and with a width, between words.
+  function measureText(text, fontSize, wrapWidth) {
+    let lines = 0;
+    let widest = 0;
+    for (const paragraph of text.split('\n')) {
+      let line = '';
+      for (const word of paragraph.split(' ')) {
+        const candidate = line === '' ? word : `${line} ${word}`;
+        if (wrapWidth > 0 && line !== '' && textWidth(candidate, fontSize) > wrapWidth) {
+          widest = Math.max(widest, textWidth(line, fontSize));
+          lines += 1;
+          line = word;
+        } else {
+          line = candidate;
+        }
+      }
+      widest = Math.max(widest, textWidth(line, fontSize));
+      lines += 1;
+    }
+    return {width: widest, height: lines * fontSize * 1.2};
+  }
+
+  const preferences = {
+    read(key) {
+      try {
+        return globalThis.localStorage.getItem(PREFERENCE_PREFIX + key);
+      } catch (refused) {
+        return null;
+      }
+    },
+    write(key, value) {
+      try {
+        globalThis.localStorage.setItem(PREFERENCE_PREFIX + key, value);
+      } catch (refused) {
+        // Storage refused: the setting lasts for this visit only.
+      }
+    },
+  };
+
+  globalThis.numeraleHost = {
+    audio: NumeraleAudio,
+    speech: NumeraleSpeech,
+    device: NumeraleDevice,
+    preferences,
+    measureText,
+    log(error, text) {
+      (error ? console.error : console.log)(text);
+    },
+  };
+
+  // The stage at the largest size that fits the window, centred.
+  let scale = 1;
+  function fitStage() {
+    const width = viewport.clientWidth;
+    const height = viewport.clientHeight;
+    scale = Math.min(width / STAGE_WIDTH, height / STAGE_HEIGHT);
+    const left = (width - STAGE_WIDTH * scale) / 2;
+    const top = (height - STAGE_HEIGHT * scale) / 2;
+    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  }
+
+  function stagePoint(event) {
+    const box = stage.getBoundingClientRect();
+    return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
+  }
+
+  function seed() {
+    const fromAddress = new URLSearchParams(location.search).get('seed');
+    if (fromAddress !== null && /^\d{1,15}$/.test(fromAddress)) return Number(fromAddress);
+    const random = new Uint32Array(1);
+    crypto.getRandomValues(random);
+    return random[0];
+  }
+
+  createNumerale().then((program) => {
+    const app = {
+      start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
+      frame: program.cwrap('numerale_frame', 'string', ['number']),
+      pointer: program.cwrap('numerale_pointer', null, ['number', 'number', 'number', 'number']),
+      message: program.cwrap('numerale_message', null, ['string', 'string', 'string']),
+      focus: program.cwrap('numerale_focus', null, ['number']),
+      pause: program.cwrap('numerale_pause', null, ['number']),
+      quit: program.cwrap('numerale_quit', null, []),
+    };
+    globalThis.numeraleApp = app;
+
+    fitStage();
+    globalThis.addEventListener('resize', fitStage);
+    renderer.apply(JSON.parse(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed())));
+    document.getElementById('loading').remove();
+
+    const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
+    for (const [type, kind] of Object.entries(POINTER)) {
+      viewport.addEventListener(type, (event) => {
+        if (type === 'pointerdown') viewport.setPointerCapture(event.pointerId);
+        const [x, y] = stagePoint(event);
+        app.pointer(kind, event.pointerId, x, y);
+        event.preventDefault();
+      });
+    }
+    viewport.addEventListener('pointerleave', (event) => {
+      if (event.pointerType === 'mouse' && event.buttons === 0) app.pointer(POINTER.pointercancel, event.pointerId, 0, 0);
+    });
+
+    // Delivered at once, in a frame of no length: a hidden page gets no animation frame to deliver them in.
+    function now(notify) {
+      notify();
+      renderer.apply(JSON.parse(app.frame(0)));
+    }
+    document.addEventListener('visibilitychange', () => {
+      const hidden = document.visibilityState === 'hidden';
+      now(() => {
+        app.pause(hidden ? 1 : 0);
+        app.focus(hidden ? 0 : 1);
+      });
+    });
+    globalThis.addEventListener('focus', () => now(() => app.focus(1)));
+    globalThis.addEventListener('blur', () => now(() => app.focus(0)));
+    globalThis.addEventListener('pagehide', () => now(() => app.quit()));
+
+    let last = performance.now();
+    function frame(now) {
+      const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
+      last = now;
+      renderer.apply(JSON.parse(app.frame(seconds)));
+      requestAnimationFrame(frame);
+    }
+    requestAnimationFrame(frame);
+  });
+})();

@@ -1,0 +1,304 @@
+'use strict';
+
+// Draws the engine's objects as page elements: each shown object is an element placed inside its parent's
+// element, in the order of its place among its siblings. Buttons are real buttons and texts real text, so
+// that screen readers and tests read them; objects scaled to zero or fully transparent are hidden from both.
+// Only what changed arrives each frame: whole nodes that are new or different, and the ids that went.
+(() => {
+  const SVG = 'http://www.w3.org/2000/svg';
+
+  // Pictures drawn as vector shapes in a 100 × 100 box, filled with the object's colour.
+  const PICTURES = {
+    heart: 'M50 88 C20 66 6 48 6 30 C6 16 17 6 30 6 C39 6 46 11 50 18 C54 11 61 6 70 6 C83 6 94 16 94 30 ' +
+      'C94 48 80 66 50 88 Z',
+    star: 'M50 4 L62 36 L96 37 L69 58 L79 92 L50 72 L21 92 L31 58 L4 37 L38 36 Z',
+    speaker: 'M10 36 H30 L56 14 V86 L30 64 H10 Z M66 30 C76 38 76 62 66 70 L72 76 C86 64 86 36 72 24 Z ' +
+      'M76 14 C96 30 96 70 76 86 L82 92 C106 72 106 28 82 8 Z',
+    microphone: 'M50 8 C41 8 35 15 35 24 V50 C35 59 41 66 50 66 C59 66 65 59 65 50 V24 C65 15 59 8 50 8 Z ' +
+      'M24 46 H31 V50 C31 61 39 70 50 70 C61 70 69 61 69 50 V46 H76 V50 C76 63 67 74 54 76 V86 H68 V94 ' +
+      'H32 V86 H46 V76 C33 74 24 63 24 50 Z',
+    back: 'M62 12 L24 50 L62 88 L72 78 L44 50 L72 22 Z',
+    check: 'M12 52 L24 40 L42 58 L78 20 L90 32 L42 82 Z',
+    cross: 'M20 10 L50 40 L80 10 L90 20 L60 50 L90 80 L80 90 L50 60 L20 90 L10 80 L40 50 L10 20 Z',
+    gear: 'M44 4 H56 L59 16 L68 20 L79 13 L87 21 L80 32 L84 41 L96 44 V56 L84 59 L80 68 L87 79 L79 87 ' +
+      'L68 80 L59 84 L56 96 H44 L41 84 L32 80 L21 87 L13 79 L20 68 L16 59 L4 56 V44 L16 41 L20 32 L13 21 ' +
+      'L21 13 L32 20 L41 16 Z M50 34 A16 16 0 1 0 50.01 34 Z',
+    play: 'M28 12 L84 50 L28 88 Z',
+    up: 'M50 18 L90 66 H10 Z',
+    down: 'M10 34 H90 L50 82 Z',
+    eraser: 'M38 20 H90 V80 H38 L8 50 Z M50 36 L44 42 L52 50 L44 58 L50 64 L58 56 L66 64 L72 58 L64 50 ' +
+      'L72 42 L66 36 L58 44 Z',
+    chart: 'M10 88 H90 V94 H10 Z M16 56 H32 V84 H16 Z M42 30 H58 V84 H42 Z M68 44 H84 V84 H68 Z',
+    refresh: 'M50 10 A40 40 0 1 0 90 50 H78 A28 28 0 1 1 70 30 L58 42 H92 V8 L80 20 A40 40 0 0 0 50 10 Z',
+    home: 'M50 8 L94 46 H80 V92 H58 V64 H42 V92 H20 V46 H6 Z',
+    book: 'M10 16 C26 12 40 14 48 22 V90 C40 82 26 80 10 84 Z M90 16 C74 12 60 14 52 22 V90 C60 82 74 80 90 84 Z',
+    pencil: 'M70 6 L94 30 L36 88 L8 94 L14 66 Z',
+    sun: 'M50 28 A22 22 0 1 0 50.01 28 Z M46 2 H54 V18 H46 Z M46 82 H54 V98 H46 Z M2 46 H18 V54 H2 Z ' +
+      'M82 46 H98 V54 H82 Z M14 20 L20 14 L31 25 L25 31 Z M69 75 L75 69 L86 80 L80 86 Z M14 80 L25 69 ' +
+      'L31 75 L20 86 Z M69 25 L80 14 L86 20 L75 31 Z',
+    ring: 'M50 2 A48 48 0 1 0 50.01 2 Z M50 12 A38 38 0 1 1 49.99 12 Z',
+  };
+
+  function css([r, g, b, a]) {
+    const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
+    return `rgba(${byte(r)}, ${byte(g)}, ${byte(b)}, ${Math.min(Math.max(a, 0), 1)})`;
+  }
+
+  // Affine maps as [a, b, c, d, e, f]: (x, y) -> (a x + c y + e, b x + d y + f).
+  function determinant(m) {
+    return m[0] * m[3] - m[1] * m[2];
+  }
+  function inverse(m) {
+    const det = determinant(m);
+    const [a, b, c, d, e, f] = m;
+    return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
+  }
+  function compose(outer, inner) {
+    const [a, b, c, d, e, f] = outer;
+    const [a2, b2, c2, d2, e2, f2] = inner;
+    return [a * a2 + c * b2, b * a2 + d * b2, a * c2 + c * d2, b * c2 + d * d2, a * e2 + c * f2 + e,
+      b * e2 + d * f2 + f];
+  }
+  const IDENTITY = [1, 0, 0, 1, 0, 0];
+  const SINGULAR = 1e-9;
+
+  function kindOf(node) {
+    return node.control || 'box';
+  }
+
+  function createElement(kind) {
+    let element;
+    if (kind === 'button' || kind === 'toggle') {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.tabIndex = -1;
+      if (kind === 'toggle') element.setAttribute('role', 'switch');
+    } else {
+      element = document.createElement('div');
+      if (kind === 'slider') {
+        element.setAttribute('role', 'slider');
+        element.innerHTML = '<div class="slider-track"><div class="slider-fill"></div></div>' +
+          '<div class="slider-thumb"></div>';
+      }
+    }
+    element.classList.add('node');
+    return element;
+  }
+
+  class NumeraleRenderer {
+    constructor(stage) {
+      this.stage = stage;
+      this.entries = new Map();
+      this.toFit = new Set();
+    }
+
+    apply(changes) {
+      for (const node of changes.changed) this.upsert(node);
+      for (const id of changes.removed) this.remove(id);
+      for (const entry of this.toFit) this.fitText(entry);
+      this.toFit.clear();
+    }
+
+    // The element that shows an object, by the object's name: for tests and the keyboard.
+    elementNamed(name) {
+      for (const entry of this.entries.values()) {
+        if (entry.node.name === name) return entry.element;
+      }
+      return null;
+    }
+
+    upsert(node) {
+      let entry = this.entries.get(node.id);
+      const kind = kindOf(node);
+      if (!entry) {
+        entry = {id: node.id, kind, element: createElement(kind), node: null, parent: null, children: new Set()};
+        this.entries.set(node.id, entry);
+      } else if (entry.kind !== kind) {
+        this.replaceElement(entry, kind);
+      }
+      const before = entry.node;
+      entry.node = node;
+      entry.element.dataset.name = node.name;
+      entry.element.dataset.id = node.id;
+      entry.element.dataset.index = String(node.index);
+      this.place(entry, before);
+      this.describe(entry, before);
+      this.position(entry);
+      const moved = !before || String(before.m) !== String(node.m) || before.opacity !== node.opacity;
+      if (moved) {
+        for (const child of entry.children) this.position(child);
+      }
+    }
+
+    remove(id) {
+      const entry = this.entries.get(id);
+      if (!entry) return;
+      this.entries.delete(id);
+      if (entry.parent) entry.parent.children.delete(entry);
+      entry.element.remove();
+    }
+
+    replaceElement(entry, kind) {
+      const element = createElement(kind);
+      for (const child of entry.children) element.appendChild(child.element);
+      entry.element.replaceWith(element);
+      entry.element = element;
+      entry.kind = kind;
+      entry.shape = undefined;
+      entry.span = undefined;
+    }
+
+    // Inside the parent's element, before the first sibling whose place comes after its own.
+    place(entry, before) {
+      const parent = entry.node.parent ? this.entries.get(entry.node.parent) : null;
+      if (entry.parent !== parent) {
+        if (entry.parent) entry.parent.children.delete(entry);
+        if (parent) parent.children.add(entry);
+        entry.parent = parent;
+      } else if (before && before.index === entry.node.index && entry.element.isConnected) {
+        return;
+      }
+      const container = parent ? parent.element : this.stage;
+      let next = null;
+      for (const sibling of container.children) {
+        if (sibling !== entry.element && sibling.classList.contains('node') &&
+            Number(sibling.dataset.index) > entry.node.index) {
+          next = sibling;
+          break;
+        }
+      }
+      if (entry.element.parentNode !== container || entry.element.nextSibling !== next) {
+        container.insertBefore(entry.element, next);
+      }
+    }
+
+    // Its box within its parent's: the parent's map undone, then its own.
+    position(entry) {
+      const node = entry.node;
+      const parent = entry.parent ? entry.parent.node : null;
+      const parentMap = parent ? parent.m : IDENTITY;
+      const shown = Math.abs(determinant(node.m)) > SINGULAR && node.opacity > 0 &&
+        (!parent || Math.abs(determinant(parentMap)) > SINGULAR);
+      const style = entry.element.style;
+      entry.element.classList.toggle('hidden', !shown);
+      entry.element.setAttribute('aria-hidden', shown ? 'false' : 'true');
+      if (!shown) return;
+      const local = parent ? compose(inverse(parentMap), node.m) : node.m;
+      style.transform = `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`;
+      style.width = `${node.w}px`;
+      style.height = `${node.h}px`;
+      const parentOpacity = parent ? parent.opacity : 1;
+      style.opacity = String(parentOpacity > 0 ? Math.min(1, node.opacity / parentOpacity) : 0);
+    }
+
+    describe(entry, before) {
+      const node = entry.node;
+      if (node.image) this.drawImage(entry);
+      else if (entry.shape) {
+        entry.shape.remove();
+        entry.shape = undefined;
+        entry.element.style.background = '';
+      }
+      if (node.text !== undefined) this.drawText(entry, before);
+      else if (entry.span) {
+        entry.span.remove();
+        entry.span = undefined;
+        entry.element.classList.remove('text');
+      }
+      this.describeControl(entry);
+    }
+
+    drawImage(entry) {
+      const {color, shape} = entry.node.image;
+      const element = entry.element;
+      const picture = PICTURES[shape];
+      if (!picture) {
+        if (entry.shape) {
+          entry.shape.remove();
+          entry.shape = undefined;
+        }
+        element.style.background = css(color);
+        const h = entry.node.h;
+        const w = entry.node.w;
+        element.style.borderRadius = shape === 'circle' ? '50%' : shape === 'pill' ? `${Math.min(w, h) / 2}px`
+          : shape === 'rounded' ? `${Math.min(14, Math.min(w, h) / 2)}px` : '0';
+        return;
+      }
+      element.style.background = '';
+      if (!entry.shape || entry.shape.dataset.picture !== shape) {
+        if (entry.shape) entry.shape.remove();
+        const svg = document.createElementNS(SVG, 'svg');
+        svg.setAttribute('viewBox', '0 0 100 100');
+        svg.setAttribute('class', 'shape');
+        svg.setAttribute('aria-hidden', 'true');
+        svg.setAttribute('focusable', 'false');
+        const path = document.createElementNS(SVG, 'path');
+        path.setAttribute('d', picture);
+        path.setAttribute('fill-rule', 'evenodd');
+        svg.appendChild(path);
+        svg.dataset.picture = shape;
+        element.insertBefore(svg, element.firstChild);
+        entry.shape = svg;
+      }
+      entry.shape.firstChild.setAttribute('fill', css(color));
+    }
+
+    // The text as text, never as markup: what a recogniser heard shows as it was heard.
+    drawText(entry, before) {
+      const node = entry.node;
+      const element = entry.element;
+      element.classList.add('text');
+      if (!entry.span) {
+        entry.span = document.createElement('span');
+        element.insertBefore(entry.span, entry.shape ? entry.shape.nextSibling : element.firstChild);
+      }
+      const span = entry.span;
+      if (span.textContent !== node.text) span.textContent = node.text;
+      element.style.justifyContent = {left: 'flex-start', centre: 'center', right: 'flex-end'}[node.align];
+      element.style.alignItems = {top: 'flex-start', middle: 'center', bottom: 'flex-end'}[node.valign];
+      span.style.textAlign = {left: 'left', centre: 'center', right: 'right'}[node.align];
+      span.style.whiteSpace = node.wrap ? 'pre-wrap' : 'pre';
+      span.style.fontWeight = node.bold ? 'bold' : 'normal';
+      span.style.color = css(node.textColor);
+      const textChanged = !before || before.text !== node.text || before.font !== node.font ||
+        before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap;
+      if (textChanged) {
+        span.style.fontSize = `${node.font}px`;
+        this.toFit.add(entry);
+      }
+    }
+
+    // A text that does not fit its box is drawn smaller, down to half its size, rather than overflow.
+    fitText(entry) {
+      const span = entry.span;
+      if (!span || !entry.element.isConnected) return;
+      const node = entry.node;
+      let size = node.font;
+      const fits = () => span.scrollWidth <= node.w + 0.5 && span.scrollHeight <= node.h + 0.5;
+      for (let attempt = 0; attempt < 12 && !fits() && size > node.font / 2; ++attempt) {
+        size = Math.max(node.font / 2, size * 0.92);
+        span.style.fontSize = `${size}px`;
+      }
+    }
+
+    describeControl(entry) {
+      const node = entry.node;
+      const element = entry.element;
+      if (node.control === 'button' || node.control === 'toggle') {
+        element.disabled = !node.interactable;
+        if (node.control === 'toggle') element.setAttribute('aria-checked', node.on ? 'true' : 'false');
+      } else if (node.control === 'slider') {
+        const span = node.max - node.min;
+        const fraction = span > 0 ? (node.value - node.min) / span : 0;
+        element.setAttribute('aria-valuemin', String(node.min));
+        element.setAttribute('aria-valuemax', String(node.max));
+        element.setAttribute('aria-valuenow', String(node.value));
+        element.setAttribute('aria-disabled', node.interactable ? 'false' : 'true');
+        element.querySelector('.slider-fill').style.width = `${fraction * 100}%`;
+        element.querySelector('.slider-thumb').style.left = `${fraction * 100}%`;
+      }
+    }
+  }
+
+  globalThis.NumeraleRenderer = NumeraleRenderer;
+})();
