@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct ActivityCase {
     const char* control;
     bool spokenLayout;   // no upper panel, lower panel raised
     bool writtenLayout;  // no answer-button control, no ordinals
+
+    friend std::ostream& operator<<(std::ostream& out, const ActivityCase& c) { return out << c.activity; }
 };
 
 class SetUpScreenForActivity : public SceneFlow, public ::testing::WithParamInterface<ActivityCase> {};
@@ -189,6 +192,10 @@ struct SliderCase {
     float lives;
     int32_t nrOptions;
     int32_t nrLives;
+
+    friend std::ostream& operator<<(std::ostream& out, const SliderCase& c) {
+        return out << "sliders " << c.answerButtons << " and " << c.lives;
+    }
 };
 
 class StartingALevel : public SceneFlow, public ::testing::WithParamInterface<SliderCase> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
 struct FieldCase {
     const char* key;
     Dificultate* field;  // none: the selector writes nothing
+
+    friend std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.key; }
 };
 
 class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<FieldCase> {};

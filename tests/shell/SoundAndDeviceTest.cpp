@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/services/headless/HeadlessServices.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
+#include "shell/CategController.h"
 #include "shell/RotateAnim.h"
 #include "shell/SFXController.h"
 #include "shell/SettingsController.h"
@@ -110,6 +112,11 @@ TEST_F(SoundAndDevice, MusicPausesInTheActivitiesAndGoesOnElsewhere) {
 struct StoredVolumeCase {
     std::optional<std::string> stored;
     float volume;
+
+    friend std::ostream& operator<<(std::ostream& out, const StoredVolumeCase& c) {
+        if (!c.stored) return out << "none stored";
+        return out << ::testing::PrintToString(*c.stored) << " plays at " << c.volume;
+    }
 };
 
 class StoredVolume : public SoundAndDevice, public ::testing::WithParamInterface<StoredVolumeCase> {};
@@ -204,6 +211,27 @@ TEST_F(SoundAndDevice, SavingAVolumeThatIsNoNumberStoresAndPlaysTheDefault) {
     settings().Save();
     EXPECT_EQ(fixture.engine().preferences().getFloat("volume", -1.0f), 1.0f);
     EXPECT_EQ(music().volume(), 1.0f);
+}
+
+// The screens' data always has them; a screen without them still runs, silently.
+TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks) {
+    fixture.show("Bare", [](Engine& engine) {
+        const ObjectRef panel = engine.createObject("Settings");
+        Slider& volume = engine.createObject("Volume", panel).addComponent<Slider>();
+        volume.setRange(0, 1);
+        panel.addComponent<SettingsController>().slider = volume;
+        CategController& category = engine.createObject("RowBani").addComponent<CategController>();
+        category.categ = "Bani";
+        category.middle = engine.createObject("MiddleBani");
+        category.panel = engine.createObject("PanelBani");
+    });
+    fixture.step();
+    EXPECT_TRUE(settings().source.empty());
+    settings().Save();
+    fixture.object("RowBani").getComponent<CategController>()->Toggle(true);
+    fixture.advance(1.0);
+    EXPECT_TRUE(fixture.audio().calls().empty());
+    EXPECT_EQ(LoadingData::categorii.count(), 1);
 }
 
 TEST_F(SoundAndDevice, TheScreenStaysAwakeOnlyWhileTheAppIsInFront) {
