@@ -1,0 +1,23 @@
+#include "shell/AppStates.h"
+
+#include "platform/engine/Engine.h"
+
+namespace numerale {
+
+void AppStates::start() { engine().device().setSleepPolicy(SleepPolicy::NeverSleep); }
+
+void AppStates::onApplicationFocus(bool focused) {
+    engine().device().setSleepPolicy(focused ? SleepPolicy::NeverSleep : SleepPolicy::SystemSetting);
+}
+
+void AppStates::onApplicationPause(bool paused) {
+    engine().device().setSleepPolicy(paused ? SleepPolicy::SystemSetting : SleepPolicy::NeverSleep);
+}
+
+void AppStates::onApplicationQuit() {
+    engine().device().setSleepPolicy(SleepPolicy::SystemSetting);
+    const float seconds = static_cast<float>(engine().time());
+    engine().log().log("Application ending after " + engine().numberFormat().general(seconds) + " seconds");
+}
+
+}  // namespace numerale

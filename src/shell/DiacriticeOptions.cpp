@@ -1,0 +1,18 @@
+#include "shell/DiacriticeOptions.h"
+
+#include "platform/engine/ReferenceRemap.h"
+#include "shell/Captions.h"
+
+namespace numerale {
+
+void DiacriticeOptions::start() {
+    setCaption(msg, "NUMĂR VIEȚI:");
+    setCaption(fractii, "Fracții");
+}
+
+void DiacriticeOptions::remapReferences(ReferenceRemap& remap) {
+    remap(msg);
+    remap(fractii);
+}
+
+}  // namespace numerale

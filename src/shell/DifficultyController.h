@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/LoadingData.h"
+#include "platform/engine/ComponentRef.h"
+#include "shell/CategController.h"
+#include "shell/ThreeStepSelector.h"
+
+namespace numerale {
+
+// A category row's difficulty selector: "UȘOR", "MEDIU", "GREU". It writes the difficulty of its row's
+// category each time it is shown and at every step; it keeps its choice while the row is closed.
+class DifficultyController : public ComponentOf<DifficultyController, ThreeStepSelector> {
+  public:
+    ComponentRef<CategController> controller;
+
+    DifficultyController();
+
+    // The difficulty of a category key, or none for a key without one ("Ore", "Date", any other).
+    static Dificultate* fieldOf(std::string_view key);
+
+    void onEnable() override { showCurrent(); }
+    void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    void apply() override;
+};
+
+}  // namespace numerale

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace numerale {
+
+// Turns a decoration continuously about the axis perpendicular to the screen; a positive speed turns it
+// counter-clockwise.
+class RotateAnim : public ComponentOf<RotateAnim> {
+  public:
+    float speed = 1.0f;  // degrees per second
+
+    void update() override;
+};
+
+}  // namespace numerale

@@ -1,0 +1,106 @@
+#include "shell/SceneLoader.h"
+
+#include <cmath>
+#include <utility>
+
+#include "content/CategoryKeys.h"
+#include "content/LoadingData.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+// The slider's value truncated toward zero (2.99 gives 2), kept within the range a level can run with, so
+// that a slider the screen's data made too wide cannot start one without lives or with too many buttons.
+int32_t wholeValueWithin(const Slider& slider, int32_t lowest, int32_t highest) {
+    const float truncated = std::trunc(slider.value());
+    if (!(truncated >= static_cast<float>(lowest))) return lowest;  // NaN too
+    if (truncated > static_cast<float>(highest)) return highest;
+    return static_cast<int32_t>(truncated);
+}
+
+}  // namespace
+
+void SceneLoader::onEnable() {
+    subscription_ = engine().subscribeSceneLoaded(
+        *this, [this](const std::string& scene) { OnLevelFinishedLoading(scene); });
+}
+
+void SceneLoader::onDisable() { engine().unsubscribeSceneLoaded(subscription_); }
+
+void SceneLoader::Load(const std::string& scene) {
+    engine().log().log("Pressed Load");
+    engine().speech().stop();
+    coverAndLoad(scene);
+}
+
+void SceneLoader::LoadAndSet(const std::string& scene) {
+    coverAndLoad(std::string(SceneNames::mainMenu));
+    LoadingData::sceneToLoad = scene;
+}
+
+void SceneLoader::LoadFromScript() {
+    if (LoadingData::categorii.count() == 0) {
+        showProblem();
+        return;
+    }
+    // On the way to the written activity the answer-button control is gone with its slider; only the
+    // multiple-choice activity reads the number of buttons, so it keeps the value it had.
+    if (const Slider* buttons = nrItemi.get()) {
+        LoadingData::nrOptions = wholeValueWithin(*buttons, kMinAnswerButtons, kMaxAnswerButtons);
+    }
+    if (const Slider* lives = nrVieti.get()) {
+        LoadingData::nrLives = wholeValueWithin(*lives, kMinLives, kMaxLives);
+    }
+    // The activity is read when the cover is complete.
+    FadeIn(object(), [this] { engine().loadScreen(LoadingData::sceneToLoad); });
+}
+
+void SceneLoader::coverAndLoad(const std::string& scene) {
+    FadeIn(object(), [this, scene] { engine().loadScreen(scene); });
+}
+
+void SceneLoader::FadeIn(const ObjectRef& obj, std::function<void()> action) {
+    obj.setScale(kCoveringScale);
+    // The shrink that ends an uncovering may still be running; a tween to the covering scale takes its
+    // place, so that the panel covers the screen (and takes its touches) until the load.
+    engine().tweens().scale(*this, obj, kCoveringScale, 0.0f);
+    engine().tweens().fade(*this, obj, 1.0f, animTime, Ease::Linear, std::move(action));
+}
+
+void SceneLoader::FadeOut(const ObjectRef& obj, std::function<void()> action) {
+    engine().tweens().fade(*this, obj, 0.0f, animTime, Ease::Linear, std::move(action));
+}
+
+void SceneLoader::OnLevelFinishedLoading(const std::string& scene) {
+    const ObjectRef panel = object();
+    panel.setScale(kUncoveringScale);
+    FadeOut(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
+    if (scene == SceneNames::mainMenu) prepareMainMenu();
+}
+
+void SceneLoader::showProblem() {
+    problemPanel.setActive(true);
+    engine().tweens().scale(*this, problemPanel, {1, 1, 1}, kNoticeGrowSeconds, Ease::InBounce);
+}
+
+// Whole numbers alone, with every score cleared; the speaking activity has no upper panel.
+void SceneLoader::prepareMainMenu() {
+    LoadingData::categorii.clear();
+    LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
+    if (LoadingData::sceneToLoad != SceneNames::vorbeste) return;
+    const Vec2 offset = lowerPanel.layout().offsetMax();
+    lowerPanel.setOffsetMax({offset.x, kSpokenLowerPanelTop});
+    upperPanel.setActive(false);
+}
+
+void SceneLoader::remapReferences(ReferenceRemap& remap) {
+    remap(problemPanel);
+    remap(upperPanel);
+    remap(lowerPanel);
+    remap(nrVieti);
+    remap(nrItemi);
+}
+
+}  // namespace numerale

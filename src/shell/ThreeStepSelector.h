@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/Label.h"
+
+namespace numerale {
+
+// A choice among three values with a lowering and a raising arrow and a label: the base of the set-up
+// screen's difficulty and mode selectors. The arrow that would leave the range is hidden at each end.
+class ThreeStepSelector : public Component {
+  public:
+    static constexpr int32_t kLowest = 0;
+    static constexpr int32_t kHighest = 2;
+
+    std::array<std::string, 3> dificultati;  // the label of each value
+    std::array<ObjectRef, 2> butoane;        // [0] lowers, [1] raises
+    ComponentRef<Label> msg;
+    int32_t index = kLowest;
+
+    void UpDif();
+    void DownDif();
+    void remapReferences(ReferenceRemap& remap) override;
+
+  protected:
+    ThreeStepSelector(std::string_view lowest, std::string_view middle, std::string_view highest);
+    // Hides the arrow that leads out of the range at an end, shows the label and writes the value.
+    void showCurrent();
+
+  private:
+    // Writes the chosen value where it belongs.
+    virtual void apply() = 0;
+    // A step that would leave the range is ignored, whatever calls it.
+    void step(int32_t delta);
+    void hideArrowAtEnd();
+    void showLabel();
+};
+
+}  // namespace numerale

@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/LoadingData.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
+#include "shell/DiacriticeAlert.h"
+#include "shell/ShellScreens.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SceneFlow : public ShellTest {
+  protected:
+    std::vector<std::string> speechCalls() {
+        std::vector<std::string> calls;
+        for (const HeadlessTextToSpeech::Call& call : fixture.speech().calls()) calls.push_back(call.what);
+        return calls;
+    }
+    bool shown(std::string_view name) { return fixture.engine().find(name).alive(); }
+    float fadeOpacity() { return fixture.object("Fade").opacity(); }
+    Vec3 fadeScale() { return fixture.object("Fade").scale(); }
+};
+
+struct ActivityCase {
+    const char* activity;
+    const char* control;
+    bool spokenLayout;   // no upper panel, lower panel raised
+    bool writtenLayout;  // no answer-button control, no ordinals
+
+    friend std::ostream& operator<<(std::ostream& out, const ActivityCase& c) { return out << c.activity; }
+};
+
+class SetUpScreenForActivity : public SceneFlow, public ::testing::WithParamInterface<ActivityCase> {};
+
+TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLayout) {
+    const ActivityCase& c = GetParam();
+    open("Alegere");
+    LoadingData::categorii.add("Romane", Categorie(2, 3));
+
+    fixture.click(c.control);
+    EXPECT_EQ(LoadingData::sceneToLoad, c.activity) << "recorded before the cover is complete";
+    EXPECT_EQ(fadeScale(), SceneLoader::kCoveringScale);
+    fixture.advance(0.25);
+    EXPECT_EQ(screen(), "Alegere");
+    EXPECT_GT(fadeOpacity(), 0.8f);
+    fixture.advance(0.1);
+    ASSERT_EQ(screen(), "MainMenu");
+
+    EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_EQ(shown("Upper"), !c.spokenLayout);
+    const Vec2 lowerCorner = fixture.object("Lower").layout().offsetMax();
+    EXPECT_EQ(lowerCorner.x, kLowerPanelOffsetMax.x);
+    EXPECT_EQ(lowerCorner.y, c.spokenLayout ? SceneLoader::kSpokenLowerPanelTop : kLowerPanelOffsetMax.y);
+    EXPECT_EQ(shown("NrAlegeri"), !c.writtenLayout);
+    EXPECT_EQ(shown("Options"), !c.writtenLayout);
+    EXPECT_EQ(shown("RowOrdinale"), !c.writtenLayout);
+    EXPECT_TRUE(shown("RowRomane"));
+
+    // Entering the set-up screen neither logs a load nor silences the voice.
+    EXPECT_EQ(linesReading("Pressed Load"), 0);
+    EXPECT_TRUE(speechCalls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, SetUpScreenForActivity,
+                         ::testing::Values(ActivityCase{"intelege", "ToIntelege", false, false},
+                                           ActivityCase{"scrie", "ToScrie", false, true},
+                                           ActivityCase{"vorbeste", "ToVorbeste", true, false}));
+
+TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
+    open("Alegere");
+    clickAndSettle("ToVorbeste");
+    clickAndSettle("Start");
+    ASSERT_EQ(screen(), "vorbeste");
+    LoadingData::categorii.clear();
+    LoadingData::categorii.add("Numere", Categorie(3, 4));
+    LoadingData::categorii.add("Ore", Categorie(1, 2));
+    LoadingData::categorii.add("Bani", Categorie(0, 1));
+
+    fixture.click("Back");
+    EXPECT_EQ(linesReading("Pressed Load"), 1);
+    EXPECT_THAT(speechCalls(), ElementsAre("stop"));
+    EXPECT_EQ(LoadingData::categorii.count(), 3) << "the scores stay until the set-up screen opens";
+    fixture.advance(kTransitionSeconds);
+
+    ASSERT_EQ(screen(), "MainMenu");
+    EXPECT_EQ(LoadingData::sceneToLoad, "vorbeste");
+    EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_FALSE(shown("Upper"));
+    EXPECT_EQ(fixture.object("Lower").layout().offsetMax().y, SceneLoader::kSpokenLowerPanelTop);
+}
+
+TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
+    open("intelege");
+    LoadingData::categorii.add("Numere", Categorie(3, 4));
+    LoadingData::categorii.add("Ore", Categorie(1, 2));
+
+    clickAndSettle("Next");
+    ASSERT_EQ(screen(), "Despre");
+    fixture.engine().reloadScreen();  // a restart that does not cover the screen first
+    EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
+    fixture.advance(kTransitionSeconds);
+    EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));
+
+    EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Ore"));
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 3);
+    EXPECT_EQ(LoadingData::categorii.find("Ore")->maxim, 2);
+}
+
+TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {
+    fixture.engine().loadScreen("Alegere");
+    EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
+    EXPECT_EQ(fadeOpacity(), 1.0f);
+
+    fixture.advance(0.15);
+    EXPECT_NEAR(fadeOpacity(), 0.5f, 0.06f) << "linear";
+    fixture.advance(0.13);
+    EXPECT_GT(fadeOpacity(), 0.0f);
+    EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
+    fixture.advance(0.02 + EngineFixture::kFrame);
+    EXPECT_EQ(fadeOpacity(), 0.0f);
+    fixture.advance(0.05);
+    EXPECT_GT(fadeScale().x, 0.0f);
+    EXPECT_LT(fadeScale().x, 1.25f);
+    fixture.advance(0.05 + 2 * EngineFixture::kFrame);
+    EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));
+}
+
+class FadePanelTouches : public SceneFlow, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        LoadingData::resetToInitialValues();
+        registerShellScreens(fixture.engine(), ShellScreenOptions{GetParam()});
+    }
+    bool romaneSelected() { return fixture.object("ToggleRomane").getComponent<Toggle>()->isOn(); }
+};
+
+TEST_P(FadePanelTouches, NothingUnderThePanelTakesATouchUntilItHasShrunk) {
+    fixture.engine().loadScreen("MainMenu");
+    fixture.step();
+    fixture.click("ToggleRomane");
+    EXPECT_FALSE(romaneSelected()) << "while the screen is being uncovered";
+    fixture.advance(kTransitionSeconds);
+    fixture.click("ToggleRomane");
+    EXPECT_TRUE(romaneSelected()) << "once the panel has shrunk";
+    fixture.advance(kTransitionSeconds);
+
+    // While the screen is covered for the level, the choice cannot be undone.
+    fixture.click("Start");
+    fixture.click("ToggleNumere");
+    fixture.click("ToggleRomane");
+    fixture.click("Start");
+    EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Romane"));
+    fixture.advance(kTransitionSeconds);
+    EXPECT_EQ(screen(), "intelege");
+    EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Romane"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverThePanelsLook, FadePanelTouches, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& look) {
+                             return look.param ? "ImageBlocks" : "ImageLetsThrough";
+                         });
+
+TEST_F(SceneFlow, ALoadAskedForWhileThePanelShrinksKeepsTheScreenCovered) {
+    fixture.engine().loadScreen("intelege");
+    while (fadeOpacity() > 0.0f) fixture.step();
+    fixture.step();
+    ASSERT_GT(fadeScale().x, 0.0f);
+    ASSERT_LT(fadeScale().x, 1.25f);
+
+    loader().Load("Despre");
+    fixture.advance(0.2);
+    EXPECT_EQ(fadeScale(), SceneLoader::kCoveringScale);
+    fixture.click("Back");
+    EXPECT_EQ(linesReading("Pressed Load"), 1) << "the covered screen takes no touch";
+    fixture.advance(0.2);
+    EXPECT_EQ(screen(), "Despre");
+}
+
+struct SliderCase {
+    float answerButtons;
+    float lives;
+    int32_t nrOptions;
+    int32_t nrLives;
+
+    friend std::ostream& operator<<(std::ostream& out, const SliderCase& c) {
+        return out << "sliders " << c.answerButtons << " and " << c.lives;
+    }
+};
+
+class StartingALevel : public SceneFlow, public ::testing::WithParamInterface<SliderCase> {};
+
+// The sliders here are wider than the set-up screen's and take any value, to show what reaches the level.
+TEST_P(StartingALevel, CopiesTheSlidersTruncatedWithinTheirRangesThenLoadsTheActivity) {
+    const SliderCase& c = GetParam();
+    open("MainMenu");
+    for (Slider* slider : {loader().nrItemi.get(), loader().nrVieti.get()}) {
+        slider->setWholeNumbers(false);
+        slider->setRange(-5, 20);
+    }
+    loader().nrItemi->setValue(c.answerButtons);
+    loader().nrVieti->setValue(c.lives);
+
+    loader().LoadFromScript();
+    EXPECT_EQ(LoadingData::nrOptions, c.nrOptions);
+    EXPECT_EQ(LoadingData::nrLives, c.nrLives);
+    fixture.advance(0.28);
+    EXPECT_EQ(screen(), "MainMenu");
+    fixture.advance(0.02 + EngineFixture::kFrame);
+    EXPECT_EQ(screen(), "intelege");
+}
+
+INSTANTIATE_TEST_SUITE_P(SliderValues, StartingALevel,
+                         ::testing::Values(SliderCase{4.0f, 3.0f, 4, 3},     //
+                                           SliderCase{3.9f, 2.99f, 3, 2},    // toward zero
+                                           SliderCase{8.99f, 10.5f, 8, 10},  // the highest
+                                           SliderCase{9.0f, 11.0f, 8, 10},   // beyond: the highest
+                                           SliderCase{1.99f, 0.99f, 2, 1},   // a level that a loss can end
+                                           SliderCase{-5.0f, -0.5f, 2, 1}));
+
+TEST_F(SceneFlow, TheWrittenActivityStartsWithTheButtonCountItHadAndTheLivesOfTheSlider) {
+    open("Alegere");
+    clickAndSettle("ToScrie");
+    ASSERT_FALSE(shown("Options"));
+    LoadingData::nrOptions = 7;
+    loader().nrVieti->setValue(3);
+
+    clickAndSettle("Start");
+    EXPECT_EQ(screen(), "scrie");
+    EXPECT_EQ(LoadingData::nrOptions, 7);
+    EXPECT_EQ(LoadingData::nrLives, 3);
+}
+
+TEST_F(SceneFlow, TheActivityToLoadIsReadWhenTheCoverIsComplete) {
+    open("MainMenu");
+    loader().LoadFromScript();
+    fixture.advance(0.1);
+    LoadingData::sceneToLoad = "vorbeste";
+    fixture.advance(kTransitionSeconds);
+    EXPECT_EQ(screen(), "vorbeste");
+}
+
+TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
+    open("MainMenu");
+    LoadingData::nrOptions = 7;
+    LoadingData::nrLives = 9;
+    clickAndSettle("ToggleNumere");
+    ASSERT_EQ(LoadingData::categorii.count(), 0);
+
+    fixture.click("Start");
+    const ObjectRef problem = fixture.object("Problem");
+    EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0})) << "nothing is covered";
+    expectScaleTween(problem, {0, 0, 0}, {1, 1, 1}, SceneLoader::kNoticeGrowSeconds, Ease::InBounce);
+    EXPECT_EQ(fixture.text("ProblemMsg"), "Trebuie să selectezi cel puțin o categorie.");
+    EXPECT_EQ(fixture.text("ProblemBtn"), "Am înțeles");
+    fixture.advance(1.0);
+    EXPECT_EQ(screen(), "MainMenu");
+    EXPECT_EQ(LoadingData::nrOptions, 7);
+    EXPECT_EQ(LoadingData::nrLives, 9);
+
+    fixture.click("ProblemClose");
+    expectScaleTween(problem, {1, 1, 1}, {0, 0, 0}, DiacriticeAlert::kCloseSeconds, Ease::OutBounce);
+    EXPECT_FALSE(problem.activeSelf());
+
+    // Closed, the notice lets the learner try again.
+    clickAndSettle("ToggleNumere");
+    clickAndSettle("Start");
+    EXPECT_EQ(screen(), "intelege");
+    EXPECT_EQ(LoadingData::nrLives, 5);
+}
+
+TEST_F(SceneFlow, TheActivityChoiceCaptionsCarryTheirDiacritics) {
+    open("Alegere");
+    EXPECT_EQ(fixture.text("VorbesteLabel"), "Vorbe\u0219te");
+    EXPECT_EQ(fixture.text("IntelegeLabel"), "\u00CEn\u021Belege");
+}
+
+}  // namespace
+}  // namespace numerale

@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/services/headless/HeadlessServices.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "shell/CategController.h"
+#include "shell/RotateAnim.h"
+#include "shell/SFXController.h"
+#include "shell/SettingsController.h"
+#include "shell/ShellScreens.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SoundAndDevice : public ShellTest {
+  protected:
+    int clicks() { return static_cast<int>(audioCalls("play", clickSource()).size()); }
+    int musicStarts() { return static_cast<int>(audioCalls("play", music()).size()); }
+    SettingsController& settings() { return *fixture.object("Settings").getComponent<SettingsController>(); }
+    int soundObjects() {
+        int count = 0;
+        for (const ObjectRef& root : fixture.engine().roots()) count += root.name() == "SFX" ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(SoundAndDevice, TheFirstSoundObjectOutlivesEveryLoadAndALaterOneRemovesItself) {
+    open("Alegere");
+    const ObjectRef first = fixture.object("SFX");
+    SFXController* controller = first.getComponent<SFXController>();
+    EXPECT_EQ(SFXController::instance(fixture.engine()), controller);
+    EXPECT_EQ(clickSource().clip.name, kClickClip.name);
+
+    open("MainMenu");  // it has a sound object of its own
+    EXPECT_EQ(soundObjects(), 1);
+    EXPECT_EQ(fixture.object("SFX"), first);
+    EXPECT_EQ(SFXController::instance(fixture.engine()), controller);
+    // The set-up screen's settings panel, built before that screen's own sound object, found the first.
+    ASSERT_EQ(settings().source.size(), 2u);
+    EXPECT_EQ(settings().source[0].get(), &clickSource());
+    EXPECT_EQ(settings().source[1].get(), &music());
+    // The removed object added no click of its own: one click per press.
+    fixture.click("ModeUp");
+    EXPECT_EQ(clicks(), 1);
+
+    open("intelege");
+    open("MainMenu");
+    EXPECT_EQ(soundObjects(), 1);
+    EXPECT_EQ(fixture.object("SFX"), first);
+}
+
+TEST_F(SoundAndDevice, ButtonsShownAtALoadClickOnceAndOthersNever) {
+    open("Alegere");
+    fixture.click("OpenSettings");
+    EXPECT_EQ(clicks(), 1) << "the first screen's buttons click once";
+    EXPECT_EQ(audioCalls("play", clickSource()).back().clip, kClickClip.name);
+
+    fixture.object("Canvas").child("HiddenPanel").setActive(true);
+    fixture.step();
+    fixture.click("HiddenButton");
+    const ObjectRef late = fixture.engine().createObject("Late", fixture.object("Canvas"));
+    late.setLayout(RectLayout::centred({100, 100}, {0, -500}));
+    late.addComponent<Button>();
+    fixture.step();
+    fixture.click("Late");
+    EXPECT_EQ(clicks(), 1) << "hidden at the load, or made after it";
+
+    open("MainMenu");
+    fixture.click("ModeUp");
+    fixture.click("UpNumere");
+    EXPECT_EQ(clicks(), 3);
+}
+
+TEST_F(SoundAndDevice, MusicPausesInTheActivitiesAndGoesOnElsewhere) {
+    open("Alegere");
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_EQ(musicStarts(), 1);
+
+    clickAndSettle("ToScrie");
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_EQ(musicStarts(), 1) << "playing music goes on without a restart";
+    clickAndSettle("Start");
+    ASSERT_EQ(screen(), "scrie");
+    EXPECT_FALSE(music().isPlaying());
+    clickAndSettle("Back");
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_EQ(musicStarts(), 2);
+
+    LoadingData::sceneToLoad = "vorbeste";
+    clickAndSettle("Start");
+    EXPECT_FALSE(music().isPlaying());
+    fixture.object("SFX").getComponent<SFXController>()->UpdateMusic();
+    EXPECT_TRUE(music().isPlaying()) << "a control can start it anywhere";
+    clickAndSettle("Next");
+    ASSERT_EQ(screen(), "Despre");
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_EQ(musicStarts(), 3);
+    fixture.object("SFX").getComponent<SFXController>()->UpdateMusic();
+    EXPECT_EQ(musicStarts(), 3);
+}
+
+struct StoredVolumeCase {
+    std::optional<std::string> stored;
+    float volume;
+
+    friend std::ostream& operator<<(std::ostream& out, const StoredVolumeCase& c) {
+        if (!c.stored) return out << "none stored";
+        return out << ::testing::PrintToString(*c.stored) << " plays at " << c.volume;
+    }
+};
+
+class StoredVolume : public SoundAndDevice, public ::testing::WithParamInterface<StoredVolumeCase> {};
+
+TEST_P(StoredVolume, IsAppliedToTheSecondSourceWhenThePanelIsBuilt) {
+    if (GetParam().stored) fixture.preferenceStore().setRaw("volume", *GetParam().stored);
+    open("Alegere");
+    EXPECT_EQ(music().volume(), GetParam().volume);
+    EXPECT_EQ(clickSource().volume(), 1.0f) << "only the second source";
+    for (const HeadlessAudioOutput::Call& call : audioCalls("setVolume", music())) {
+        EXPECT_EQ(call.volume, GetParam().volume);
+    }
+    EXPECT_EQ(fixture.preferenceStore().raw("volume"), GetParam().stored) << "building stores nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredTexts, StoredVolume,
+                         ::testing::Values(StoredVolumeCase{std::nullopt, 1.0f},
+                                           StoredVolumeCase{"0.25", 0.25f}, StoredVolumeCase{" 0.5 ", 0.5f},
+                                           StoredVolumeCase{"0", 0.0f}, StoredVolumeCase{"1.5", 1.0f},
+                                           StoredVolumeCase{"-0.5", 0.0f}, StoredVolumeCase{"3e38", 1.0f},
+                                           StoredVolumeCase{"", 1.0f}, StoredVolumeCase{"abc", 1.0f},
+                                           StoredVolumeCase{"0.25x", 1.0f}, StoredVolumeCase{"nan", 1.0f},
+                                           StoredVolumeCase{"NaN", 1.0f}, StoredVolumeCase{"inf", 1.0f},
+                                           StoredVolumeCase{"-inf", 1.0f}, StoredVolumeCase{"Infinity", 1.0f},
+                                           StoredVolumeCase{"1e999", 1.0f}, StoredVolumeCase{"-1e999", 1.0f},
+                                           StoredVolumeCase{"0x1p-2", 1.0f},
+                                           StoredVolumeCase{std::string("0.2\0"
+                                                                        "5",
+                                                                        4),
+                                                            1.0f}));
+
+TEST(PlayableVolume, IsAFiniteValueWithinTheRangeOrTheDefault) {
+    EXPECT_EQ(SettingsController::playableVolume(0.25f), 0.25f);
+    EXPECT_EQ(SettingsController::playableVolume(-0.0f), 0.0f);
+    EXPECT_EQ(SettingsController::playableVolume(2.0f), 1.0f);
+    EXPECT_EQ(SettingsController::playableVolume(-2.0f), 0.0f);
+    EXPECT_EQ(SettingsController::playableVolume(std::numeric_limits<float>::quiet_NaN()), 1.0f);
+    EXPECT_EQ(SettingsController::playableVolume(std::numeric_limits<float>::infinity()), 1.0f);
+    EXPECT_EQ(SettingsController::playableVolume(-std::numeric_limits<float>::infinity()), 1.0f);
+}
+
+TEST_F(SoundAndDevice, TheSettingsPanelOpensAndClosesWithEaseInBack) {
+    open("Alegere");
+    const ObjectRef panel = fixture.object("Settings");
+    fixture.click("OpenSettings");
+    expectScaleTween(panel, {0, 0, 0}, {1, 1, 1}, SettingsController::kPanelSeconds, Ease::InBack);
+    fixture.click("CloseSettings");
+    expectScaleTween(panel, {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds, Ease::InBack);
+    EXPECT_TRUE(panel.activeSelf());
+}
+
+TEST_F(SoundAndDevice, OpenTTSOpensTheDevicesVoiceSettings) {
+    open("Alegere");
+    settings().Open();
+    fixture.advance(kTransitionSeconds);
+    fixture.click("VoiceSettings");
+    ASSERT_EQ(fixture.speech().calls().size(), 1u);
+    EXPECT_EQ(fixture.speech().calls()[0].what, "openSettings");
+}
+
+TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
+    open("Alegere");
+    settings().Open();
+    fixture.advance(kTransitionSeconds);
+    fixture.object("Volume").getComponent<Slider>()->setValue(0.25f);
+
+    fixture.click("SaveVolume");
+    EXPECT_EQ(fixture.engine().preferences().getFloat("volume", -1.0f), 0.25f);
+    EXPECT_EQ(music().volume(), 0.25f);
+    expectScaleTween(fixture.object("Settings"), {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds,
+                     Ease::InBack);
+
+    // A new run of the app: a new engine over a preference store that holds the same text.
+    const std::optional<std::string> stored = fixture.preferenceStore().raw("volume");
+    ASSERT_TRUE(stored.has_value());
+    EngineServices services = headlessServices();
+    services.logPrinter = {};
+    static_cast<HeadlessPreferenceStore&>(*services.preferenceStore).setRaw("volume", *stored);
+    Engine restarted(std::move(services));
+    registerShellScreens(restarted);
+    restarted.loadScreen("Alegere");
+    const ObjectRef sound = restarted.find("SFX");
+    ASSERT_TRUE(sound.alive()) << "the new run has a sound object of its own";
+    EXPECT_EQ(SFXController::instance(restarted), sound.getComponent<SFXController>());
+    EXPECT_EQ(sound.child("Music").getComponent<AudioSource>()->volume(), 0.25f);
+}
+
+TEST_F(SoundAndDevice, SavingAVolumeThatIsNoNumberStoresAndPlaysTheDefault) {
+    open("Alegere");
+    music().setVolume(0.5f);
+    fixture.object("Volume").getComponent<Slider>()->setValue(std::numeric_limits<float>::quiet_NaN());
+    settings().Save();
+    EXPECT_EQ(fixture.engine().preferences().getFloat("volume", -1.0f), 1.0f);
+    EXPECT_EQ(music().volume(), 1.0f);
+}
+
+// The screens' data always has them; a screen without them still runs, silently.
+TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks) {
+    fixture.show("Bare", [](Engine& engine) {
+        const ObjectRef panel = engine.createObject("Settings");
+        Slider& volume = engine.createObject("Volume", panel).addComponent<Slider>();
+        volume.setRange(0, 1);
+        panel.addComponent<SettingsController>().slider = volume;
+        CategController& category = engine.createObject("RowBani").addComponent<CategController>();
+        category.categ = "Bani";
+        category.middle = engine.createObject("MiddleBani");
+        category.panel = engine.createObject("PanelBani");
+    });
+    fixture.step();
+    EXPECT_TRUE(settings().source.empty());
+    settings().Save();
+    fixture.object("RowBani").getComponent<CategController>()->Toggle(true);
+    fixture.advance(1.0);
+    EXPECT_TRUE(fixture.audio().calls().empty());
+    EXPECT_EQ(LoadingData::categorii.count(), 1);
+}
+
+TEST_F(SoundAndDevice, TheScreenStaysAwakeOnlyWhileTheAppIsInFront) {
+    open("Alegere");
+    std::vector<SleepPolicy> policies{fixture.device().sleepPolicy()};
+    auto after = [&](auto notify) {
+        notify();
+        fixture.step();
+        policies.push_back(fixture.device().sleepPolicy());
+    };
+    Engine& engine = fixture.engine();
+    after([&] { engine.notifyFocus(false); });
+    after([&] { engine.notifyFocus(true); });
+    after([&] { engine.notifyPause(true); });
+    after([&] { engine.notifyPause(false); });
+    after([&] { engine.notifyQuit(); });
+    EXPECT_THAT(policies,
+                ElementsAre(SleepPolicy::NeverSleep, SleepPolicy::SystemSetting, SleepPolicy::NeverSleep,
+                            SleepPolicy::SystemSetting, SleepPolicy::NeverSleep, SleepPolicy::SystemSetting));
+}
+
+TEST_F(SoundAndDevice, QuittingLogsTheSecondsSinceTheStart) {
+    fixture.engine().loadScreen("Alegere");
+    fixture.advance(83.0, 0.25f);
+    fixture.engine().notifyQuit();
+    fixture.step(1, 0.25f);
+    EXPECT_EQ(linesReading("Application ending after 83.25 seconds"), 1);
+}
+
+TEST_F(SoundAndDevice, TheDecorationTurnsBySpeedTimesTheFrameTime) {
+    open("Alegere");
+    const ObjectRef decor = fixture.object("Decor");
+    decor.setRotation(0);
+    fixture.step();
+    EXPECT_NEAR(decor.rotation(), 1.5f, 1e-4f);
+    fixture.step(59);
+    EXPECT_NEAR(decor.rotation(), 90.0f, 1e-3f) << "a quarter turn a second";
+    fixture.step(300);
+    EXPECT_NEAR(decor.rotation(), 180.0f, 1e-2f) << "within one turn after 450 degrees";
+
+    decor.getComponent<RotateAnim>()->speed = -90.0f;
+    decor.setRotation(0);
+    fixture.step(60);
+    EXPECT_NEAR(decor.rotation(), -90.0f, 1e-3f) << "clockwise";
+}
+
+}  // namespace
+}  // namespace numerale
