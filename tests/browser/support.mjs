@@ -1,0 +1,123 @@
+// What the browser tests share: the app served from its build folder on a free port, Debian's Chromium driven
+// by playwright-core (never a downloaded browser), stand-ins for speech synthesis and recognition injected
+// into the page before the app loads, and a record of every page and console error.
+import {spawn} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repository = path.resolve(here, '../..');
+export const appFolder = path.join(repository, 'build/web/app');
+export const screenshots = path.join(repository, 'build/screenshots');
+
+export const PHONE = {width: 360, height: 640};
+export const DESKTOP = {width: 1280, height: 800};
+
+// Starts the app's server on a free port; resolves to {url, stop}.
+export function serveApp({root = appFolder} = {}) {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0'],
+      {stdio: ['ignore', 'pipe', 'inherit']});
+    server.stdout.setEncoding('utf8');
+    server.stdout.on('data', (line) => {
+      const address = /http:\/\/[\d.]+:\d+\//.exec(line);
+      if (address) resolve({url: address[0], stop: () => server.kill()});
+    });
+    server.on('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
+  });
+}
+
+export function chromiumPath() {
+  return process.env.CHROMIUM || '/usr/bin/chromium';
+}
+
+export async function launchBrowser() {
+  const flags = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--disable-gpu', '--autoplay-policy=no-user-gesture-required'];
+  return chromium.launch({executablePath: chromiumPath(), args: flags});
+}
+
+// Replaces speech synthesis with a recorder of utterances (headless Chromium has no voices) and speech
+// recognition with a stand-in that the test makes hear texts.
+export function standIns() {
+  globalThis.__spoken = [];
+  class Utterance {
+    constructor(text) {
+      this.text = text;
+      this.lang = '';
+      this.rate = 1;
+      this.voice = null;
+    }
+  }
+  const synthesis = {
+    speaking: false,
+    pending: false,
+    speak(utterance) {
+      globalThis.__spoken.push({text: utterance.text, lang: utterance.lang});
+    },
+    cancel() {},
+    getVoices() {
+      return [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+    },
+    addEventListener() {},
+  };
+  Object.defineProperty(globalThis, 'speechSynthesis', {value: synthesis, configurable: true});
+  Object.defineProperty(globalThis, 'SpeechSynthesisUtterance', {value: Utterance, configurable: true});
+
+  globalThis.__recognisers = [];
+  class Recogniser {
+    constructor() {
+      this.lang = '';
+      this.interimResults = false;
+      this.maxAlternatives = 1;
+      this.continuous = false;
+      this.listening = false;
+      globalThis.__recognisers.push(this);
+    }
+    start() {
+      if (this.listening) throw new DOMException('already started', 'InvalidStateError');
+      this.listening = true;
+      if (this.onstart) this.onstart();
+    }
+    stop() {
+      if (!this.listening) return;
+      this.listening = false;
+      if (this.onend) this.onend();
+    }
+    abort() {
+      this.stop();
+    }
+  }
+  Object.defineProperty(globalThis, 'SpeechRecognition', {value: Recogniser, configurable: true});
+  Object.defineProperty(globalThis, 'webkitSpeechRecognition', {value: Recogniser, configurable: true});
+}
+
+// A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
+export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7'} = {}) {
+  const context = await browser.newContext({viewport, permissions, hasTouch: false});
+  await context.addInitScript(standIns);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console error: ${message.text()}`);
+  });
+  await page.goto(url + query);
+  await page.waitForSelector('#loading', {state: 'detached'});
+  return {context, page, errors};
+}
+
+export async function screenshot(page, name) {
+  mkdirSync(screenshots, {recursive: true});
+  await page.screenshot({path: path.join(screenshots, `${name}.png`)});
+}
+
+// A tap where the learner sees the element: at the centre of its box, through the page's pointer, so that
+// the app's own hit testing decides what it reaches.
+export async function tap(page, locator) {
+  await locator.waitFor({state: 'visible'});
+  const box = await locator.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
