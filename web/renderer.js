@@ -284,6 +284,8 @@
     describeControl(entry) {
       const node = entry.node;
       const element = entry.element;
+      if (node.label) element.setAttribute('aria-label', node.label);
+      else element.removeAttribute('aria-label');
       if (node.control === 'button' || node.control === 'toggle') {
         element.disabled = !node.interactable;
         if (node.control === 'toggle') element.setAttribute('aria-checked', node.on ? 'true' : 'false');

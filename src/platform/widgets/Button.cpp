@@ -11,6 +11,7 @@ void Button::onPointerClick(const PointerEvent& /*event*/) {
 void Button::describe(SnapshotNode& node) const {
     node.control = ControlKind::Button;
     node.interactable = interactable;
+    node.accessibleName = accessibleName;
 }
 
 }  // namespace numerale

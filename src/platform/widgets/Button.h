@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/widgets/UiEvent.h"
 
@@ -11,6 +13,7 @@ class Button : public ComponentOf<Button> {
   public:
     UiEvent<> onClick;
     bool interactable = true;
+    std::string accessibleName;  // for screen readers, when no text inside the control says what it does
 
     PointerRole pointerRole() const override { return PointerRole::Receives; }
     void onPointerClick(const PointerEvent& event) override;

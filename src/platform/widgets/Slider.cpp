@@ -42,6 +42,7 @@ void Slider::follow(const PointerEvent& event) {
 void Slider::describe(SnapshotNode& node) const {
     node.control = ControlKind::Slider;
     node.interactable = interactable;
+    node.accessibleName = accessibleName;
     node.value = value_;
     node.minValue = minValue_;
     node.maxValue = maxValue_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/widgets/UiEvent.h"
 
@@ -10,6 +12,7 @@ namespace numerale {
 class Slider : public ComponentOf<Slider> {
   public:
     bool interactable = true;
+    std::string accessibleName;  // for screen readers, when no text inside the control says what it does
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }

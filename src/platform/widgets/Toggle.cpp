@@ -18,6 +18,7 @@ void Toggle::onPointerClick(const PointerEvent& /*event*/) {
 void Toggle::describe(SnapshotNode& node) const {
     node.control = ControlKind::Toggle;
     node.interactable = interactable;
+    node.accessibleName = accessibleName;
     node.isOn = isOn_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/widgets/UiEvent.h"
 
@@ -11,6 +13,7 @@ class Toggle : public ComponentOf<Toggle> {
     ObjectRef graphic;
     UiEvent<bool> onValueChanged;
     bool interactable = true;
+    std::string accessibleName;  // for screen readers, when no text inside the control says what it does
 
     bool isOn() const { return isOn_; }
     // Announces the change to `onValueChanged` when the value changes.

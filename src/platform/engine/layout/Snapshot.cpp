@@ -38,7 +38,7 @@ bool operator==(const SnapshotLook& a, const SnapshotLook& b) {
 bool operator==(const SnapshotNode& a, const SnapshotNode& b) {
     return a.id == b.id && a.parent == b.parent && a.siblingIndex == b.siblingIndex &&
            static_cast<const SnapshotLook&>(a) == static_cast<const SnapshotLook&>(b) && a.name == b.name &&
-           a.text == b.text && a.shape == b.shape;
+           a.text == b.text && a.shape == b.shape && a.accessibleName == b.accessibleName;
 }
 
 const SnapshotNode* Snapshot::find(std::string_view name) const {
@@ -70,6 +70,7 @@ void Snapshot::describe(const Engine& engine, const DrawnObject& place, Snapshot
     static_cast<SnapshotLook&>(shown) = SnapshotLook{};
     shown.text.clear();
     shown.shape.clear();
+    shown.accessibleName.clear();
     shown.id = place.id;
     shown.parent = place.parent;
     shown.siblingIndex = place.siblingIndex;

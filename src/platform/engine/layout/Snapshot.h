@@ -59,6 +59,7 @@ struct SnapshotNode : SnapshotLook {
     std::string name;
     std::string text;   // a label's
     std::string shape;  // an image's
+    std::string accessibleName;  // a control's name for screen readers, when its texts do not say it
 
     friend bool operator==(const SnapshotNode& a, const SnapshotNode& b);
 };

@@ -154,6 +154,10 @@ void writeText(JsonWriter& json, const SnapshotNode& node) {
 void writeControl(JsonWriter& json, const SnapshotNode& node) {
     json.key("control");
     json.string(controlName(node.control));
+    if (!node.accessibleName.empty()) {
+        json.key("label");
+        json.string(node.accessibleName);
+    }
     json.key("interactable");
     json.boolean(node.interactable);
     if (node.control == ControlKind::Toggle) {

@@ -1,0 +1,109 @@
+#include "screens/ScreenKit.h"
+
+#include <utility>
+
+namespace numerale::kit {
+
+RectLayout at(Vec2 anchor, Vec2 size, Vec2 offset) {
+    RectLayout layout;
+    layout.anchorMin = layout.anchorMax = layout.pivot = anchor;
+    layout.sizeDelta = size;
+    layout.anchoredPosition = offset;
+    return layout;
+}
+
+RectLayout atTop(Vec2 size, float fromTop, float fromCentre) {
+    return at({0.5f, 1.0f}, size, {fromCentre, -fromTop});
+}
+
+RectLayout atBottom(Vec2 size, float fromBottom, float fromCentre) {
+    return at({0.5f, 0.0f}, size, {fromCentre, fromBottom});
+}
+
+RectLayout inset(float left, float bottom, float right, float top) {
+    RectLayout layout = RectLayout::stretched();
+    layout.setOffsetMin({left, bottom});
+    layout.setOffsetMax({-right, -top});
+    return layout;
+}
+
+ObjectRef box(const ObjectRef& parent, std::string_view name, const RectLayout& layout) {
+    const ObjectRef made = parent.engine()->createObject(name, parent);
+    made.setLayout(layout);
+    return made;
+}
+
+Image& paint(const ObjectRef& object, Color color, std::string_view shape) {
+    Image& image = object.addComponent<Image>();
+    image.color = color;
+    image.shape = std::string(shape);
+    return image;
+}
+
+ObjectRef decoration(const ObjectRef& parent, std::string_view name, const RectLayout& layout, Color color,
+                     std::string_view shape) {
+    const ObjectRef made = box(parent, name, layout);
+    paint(made, color, shape).blocksPointer = false;
+    return made;
+}
+
+Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
+            TextStyle style) {
+    Label& label = box(parent, name, layout).addComponent<Label>();
+    label.text = std::string(caption);
+    label.fontSize = style.size;
+    label.color = style.color;
+    label.bold = style.bold;
+    label.wrap = style.wrap;
+    label.alignment = style.alignment;
+    label.verticalAlignment = style.verticalAlignment;
+    return label;
+}
+
+namespace {
+
+Button& clickable(const ObjectRef& object, std::function<void()> onClick) {
+    Button& made = object.addComponent<Button>();
+    if (onClick) made.onClick.bind(object, [onClick = std::move(onClick)](ObjectRef) { onClick(); });
+    return made;
+}
+
+}  // namespace
+
+Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
+               Color color, std::function<void()> onClick) {
+    const ObjectRef made = box(parent, name, layout);
+    paint(made, color, "rounded");
+    Button& pressed = clickable(made, std::move(onClick));
+    text(made, "Caption", caption, inset(6, 2, 6, 2), {Theme::kButtonFont, Theme::kOnColour, true});
+    return pressed;
+}
+
+Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture,
+                   std::string_view spokenName, const RectLayout& layout, Color color, std::function<void()> onClick) {
+    const ObjectRef made = box(parent, name, layout);
+    paint(made, color, "circle");
+    Button& pressed = clickable(made, std::move(onClick));
+    pressed.accessibleName = std::string(spokenName);
+    decoration(made, "Icon", inset(layout.sizeDelta.x * 0.25f, layout.sizeDelta.y * 0.25f, layout.sizeDelta.x * 0.25f,
+                                   layout.sizeDelta.y * 0.25f),
+               Theme::kOnColour, picture);
+    return pressed;
+}
+
+Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest, float highest,
+               float value, bool wholeNumbers) {
+    Slider& made = box(parent, name, layout).addComponent<Slider>();
+    made.setRange(lowest, highest);
+    made.setWholeNumbers(wholeNumbers);
+    made.setValue(value);
+    return made;
+}
+
+ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color) {
+    const ObjectRef made = box(parent, name, RectLayout::stretched());
+    paint(made, color);  // an image blocks the pointer
+    return made;
+}
+
+}  // namespace numerale::kit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
+#include "screens/Theme.h"
+
+namespace numerale {
+
+// The pieces screens are built of, so that each screen's data reads top to bottom as the screen looks.
+// Layout boxes are given in the parent's box, y up from its lower-left corner.
+namespace kit {
+
+// Boxes placed by an anchor point of the parent and the same point of the box (0, 0 the lower left, 1, 1 the
+// upper right), moved by `offset`.
+RectLayout at(Vec2 anchor, Vec2 size, Vec2 offset = {});
+RectLayout atTop(Vec2 size, float fromTop, float fromCentre = 0);
+RectLayout atBottom(Vec2 size, float fromBottom, float fromCentre = 0);
+// The parent's box less `left`, `bottom`, `right` and `top`.
+RectLayout inset(float left, float bottom, float right, float top);
+
+ObjectRef box(const ObjectRef& parent, std::string_view name, const RectLayout& layout);
+// A coloured shape filling `object` ("rect", "rounded", "pill", "circle" or a picture: "heart", "star", ...).
+Image& paint(const ObjectRef& object, Color color, std::string_view shape = "rect");
+// A box that is only a shape, letting the pointer through.
+ObjectRef decoration(const ObjectRef& parent, std::string_view name, const RectLayout& layout, Color color,
+                     std::string_view shape);
+
+struct TextStyle {
+    float size = Theme::kBodyFont;
+    Color color = Theme::kText;
+    bool bold = false;
+    bool wrap = false;
+    HorizontalAlignment alignment = HorizontalAlignment::Centre;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+};
+Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
+            TextStyle style = {});
+
+// A rounded coloured button with a caption "Caption" that fills it; `onClick` runs on each click.
+Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
+               Color color = Theme::kPrimary, std::function<void()> onClick = {});
+// A round button that shows a picture; `name` says what it does to screen readers.
+Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture, std::string_view spokenName,
+                   const RectLayout& layout, Color color = Theme::kPrimary, std::function<void()> onClick = {});
+
+// A slider of whole numbers (or not) from `lowest` to `highest` at `value`: a track the learner drags along.
+Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest, float highest,
+               float value, bool wholeNumbers);
+
+// A full-screen panel that covers what lies beneath and takes every touch while it is shown.
+ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color);
+
+}  // namespace kit
+}  // namespace numerale

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/layout/Geometry.h"
+
+namespace numerale {
+
+// The one look of every screen: colours, sizes and the type scale, in the stage's units (a 360 × 640 screen,
+// where a unit is a CSS pixel on a phone held upright).
+struct Theme {
+    static constexpr Vec2 kStage{360, 640};
+
+    static constexpr Color kBackground{0.933f, 0.957f, 0.984f, 1};
+    static constexpr Color kCard{1, 1, 1, 1};
+    static constexpr Color kPrimary{0.169f, 0.424f, 0.690f, 1};
+    static constexpr Color kPrimaryLight{0.851f, 0.906f, 0.965f, 1};
+    static constexpr Color kStart{0.184f, 0.620f, 0.267f, 1};
+    static constexpr Color kSpeak{0.780f, 0.294f, 0.153f, 1};
+    static constexpr Color kWrite{0.467f, 0.298f, 0.690f, 1};
+    static constexpr Color kHeart{0.839f, 0.251f, 0.271f, 1};
+    static constexpr Color kHeartEmpty{0.827f, 0.851f, 0.882f, 1};
+    static constexpr Color kStar{0.965f, 0.722f, 0.102f, 1};
+    static constexpr Color kStarEmpty{0.827f, 0.851f, 0.882f, 1};
+    static constexpr Color kText{0.110f, 0.169f, 0.227f, 1};
+    static constexpr Color kMutedText{0.310f, 0.376f, 0.447f, 1};
+    static constexpr Color kOnColour{1, 1, 1, 1};
+    static constexpr Color kShade{0.04f, 0.08f, 0.16f, 0.55f};
+    static constexpr Color kClear{0, 0, 0, 0};
+
+    static constexpr float kTitleFont = 28;
+    static constexpr float kHeadingFont = 22;
+    static constexpr float kButtonFont = 20;
+    static constexpr float kBodyFont = 18;
+    static constexpr float kSmallFont = 15;
+
+    static constexpr float kTouch = 48;  // the smallest side of anything touched
+    static constexpr float kButtonHeight = 56;
+    static constexpr float kMargin = 12;
+    static constexpr float kGap = 8;
+};
+
+}  // namespace numerale
