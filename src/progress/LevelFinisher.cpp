@@ -28,6 +28,8 @@ int32_t percentage(const Categorie& score) {
 }  // namespace
 
 void LevelFinisher::LevelFinished() {
+    if (built_) return;
+    built_ = true;
     engine().log().log("You lost");
     appendTimes();
     engine().tweens().scale(*this, stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
