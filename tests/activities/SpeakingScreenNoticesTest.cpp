@@ -5,6 +5,7 @@
 #include "activities/DiacriticeBtn.h"
 #include "activities/MicrophoneTest.h"
 #include "content/LoadingData.h"
+#include "platform/engine/time/Easing.h"
 #include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
 
@@ -80,7 +81,8 @@ TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClos
     EXPECT_EQ(fixture.text("Btn"), "Am înțeles");
 
     alert.getComponent<DiacriticeAlertVorbeste>()->Close();
-    fixture.advance(0.2);
+    fixture.step(12);  // 0.2 s: half way, out-bounced
+    EXPECT_NEAR(alert.scale().x, 1.0f - Easing::apply(Ease::OutBounce, 0.5f), 1e-3f);
     EXPECT_TRUE(alert.activeSelf());
     fixture.advance(0.25);
     EXPECT_EQ(alert.scale(), (Vec3{0, 0, 0}));
@@ -89,8 +91,7 @@ TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClos
     alert.child("Msg").getComponent<Label>()->text = "";
     alert.setScale({1, 1, 1});
     alert.setActive(true);
-    EXPECT_EQ(fixture.text("Btn"), "Am înțeles");
-    EXPECT_NE(fixture.text("Msg"), "");
+    EXPECT_EQ(fixture.text("Msg"), DiacriticeAlertVorbeste::kMessage);
 }
 
 TEST_F(SpeakingScreenNotices, TheInstructionTellsTheLearnerToHoldTheButtonWhileSpeaking) {
