@@ -81,13 +81,35 @@ TEST(HeadlessTextToSpeech, ClearForgetsTheCallsButNotTheLocale) {
     EXPECT_EQ(speech.locale(), "ro-RO");
 }
 
+// Posts a task that calls `method` on the activity, taking and giving back the handles on each thread.
+HostStatus postCallOf(HeadlessHostActivity& host, const std::string& method) {
+    const HostResult<HostHandle> playerClass = host.acquirePlayerClass();
+    const HostResult<HostHandle> activity = host.currentActivity(playerClass.value());
+    const HostStatus posted = host.runOnUiThread(activity.value(), [method](HostActivity& ui) {
+        const HostHandle uiClass = ui.acquirePlayerClass().value();
+        const HostHandle uiActivity = ui.currentActivity(uiClass).value();
+        const HostStatus called = ui.callMethod(uiActivity, method, {});
+        ui.release(uiActivity);
+        ui.release(uiClass);
+        return called;
+    });
+    host.release(activity.value());
+    host.release(playerClass.value());
+    return posted;
+}
+
 TEST(HeadlessHostActivity, RecordsThePostedCallsInOrder) {
     HeadlessHostActivity host;
-    host.post("StartListening");
-    host.post("StopListening");
-    EXPECT_THAT(host.posted(), ElementsAre("StartListening", "StopListening"));
+    EXPECT_TRUE(postCallOf(host, "StartListening").ok());
+    EXPECT_TRUE(postCallOf(host, "StopListening").ok());
+    EXPECT_THAT(host.calledMethods(), IsEmpty());
+    EXPECT_EQ(host.runPostedTasks(), 2);
+    EXPECT_THAT(host.calledMethods(), ElementsAre("StartListening", "StopListening"));
+    EXPECT_EQ(host.heldHandles(), 0);
+    EXPECT_EQ(host.badReleases(), 0);
     host.clear();
-    EXPECT_THAT(host.posted(), IsEmpty());
+    EXPECT_THAT(host.calls(), IsEmpty());
+    EXPECT_THAT(host.calledMethods(), IsEmpty());
 }
 
 struct MeasureCase {

@@ -23,6 +23,8 @@ std::string minutesOf(int32_t seconds) {
 }  // namespace
 
 void LevelFinisher::LevelFinished() {
+    if (built_) return;
+    built_ = true;
     engine().log().log("You lost");
     appendTimes();
     engine().tweens().scale(*this, stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);

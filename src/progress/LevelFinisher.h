@@ -10,7 +10,8 @@
 namespace numerale {
 
 // The end-of-level summary: total time, item count, average time per item and a row of stars per category
-// that had items. Its labels and rows are appended to, so it is built once per level.
+// that had items. Its labels and rows are appended to, so it is built once per level: a second call changes
+// nothing.
 class LevelFinisher : public ComponentOf<LevelFinisher> {
   public:
     static constexpr float kGrowSeconds = 0.5f;
@@ -36,6 +37,8 @@ class LevelFinisher : public ComponentOf<LevelFinisher> {
   private:
     void appendTimes();
     void appendCategoryRows();
+
+    bool built_ = false;
 };
 
 }  // namespace numerale

@@ -115,6 +115,23 @@ TEST_F(LevelSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce
     EXPECT_EQ(lives().indexer, -1);
 }
 
+TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
+    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    startLevel(3);
+    LevelFinisher& finisher = *fixture.object("Finisher").getComponent<LevelFinisher>();
+    finisher.LevelFinished();
+    fixture.advance(1.0);
+    finisher.LevelFinished();
+    lives().loseLife();
+    lives().loseLife();
+    lives().loseLife();
+    EXPECT_EQ(countLines("You lost"), 1);
+    EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:00");
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 0.00 secunde");
+    EXPECT_THAT(rows(), ElementsAre("RowA Numere: 1/2 1"));
+}
+
 TEST_F(LevelSummary, ASingleLifeEndsTheLevelAtTheFirstLoss) {
     startLevel(1);
     lives().loseLife();

@@ -1,0 +1,183 @@
+#include "activities/AndroidBridge.h"
+
+#include <utility>
+
+#include "activities/PresentedItem.h"
+#include "activities/SpeechButton.h"
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "platform/text/TextCase.h"
+
+namespace numerale {
+
+void AndroidBridge::start() {
+    engine().speech().initialise(kSpeechLocale);
+    speechBtn = speechButton.getComponent<SpeechButton>();
+    object().setName(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME);
+    LoadingData::nrItemi = 0;
+    engine().log().log("Started");
+    presentNext();
+    if (Label* shown = title.get()) shown->text = answer.written;
+    scaleTitle(1.0f, {});
+}
+
+void AndroidBridge::StartListening() { post("StartListening"); }
+
+void AndroidBridge::StopListening() { post("StopListening"); }
+
+void AndroidBridge::Next() {
+    engine().tweens().scale(*this, hintPanel, {0, 0, 0}, transitionSpeed);
+    engine().sequences().stopAll(*this);
+    Load();
+}
+
+void AndroidBridge::ShowAnswer() {
+    const std::vector<Label*> labels = hintPanel.componentsInChildren<Label>(true);
+    if (!labels.empty()) labels.front()->text = CapitalizeFirst(answer.words);
+    engine().tweens().scale(*this, hintPanel, {1, 1, 1}, transitionSpeed);
+}
+
+void AndroidBridge::FinishLevel() {
+    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+}
+
+void AndroidBridge::OnResult(const std::string& recognizedResult) {
+    if (answered_ || examine(recognizedResult)) return;
+    StopListening();
+    startFeedback(Wrong());
+}
+
+void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
+    if (!answered_) examine(recognizedResult);
+}
+
+void AndroidBridge::OnLog(const std::string& /*text*/) {}
+
+void AndroidBridge::OnMistake(const std::string& /*text*/) {
+    if (!answered_) startFeedback(Wrong());
+}
+
+bool AndroidBridge::receiveMessage(std::string_view method, const std::string& text) {
+    if (method == "OnResult") {
+        OnResult(text);
+    } else if (method == "onPartialResults") {
+        onPartialResults(text);
+    } else if (method == "OnLog") {
+        OnLog(text);
+    } else if (method == "OnMistake") {
+        OnMistake(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string AndroidBridge::CapitalizeFirst(std::string_view s) { return NrGenerator::CapitalizeFirst(s); }
+
+void AndroidBridge::Load() {
+    engine().log().log("Loaded");
+    presentNext();
+    // The words are spoken while the title still shows the previous item and shrinks.
+    scaleTitle(0.0f, [this] { OnComplete(); });
+}
+
+void AndroidBridge::OnComplete() {
+    if (Label* shown = title.get()) shown->text = answer.written;
+    scaleTitle(1.0f, {});
+}
+
+Sequence AndroidBridge::Corect() {
+    return Sequence()
+        .then([this] {
+            if (acordPunctaj) LoadingData::categorii.countAnsweredRight(categCorect);
+            playFeedback(correctSounds);
+        })
+        .waitFor([this] { return clipSeconds() + kAfterSuccessClip; })
+        .then([this] {
+            speechButton.setActive(true);
+            Next();
+        });
+}
+
+Sequence AndroidBridge::Wrong() {
+    return Sequence()
+        .then([this] {
+            acordPunctaj = false;
+            playFeedback(errorSounds);
+        })
+        .waitFor([this] { return clipSeconds() + kAfterErrorClip; })
+        .then([this] { speechButton.setActive(true); });
+}
+
+void AndroidBridge::presentNext() {
+    NrGenerator* items = generator.get();
+    if (items == nullptr) return;
+    PresentedItem presented = PresentedItem::drawNext(*items);
+    answer = std::move(presented.item);
+    categCorect = std::move(presented.category);
+    acordPunctaj = true;
+    answered_ = false;
+    // A feedback ended before its last step would otherwise leave the button hidden.
+    speechButton.setActive(true);
+    engine().speech().speak(answer.words);
+}
+
+void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
+    if (Label* shown = title.get()) {
+        engine().tweens().scale(*this, shown->object(), {to, to, to}, kTitleSeconds, Ease::Linear,
+                                std::move(onComplete));
+    }
+}
+
+bool AndroidBridge::examine(std::string_view recognized) {
+    const std::string expected = TextCase::toLower(answer.spoken);
+    for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
+        if (Label* results = resultsTxt.get()) results->text += alternative + "\n";
+        if (TextCase::toLower(alternative).find(expected) != std::string::npos) {
+            answered_ = true;
+            startFeedback(Corect());
+            return true;
+        }
+    }
+    return false;
+}
+
+void AndroidBridge::post(std::string_view method) {
+    const HostStatus posted = AndroidBridgeUtils::AndroidRunnableCall(engine().host(), method);
+    if (!posted.ok()) engine().log().error(std::string(method) + " not posted: " + posted.errorMessage());
+}
+
+void AndroidBridge::startFeedback(Sequence feedback) {
+    engine().sequences().stopAll(*this);
+    engine().sequences().start(*this, std::move(feedback));
+}
+
+void AndroidBridge::playFeedback(const std::vector<AudioClip>& clips) {
+    if (SpeechButton* button = speechBtn.get()) button->StopEffect();
+    AudioSource* player = Source.get();
+    if (player != nullptr && !clips.empty()) {
+        const int32_t index = engine().random().range(0, static_cast<int32_t>(clips.size()));
+        player->clip = clips[static_cast<size_t>(index)];
+        player->play();
+    }
+    speechButton.setActive(false);
+}
+
+float AndroidBridge::clipSeconds() const {
+    const AudioSource* player = Source.get();
+    return player != nullptr ? player->clip.length : 0.0f;
+}
+
+void AndroidBridge::remapReferences(ReferenceRemap& remap) {
+    remap(title);
+    remap(resultsTxt);
+    remap(hintPanel);
+    remap(Source);
+    remap(generator);
+    remap(speechButton);
+    remap(speechBtn);
+    remap(finisher);
+}
+
+}  // namespace numerale

@@ -1,0 +1,45 @@
+#include "activities/SpeechButton.h"
+
+#include "activities/AndroidBridge.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+
+namespace numerale {
+
+void SpeechButton::start() {
+    StopEffect();
+    speed = speedEffect;
+}
+
+void SpeechButton::update() {
+    if (!effect.activeInHierarchy()) return;
+    scale += engine().deltaTime() * speed;
+    if (scale > scaleEffect) speed = -speedEffect;
+    if (scale < scaleEffect - 0.1f) speed = speedEffect;
+    effect.setScale({scale, scale, 1.0f});
+}
+
+void SpeechButton::onPointerDown(const PointerEvent& event) {
+    if (heldBy_) return;
+    heldBy_ = event.pointer;
+    effect.setActive(true);
+    scale = 1.0f;
+    if (AndroidBridge* controller = sample.get()) controller->StartListening();
+}
+
+void SpeechButton::onPointerUp(const PointerEvent& event) {
+    if (heldBy_ != event.pointer) return;
+    heldBy_.reset();
+    StopEffect();
+    if (event.forced) return;
+    if (AndroidBridge* controller = sample.get()) controller->StopListening();
+}
+
+void SpeechButton::StopEffect() { effect.setActive(false); }
+
+void SpeechButton::remapReferences(ReferenceRemap& remap) {
+    remap(sample);
+    remap(effect);
+}
+
+}  // namespace numerale

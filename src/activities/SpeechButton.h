@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/engine/ComponentRef.h"
+
+namespace numerale {
+
+class AndroidBridge;
+
+// The press-and-hold speech button: the host listens while the learner holds it, and a halo pulses around
+// it. Only the pointer that pressed it counts, and only the learner's own release stops the listening: a
+// release that the engine forces (the button hidden or disabled, the pointer cancelled) just ends the halo.
+class SpeechButton : public ComponentOf<SpeechButton> {
+  public:
+    ComponentRef<AndroidBridge> sample;
+    ObjectRef effect;          // the halo, shown while the button is held
+    float speedEffect = 1.0f;  // scale units per second
+    float scaleEffect = 1.2f;  // the top of the pulse
+    float speed = 0.0f;
+    float scale = 1.0f;
+
+    void start() override;
+    // The pulse, while the halo shows: up to just above scaleEffect, then between about scaleEffect - 0.1
+    // and scaleEffect.
+    void update() override;
+    PointerRole pointerRole() const override { return PointerRole::Receives; }
+    void onPointerDown(const PointerEvent& event) override;
+    void onPointerUp(const PointerEvent& event) override;
+
+    void StopEffect();
+
+    void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    std::optional<int32_t> heldBy_;
+};
+
+}  // namespace numerale

@@ -1,0 +1,349 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "activities/AndroidBridge.h"
+#include "activities/SpeakingScreen.h"
+#include "activities/SpeechButton.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// From the match to the next item: the clip and 0.3 s; from a failure to the button's return: the clip and
+// 0.2 s.
+constexpr double kSuccessWait = 1.8;
+constexpr double kFailureWait = 1.7;
+
+using AndroidBridgeStart = SpeakingScreen;
+
+TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
+    open();
+    ASSERT_TRUE(fixture.engine().find("AndroidBridge"));
+    EXPECT_FALSE(fixture.engine().find("Controller"));
+    EXPECT_EQ(fixture.speech().locale(), "ro-RO");
+    EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(bridge().categCorect, "Numere");
+    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_EQ(fixture.text("Title"), bridge().answer.written);
+    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().answer.words));
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
+    EXPECT_TRUE(speechButton.activeSelf());
+    EXPECT_FALSE(halo.activeSelf());
+}
+
+using Examination = SpeakingScreen;
+
+TEST_F(Examination, AppendsEachAlternativeUpToTheFirstThatContainsTheSpokenForm) {
+    open();
+    answerIs(8);  // opt
+    send("OnResult", "8~Opt sute~opt");
+    EXPECT_EQ(fixture.text("Results"), "8\nOpt sute\n");
+    EXPECT_EQ(numere().curent, 1);
+    EXPECT_THAT(hostCalls(), IsEmpty());  // no "StopListening" after a match
+    EXPECT_FALSE(speechButton.activeSelf());
+    EXPECT_THAT(clipsPlayed(), ElementsAre(::testing::AnyOf("bravo", "excelent")));
+}
+
+struct MatchCase {
+    const char* spoken;
+    const char* recognized;
+    bool matches;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.spoken << " in " << c.recognized; }
+
+class Matching : public SpeakingScreen, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(Matching, ComparesLowerCasedTextsByContainment) {
+    open();
+    bridge().answer.spoken = GetParam().spoken;
+    send("onPartialResults", GetParam().recognized);
+    EXPECT_EQ(numere().curent, GetParam().matches ? 1 : 0);
+    EXPECT_EQ(speechButton.activeSelf(), !GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alternatives, Matching,
+                         ::testing::Values(MatchCase{"opt", "optzeci", true}, MatchCase{"opt", "OPT", true},
+                                           MatchCase{"Opt", "opt", true}, MatchCase{"șapte", "ȘAPTE", true},
+                                           MatchCase{"două", "DOUĂ SUTE", true},
+                                           MatchCase{"ora 21", "Ora 21:00", true},
+                                           MatchCase{"opt", "0~8~o p t", false},
+                                           MatchCase{"două", "doua", false},
+                                           MatchCase{"șapte", "şapte", false},  // the cedilla letter
+                                           MatchCase{"unu", "", false}));
+
+TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichStays) {
+    open();
+    answerIs(8);
+    const std::string written = fixture.text("Title");
+    send("OnResult", "7~șapte");
+    EXPECT_EQ(fixture.text("Results"), "7\nșapte\n");
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
+    EXPECT_FALSE(bridge().acordPunctaj);
+    EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
+    EXPECT_FALSE(speechButton.activeSelf());
+
+    fixture.advance(kFailureWait - 0.05);
+    EXPECT_FALSE(speechButton.activeSelf());
+    fixture.advance(0.1);
+    EXPECT_TRUE(speechButton.activeSelf());
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(bridge().answer.spoken, "opt");
+
+    // A later match moves on without scoring.
+    send("OnResult", "opt");
+    EXPECT_EQ(numere().curent, 0);
+    fixture.advance(kSuccessWait);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(numere().maxim, 2);
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+}
+
+TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing) {
+    open();
+    answerIs(8);
+    send("onPartialResults", "șapte~");
+    EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
+    send("OnLog", "RmsChanged~opt");
+    EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
+    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_THAT(clipsPlayed(), IsEmpty());
+    EXPECT_TRUE(speechButton.activeSelf());
+    // Each callback found its method: nothing was dropped.
+    EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
+}
+
+TEST_F(Examination, CallbackNamesAreCaseSensitive) {
+    open();
+    answerIs(8);
+    send("onResult", "opt");
+    send("OnPartialResults", "opt");
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(fixture.text("Results"), "");
+    EXPECT_THAT(fixture.logLines(), ElementsAre("Started", HasSubstr("dropped"), HasSubstr("dropped")));
+}
+
+using Feedback = SpeakingScreen;
+
+TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextItem) {
+    open();
+    answerIs(8);
+    send("OnResult", "opt");
+    fixture.advance(kSuccessWait - 0.05);
+    EXPECT_FALSE(speechButton.activeSelf());
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    fixture.advance(0.1);
+    EXPECT_TRUE(speechButton.activeSelf());
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(numere().maxim, 2);
+    EXPECT_EQ(numere().curent, 1);
+    EXPECT_THAT(fixture.logLines(), ElementsAre("Started", "Loaded"));
+    // The new item's words are spoken at once, while the title shrinks with the old written form.
+    EXPECT_EQ(fixture.speech().spoken().back(), bridge().answer.words);
+}
+
+TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFailure) {
+    open();
+    send("OnMistake", "ERROR_NO_MATCH~opt");
+    EXPECT_FALSE(bridge().acordPunctaj);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_EQ(fixture.text("Results"), "");
+    fixture.advance(1.0);
+    send("OnMistake", "");
+    // The first failure's end is gone: the button stays hidden for the whole second clip.
+    fixture.advance(kFailureWait - 0.05);
+    EXPECT_FALSE(speechButton.activeSelf());
+    fixture.advance(0.1);
+    EXPECT_TRUE(speechButton.activeSelf());
+    EXPECT_THAT(clipsPlayed(), ElementsAre("gresit", "gresit"));
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+}
+
+TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
+    open();
+    answerIs(8);
+    send("OnResult", "nouă");
+    fixture.advance(0.5);
+    send("onPartialResults", "opt");
+    // Where the failure would have shown the button again.
+    fixture.advance(kFailureWait - 0.5);
+    EXPECT_FALSE(speechButton.activeSelf());
+    fixture.advance(kSuccessWait);
+    EXPECT_TRUE(speechButton.activeSelf());
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(numere().curent, 0);
+}
+
+// What may follow a partial match of the same item.
+struct AfterMatchCase {
+    const char* name;
+    const char* method;
+    const char* text;
+};
+
+void PrintTo(const AfterMatchCase& c, std::ostream* os) { *os << c.name; }
+
+class AnsweredItem : public SpeakingScreen, public ::testing::WithParamInterface<AfterMatchCase> {};
+
+TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
+    open();
+    answerIs(8);
+    send("onPartialResults", "opt");
+    const std::string results = fixture.text("Results");
+    fixture.advance(0.5);
+    send(GetParam().method, GetParam().text);
+
+    EXPECT_EQ(fixture.text("Results"), results);
+    EXPECT_EQ(numere().curent, 1);
+    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_EQ(clipsPlayed().size(), 1u);
+    fixture.advance(kSuccessWait - 0.5);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().maxim, 2);
+    EXPECT_TRUE(speechButton.activeSelf());
+    EXPECT_EQ(clipsPlayed().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LateCallbacks, AnsweredItem,
+                         ::testing::Values(AfterMatchCase{"MatchingFinalResult", "OnResult", "opt~opt sute"},
+                                           AfterMatchCase{"FinalResultWithoutAMatch", "OnResult",
+                                                          "optsprezece~nouă"},
+                                           AfterMatchCase{"AMistake", "OnMistake", "ERROR_SPEECH_TIMEOUT"},
+                                           AfterMatchCase{"AnotherPartialMatch", "onPartialResults", "opt"}));
+
+TEST_F(Feedback, TheNextItemTakesResultsAgain) {
+    open();
+    answerIs(8);
+    send("OnResult", "opt");
+    fixture.advance(kSuccessWait);
+    answerIs(3);
+    send("OnResult", "patru");
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
+    EXPECT_FALSE(bridge().acordPunctaj);
+}
+
+using Controls = SpeakingScreen;
+
+TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
+    for (const char* failure : {"", "nouă"}) {
+        open();
+        answerIs(8);
+        send("OnResult", *failure ? failure : "opt");
+        fixture.advance(0.5);
+        bridge().Next();
+        fixture.step();
+        EXPECT_TRUE(speechButton.activeSelf()) << "after " << (*failure ? "a failure" : "a success");
+        EXPECT_EQ(LoadingData::nrItemi, 2);
+        fixture.advance(kSuccessWait);
+        EXPECT_EQ(LoadingData::nrItemi, 2) << "the ended wait presented nothing";
+        EXPECT_TRUE(speechButton.activeSelf());
+        hostCalls();
+        fixture.press("SpeechButton");
+        fixture.release("SpeechButton");
+        EXPECT_THAT(hostCalls(), ElementsAre("StartListening", "StopListening"));
+    }
+}
+
+TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitleTurns) {
+    open();
+    bridge().answer = NrGenerator::wholeNumberItem(21, Dificultate::Medium);
+    bridge().acordPunctaj = true;
+    bridge().ShowAnswer();
+    EXPECT_EQ(fixture.text("HintText"), "Douăzeci și unu");
+    fixture.advance(0.25);
+    EXPECT_NEAR(hintPanel.scale().x, 0.5f, 0.05f);
+    fixture.advance(0.3);
+    EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
+    EXPECT_TRUE(bridge().acordPunctaj);
+
+    bridge().Next();
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(fixture.scale("Title"), (Vec3{0, 0, 0}));
+    EXPECT_EQ(fixture.text("Title"), bridge().answer.written);
+    EXPECT_NEAR(hintPanel.scale().x, 0.4f, 0.05f);
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
+    EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0}));
+}
+
+TEST(AndroidBridgeText, CapitalizeFirstUpperCasesTheFirstLetterOnly) {
+    EXPECT_EQ(AndroidBridge::CapitalizeFirst("douăzeci și unu"), "Douăzeci și unu");
+    EXPECT_EQ(AndroidBridge::CapitalizeFirst("șapte"), "Șapte");
+    EXPECT_EQ(AndroidBridge::CapitalizeFirst(""), "");
+}
+
+TEST_F(Controls, AFailureToPostIsLoggedAndTheActivityGoesOn) {
+    open();
+    fixture.host().failNext(HeadlessHostActivity::Step::Post, "fără activitate");
+    fixture.press("SpeechButton");
+    EXPECT_THAT(errorLines(), ElementsAre("StartListening not posted: fără activitate"));
+    fixture.host().failNext(HeadlessHostActivity::Step::PlayerClass, "fără clasă");
+    fixture.release("SpeechButton");
+    EXPECT_THAT(errorLines(), ElementsAre("StartListening not posted: fără activitate",
+                                          "StopListening not posted: fără clasă"));
+    EXPECT_EQ(fixture.host().heldHandles(), 0);
+
+    fixture.press("SpeechButton");
+    EXPECT_THAT(hostCalls(), ElementsAre("StartListening"));
+    answerIs(8);
+    send("OnResult", "opt");
+    EXPECT_EQ(numere().curent, 1);
+}
+
+TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
+    open();
+    answerIs(8);
+    send("OnResult", "opt");
+    fixture.advance(kSuccessWait);
+    fixture.advance(2.0);
+    bridge().FinishLevel();
+    bridge().FinishLevel();
+    fixture.advance(LevelFinisher::kGrowSeconds);
+    EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
+    EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 2.00 secunde");
+    const ObjectRef rows = stats.child("Rows");
+    ASSERT_EQ(rows.childCount(), 1);
+    EXPECT_EQ(rows.childAt(0).child("RowTitle").getComponent<Label>()->text, "Numere: 1/2");
+    int summaries = 0;
+    for (const std::string& line : fixture.logLines()) summaries += line == "You lost" ? 1 : 0;
+    EXPECT_EQ(summaries, 1);
+}
+
+using ErrorItem = SpeakingScreen;
+
+TEST_F(ErrorItem, IsShownSpokenAndAnsweredLikeAnyItemAndCountedInNoCategory) {
+    LoadingData::categorii.clear();
+    LoadingData::categorii.add("Nimic", Categorie(0, 0));
+    open();
+    EXPECT_EQ(fixture.text("Title"), "Eroare");
+    EXPECT_THAT(fixture.speech().spoken(), ElementsAre("Eroare"));
+    EXPECT_EQ(bridge().categCorect, "");
+    send("OnResult", "o eroare");
+    fixture.advance(kSuccessWait);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Nimic"));
+    EXPECT_EQ(LoadingData::categorii.find("Nimic")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Nimic")->curent, 0);
+}
+
+}  // namespace
+}  // namespace numerale

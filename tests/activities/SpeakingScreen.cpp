@@ -1,0 +1,114 @@
+#include "activities/SpeakingScreen.h"
+
+#include "activities/SpeechButton.h"
+#include "platform/widgets/AudioSource.h"
+#include "platform/widgets/Label.h"
+#include "progress/LevelFinisher.h"
+#include "progress/ToggleController.h"
+
+namespace numerale {
+namespace {
+
+Label& addLabel(Engine& engine, const ObjectRef& parent, const char* name, const char* caption = "") {
+    Label& label = engine.createObject(name, parent).addComponent<Label>();
+    label.text = caption;
+    return label;
+}
+
+// The summary: its three labels and a row template with a title.
+LevelFinisher& addSummary(Engine& engine, const ObjectRef& canvas, ObjectRef& stats) {
+    stats = engine.createObject("Stats", canvas);
+    stats.setScale({0, 0, 0});
+    LevelFinisher& finisher = engine.createObject("Finisher", canvas).addComponent<LevelFinisher>();
+    finisher.stats = stats;
+    finisher.timpTotal = addLabel(engine, stats, "TimpTotal", "Timp total: ");
+    finisher.nrItemi = addLabel(engine, stats, "NrItemi", "Itemi: ");
+    finisher.timpMediu = addLabel(engine, stats, "TimpMediu", "Timp mediu: ");
+    finisher.container = engine.createObject("Rows", stats);
+    const ObjectRef row = engine.createObject("Row", canvas);
+    row.setActive(false);
+    row.addComponent<ToggleController>().title = addLabel(engine, row, "RowTitle");
+    finisher.templates = {row, row};
+    return finisher;
+}
+
+}  // namespace
+
+void SpeakingScreen::SetUp() {
+    LoadingData::resetToInitialValues();
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::nrItemi = 7;  // left over from an earlier level
+}
+
+void SpeakingScreen::open() {
+    fixture.show("vorbeste", [this](Engine& engine) { build(engine); });
+    fixture.step();
+}
+
+void SpeakingScreen::build(Engine& engine) {
+    const ObjectRef canvas = engine.createObject("Canvas");
+    canvas.setLayout(RectLayout::stretched());
+    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
+
+    title = engine.createObject("Title", canvas);
+    title.setScale({0, 0, 0});
+    Label& titleLabel = title.addComponent<Label>();
+    Label& results = addLabel(engine, canvas, "Results");
+    hintPanel = engine.createObject("HintPanel", canvas);
+    hintPanel.setScale({0, 0, 0});
+    addLabel(engine, hintPanel, "HintText");
+    AudioSource& source = engine.createObject("Feedback", canvas).addComponent<AudioSource>();
+
+    speechButton = engine.createObject("SpeechButton", canvas);
+    speechButton.setLayout(RectLayout::centred({300, 300}, {0, -600}));
+    halo = engine.createObject("Halo", speechButton);
+    SpeechButton& button = speechButton.addComponent<SpeechButton>();
+    button.effect = halo;
+    LevelFinisher& finisher = addSummary(engine, canvas, stats);
+
+    AndroidBridge& controller = engine.createObject("Controller", canvas).addComponent<AndroidBridge>();
+    controller.title = titleLabel;
+    controller.resultsTxt = results;
+    controller.hintPanel = hintPanel;
+    controller.Source = source;
+    controller.correctSounds = {{"bravo", kClipSeconds}, {"excelent", kClipSeconds}};
+    controller.errorSounds = {{"gresit", kClipSeconds}};
+    controller.generator = generator;
+    controller.speechButton = speechButton;
+    controller.finisher = finisher;
+    button.sample = controller;
+}
+
+AndroidBridge& SpeakingScreen::bridge() {
+    return *fixture.object("AndroidBridge").getComponent<AndroidBridge>();
+}
+
+void SpeakingScreen::answerIs(int32_t n) {
+    bridge().answer = NrGenerator::wholeNumberItem(n, Dificultate::Easy);
+}
+
+void SpeakingScreen::send(const std::string& method, const std::string& text) {
+    fixture.engine().deliverHostMessage("AndroidBridge", method, text);
+    fixture.step();
+}
+
+const Categorie& SpeakingScreen::numere() const { return *LoadingData::categorii.find("Numere"); }
+
+std::vector<std::string> SpeakingScreen::hostCalls() {
+    fixture.host().runPostedTasks();
+    std::vector<std::string> called = fixture.host().calledMethods();
+    fixture.host().clear();
+    return called;
+}
+
+std::vector<std::string> SpeakingScreen::clipsPlayed() {
+    std::vector<std::string> played;
+    for (const HeadlessAudioOutput::Call& made : fixture.audio().calls()) {
+        if (made.what == "play") played.push_back(made.clip);
+    }
+    return played;
+}
+
+std::vector<std::string> SpeakingScreen::errorLines() { return fixture.engine().log().errorLines(); }
+
+}  // namespace numerale

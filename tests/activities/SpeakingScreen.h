@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/AndroidBridge.h"
+#include "content/LoadingData.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+
+// The speaking screen as its data would lay it out, for the tests of its components: the generator, the
+// title, the results, the hint panel, the feedback clips (1.5 s each), the speech button with its halo, the
+// summary and the controller, whose object takes the name "AndroidBridge" when it starts. Only "Numere" at
+// its easy level is selected, so items are the numbers 0 to 19.
+class SpeakingScreen : public ::testing::Test {
+  protected:
+    static constexpr float kClipSeconds = 1.5f;
+
+    void SetUp() override;
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    // Loads the screen and runs its first frame, in which its components start.
+    void open();
+
+    AndroidBridge& bridge();
+    // Makes the current item the number n, as the generator would have drawn it.
+    void answerIs(int32_t n);
+    // A callback from the host, delivered at the next frame.
+    void send(const std::string& method, const std::string& text);
+    const Categorie& numere() const;
+    // The host runs what was posted; the host methods called since the last look, in order.
+    std::vector<std::string> hostCalls();
+    // The names of the clips played, in order.
+    std::vector<std::string> clipsPlayed();
+    std::vector<std::string> errorLines();
+
+    EngineFixture fixture;
+    ObjectRef title;
+    ObjectRef hintPanel;
+    ObjectRef speechButton;
+    ObjectRef halo;
+    ObjectRef stats;
+
+  private:
+    void build(Engine& engine);
+};
+
+}  // namespace numerale

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "activities/DiacriticeAlertVorbeste.h"
+#include "activities/DiacriticeBtn.h"
+#include "activities/MicrophoneTest.h"
+#include "content/LoadingData.h"
+#include "platform/engine/time/Easing.h"
+#include "platform/widgets/Label.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kMicrophone = "android.permission.RECORD_AUDIO";
+
+// The permission dialog, the alert with its message and button, and the instruction by the speech button.
+class SpeakingScreenNotices : public ::testing::Test {
+  protected:
+    void SetUp() override { LoadingData::resetToInitialValues(); }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    void open() {
+        fixture.show("vorbeste", [this](Engine& engine) {
+            dialog = engine.createObject("Dialog");
+            dialog.setActive(false);
+            checker = engine.createObject("Checker");
+            checker.addComponent<MicrophoneTest>().dialog = dialog;
+
+            alert = engine.createObject("Alert");
+            DiacriticeAlertVorbeste& texts = alert.addComponent<DiacriticeAlertVorbeste>();
+            texts.msg = engine.createObject("Msg", alert).addComponent<Label>();
+            texts.btn = engine.createObject("Btn", alert).addComponent<Label>();
+
+            engine.createObject("Hold").addComponent<DiacriticeBtn>().msg =
+                engine.createObject("Instruction").addComponent<Label>();
+        });
+        fixture.step();
+    }
+
+    MicrophoneTest* check() { return checker.getComponent<MicrophoneTest>(); }
+
+    EngineFixture fixture;
+    ObjectRef dialog;
+    ObjectRef checker;
+    ObjectRef alert;
+};
+
+TEST_F(SpeakingScreenNotices, TheDialogStaysUntilThePermissionIsGrantedThenTheCheckStops) {
+    open();
+    EXPECT_TRUE(dialog.activeSelf());
+    check()->CerePermisiunea();
+    EXPECT_THAT(fixture.device().permissionRequests(), ElementsAre(kMicrophone));
+    fixture.step(3);
+    EXPECT_TRUE(dialog.activeSelf());
+
+    fixture.device().grant(kMicrophone);
+    fixture.step();
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_EQ(check(), nullptr);
+    // Nothing checks any more: a revoked permission does not bring the dialog back.
+    fixture.device().revoke(kMicrophone);
+    fixture.step();
+    EXPECT_FALSE(dialog.activeSelf());
+}
+
+TEST_F(SpeakingScreenNotices, WithThePermissionAlreadyGrantedTheDialogNeverShows) {
+    fixture.device().grant(kMicrophone);
+    open();
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_EQ(check(), nullptr);
+}
+
+TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClosesWithABounce) {
+    open();
+    EXPECT_EQ(fixture.text("Msg"),
+              "Această activitate are nevoie de microfon pentru a funcționa corect. \n Te rugăm să ne acorzi "
+              "permisiunea!");
+    EXPECT_EQ(fixture.text("Btn"), "Am înțeles");
+
+    alert.getComponent<DiacriticeAlertVorbeste>()->Close();
+    fixture.step(12);  // 0.2 s: half way, out-bounced
+    EXPECT_NEAR(alert.scale().x, 1.0f - Easing::apply(Ease::OutBounce, 0.5f), 1e-3f);
+    EXPECT_TRUE(alert.activeSelf());
+    fixture.advance(0.25);
+    EXPECT_EQ(alert.scale(), (Vec3{0, 0, 0}));
+    EXPECT_FALSE(alert.activeSelf());
+
+    alert.child("Msg").getComponent<Label>()->text = "";
+    alert.setScale({1, 1, 1});
+    alert.setActive(true);
+    EXPECT_EQ(fixture.text("Msg"), DiacriticeAlertVorbeste::kMessage);
+}
+
+TEST_F(SpeakingScreenNotices, TheInstructionTellsTheLearnerToHoldTheButtonWhileSpeaking) {
+    open();
+    EXPECT_EQ(fixture.text("Instruction"), "Vorbește și ține apăsat");
+}
+
+}  // namespace
+}  // namespace numerale
