@@ -63,6 +63,7 @@
     audio: NumeraleAudio,
     speech: NumeraleSpeech,
     device: NumeraleDevice,
+    recognition: NumeraleRecognition,
     preferences,
     measureText,
     log(error, text) {
@@ -105,6 +106,7 @@
       quit: program.cwrap('numerale_quit', null, []),
     };
     globalThis.numeraleApp = app;
+    NumeraleRecognition.connect(app.message);
 
     fitStage();
     globalThis.addEventListener('resize', fitStage);
@@ -145,6 +147,8 @@
       const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
       last = now;
       renderer.apply(JSON.parse(app.frame(seconds)));
+      // Leaving the speaking screen ends its listening.
+      if (NumeraleRecognition.listening && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.stop();
       requestAnimationFrame(frame);
     }
     requestAnimationFrame(frame);

@@ -264,7 +264,7 @@
         before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap;
       if (textChanged) {
         span.style.fontSize = `${node.font}px`;
-        this.toFit.add(entry);
+        if (node.fit) this.toFit.add(entry);
       }
     }
 

@@ -47,8 +47,8 @@ ObjectRef decoration(const ObjectRef& parent, std::string_view name, const RectL
     return made;
 }
 
-Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
-            TextStyle style) {
+Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption,
+            const RectLayout& layout, TextStyle style) {
     Label& label = box(parent, name, layout).addComponent<Label>();
     label.text = std::string(caption);
     label.fontSize = style.size;
@@ -70,8 +70,8 @@ Button& clickable(const ObjectRef& object, std::function<void()> onClick) {
 
 }  // namespace
 
-Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
-               Color color, std::function<void()> onClick) {
+Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption,
+               const RectLayout& layout, Color color, std::function<void()> onClick) {
     const ObjectRef made = box(parent, name, layout);
     paint(made, color, "rounded");
     Button& pressed = clickable(made, std::move(onClick));
@@ -80,19 +80,21 @@ Button& button(const ObjectRef& parent, std::string_view name, std::string_view 
 }
 
 Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture,
-                   std::string_view spokenName, const RectLayout& layout, Color color, std::function<void()> onClick) {
+                   std::string_view spokenName, const RectLayout& layout, Color color,
+                   std::function<void()> onClick) {
     const ObjectRef made = box(parent, name, layout);
     paint(made, color, "circle");
     Button& pressed = clickable(made, std::move(onClick));
     pressed.accessibleName = std::string(spokenName);
-    decoration(made, "Icon", inset(layout.sizeDelta.x * 0.25f, layout.sizeDelta.y * 0.25f, layout.sizeDelta.x * 0.25f,
-                                   layout.sizeDelta.y * 0.25f),
+    decoration(made, "Icon",
+               inset(layout.sizeDelta.x * 0.25f, layout.sizeDelta.y * 0.25f, layout.sizeDelta.x * 0.25f,
+                     layout.sizeDelta.y * 0.25f),
                Theme::kOnColour, picture);
     return pressed;
 }
 
-Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest, float highest,
-               float value, bool wholeNumbers) {
+Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest,
+               float highest, float value, bool wholeNumbers) {
     Slider& made = box(parent, name, layout).addComponent<Slider>();
     made.setRange(lowest, highest);
     made.setWholeNumbers(wholeNumbers);

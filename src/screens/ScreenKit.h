@@ -40,19 +40,20 @@ struct TextStyle {
     HorizontalAlignment alignment = HorizontalAlignment::Centre;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 };
-Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
-            TextStyle style = {});
+Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption,
+            const RectLayout& layout, TextStyle style = {});
 
 // A rounded coloured button with a caption "Caption" that fills it; `onClick` runs on each click.
-Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption, const RectLayout& layout,
-               Color color = Theme::kPrimary, std::function<void()> onClick = {});
+Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption,
+               const RectLayout& layout, Color color = Theme::kPrimary, std::function<void()> onClick = {});
 // A round button that shows a picture; `name` says what it does to screen readers.
-Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture, std::string_view spokenName,
-                   const RectLayout& layout, Color color = Theme::kPrimary, std::function<void()> onClick = {});
+Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture,
+                   std::string_view spokenName, const RectLayout& layout, Color color = Theme::kPrimary,
+                   std::function<void()> onClick = {});
 
 // A slider of whole numbers (or not) from `lowest` to `highest` at `value`: a track the learner drags along.
-Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest, float highest,
-               float value, bool wholeNumbers);
+Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest,
+               float highest, float value, bool wholeNumbers);
 
 // A full-screen panel that covers what lies beneath and takes every touch while it is shown.
 ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color);

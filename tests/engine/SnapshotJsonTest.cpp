@@ -35,7 +35,7 @@ TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIds) {
               "\"control\":\"button\",\"interactable\":true,\"input\":true},"
               "{\"id\":\"1.0\",\"parent\":\"0.0\",\"index\":0,\"name\":\"Caption\",\"w\":100,\"h\":100,"
               "\"m\":[1,0,0,1,130,270],\"opacity\":1,\"text\":\"Începe\",\"font\":24,\"textColor\":[0,0,0,1],"
-              "\"align\":\"centre\",\"valign\":\"middle\",\"wrap\":false,\"bold\":false,\"input\":false}],"
+              "\"align\":\"centre\",\"valign\":\"middle\",\"wrap\":false,\"bold\":false,\"fit\":true,\"input\":false}],"
               "\"removed\":[]}");
 
     fixture.object("Caption").destroy();

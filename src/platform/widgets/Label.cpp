@@ -23,6 +23,7 @@ void Label::describe(SnapshotNode& node) const {
     node.textVerticalAlignment = verticalAlignment;
     node.wrap = wrap;
     node.bold = bold;
+    node.shrinkToFit = shrinkToFit;
 }
 
 }  // namespace numerale

@@ -18,6 +18,9 @@ class Label : public ComponentOf<Label> {
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     bool wrap = false;  // breaks between words to stay within the box's width
     bool bold = false;
+    // A text too large for its box is drawn smaller; otherwise what does not fit is cut off (a log whose
+    // latest lines are aligned to the bottom of its box).
+    bool shrinkToFit = true;
     bool blocksPointer = false;
 
     // The preferred size of the text, from the backend's text metrics; a wrapping label wraps at its box's

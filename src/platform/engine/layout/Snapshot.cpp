@@ -29,7 +29,8 @@ bool operator==(const SnapshotLook& a, const SnapshotLook& b) {
     return a.boxSize == b.boxSize && a.boxToScreen == b.boxToScreen && a.opacity == b.opacity &&
            a.hasText == b.hasText && a.fontSize == b.fontSize && a.textColor == b.textColor &&
            a.textAlignment == b.textAlignment && a.textVerticalAlignment == b.textVerticalAlignment &&
-           a.wrap == b.wrap && a.bold == b.bold && a.hasImage == b.hasImage && a.color == b.color &&
+           a.wrap == b.wrap && a.bold == b.bold &&
+           a.shrinkToFit == b.shrinkToFit && a.hasImage == b.hasImage && a.color == b.color &&
            a.control == b.control && a.interactable == b.interactable && a.isOn == b.isOn &&
            a.value == b.value && a.minValue == b.minValue && a.maxValue == b.maxValue &&
            a.wholeNumbers == b.wholeNumbers && a.takesInput == b.takesInput;

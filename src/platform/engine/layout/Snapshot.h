@@ -32,6 +32,7 @@ struct SnapshotLook {
     VerticalAlignment textVerticalAlignment = VerticalAlignment::Middle;
     bool wrap = false;
     bool bold = false;
+    bool shrinkToFit = true;
 
     // An image.
     bool hasImage = false;

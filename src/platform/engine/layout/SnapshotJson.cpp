@@ -149,6 +149,8 @@ void writeText(JsonWriter& json, const SnapshotNode& node) {
     json.boolean(node.wrap);
     json.key("bold");
     json.boolean(node.bold);
+    json.key("fit");
+    json.boolean(node.shrinkToFit);
 }
 
 void writeControl(JsonWriter& json, const SnapshotNode& node) {

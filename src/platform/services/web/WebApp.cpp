@@ -5,15 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/SnapshotJson.h"
+#include "platform/services/web/WebHostActivity.h"
 #include "platform/services/web/WebServices.h"
 #include "screens/AppScreens.h"
 
 namespace {
 
 std::unique_ptr<numerale::Engine> app;
+numerale::WebHostActivity* host = nullptr;  // the engine's, for its posted tasks
 std::string lastChanges;  // kept until the next call, while the page reads it
 
 const char* changes() {
@@ -26,7 +29,9 @@ const char* changes() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_start(float width, float height, double seed) {
-    app = std::make_unique<numerale::Engine>(numerale::webServices(), static_cast<uint64_t>(seed));
+    numerale::EngineServices services = numerale::webServices();
+    host = static_cast<numerale::WebHostActivity*>(services.host.get());
+    app = std::make_unique<numerale::Engine>(std::move(services), static_cast<uint64_t>(seed));
     app->setScreenSize({width, height});
     numerale::AppScreens::registerAll(*app);
     app->loadScreen(numerale::AppScreens::kFirst);
@@ -34,6 +39,7 @@ EMSCRIPTEN_KEEPALIVE const char* numerale_start(float width, float height, doubl
 }
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_frame(float seconds) {
+    host->runPostedTasks();
     app->step(seconds);
     return changes();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/services/web/WebAudioOutput.h"
 #include "platform/services/web/WebDeviceState.h"
+#include "platform/services/web/WebHostActivity.h"
 #include "platform/services/web/WebPreferenceStore.h"
 #include "platform/services/web/WebTextMetrics.h"
 #include "platform/services/web/WebTextToSpeech.h"
@@ -21,6 +22,7 @@ EngineServices webServices() {
     services.preferenceStore = std::make_unique<WebPreferenceStore>();
     services.device = std::make_unique<WebDeviceState>();
     services.speech = std::make_unique<WebTextToSpeech>();
+    services.host = std::make_unique<WebHostActivity>();
     services.textMetrics = std::make_unique<WebTextMetrics>();
     services.logPrinter = [](const LogLine& line) { hostLog(line.error ? 1 : 0, line.text.c_str()); };
     return services;

@@ -1,0 +1,103 @@
+#include "screens/ChooseScreen.h"
+
+#include "platform/widgets/AudioSource.h"
+#include "screens/ScreenKit.h"
+#include "screens/ScreenParts.h"
+#include "shell/DiacriticeActivityChoose.h"
+#include "shell/RotateAnim.h"
+#include "shell/SceneNames.h"
+#include "shell/SettingsController.h"
+
+namespace numerale {
+namespace {
+
+constexpr float kCardWidth = 312;
+constexpr float kCardHeight = 112;
+
+// One activity: a card with its picture, its name and what the learner does in it; a tap opens the set-up
+// screen for it.
+Label& addActivityCard(const ObjectRef& list, std::string_view name, std::string_view caption,
+                       std::string_view hint, std::string_view picture, Color color, float fromTop,
+                       const ComponentRef<SceneLoader>& loader, std::string scene) {
+    Button& card = kit::button(list, name, "", kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
+                               [loader, scene = std::move(scene)] {
+                                   if (SceneLoader* live = loader.get()) live->LoadAndSet(scene);
+                               });
+    card.object().child("Caption").destroy();
+    kit::decoration(card.object(), "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour,
+                    picture);
+    Label& title = kit::text(card.object(), "Caption", caption, kit::inset(98, 50, 12, 12),
+                             {Theme::kTitleFont, Theme::kOnColour, true, false, HorizontalAlignment::Left});
+    kit::text(card.object(), "Hint", hint, kit::inset(98, 8, 12, 62),
+              {Theme::kSmallFont, Theme::kOnColour, false, true, HorizontalAlignment::Left,
+               VerticalAlignment::Top});
+    return title;
+}
+
+// The settings panel, closed at first: the music's volume, saved, and the voice's settings.
+void addSettingsPanel(const ObjectRef& canvas) {
+    const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade);
+    panel.setScale({0, 0, 0});
+    SettingsController& settings = panel.addComponent<SettingsController>();
+    const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 330}));
+    kit::paint(card, Theme::kCard, "rounded");
+    kit::text(card, "SettingsTitle", "Setări", kit::atTop({280, 40}, 16),
+              {Theme::kTitleFont, Theme::kText, true});
+    kit::text(card, "VolumeCaption", "Volumul muzicii", kit::atTop({280, 28}, 68),
+              {Theme::kBodyFont, Theme::kText, false, false, HorizontalAlignment::Left});
+    Slider& volume = kit::slider(card, "Volume", kit::atTop({280, 48}, 100), 0, 1, 1, false);
+    volume.accessibleName = "Volumul muzicii";
+    settings.slider = volume;
+    kit::button(card, "Voice", "Setări voce", kit::atTop({280, Theme::kButtonHeight}, 160), Theme::kWrite,
+                parts::calling(settings, &SettingsController::OpenTTS));
+    kit::button(card, "Save", "Salvează", kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
+                Theme::kStart, parts::calling(settings, &SettingsController::Save));
+    kit::button(card, "Close", "Închide", kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
+                Theme::kMutedText, parts::calling(settings, &SettingsController::Close));
+}
+
+}  // namespace
+
+void buildChooseScreen(Engine& engine) {
+    parts::addSoundObject(engine);
+    const ObjectRef canvas = parts::addCanvas(engine);
+    SceneLoader& loader = parts::addFadePanel(canvas);
+
+    kit::decoration(canvas, "Sun", kit::at({0, 1}, {44, 44}, {14, -14}), Theme::kStar, "sun")
+        .addComponent<RotateAnim>()
+        .speed = 24;
+    kit::text(canvas, "AppTitle", "Numerale", kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
+    kit::text(canvas, "Subtitle", "Exersează numeralele în limba română", kit::atTop({300, 28}, 96),
+              {Theme::kBodyFont, Theme::kMutedText});
+
+    const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 140));
+    DiacriticeActivityChoose& captions = list.addComponent<DiacriticeActivityChoose>();
+    captions.intelege =
+        addActivityCard(list, "Intelege", "Intelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
+                        Theme::kPrimary, 0, loader, std::string(SceneNames::intelege));
+    addActivityCard(list, "Scrie", "Scrie", "Ascultă sau citește, apoi scrie numărul.", "pencil",
+                    Theme::kWrite, kCardHeight + 16, loader, std::string(SceneNames::scrie));
+    captions.vorbeste = addActivityCard(
+        list, "Vorbeste", "Vorbeste", "Citește numărul și spune-l cu voce tare.", "microphone", Theme::kSpeak,
+        2 * (kCardHeight + 16), loader, std::string(SceneNames::vorbeste));
+
+    addSettingsPanel(canvas);
+    SettingsController& settings = *canvas.child("SettingsPanel").getComponent<SettingsController>();
+    // The panel opens showing the volume as stored.
+    kit::iconButton(canvas, "Settings", "gear", "Setări", kit::at({0.5f, 0}, {64, 64}, {0, 16}),
+                    Theme::kMutedText, [live = ComponentRef<SettingsController>(settings)] {
+                        SettingsController* panel = live.get();
+                        if (panel == nullptr) return;
+                        const float stored = panel->engine().preferences().getFloat(
+                            SettingsController::kVolumeKey, SettingsController::kDefaultVolume);
+                        if (Slider* volume = panel->slider.get()) {
+                            volume->setValue(SettingsController::playableVolume(stored));
+                        }
+                        panel->Open();
+                    });
+    // Over the other controls of the screen, under the fade panel.
+    canvas.child("SettingsPanel").bringToFront();
+    loader.object().bringToFront();
+}
+
+}  // namespace numerale

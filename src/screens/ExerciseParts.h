@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "activities/ExerciseActivity.h"
+#include "content/NrGenerator.h"
+#include "platform/engine/Engine.h"
+#include "progress/LivesController.h"
+#include "shell/SceneLoader.h"
+
+namespace numerale {
+
+namespace parts {
+
+// What the understanding and writing screens share, top to bottom: the bar with the way back to the menu,
+// the hearts, the card of the title (its words, at scale 0 until shown).
+struct ExerciseScreen {
+    ObjectRef canvas;
+    NrGenerator* generator;  // made first, so that it starts before the activity
+    SceneLoader* loader;
+    LivesController* lives;
+    Label* title;
+};
+ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight);
+// Gives the activity the screen's parts, its sounds, the buttons to hear the item again and to show its words
+// (`buttonsFromTop` below the top), and the summary that the last life shows.
+void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, float buttonsFromTop);
+
+}  // namespace parts
+}  // namespace numerale

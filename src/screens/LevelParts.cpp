@@ -1,0 +1,171 @@
+#include "screens/LevelParts.h"
+
+#include "platform/widgets/HorizontalLayout.h"
+#include "platform/widgets/VerticalLayout.h"
+#include "progress/GraphController.h"
+#include "progress/HeartController.h"
+#include "progress/ToggleController.h"
+#include "progress/Window_Graph.h"
+#include "screens/ScreenKit.h"
+#include "screens/ScreenParts.h"
+#include "shell/SceneNames.h"
+
+namespace numerale::parts {
+namespace {
+
+// The summary panel grows to 125 %: it is drawn at four fifths of the screen, so that grown it covers it.
+constexpr float kSummaryGrowth = 1.25f;
+constexpr Vec2 kSummarySize{Theme::kStage.x / kSummaryGrowth, Theme::kStage.y / kSummaryGrowth};
+constexpr float kSummaryFont = Theme::kBodyFont / kSummaryGrowth;
+constexpr float kSummaryTouch = 44;  // 55 on screen
+constexpr float kChartWidth = 250;
+constexpr float kChartHeight = 230;
+
+RectLayout atLowerLeft(Vec2 size, Vec2 pivot) {
+    RectLayout layout = kit::at({0, 0}, size);
+    layout.pivot = pivot;
+    return layout;
+}
+
+ObjectRef addHeartTemplate(const ObjectRef& canvas) {
+    const ObjectRef heart = kit::box(canvas, "Heart", kit::at({0.5f, 0.5f}, {36, 36}));
+    kit::decoration(heart, "HeartEmpty", RectLayout::stretched(), Theme::kHeartEmpty, "heart");
+    const ObjectRef full =
+        kit::decoration(heart, "HeartFull", RectLayout::stretched(), Theme::kHeart, "heart");
+    heart.addComponent<HeartController>().heartFull = full;
+    heart.setActive(false);
+    return heart;
+}
+
+// A category row of the summary: its key and score, and three stars, each a toggle whose graphic is a full
+// star over an empty one.
+ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color background) {
+    const ObjectRef row = kit::box(canvas, name, kit::at({0.5f, 0.5f}, {240, 32}));
+    kit::paint(row, background, "rounded").blocksPointer = false;
+    ToggleController& stars = row.addComponent<ToggleController>();
+    stars.title = kit::text(row, "RowTitle", "", kit::inset(10, 0, 96, 0),
+                            {kSummaryFont, Theme::kText, true, false, HorizontalAlignment::Left});
+    for (int32_t i = 0; i < 3; ++i) {
+        const ObjectRef star =
+            kit::box(row, "Star" + std::to_string(i),
+                     kit::at({1, 0.5f}, {26, 26}, {-8 - 28.0f * static_cast<float>(2 - i), 0}));
+        kit::decoration(star, "StarEmpty", RectLayout::stretched(), Theme::kStarEmpty, "star");
+        Toggle& toggle = star.addComponent<Toggle>();
+        toggle.interactable = false;
+        toggle.graphic = kit::decoration(star, "StarFull", RectLayout::stretched(), Theme::kStar, "star");
+        stars.toggles.push_back(toggle);
+    }
+    row.setActive(false);
+    return row;
+}
+
+Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
+    return kit::text(card, name, caption, kit::atTop({230, 22}, fromTop),
+                     {kSummaryFont, Theme::kText, false, false, HorizontalAlignment::Left});
+}
+
+// A label template of the chart, anchored at the container's lower-left corner like everything it draws.
+void addChartLabel(const ObjectRef& container, std::string_view name, Vec2 pivot,
+                   HorizontalAlignment alignment, float rotation) {
+    Label& label = kit::text(container, name, "", atLowerLeft({64, 16}, pivot),
+                             {12, Theme::kMutedText, false, false, alignment});
+    label.object().setRotation(rotation);
+}
+
+void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation) {
+    const ObjectRef dash =
+        kit::decoration(dashes, name, atLowerLeft({10, 1}, {0, 0.5f}), Theme::kStarEmpty, "rect");
+    dash.setRotation(rotation);
+}
+
+// The chart of first-try percentages, opened from the summary; it draws itself anew each time it opens.
+ObjectRef addChartPanel(const ObjectRef& canvas) {
+    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade);
+    const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
+    kit::paint(card, Theme::kCard, "rounded");
+    kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
+              {Theme::kBodyFont, Theme::kText, true, true});
+
+    const ObjectRef chart = kit::box(card, "Chart", kit::inset(0, 70, 0, 70));
+    const ObjectRef container =
+        kit::box(chart, "graphContainer", kit::at({0, 0}, {kChartWidth, kChartHeight}, {62, 72}));
+    const ObjectRef dashes = kit::box(container, "dashContainer", RectLayout::stretched());
+    addChartDash(dashes, "dashTemplateX", 90);  // drawn up from the bottom: its width spans the height
+    addChartDash(dashes, "dashTemplateY", 0);
+    kit::decoration(container, "Axis", atLowerLeft({kChartWidth, 2}, {0, 0.5f}), Theme::kMutedText, "rect");
+    addChartLabel(container, "labelTemplateX", {1, 0.5f}, HorizontalAlignment::Right, 45);
+    addChartLabel(container, "labelTemplateY", {1, 0.5f}, HorizontalAlignment::Right, 0);
+    const ObjectRef tooltip = kit::box(container, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
+    kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
+    kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}), {14, Theme::kOnColour, true});
+
+    Window_Graph& graph = chart.addComponent<Window_Graph>();
+    chart.addComponent<GraphController>().graph = graph;
+    kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
+                Theme::kPrimary, [panel] { panel.setActive(false); });
+    panel.setActive(false);
+    return panel;
+}
+
+}  // namespace
+
+LivesController& addLives(const ObjectRef& canvas, float fromTop) {
+    const ObjectRef heart = addHeartTemplate(canvas);
+    const ObjectRef row = kit::box(canvas, "Lives", kit::atTop({320, 36}, fromTop));
+    HorizontalLayout& layout = row.addComponent<HorizontalLayout>();
+    layout.spacing = 4;
+    layout.controlChildHeight = true;
+    LivesController& lives = row.addComponent<LivesController>();
+    lives.heart = heart;
+    lives.container = row;
+    lives.layoutGroup = layout;
+    return lives;
+}
+
+LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoader>& loader) {
+    const ObjectRef rowA = addRowTemplate(canvas, "RowA", Theme::kPrimaryLight);
+    const ObjectRef rowB = addRowTemplate(canvas, "RowB", Theme::kBackground);
+
+    const ObjectRef stats = kit::box(canvas, "Stats", kit::at({0.5f, 0.5f}, kSummarySize));
+    kit::paint(stats,
+               Theme::kShade);  // over the whole screen once grown: the level can no longer be answered
+    stats.setScale({0, 0, 0});
+    LevelFinisher& finisher = stats.addComponent<LevelFinisher>();
+    const ObjectRef card = kit::box(stats, "SummaryCard", kit::inset(10, 10, 10, 10));
+    kit::paint(card, Theme::kCard, "rounded");
+    kit::text(card, "SummaryTitle", "Nivel încheiat", kit::atTop({230, 30}, 14),
+              {Theme::kHeadingFont / kSummaryGrowth * 1.2f, Theme::kPrimary, true});
+    finisher.stats = stats;
+    finisher.timpTotal = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
+    finisher.nrItemi = addSummaryLine(card, "NrItemi", "Itemi: ", 78);
+    finisher.timpMediu = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
+    const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 70, 12, 134));
+    VerticalLayout& list = rows.addComponent<VerticalLayout>();
+    list.spacing = 4;
+    list.verticalAlignment = VerticalAlignment::Top;
+    list.controlChildWidth = true;
+    finisher.container = rows;
+    finisher.templates = {rowA, rowB};
+
+    const ObjectRef chart = addChartPanel(canvas);  // over the summary
+    const float width = 76;
+    kit::button(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, 14}), Theme::kStart,
+                calling(finisher, &LevelFinisher::Refresh));
+    kit::button(card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, 14}),
+                Theme::kWrite,
+                [chart, graph = ComponentRef<GraphController>(
+                            chart.child("ChartCard/Chart").getComponent<GraphController>())] {
+                    chart.setActive(true);
+                    if (GraphController* drawn = graph.get()) drawn->EnableGraph();
+                });
+    kit::button(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, 14}), Theme::kPrimary,
+                [loader] {
+                    if (SceneLoader* live = loader.get()) live->Load(std::string(SceneNames::mainMenu));
+                });
+    for (const char* name : {"Restart", "OpenChart", "Menu"}) {
+        card.child(std::string(name) + "/Caption").getComponent<Label>()->fontSize = kSummaryFont;
+    }
+    return finisher;
+}
+
+}  // namespace numerale::parts

@@ -1,0 +1,195 @@
+#include "screens/MainMenuScreen.h"
+
+#include <array>
+#include <string>
+
+#include "content/CategoryKeys.h"
+#include "content/LoadingData.h"
+#include "platform/widgets/GridLayout.h"
+#include "screens/AppScreens.h"
+#include "screens/ScreenKit.h"
+#include "screens/ScreenParts.h"
+#include "shell/CategController.h"
+#include "shell/ChangeLayoutForWritten.h"
+#include "shell/DiacriticeAlert.h"
+#include "shell/DiacriticeOptions.h"
+#include "shell/DifficultyController.h"
+#include "shell/ModeController.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+constexpr Vec2 kCardSize{168, 72};
+constexpr float kUpperPanelTop = 60;
+constexpr float kRowHeight = 52;
+constexpr float kLowerPanelTop = kUpperPanelTop + 3 * kRowHeight + 12;
+
+struct CategoryCard {
+    std::string_view key;
+    std::string_view caption;  // "Fracții" is set by its own component, with its diacritics
+    bool hasDifficulty;
+};
+
+constexpr std::array<CategoryCard, 7> kCategories = {{{CategoryKeys::numere, "Numere", true},
+                                                      {CategoryKeys::romane, "Romane", true},
+                                                      {CategoryKeys::ordinale, "Ordinale", true},
+                                                      {CategoryKeys::ore, "Ore", false},
+                                                      {CategoryKeys::date, "Date", false},
+                                                      {CategoryKeys::bani, "Bani", true},
+                                                      {CategoryKeys::fractii, "Fractii", true}}};
+
+// The lowering and raising arrows of a selector at the sides of its label, which `selector` drives.
+template <typename Selector>
+void addArrows(const ObjectRef& row, Selector& selector, Color color) {
+    selector.butoane[0] =
+        kit::iconButton(row, "Lower", "back", "Mai puțin", kit::at({0, 0.5f}, {48, 48}), color,
+                        parts::calling<ThreeStepSelector>(selector, &ThreeStepSelector::DownDif))
+            .object();
+    Button& raise = kit::iconButton(row, "Raise", "back", "Mai mult", kit::at({1, 0.5f}, {48, 48}), color,
+                                    parts::calling<ThreeStepSelector>(selector, &ThreeStepSelector::UpDif));
+    raise.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
+    selector.butoane[1] = raise.object();
+}
+
+// A row of the upper panel: its caption on the left, its control on the right.
+ObjectRef addRow(const ObjectRef& panel, std::string_view name, std::string_view caption, int32_t index) {
+    const ObjectRef row = kit::box(panel, name,
+                                   kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, kRowHeight},
+                                              6 + kRowHeight * static_cast<float>(index)));
+    kit::text(row, "RowCaption", caption, kit::at({0, 0.5f}, {132, 44}),
+              {Theme::kSmallFont, Theme::kText, true, true, HorizontalAlignment::Left});
+    return row;
+}
+
+// A slider from the scene loader's range, with its value written beside it.
+Slider& addCountSlider(const ObjectRef& row, int32_t lowest, int32_t highest, int32_t value,
+                       std::string_view spokenName) {
+    Label& shown = kit::text(row, "Value", std::to_string(value), kit::at({1, 0.5f}, {36, 44}),
+                             {Theme::kHeadingFont, Theme::kPrimary, true});
+    Slider& slider = kit::slider(row, "Slider", kit::inset(140, 2, 40, 2), static_cast<float>(lowest),
+                                 static_cast<float>(highest), static_cast<float>(value), true);
+    slider.accessibleName = std::string(spokenName);
+    slider.onValueChanged.bind(shown.object(), [](ObjectRef label, float now) {
+        label.getComponent<Label>()->text = std::to_string(static_cast<int32_t>(now));
+    });
+    return slider;
+}
+
+void addModeRow(const ObjectRef& panel) {
+    const ObjectRef row = addRow(panel, "ModeRow", "Cum primești numărul", 0);
+    const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 2, 0, 2));
+    ModeController& mode = selector.addComponent<ModeController>();
+    mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
+                         {Theme::kBodyFont, Theme::kPrimary, true});
+    addArrows(selector, mode, Theme::kPrimary);
+}
+
+// A category's card: its name over two faces, the closed one and the options (the difficulty, or a word that
+// says it is chosen) shown while the category is selected.
+void addCategoryCard(const ObjectRef& grid, const CategoryCard& category) {
+    const bool selected = category.key == CategoryKeys::numere;  // as the set-up screen opens
+    const ObjectRef card = kit::box(grid, category.key, kit::at({0.5f, 0.5f}, kCardSize));
+    Toggle& toggle = card.addComponent<Toggle>();
+    toggle.accessibleName = std::string(category.caption);
+    CategController& controller = card.addComponent<CategController>();
+    controller.categ = std::string(category.key);
+
+    const ObjectRef closed = kit::box(card, "Closed", RectLayout::stretched());
+    kit::paint(closed, Theme::kCard, "rounded").blocksPointer = false;
+    kit::text(closed, "Hint", "atinge ca să alegi", kit::atBottom({kCardSize.x - 16, 26}, 8),
+              {Theme::kSmallFont, Theme::kMutedText});
+    closed.setScale(selected ? Vec3{0, 0, 0} : Vec3{1, 1, 1});
+
+    const ObjectRef open = kit::box(card, "Open", RectLayout::stretched());
+    kit::paint(open, Theme::kPrimaryLight, "rounded").blocksPointer = false;
+    if (category.hasDifficulty) {
+        const ObjectRef selector = kit::box(open, "Difficulty", kit::atBottom({kCardSize.x - 8, 48}, 0));
+        DifficultyController& difficulty = selector.addComponent<DifficultyController>();
+        difficulty.controller = controller;
+        difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
+                                   {Theme::kSmallFont, Theme::kPrimary, true});
+        addArrows(selector, difficulty, Theme::kPrimary);
+    } else {
+        kit::text(open, "Chosen", "ales", kit::atBottom({kCardSize.x - 16, 30}, 6),
+                  {Theme::kBodyFont, Theme::kPrimary});
+    }
+    open.setActive(selected);
+    open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
+    controller.panel = closed;
+    controller.middle = open;
+
+    kit::text(card, "Caption", category.caption, kit::atTop({kCardSize.x - 56, 28}, 4),
+              {Theme::kButtonFont, Theme::kText, true});
+    toggle.graphic =
+        kit::decoration(card, "Tick", kit::at({1, 1}, {22, 22}, {-6, -6}), Theme::kStart, "check");
+    toggle.setIsOn(selected);  // before its handler: the screen opens with the choice as it is
+    toggle.onValueChanged.bind(
+        card, [](ObjectRef row, bool on) { row.getComponent<CategController>()->Toggle(on); });
+}
+
+// The notice for a start with no category: its texts come from its component each time it is shown.
+ObjectRef addNotice(const ObjectRef& canvas) {
+    const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade);
+    DiacriticeAlert& alert = notice.addComponent<DiacriticeAlert>();
+    const ObjectRef card = kit::box(notice, "NoticeCard", kit::at({0.5f, 0.5f}, {300, 210}));
+    kit::paint(card, Theme::kCard, "rounded");
+    alert.msg = kit::text(card, "NoticeText", "", kit::inset(20, 84, 20, 20),
+                          {Theme::kBodyFont, Theme::kText, false, true});
+    Button& close = kit::button(card, "NoticeClose", "", kit::atBottom({200, Theme::kButtonHeight}, 20),
+                                Theme::kPrimary, parts::calling(alert, &DiacriticeAlert::Close));
+    alert.btn = close.object().child("Caption").getComponent<Label>();
+    notice.setScale({0, 0, 0});
+    notice.setActive(false);
+    return notice;
+}
+
+}  // namespace
+
+void buildMainMenuScreen(Engine& engine) {
+    parts::addSoundObject(engine);
+    const ObjectRef canvas = parts::addCanvas(engine);
+    SceneLoader& loader = parts::addFadePanel(canvas);
+    parts::addTopBar(canvas, "Pregătește nivelul", loader, std::string(AppScreens::kFirst));
+
+    // Shown where the upper panel would be when the speaking activity has none.
+    kit::text(canvas, "SpeakingHint", "Alege ce numere vrei să spui cu voce tare.",
+              kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, 60}, 64),
+              {Theme::kBodyFont, Theme::kMutedText, false, true});
+
+    const ObjectRef upper = kit::box(
+        canvas, "UpperPanel", kit::atTop({Theme::kStage.x, kLowerPanelTop - kUpperPanelTop}, kUpperPanelTop));
+    kit::paint(upper, Theme::kBackground);
+    addModeRow(upper);
+    const ObjectRef buttonsRow = addRow(upper, "AnswerButtonsRow", "Butoane de răspuns", 1);
+    loader.nrItemi =
+        addCountSlider(buttonsRow, SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons,
+                       LoadingData::nrOptions, "Butoane de răspuns");
+    const ObjectRef livesRow = addRow(upper, "LivesRow", "NUMAR VIETI:", 2);
+    loader.nrVieti = addCountSlider(livesRow, SceneLoader::kMinLives, SceneLoader::kMaxLives,
+                                    LoadingData::nrLives, "Număr vieți");
+
+    const ObjectRef lower = kit::box(canvas, "LowerPanel", kit::inset(0, 0, 0, kLowerPanelTop));
+    const ObjectRef grid = kit::box(lower, "Categories", kit::inset(Theme::kMargin, 84, Theme::kMargin, 4));
+    GridLayout& cells = grid.addComponent<GridLayout>();
+    cells.cellSize = kCardSize;
+    cells.spacing = {Theme::kGap, Theme::kGap};
+    cells.columns = 2;
+    for (const CategoryCard& category : kCategories) addCategoryCard(grid, category);
+    kit::button(lower, "Start", "ÎNCEPE", kit::atBottom({Theme::kStage.x - 2 * Theme::kMargin, 60}, 16),
+                Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
+
+    DiacriticeOptions& captions = canvas.addComponent<DiacriticeOptions>();
+    captions.msg = livesRow.child("RowCaption").getComponent<Label>();
+    captions.fractii = grid.child("Fractii/Caption").getComponent<Label>();
+    ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
+    written.nrAlegeri = buttonsRow;
+    written.ordinale = grid.child("Ordinale");
+
+    loader.problemPanel = addNotice(canvas);
+    loader.upperPanel = upper;
+    loader.lowerPanel = lower;
+    loader.object().bringToFront();
+}
+
+}  // namespace numerale

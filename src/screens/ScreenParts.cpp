@@ -1,0 +1,52 @@
+#include "screens/ScreenParts.h"
+
+#include <utility>
+
+#include "platform/widgets/AudioSource.h"
+#include "screens/Clips.h"
+#include "screens/ScreenKit.h"
+#include "shell/AppStates.h"
+#include "shell/SFXController.h"
+
+namespace numerale::parts {
+
+void addSoundObject(Engine& engine) {
+    const ObjectRef sound = engine.createObject("SFX");
+    sound.addComponent<AudioSource>();
+    const ObjectRef music = engine.createObject("Music", sound);
+    AudioSource& background = music.addComponent<AudioSource>();
+    background.clip = Clips::kMusic;
+    background.loop = true;
+    SFXController& controller = sound.addComponent<SFXController>();
+    controller.clip = Clips::kClick;
+    controller.backgroundSource = background;
+    sound.addComponent<AppStates>();
+}
+
+ObjectRef addCanvas(Engine& engine) {
+    const ObjectRef canvas = engine.createObject("Canvas");
+    canvas.setLayout(RectLayout::stretched());
+    kit::decoration(canvas, "Background", RectLayout::stretched(), Theme::kBackground, "rect");
+    return canvas;
+}
+
+SceneLoader& addFadePanel(const ObjectRef& canvas) {
+    const ObjectRef panel = kit::box(canvas, "FadePanel", RectLayout::stretched());
+    kit::paint(panel, Theme::kBackground);
+    // Covering when the screen comes: its loader uncovers it once the screen is loaded.
+    panel.setScale(SceneLoader::kCoveringScale);
+    return panel.addComponent<SceneLoader>();
+}
+
+ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
+                    std::string backTo) {
+    const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
+    kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
+                    Theme::kPrimary, [loader, backTo = std::move(backTo)] {
+                        if (SceneLoader* live = loader.get()) live->Load(backTo);
+                    });
+    kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0), {Theme::kHeadingFont, Theme::kText, true});
+    return bar;
+}
+
+}  // namespace numerale::parts

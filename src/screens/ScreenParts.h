@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+#include "shell/SceneLoader.h"
+
+namespace numerale {
+
+// What every screen has, built the same way on each.
+namespace parts {
+
+// The persistent sound object "SFX": the click on its own source, the music on its child's; it keeps the
+// screen awake while the app is in front. Every screen carries one, so that the app has it whichever screen
+// comes first; a later one removes itself at once.
+void addSoundObject(Engine& engine);
+// The root "Canvas" that holds the screen, filled with the background colour.
+ObjectRef addCanvas(Engine& engine);
+// The fade panel, drawn over everything: it covers the screen when the screen comes and is uncovered by its
+// scene loader, which the screen's controls use to go elsewhere. Made last, so that it is on top.
+SceneLoader& addFadePanel(const ObjectRef& canvas);
+// The bar along the top: a back arrow to `backTo` (through the fade) and the screen's title.
+ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
+                    std::string backTo);
+
+// A handler that calls `operation` of `component` while the component lives.
+template <typename T>
+std::function<void()> calling(T& component, void (T::*operation)()) {
+    return [live = ComponentRef<T>(component), operation] {
+        if (T* target = live.get()) (target->*operation)();
+    };
+}
+
+}  // namespace parts
+}  // namespace numerale

@@ -1,0 +1,111 @@
+#include "screens/SpeakScreen.h"
+
+#include "activities/AndroidBridge.h"
+#include "activities/DiacriticeAlertVorbeste.h"
+#include "activities/DiacriticeBtn.h"
+#include "activities/MicrophoneTest.h"
+#include "activities/SpeechButton.h"
+#include "content/NrGenerator.h"
+#include "screens/Clips.h"
+#include "screens/LevelParts.h"
+#include "screens/ScreenKit.h"
+#include "screens/ScreenParts.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+constexpr float kSpeechButtonSide = 128;
+
+// The press-and-hold button with its pulsing halo behind it, and the words that say how to use it.
+void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
+    const ObjectRef area = kit::box(canvas, "SpeechArea", kit::atTop({336, 200}, 266));
+    const ObjectRef halo =
+        kit::decoration(area, "Halo", kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8),
+                        {0.780f, 0.294f, 0.153f, 0.35f}, "circle");
+    const ObjectRef button =
+        kit::box(area, "SpeechButton", kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8));
+    kit::paint(button, Theme::kSpeak, "circle");
+    kit::decoration(button, "Microphone", kit::inset(30, 30, 30, 30), Theme::kOnColour, "microphone");
+    SpeechButton& speech = button.addComponent<SpeechButton>();
+    speech.sample = bridge;
+    speech.effect = halo;
+    bridge.speechButton = button;
+    Label& caption = kit::text(area, "SpeechCaption", "", kit::atBottom({336, 40}, 10),
+                               {Theme::kBodyFont, Theme::kText, true});
+    area.addComponent<DiacriticeBtn>().msg = caption;
+}
+
+// The dialog shown while the microphone may not be used: it asks for it and can be put aside.
+void addPermissionDialog(const ObjectRef& canvas) {
+    const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade);
+    DiacriticeAlertVorbeste& alert = dialog.addComponent<DiacriticeAlertVorbeste>();
+    MicrophoneTest& test =
+        kit::box(canvas, "MicrophoneTest", RectLayout::stretched()).addComponent<MicrophoneTest>();
+    test.dialog = dialog;
+    const ObjectRef card = kit::box(dialog, "DialogCard", kit::at({0.5f, 0.5f}, {310, 260}));
+    kit::paint(card, Theme::kCard, "rounded");
+    alert.msg = kit::text(card, "DialogText", "", kit::inset(18, 96, 18, 18),
+                          {Theme::kBodyFont, Theme::kText, false, true});
+    Button& allow = kit::button(card, "Allow", "", kit::atBottom({270, Theme::kButtonHeight}, 80),
+                                Theme::kSpeak, parts::calling(test, &MicrophoneTest::CerePermisiunea));
+    alert.btn = allow.object().child("Caption").getComponent<Label>();
+    kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
+                parts::calling(alert, &DiacriticeAlertVorbeste::Close));
+}
+
+}  // namespace
+
+void buildSpeakScreen(Engine& engine) {
+    parts::addSoundObject(engine);
+    const ObjectRef canvas = parts::addCanvas(engine);
+    NrGenerator& generator =
+        kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
+    SceneLoader& loader = parts::addFadePanel(canvas);
+    parts::addTopBar(canvas, "Spune numărul", loader, std::string(SceneNames::mainMenu));
+
+    const ObjectRef bridgeObject = kit::box(canvas, "Bridge", RectLayout::stretched());
+    AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
+    bridge.generator = generator;
+    bridge.Source = bridgeObject.addComponent<AudioSource>();
+    bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
+    bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
+
+    const ObjectRef card = kit::box(canvas, "TitleCard", kit::atTop({336, 112}, 70));
+    kit::paint(card, Theme::kCard, "rounded");
+    bridge.title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), {48, Theme::kText, true});
+    bridge.title->object().setScale({0, 0, 0});
+
+    const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 64}, 190));
+    kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;
+    kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4),
+              {Theme::kBodyFont, Theme::kPrimary, true, true});
+    hint.setScale({0, 0, 0});
+    bridge.hintPanel = hint;
+
+    addSpeechButton(canvas, bridge);
+
+    const ObjectRef heard = kit::box(canvas, "Heard", kit::atTop({336, 64}, 472));
+    kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
+    kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
+              {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
+    Label& results = kit::text(
+        heard, "Results", "", kit::inset(10, 4, 10, 24),
+        {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left, VerticalAlignment::Bottom});
+    results.shrinkToFit = false;  // a log: its latest lines show at the bottom
+    bridge.resultsTxt = results;
+
+    const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
+    kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
+                parts::calling(bridge, &AndroidBridge::ShowAnswer));
+    kit::button(controls, "Next", "Următorul", kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
+                parts::calling(bridge, &AndroidBridge::Next));
+    kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
+                parts::calling(bridge, &AndroidBridge::FinishLevel));
+
+    bridge.finisher = parts::addSummary(canvas, loader);
+    addPermissionDialog(canvas);
+    loader.object().bringToFront();
+}
+
+}  // namespace numerale

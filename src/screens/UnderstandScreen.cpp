@@ -1,0 +1,44 @@
+#include "screens/UnderstandScreen.h"
+
+#include "activities/ButtonManager.h"
+#include "platform/widgets/GridLayout.h"
+#include "screens/ExerciseParts.h"
+#include "screens/ScreenKit.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+constexpr Vec2 kAnswerSize{164, 64};
+
+ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Color color) {
+    Button& answer = kit::button(canvas, name, "", kit::at({0.5f, 0.5f}, kAnswerSize), color);
+    answer.object().child("Caption").getComponent<Label>()->fontSize = 24;
+    answer.object().setActive(false);
+    return answer.object();
+}
+
+}  // namespace
+
+void buildUnderstandScreen(Engine& engine) {
+    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Alege răspunsul", 104);
+
+    const ObjectRef answers =
+        kit::box(screen.canvas, "Answers", kit::inset(Theme::kMargin, 16, Theme::kMargin, 300));
+    GridLayout& grid = answers.addComponent<GridLayout>();
+    grid.cellSize = kAnswerSize;
+    grid.spacing = {Theme::kGap, Theme::kGap};
+    grid.columns = 2;
+    grid.verticalAlignment = VerticalAlignment::Top;
+
+    ButtonManager& manager =
+        kit::box(screen.canvas, "ButtonManager", RectLayout::stretched()).addComponent<ButtonManager>();
+    manager.buttonTemplates = {addAnswerTemplate(screen.canvas, "AnswerA", Theme::kPrimary),
+                               addAnswerTemplate(screen.canvas, "AnswerB", Theme::kWrite),
+                               addAnswerTemplate(screen.canvas, "AnswerC", Theme::kSpeak)};
+    manager.buttonContainer = answers;
+    parts::wireExercise(manager, screen, 218);
+    screen.loader->object().bringToFront();
+}
+
+}  // namespace numerale

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+namespace numerale {
+
+// "intelege": the item's words heard, read or both, and its written form picked among the answer buttons.
+void buildUnderstandScreen(Engine& engine);
+
+}  // namespace numerale

@@ -1,0 +1,81 @@
+#include "screens/WriteScreen.h"
+
+#include <string>
+
+#include "activities/WrittenManager.h"
+#include "platform/widgets/GridLayout.h"
+#include "screens/ExerciseParts.h"
+#include "screens/ScreenKit.h"
+#include "screens/ScreenParts.h"
+
+namespace numerale {
+namespace {
+
+constexpr Vec2 kKeySize{78, 52};
+
+// A key that types `typed`, showing `caption`.
+ObjectRef addKey(const ObjectRef& keyboard, WrittenManager& manager, std::string_view caption,
+                 std::string typed, Color color = Theme::kPrimary) {
+    return kit::button(keyboard, std::string("Key ") + std::string(caption), caption,
+                       kit::at({0.5f, 0.5f}, kKeySize), color,
+                       [live = ComponentRef<WrittenManager>(manager), typed = std::move(typed)] {
+                           if (WrittenManager* written = live.get()) written->AddString(typed);
+                       })
+        .object();
+}
+
+ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
+    const ObjectRef keyboard = kit::box(canvas, name, kit::inset(Theme::kMargin, 82, Theme::kMargin, 332));
+    GridLayout& grid = keyboard.addComponent<GridLayout>();
+    grid.cellSize = kKeySize;
+    grid.spacing = {6, 6};
+    grid.columns = 4;
+    grid.stretchCellWidth = true;
+    grid.verticalAlignment = VerticalAlignment::Top;
+    return keyboard;
+}
+
+}  // namespace
+
+void buildWriteScreen(Engine& engine) {
+    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Scrie răspunsul", 84);
+    WrittenManager& manager =
+        kit::box(screen.canvas, "WrittenManager", RectLayout::stretched()).addComponent<WrittenManager>();
+
+    // What was typed, with the key that erases it.
+    const ObjectRef answer = kit::box(screen.canvas, "Answer", kit::atTop({336, 52}, 272));
+    kit::paint(answer, Theme::kCard, "rounded");
+    manager.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
+                              {26, Theme::kText, true, false, HorizontalAlignment::Left});
+    kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
+                    Theme::kMutedText, parts::calling(manager, &WrittenManager::Erase));
+
+    const ObjectRef normal = addKeyboard(screen.canvas, "NormalKeys");
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})
+        addKey(normal, manager, digit, digit);
+    manager.ore = addKey(normal, manager, ":", ":", Theme::kWrite);
+    manager.datefractii = addKey(normal, manager, "/", "/", Theme::kWrite);
+    manager.bani = {addKey(normal, manager, ",", ",", Theme::kWrite),
+                    addKey(normal, manager, "RON", " RON", Theme::kWrite)};
+    const ObjectRef roman = addKeyboard(screen.canvas, "RomanKeys");
+    for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"}) addKey(roman, manager, numeral, numeral);
+    roman.setActive(false);
+    manager.layoutNormal = {normal};
+    manager.layoutRoman = {roman};
+
+    const ObjectRef bottom =
+        kit::box(screen.canvas, "BottomKeys", kit::inset(Theme::kMargin, 16, Theme::kMargin, 568));
+    manager.romane = kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
+                                 parts::calling(manager, &WrittenManager::ChangeLayout))
+                         .object();
+    kit::button(bottom, "Check", "VERIFICĂ", kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
+                parts::calling(manager, &WrittenManager::CheckAnswer));
+
+    parts::wireExercise(manager, screen, 196);
+    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", "Indiciu",
+                    kit::at({0.5f, 0.5f}, {64, 64}, {132, 0}), Theme::kStar,
+                    parts::calling(manager, &WrittenManager::ShowHint));
+    screen.loader->object().bringToFront();
+}
+
+}  // namespace numerale

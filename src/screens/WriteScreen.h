@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+namespace numerale {
+
+// "scrie": the item's words heard, read or both, and its written form typed on the on-screen keyboard.
+void buildWriteScreen(Engine& engine);
+
+}  // namespace numerale
