@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/AndroidBridge.h"
+#include "activities/ButtonManager.h"
+#include "activities/WrittenManager.h"
+#include "content/LoadingData.h"
+#include "platform/widgets/AudioSource.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "progress/LivesController.h"
+#include "screens/AppScreens.h"
+#include "screens/Theme.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The real screens, played headless as a learner would: by tapping what is drawn.
+class AppScreensTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LoadingData::resetToInitialValues();
+        fixture.engine().setScreenSize(Theme::kStage);
+        AppScreens::registerAll(fixture.engine());
+        fixture.engine().loadScreen(AppScreens::kFirst);
+        settle();
+    }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    // Long enough for any cover, uncover or panel tween to end.
+    void settle() { fixture.advance(1.0); }
+    void tap(std::string_view name) {
+        fixture.click(name);
+        settle();
+    }
+    void tap(const ObjectRef& object) {
+        fixture.click(object);
+        settle();
+    }
+    std::string screen() { return fixture.engine().currentScreenName(); }
+    // From the first screen into the set-up of `activity`, then into the level with `categories`.
+    void startLevel(std::string_view activityCard, std::initializer_list<const char*> categories, int32_t lives = 5) {
+        tap(activityCard);
+        ASSERT_EQ(screen(), "MainMenu");
+        for (const char* category : categories) tap(category);
+        if (const ObjectRef row = fixture.engine().find("LivesRow")) {
+            row.child("Slider").getComponent<Slider>()->setValue(static_cast<float>(lives));
+        }
+        tap("Start");
+    }
+    std::vector<std::string> summaryRows() {
+        std::vector<std::string> rows;
+        for (const ObjectRef& row : fixture.object("Rows").children()) {
+            rows.push_back(row.child("RowTitle").getComponent<Label>()->text);
+        }
+        return rows;
+    }
+
+    EngineFixture fixture{5};
+};
+
+TEST_F(AppScreensTest, EveryScreenOpensUncoveredWithoutAnErrorLine) {
+    for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste"}) {
+        SCOPED_TRACE(name);
+        LoadingData::categorii.add("Numere", Categorie(0, 0));
+        fixture.engine().loadScreen(name);
+        settle();
+        EXPECT_EQ(fixture.scale("FadePanel"), (Vec3{0, 0, 0}));
+        EXPECT_EQ(fixture.engine().log().errorCount(), 0u) << fixture.engine().log().errorLines().front();
+    }
+}
+
+TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
+    startLevel("Intelege", {"Ore"}, 3);
+    ASSERT_EQ(screen(), "intelege");
+    EXPECT_EQ(LoadingData::sceneToLoad, "intelege");
+    const ButtonManager& manager = *fixture.object("ButtonManager").getComponent<ButtonManager>();
+    EXPECT_EQ(manager.butoane.size(), 5u);
+    for (int right = 0; right < 3; ++right) tap(manager.butoane[static_cast<size_t>(manager.corect)]);
+    // Three wrong picks in the same turn, each on a button not picked yet.
+    for (size_t wrong = 0, picked = 0; picked < 3; ++wrong) {
+        const ObjectRef& button = manager.butoane.at(wrong);
+        if (button == manager.butoane[static_cast<size_t>(manager.corect)]) continue;
+        tap(button);
+        ++picked;
+    }
+    EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1}));
+    const Categorie numere = *LoadingData::categorii.find("Numere");
+    const Categorie ore = *LoadingData::categorii.find("Ore");
+    EXPECT_EQ(numere.curent + ore.curent, 3);
+    EXPECT_EQ(numere.maxim + ore.maxim, LoadingData::nrItemi);
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: " + std::to_string(LoadingData::nrItemi));
+
+    tap("OpenChart");
+    EXPECT_TRUE(fixture.engine().log().contains("END GRAPH VALUES"));
+    EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
+}
+
+TEST_F(AppScreensTest, ALevelOfWritingIsTypedOnTheKeyboard) {
+    startLevel("Scrie", {});
+    ASSERT_EQ(screen(), "scrie");
+    WrittenManager& manager = *fixture.object("WrittenManager").getComponent<WrittenManager>();
+    for (const char c : manager.answer.written) tap("Key " + std::string(1, c));
+    EXPECT_EQ(fixture.text("Typed"), manager.answer.written);
+    tap("Check");
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
+    EXPECT_EQ(fixture.text("Typed"), "");
+}
+
+TEST_F(AppScreensTest, WritingOffersNoAnswerButtonsNorOrdinals) {
+    tap("Scrie");
+    EXPECT_FALSE(fixture.engine().find("AnswerButtonsRow"));
+    EXPECT_FALSE(fixture.engine().find("Ordinale"));
+    EXPECT_TRUE(fixture.engine().find("Romane"));
+}
+
+TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
+    fixture.device().grant("android.permission.RECORD_AUDIO");
+    startLevel("Vorbeste", {});
+    ASSERT_EQ(screen(), "vorbeste");
+    AndroidBridge& bridge = *fixture.object("AndroidBridge").getComponent<AndroidBridge>();
+    fixture.engine().deliverHostMessage("AndroidBridge", "OnResult", "nimic~" + bridge.answer.spoken);
+    fixture.advance(3.0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    tap("Finish");
+    EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2"));
+    EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
+}
+
+TEST_F(AppScreensTest, TheSpeakingSetUpHidesWhatDoesNotApplyToIt) {
+    tap("Vorbeste");
+    EXPECT_FALSE(fixture.engine().find("UpperPanel"));
+    EXPECT_TRUE(fixture.engine().find("SpeakingHint"));
+    EXPECT_TRUE(fixture.engine().find("Start"));
+}
+
+TEST_F(AppScreensTest, StartingWithNoCategoryShowsTheNoticeAndStaysOnTheSetUp) {
+    tap("Intelege");
+    tap("Numere");  // the only category, switched off
+    tap("Start");
+    EXPECT_EQ(screen(), "MainMenu");
+    EXPECT_EQ(fixture.text("NoticeText"), "Trebuie să selectezi cel puțin o categorie.");
+    tap("NoticeClose");
+    EXPECT_FALSE(fixture.engine().find("Notice"));
+}
+
+TEST_F(AppScreensTest, TheVolumeSavedInTheSettingsIsWhatTheMusicPlaysAt) {
+    tap("Settings");
+    Slider& volume = *fixture.object("Volume").getComponent<Slider>();
+    volume.setValue(0.25f);
+    tap("Save");
+    EXPECT_EQ(fixture.preferenceStore().raw("volume"), "0.25");
+    EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.25f);
+}
+
+}  // namespace
+}  // namespace numerale
