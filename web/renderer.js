@@ -266,6 +266,7 @@
         span.style.fontSize = `${node.font}px`;
         if (node.fit) this.toFit.add(entry);
       }
+      element.dataset.fit = node.fit ? 'shrink' : 'clip';
     }
 
     // A text that does not fit its box is drawn smaller, down to half its size, rather than overflow.

@@ -106,6 +106,7 @@ export async function openApp(browser, url, {viewport = PHONE, permissions = [],
   });
   await page.goto(url + query);
   await page.waitForSelector('#loading', {state: 'detached'});
+  await whenUncovered(page);
   return {context, page, errors};
 }
 
@@ -114,9 +115,19 @@ export async function screenshot(page, name) {
   await page.screenshot({path: path.join(screenshots, `${name}.png`)});
 }
 
+// Until the screen's fade panel has uncovered it: while it covers the screen it takes every touch, and it
+// goes on taking them for the tenth of a second it shrinks in once it has faded out of sight.
+const SHRINK_MILLISECONDS = 150;
+export async function whenUncovered(page) {
+  await page.waitForFunction(() => Array.from(document.querySelectorAll('[data-name="FadePanel"]'))
+    .every((panel) => panel.classList.contains('hidden')));
+  await page.waitForTimeout(SHRINK_MILLISECONDS);
+}
+
 // A tap where the learner sees the element: at the centre of its box, through the page's pointer, so that
 // the app's own hit testing decides what it reaches.
 export async function tap(page, locator) {
+  await whenUncovered(page);
   await locator.waitFor({state: 'visible'});
   const box = await locator.boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);

@@ -1,0 +1,135 @@
+// Every screen at the size of a phone held upright and of a desktop window: no text overflows its box, no
+// control that the learner can reach covers another, every touch target is at least 48 pixels. A
+// screenshot of each screen at phone size goes to build/screenshots.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {DESKTOP, launchBrowser, openApp, PHONE, screenshot, serveApp, tap} from './support.mjs';
+
+const SMALLEST_TARGET = 48;
+// Panels that cover what lies beneath them while they are shown.
+const COVERS = ['Stats', 'ChartPanel', 'Notice', 'SettingsPanel', 'MicrophoneDialog', 'FadePanel'];
+
+let server;
+let browser;
+before(async () => {
+  server = await serveApp();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// What a learner would find wrong on the page as it is now.
+function problemsOnPage({smallestTarget, covers}) {
+  const shown = (element) => element.checkVisibility({checkOpacity: true, checkVisibilityCSS: true}) &&
+    element.getBoundingClientRect().width > 0;
+  const describe = (element) => element.dataset.name || element.id || element.tagName;
+  const problems = [];
+
+  for (const box of document.querySelectorAll('#stage .text')) {
+    const span = box.querySelector(':scope > span');
+    if (!span || !shown(box) || box.dataset.fit === 'clip' || span.textContent === '') continue;
+    if (span.scrollWidth > box.clientWidth + 1 || span.scrollHeight > box.clientHeight + 1) {
+      problems.push(`the text "${span.textContent}" of ${describe(box)} overflows its box`);
+    }
+  }
+
+  const coverElements = Array.from(document.querySelectorAll('#stage .node'))
+    .filter((element) => covers.includes(element.dataset.name) && shown(element));
+  const inside = (rect, x, y) => x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+  // A control under a cover drawn after it cannot be reached.
+  const reachable = (control) => {
+    const rect = control.getBoundingClientRect();
+    const x = rect.left + rect.width / 2;
+    const y = rect.top + rect.height / 2;
+    return !coverElements.some((cover) => !cover.contains(control) &&
+      (control.compareDocumentPosition(cover) & Node.DOCUMENT_POSITION_FOLLOWING) &&
+      inside(cover.getBoundingClientRect(), x, y));
+  };
+  const controls = Array.from(document.querySelectorAll('#stage button.node:not([disabled]), #stage [role="slider"]'))
+    .filter((control) => shown(control) && reachable(control));
+  for (const control of controls) {
+    const rect = control.getBoundingClientRect();
+    if (Math.min(rect.width, rect.height) < smallestTarget - 0.5) {
+      problems.push(`${describe(control)} is ${rect.width.toFixed(1)} × ${rect.height.toFixed(1)}`);
+    }
+  }
+  for (let i = 0; i < controls.length; ++i) {
+    for (let j = i + 1; j < controls.length; ++j) {
+      const [a, b] = [controls[i], controls[j]];
+      if (a.contains(b) || b.contains(a)) continue;
+      const ra = a.getBoundingClientRect();
+      const rb = b.getBoundingClientRect();
+      const overlap = Math.min(ra.right, rb.right) - Math.max(ra.left, rb.left) > 0.5 &&
+        Math.min(ra.bottom, rb.bottom) - Math.max(ra.top, rb.top) > 0.5;
+      if (overlap) problems.push(`${describe(a)} and ${describe(b)} overlap`);
+    }
+  }
+  return problems;
+}
+
+async function check(page, viewport, screenName) {
+  await page.waitForTimeout(700);
+  const problems = await page.evaluate(problemsOnPage, {smallestTarget: SMALLEST_TARGET, covers: COVERS});
+  assert.deepEqual(problems, [], `${screenName} at ${viewport.width} × ${viewport.height}`);
+  if (viewport === PHONE) await screenshot(page, `screen-${screenName}`);
+}
+
+const named = (page, name) => page.locator(`[data-name="${name}"]:not(.hidden)`).first();
+const go = async (page, name) => {
+  await tap(page, named(page, name));
+  await page.waitForTimeout(900);
+};
+
+for (const viewport of [PHONE, DESKTOP]) {
+  test(`every screen fits at ${viewport.width} × ${viewport.height}`, async () => {
+    const {page, errors} = await openApp(browser, server.url, {viewport});
+    await check(page, viewport, 'alege');
+    await go(page, 'Settings');
+    await check(page, viewport, 'setari');
+    await go(page, 'Close');
+
+    await go(page, 'Intelege');
+    await check(page, viewport, 'mainmenu');
+    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii']) await go(page, category);
+    await check(page, viewport, 'mainmenu-toate');
+    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numere']) await go(page, category);
+    await go(page, 'Start');
+    await check(page, viewport, 'mainmenu-atentionare');
+    await go(page, 'NoticeClose');
+    await go(page, 'Numere');
+    await go(page, 'Raise');  // the mode: read
+    await go(page, 'Start');
+    await check(page, viewport, 'intelege');
+    await go(page, 'Back');
+
+    await go(page, 'Back');
+    await go(page, 'Scrie');
+    await check(page, viewport, 'mainmenu-scrie');
+    for (const category of ['Romane', 'Ore', 'Date', 'Bani']) await go(page, category);
+    await go(page, 'Start');
+    await check(page, viewport, 'scrie');
+    await go(page, 'Layout');
+    await check(page, viewport, 'scrie-romane');
+    for (let wrong = 0; wrong < 5; ++wrong) await go(page, 'Check');
+    await check(page, viewport, 'scrie-rezumat');
+    await go(page, 'OpenChart');
+    await check(page, viewport, 'scrie-grafic');
+    await go(page, 'ChartClose');
+    await go(page, 'Menu');
+
+    await go(page, 'Back');
+    await go(page, 'Vorbeste');
+    await check(page, viewport, 'mainmenu-vorbeste');
+    await go(page, 'Start');
+    await check(page, viewport, 'vorbeste-microfon');
+    await go(page, 'Later');
+    await go(page, 'ShowAnswer');
+    await check(page, viewport, 'vorbeste');
+    await go(page, 'Finish');
+    await check(page, viewport, 'vorbeste-rezumat');
+    assert.deepEqual(errors, []);
+  });
+}

@@ -1,0 +1,203 @@
+// A level of each activity, played in the browser as a learner plays it: by reading or hearing the item and
+// tapping what is drawn; the recogniser and the voice are stand-ins that the test controls and reads.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {launchBrowser, openApp, screenshot, serveApp, tap} from './support.mjs';
+
+// The words of the whole numbers at Easy, as the title shows them (in capitals) and as the recogniser
+// hears them.
+const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece', 'unsprezece',
+  'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece', 'optsprezece',
+  'nouăsprezece'];
+const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
+
+let server;
+let browser;
+before(async () => {
+  server = await serveApp();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+const named = (page, name) => page.locator(`[data-name="${name}"]:not(.hidden)`).first();
+async function go(page, name, settle = 700) {
+  await tap(page, named(page, name));
+  await page.waitForTimeout(settle);
+}
+async function titleText(page) {
+  await page.waitForFunction(() => {
+    const title = document.querySelector('[data-name="Title"]');
+    return title && !title.classList.contains('hidden') && title.textContent.trim() !== '' &&
+      getComputedStyle(title).transform !== 'none';
+  });
+  await page.waitForTimeout(400);  // the title's shrink and regrowth
+  return (await named(page, 'Title').textContent()).trim();
+}
+// The mode selector raised from "ASCULTAT" to "AMBELE": the words are shown and spoken.
+async function chooseBothModes(page) {
+  await go(page, 'Raise', 300);
+  await go(page, 'Raise', 300);
+  assert.equal(await named(page, 'ModeLabel').textContent(), 'AMBELE');
+}
+async function heartsLeft(page) {
+  return page.locator('[data-name="HeartFull"]:not(.hidden)').count();
+}
+async function summaryRows(page) {
+  return page.locator('[data-name="RowTitle"]:not(.hidden)').allTextContents();
+}
+async function starsOn(page) {
+  return page.locator('[data-name="Rows"] [role="switch"][aria-checked="true"]').count();
+}
+async function spoken(page) {
+  return page.evaluate(() => globalThis.__spoken);
+}
+async function answerButtons(page) {
+  return page.locator('[data-name="Answers"] > button:not(.hidden)').all();
+}
+
+// The lives slider (1 to 10) tapped where it gives `lives`.
+async function chooseLives(page, lives) {
+  const slider = page.locator('[data-name="LivesRow"] [data-name="Slider"]');
+  const box = await slider.boundingBox();
+  await page.mouse.click(box.x + box.width * ((lives - 1) / 9), box.y + box.height / 2);
+  await page.waitForTimeout(100);
+  assert.equal(await slider.getAttribute('aria-valuenow'), String(lives));
+}
+
+test('a level of understanding: right and wrong picks, the hearts, the summary and the chart', async () => {
+  const {page, errors} = await openApp(browser, server.url);
+  await go(page, 'Intelege', 900);
+  await chooseBothModes(page);
+  await chooseLives(page, 3);
+  await go(page, 'Start', 1200);
+  await screenshot(page, 'intelege');
+
+  for (let right = 0; right < 3; ++right) {
+    const number = String(numberOf(await titleText(page)));
+    const buttons = await answerButtons(page);
+    const labels = await Promise.all(buttons.map((button) => button.textContent()));
+    assert.equal(new Set(labels).size, labels.length, 'distinct answers');
+    await tap(page, buttons[labels.indexOf(number)]);
+    await page.waitForTimeout(200);
+  }
+  const said = await spoken(page);
+  assert.equal(said.length, 4);
+  assert.ok(said.every((utterance) => utterance.lang === 'ro-RO'));
+
+  // Every wrong pick costs a heart and leaves that button disabled; the last one shows the summary.
+  const number = String(numberOf(await titleText(page)));
+  for (let lives = 3; lives > 0; --lives) {
+    const buttons = await answerButtons(page);
+    for (const button of buttons) {
+      if ((await button.textContent()) !== number && !(await button.isDisabled())) {
+        await tap(page, button);
+        break;
+      }
+    }
+    await page.waitForTimeout(400);
+    assert.equal(await heartsLeft(page), lives - 1);
+  }
+  await page.waitForTimeout(600);
+  await screenshot(page, 'summary');
+  assert.deepEqual(await summaryRows(page), ['Numere: 3/4']);  // 75 %: two stars
+  assert.equal(await starsOn(page), 2);
+  assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 4$/);
+
+  await go(page, 'OpenChart', 500);
+  await screenshot(page, 'chart');
+  const bar = named(page, 'bar');
+  const colour = await bar.evaluate((element) => getComputedStyle(element).backgroundColor);
+  assert.equal(colour, 'rgb(0, 208, 30)');  // 75 % is green
+  const barBox = await bar.boundingBox();
+  const containerBox = await named(page, 'graphContainer').boundingBox();
+  assert.ok(Math.abs(barBox.height - 0.75 * containerBox.height) < 1, `${barBox.height} of ${containerBox.height}`);
+  assert.deepEqual(await page.locator('[data-name="labelTemplateX"]:not(.hidden)').allTextContents(), ['Numere']);
+  assert.deepEqual(errors, []);
+});
+
+test('a level of writing: the answer typed on the keyboard, a wrong one kept, the summary', async () => {
+  const {page, errors} = await openApp(browser, server.url);
+  await go(page, 'Scrie', 900);
+  await chooseBothModes(page);
+  await go(page, 'Start', 1200);
+  await screenshot(page, 'scrie');
+
+  for (let right = 0; right < 2; ++right) {
+    for (const digit of String(numberOf(await titleText(page)))) await go(page, `Key ${digit}`, 50);
+    await go(page, 'Check', 300);
+  }
+  await go(page, 'Key 9', 50);
+  await go(page, 'Key 9', 50);
+  await go(page, 'Check', 300);
+  assert.equal(await named(page, 'Typed').textContent(), '99');  // kept after a wrong answer
+  for (let check = 0; check < 4; ++check) await go(page, 'Check', 300);
+  await page.waitForTimeout(600);
+  assert.deepEqual(await summaryRows(page), ['Numere: 2/3']);  // 67 %: two stars
+  assert.equal(await starsOn(page), 2);
+  assert.deepEqual(errors, []);
+});
+
+// Makes the stand-in recogniser hear `texts`, the alternatives of a final result (or of a partial one).
+async function hear(page, texts, final = true) {
+  await page.evaluate(([alternatives, isFinal]) => {
+    const recogniser = globalThis.__recognisers.at(-1);
+    const segment = alternatives.map((transcript) => ({transcript, confidence: 0.9}));
+    segment.isFinal = isFinal;
+    recogniser.onresult({resultIndex: 0, results: [segment]});
+  }, [texts, final]);
+}
+
+test('a level of speaking: the recogniser answers right and wrong, the summary follows', async () => {
+  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone']});
+  await go(page, 'Vorbeste', 900);
+  await go(page, 'Start', 1500);
+  await screenshot(page, 'vorbeste');
+  assert.equal(await page.locator('[data-name="MicrophoneDialog"]:not(.hidden)').count(), 0);
+
+  const speechButton = named(page, 'SpeechButton');
+  const box = await speechButton.boundingBox();
+  const written = await titleText(page);
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(200);
+  await hear(page, ['<b>', `${WORDS[Number(written)]}`]);
+  await page.mouse.up();
+  await page.waitForTimeout(2500);  // the success clip and the next item
+  assert.match(await named(page, 'Results').textContent(), /<b>/);  // shown as it was heard, not as markup
+
+  await page.mouse.down();
+  await page.waitForTimeout(200);
+  await hear(page, ['nimic', 'altceva']);
+  await page.mouse.up();
+  await page.waitForTimeout(1500);
+  await go(page, 'Finish', 900);
+  assert.deepEqual(await summaryRows(page), ['Numere: 1/2']);
+  assert.ok((await spoken(page)).every((utterance) => utterance.lang === 'ro-RO'));
+  assert.deepEqual(errors, []);
+});
+
+test('the volume saved in the settings survives a reload', async () => {
+  const {page, errors} = await openApp(browser, server.url);
+  await go(page, 'Settings', 600);
+  await screenshot(page, 'settings');
+  const slider = named(page, 'Volume');
+  const box = await slider.boundingBox();
+  await page.mouse.click(box.x + box.width * 0.25, box.y + box.height / 2);
+  await page.waitForTimeout(100);
+  const value = Number(await slider.getAttribute('aria-valuenow'));
+  assert.ok(value > 0.15 && value < 0.35, `${value}`);
+  await go(page, 'Save', 600);
+  const stored = Number(await page.evaluate(() => localStorage.getItem('numerale.volume')));
+  assert.ok(Math.abs(stored - value) < 1e-6, `${stored} stored for ${value}`);
+
+  await page.reload();
+  await page.waitForSelector('#loading', {state: 'detached'});
+  await page.waitForTimeout(600);
+  await go(page, 'Settings', 600);
+  assert.equal(Number(await named(page, 'Volume').getAttribute('aria-valuenow')), value);
+  assert.deepEqual(errors, []);
+});
