@@ -95,9 +95,16 @@ export function standIns() {
 }
 
 // A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
-export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7'} = {}) {
+// With `recognition` false the page has no speech recognition at all, as some browsers have none.
+export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true} = {}) {
   const context = await browser.newContext({viewport, permissions, hasTouch: false});
   await context.addInitScript(standIns);
+  if (!recognition) {
+    await context.addInitScript(() => {
+      delete globalThis.SpeechRecognition;
+      delete globalThis.webkitSpeechRecognition;
+    });
+  }
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
