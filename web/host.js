@@ -11,7 +11,15 @@
 
   const viewport = document.getElementById('viewport');
   const stage = document.getElementById('stage');
-  const renderer = new NumeraleRenderer(stage);
+  const announcer = document.getElementById('announcer');
+  // A new text for screen readers each time, even when it repeats the last one.
+  function announce(text) {
+    announcer.textContent = '';
+    requestAnimationFrame(() => {
+      announcer.textContent = text;
+    });
+  }
+  const renderer = new NumeraleRenderer(stage, announce);
   const measuring = document.createElement('canvas').getContext('2d');
   const appFont = getComputedStyle(document.documentElement).getPropertyValue('--app-font').trim() || 'sans-serif';
 
@@ -95,11 +103,61 @@
     return random[0];
   }
 
+  // The keyboard: a key that a control of the screen names (Enter checks an answer, Escape erases it, a digit
+  // types it) taps that control; otherwise Enter and Space tap the focused control, and the arrow keys move a
+  // focused slider. A key held down taps once: its repeats are ignored.
+  const ERASE_KEYS = new Set(['Escape', 'Delete', 'Backspace']);
+  const STEPS = {ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 3, PageDown: -3, End: 100, Home: -100};
+  const usable = (element) => element && !element.disabled && !element.closest('[inert], .hidden');
+
+  function controlFor(event) {
+    const name = ERASE_KEYS.has(event.key) ? 'Escape' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    const named = Array.from(stage.querySelectorAll(`[data-key="${CSS.escape(name)}"]`)).find(usable);
+    if (named) return named;
+    const focused = document.activeElement;
+    if ((event.key === 'Enter' || event.key === ' ') && focused && focused.closest('#stage') &&
+        focused.matches('button.node') && usable(focused)) {
+      return focused;
+    }
+    return null;
+  }
+
+  function keyboard(app) {
+    const held = new Map();  // key code -> the control it pressed
+    const idOf = (element) => element.dataset.id.split('.').map(Number);
+    document.addEventListener('keydown', (event) => {
+      if (document.querySelector('dialog[open]') || event.ctrlKey || event.metaKey || event.altKey) return;
+      const focused = document.activeElement;
+      if (focused && focused.getAttribute('role') === 'slider' && STEPS[event.key] && usable(focused)) {
+        event.preventDefault();
+        const [index, generation] = idOf(focused);
+        app.key(2, index, generation, STEPS[event.key]);
+        return;
+      }
+      const control = controlFor(event);
+      if (!control) return;
+      event.preventDefault();
+      if (event.repeat || held.has(event.code)) return;
+      held.set(event.code, control);
+      const [index, generation] = idOf(control);
+      app.key(0, index, generation, 0);
+    });
+    document.addEventListener('keyup', (event) => {
+      const control = held.get(event.code);
+      if (!control) return;
+      held.delete(event.code);
+      event.preventDefault();
+      const [index, generation] = idOf(control);
+      app.key(1, index, generation, 0);
+    });
+  }
+
   createNumerale().then((program) => {
     const app = {
       start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
       frame: program.cwrap('numerale_frame', 'string', ['number']),
       pointer: program.cwrap('numerale_pointer', null, ['number', 'number', 'number', 'number']),
+      key: program.cwrap('numerale_key', null, ['number', 'number', 'number', 'number']),
       message: program.cwrap('numerale_message', null, ['string', 'string', 'string']),
       focus: program.cwrap('numerale_focus', null, ['number']),
       pause: program.cwrap('numerale_pause', null, ['number']),
@@ -112,6 +170,9 @@
     globalThis.addEventListener('resize', fitStage);
     renderer.apply(JSON.parse(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed())));
     document.getElementById('loading').remove();
+    performance.mark('numerale-first-screen');
+    keyboard(app);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
     const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
     for (const [type, kind] of Object.entries(POINTER)) {
@@ -142,11 +203,17 @@
     globalThis.addEventListener('blur', () => now(() => app.focus(0)));
     globalThis.addEventListener('pagehide', () => now(() => app.quit()));
 
+    // The script time of each frame, kept for the speed benchmark.
+    const frameTimes = [];
+    globalThis.numeraleFrameTimes = frameTimes;
     let last = performance.now();
     function frame(now) {
       const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
       last = now;
+      const began = performance.now();
       renderer.apply(JSON.parse(app.frame(seconds)));
+      frameTimes.push(performance.now() - began);
+      if (frameTimes.length > 1000) frameTimes.shift();
       // Leaving the speaking screen ends its listening.
       if (NumeraleRecognition.listening && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.stop();
       requestAnimationFrame(frame);

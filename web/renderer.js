@@ -71,8 +71,6 @@
     if (kind === 'button' || kind === 'toggle') {
       element = document.createElement('button');
       element.type = 'button';
-      element.tabIndex = -1;
-      if (kind === 'toggle') element.setAttribute('role', 'switch');
     } else {
       element = document.createElement('div');
       if (kind === 'slider') {
@@ -86,8 +84,10 @@
   }
 
   class NumeraleRenderer {
-    constructor(stage) {
+    // `announce(text)` tells screen readers a text that has just been shown.
+    constructor(stage, announce) {
       this.stage = stage;
+      this.announce = announce;
       this.entries = new Map();
       this.toFit = new Set();
     }
@@ -97,6 +97,41 @@
       for (const id of changes.removed) this.remove(id);
       for (const entry of this.toFit) this.fitText(entry);
       this.toFit.clear();
+      if (changes.changed.length > 0 || changes.removed.length > 0) this.shutOutCovered();
+    }
+
+    // What lies under a panel that covers the whole stage cannot be tapped; it cannot be reached by the
+    // keyboard or a screen reader either.
+    shutOutCovered() {
+      let cover = null;
+      for (const entry of this.entries.values()) {
+        if (entry.node.blocks && entry.shown && this.coversStage(entry) &&
+            (!cover || (cover.element.compareDocumentPosition(entry.element) & Node.DOCUMENT_POSITION_FOLLOWING))) {
+          cover = entry;
+        }
+      }
+      const shutOut = new Set();
+      for (let inside = cover ? cover.element : null; inside && inside !== this.stage; inside = inside.parentElement) {
+        for (let before = inside.previousElementSibling; before; before = before.previousElementSibling) {
+          if (before.classList.contains('node')) shutOut.add(before);
+        }
+      }
+      for (const element of this.stage.querySelectorAll('.node[inert]')) {
+        if (!shutOut.has(element)) element.inert = false;
+      }
+      for (const element of shutOut) element.inert = true;
+    }
+
+    coversStage(entry) {
+      const [a, b, c, d, e, f] = entry.node.m;
+      const corners = [[0, 0], [entry.node.w, 0], [0, entry.node.h], [entry.node.w, entry.node.h]]
+        .map(([x, y]) => [a * x + c * y + e, b * x + d * y + f]);
+      const xs = corners.map(([x]) => x);
+      const ys = corners.map(([, y]) => y);
+      const width = this.stage.offsetWidth;
+      const height = this.stage.offsetHeight;
+      return Math.min(...xs) <= 0.5 && Math.min(...ys) <= 0.5 && Math.max(...xs) >= width - 0.5 &&
+        Math.max(...ys) >= height - 0.5;
     }
 
     // The element that shows an object, by the object's name: for tests and the keyboard.
@@ -182,6 +217,9 @@
       const style = entry.element.style;
       entry.element.classList.toggle('hidden', !shown);
       entry.element.setAttribute('aria-hidden', shown ? 'false' : 'true');
+      const appeared = shown && !entry.shown;
+      entry.shown = shown;
+      if (appeared && node.announce && node.text) this.announce(node.text);
       if (!shown) return;
       const local = parent ? compose(inverse(parentMap), node.m) : node.m;
       style.transform = `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`;
@@ -253,7 +291,10 @@
         element.insertBefore(entry.span, entry.shape ? entry.shape.nextSibling : element.firstChild);
       }
       const span = entry.span;
-      if (span.textContent !== node.text) span.textContent = node.text;
+      if (span.textContent !== node.text) {
+        span.textContent = node.text;
+        if (node.announce && entry.shown && node.text) this.announce(node.text);
+      }
       element.style.justifyContent = {left: 'flex-start', centre: 'center', right: 'flex-end'}[node.align];
       element.style.alignItems = {top: 'flex-start', middle: 'center', bottom: 'flex-end'}[node.valign];
       span.style.textAlign = {left: 'left', centre: 'center', right: 'right'}[node.align];
@@ -285,12 +326,28 @@
     describeControl(entry) {
       const node = entry.node;
       const element = entry.element;
-      if (node.label) element.setAttribute('aria-label', node.label);
+      let label = node.label;
+      if (node.role) element.setAttribute('role', node.role);
+      if (node.control === 'toggle' && !node.interactable) {
+        // A star of the summary: a picture of a score, not a switch.
+        element.setAttribute('role', 'img');
+        label = label || (node.on ? 'stea plină' : 'stea goală');
+      }
+      if (label) element.setAttribute('aria-label', label);
       else element.removeAttribute('aria-label');
+      if (node.key) {
+        element.dataset.key = node.key;
+        element.setAttribute('aria-keyshortcuts', node.key === 'Escape' ? 'Escape Delete Backspace' : node.key);
+      }
       if (node.control === 'button' || node.control === 'toggle') {
         element.disabled = !node.interactable;
-        if (node.control === 'toggle') element.setAttribute('aria-checked', node.on ? 'true' : 'false');
+        element.tabIndex = node.interactable ? 0 : -1;
+        if (node.control === 'toggle' && node.interactable) {
+          element.setAttribute('role', 'switch');
+          element.setAttribute('aria-checked', node.on ? 'true' : 'false');
+        }
       } else if (node.control === 'slider') {
+        element.tabIndex = node.interactable ? 0 : -1;
         const span = node.max - node.min;
         const fraction = span > 0 ? (node.value - node.min) / span : 0;
         element.setAttribute('aria-valuemin', String(node.min));

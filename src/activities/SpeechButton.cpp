@@ -3,6 +3,7 @@
 #include "activities/AndroidBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/engine/layout/Snapshot.h"
 
 namespace numerale {
 
@@ -33,6 +34,12 @@ void SpeechButton::onPointerUp(const PointerEvent& event) {
     StopEffect();
     if (event.forced) return;
     if (AndroidBridge* controller = sample.get()) controller->StopListening();
+}
+
+void SpeechButton::describe(SnapshotNode& node) const {
+    node.control = ControlKind::Button;
+    node.interactable = true;
+    node.accessibleName = accessibleName;
 }
 
 void SpeechButton::StopEffect() { effect.setActive(false); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/engine/ComponentRef.h"
 
@@ -18,6 +19,7 @@ class SpeechButton : public ComponentOf<SpeechButton> {
     ObjectRef effect;          // the halo, shown while the button is held
     float speedEffect = 1.0f;  // scale units per second
     float scaleEffect = 1.2f;  // the top of the pulse
+    std::string accessibleName = "Vorbește: ține apăsat cât spui numărul";
     float speed = 0.0f;
     float scale = 1.0f;
 
@@ -30,6 +32,8 @@ class SpeechButton : public ComponentOf<SpeechButton> {
     void onPointerUp(const PointerEvent& event) override;
 
     void StopEffect();
+    // Drawn as a button, named for screen readers, so that a keyboard can hold it as a finger does.
+    void describe(SnapshotNode& node) const override;
 
     void remapReferences(ReferenceRemap& remap) override;
 

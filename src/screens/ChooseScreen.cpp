@@ -36,7 +36,7 @@ Label& addActivityCard(const ObjectRef& list, std::string_view name, std::string
 
 // The settings panel, closed at first: the music's volume, saved, and the voice's settings.
 void addSettingsPanel(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade);
+    const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, "Setări");
     panel.setScale({0, 0, 0});
     SettingsController& settings = panel.addComponent<SettingsController>();
     const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 330}));

@@ -22,6 +22,7 @@ ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float
     kit::paint(card, Theme::kCard, "rounded");
     screen.title = &kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), {24, Theme::kText, true, true});
     screen.title->object().setScale({0, 0, 0});
+    kit::accessible(screen.title->object(), "heading").announce = true;
     return screen;
 }
 

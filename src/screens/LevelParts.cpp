@@ -42,6 +42,7 @@ ObjectRef addHeartTemplate(const ObjectRef& canvas) {
 ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color background) {
     const ObjectRef row = kit::box(canvas, name, kit::at({0.5f, 0.5f}, {240, 32}));
     kit::paint(row, background, "rounded").blocksPointer = false;
+    kit::accessible(row, "listitem");
     ToggleController& stars = row.addComponent<ToggleController>();
     stars.title = kit::text(row, "RowTitle", "", kit::inset(10, 0, 96, 0),
                             {kSummaryFont, Theme::kText, true, false, HorizontalAlignment::Left});
@@ -80,7 +81,7 @@ void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation
 
 // The chart of first-try percentages, opened from the summary; it draws itself anew each time it opens.
 ObjectRef addChartPanel(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade);
+    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade, "Graficul rezultatelor");
     const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
@@ -140,6 +141,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     finisher.nrItemi = addSummaryLine(card, "NrItemi", "Itemi: ", 78);
     finisher.timpMediu = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
     const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 70, 12, 134));
+    kit::accessible(rows, "list");
     VerticalLayout& list = rows.addComponent<VerticalLayout>();
     list.spacing = 4;
     list.verticalAlignment = VerticalAlignment::Top;

@@ -5,7 +5,7 @@
 
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
-#include "platform/widgets/GridLayout.h"
+#include "platform/widgets/VerticalLayout.h"
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
@@ -20,33 +20,38 @@
 namespace numerale {
 namespace {
 
-constexpr Vec2 kCardSize{168, 72};
-constexpr float kUpperPanelTop = 60;
-constexpr float kRowHeight = 52;
-constexpr float kLowerPanelTop = kUpperPanelTop + 3 * kRowHeight + 12;
+constexpr Vec2 kCategorySize{Theme::kStage.x - 2 * Theme::kMargin, 48};
+constexpr float kSwitchWidth = 168;
+constexpr float kUpperPanelTop = 56;
+constexpr float kRowHeight = 48;
+constexpr float kLowerPanelTop = kUpperPanelTop + 3 * kRowHeight + 4;
 
 struct CategoryCard {
     std::string_view key;
-    std::string_view caption;  // "Fracții" is set by its own component, with its diacritics
+    std::string_view caption;     // "Fracții" is set by its own component, with its diacritics
+    std::string_view spokenName;  // for screen readers
     bool hasDifficulty;
 };
 
-constexpr std::array<CategoryCard, 7> kCategories = {{{CategoryKeys::numere, "Numere", true},
-                                                      {CategoryKeys::romane, "Romane", true},
-                                                      {CategoryKeys::ordinale, "Ordinale", true},
-                                                      {CategoryKeys::ore, "Ore", false},
-                                                      {CategoryKeys::date, "Date", false},
-                                                      {CategoryKeys::bani, "Bani", true},
-                                                      {CategoryKeys::fractii, "Fractii", true}}};
+constexpr std::array<CategoryCard, 7> kCategories = {
+    {{CategoryKeys::numere, "Numere", "Numere", true},
+     {CategoryKeys::romane, "Romane", "Numere romane", true},
+     {CategoryKeys::ordinale, "Ordinale", "Numerale ordinale", true},
+     {CategoryKeys::ore, "Ore", "Ore", false},
+     {CategoryKeys::date, "Date", "Date", false},
+     {CategoryKeys::bani, "Bani", "Bani", true},
+     {CategoryKeys::fractii, "Fractii", "Fracții", true}}};
 
-// The lowering and raising arrows of a selector at the sides of its label, which `selector` drives.
+// The lowering and raising arrows of a selector at the sides of its label, which `selector` drives; each
+// named for screen readers.
 template <typename Selector>
-void addArrows(const ObjectRef& row, Selector& selector, Color color) {
+void addArrows(const ObjectRef& row, Selector& selector, Color color, std::string_view lowerName,
+               std::string_view raiseName) {
     selector.butoane[0] =
-        kit::iconButton(row, "Lower", "back", "Mai puțin", kit::at({0, 0.5f}, {48, 48}), color,
+        kit::iconButton(row, "Lower", "back", lowerName, kit::at({0, 0.5f}, {48, 48}), color,
                         parts::calling<ThreeStepSelector>(selector, &ThreeStepSelector::DownDif))
             .object();
-    Button& raise = kit::iconButton(row, "Raise", "back", "Mai mult", kit::at({1, 0.5f}, {48, 48}), color,
+    Button& raise = kit::iconButton(row, "Raise", "back", raiseName, kit::at({1, 0.5f}, {48, 48}), color,
                                     parts::calling<ThreeStepSelector>(selector, &ThreeStepSelector::UpDif));
     raise.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
     selector.butoane[1] = raise.object();
@@ -56,7 +61,7 @@ void addArrows(const ObjectRef& row, Selector& selector, Color color) {
 ObjectRef addRow(const ObjectRef& panel, std::string_view name, std::string_view caption, int32_t index) {
     const ObjectRef row = kit::box(panel, name,
                                    kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, kRowHeight},
-                                              6 + kRowHeight * static_cast<float>(index)));
+                                              kRowHeight * static_cast<float>(index)));
     kit::text(row, "RowCaption", caption, kit::at({0, 0.5f}, {132, 44}),
               {Theme::kSmallFont, Theme::kText, true, true, HorizontalAlignment::Left});
     return row;
@@ -67,7 +72,7 @@ Slider& addCountSlider(const ObjectRef& row, int32_t lowest, int32_t highest, in
                        std::string_view spokenName) {
     Label& shown = kit::text(row, "Value", std::to_string(value), kit::at({1, 0.5f}, {36, 44}),
                              {Theme::kHeadingFont, Theme::kPrimary, true});
-    Slider& slider = kit::slider(row, "Slider", kit::inset(140, 2, 40, 2), static_cast<float>(lowest),
+    Slider& slider = kit::slider(row, "Slider", kit::inset(140, 0, 40, 0), static_cast<float>(lowest),
                                  static_cast<float>(highest), static_cast<float>(value), true);
     slider.accessibleName = std::string(spokenName);
     slider.onValueChanged.bind(shown.object(), [](ObjectRef label, float now) {
@@ -82,55 +87,56 @@ void addModeRow(const ObjectRef& panel) {
     ModeController& mode = selector.addComponent<ModeController>();
     mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                          {Theme::kBodyFont, Theme::kPrimary, true});
-    addArrows(selector, mode, Theme::kPrimary);
+    addArrows(selector, mode, Theme::kPrimary, "Modul de mai înainte", "Modul următor");
 }
 
-// A category's card: its name over two faces, the closed one and the options (the difficulty, or a word that
-// says it is chosen) shown while the category is selected.
-void addCategoryCard(const ObjectRef& grid, const CategoryCard& category) {
+// A category's row: on the left its switch (its name, over a closed face that shrinks away to show it
+// selected), on the right the options shown while it is selected: the difficulty, or a word that says it is
+// chosen. Side by side, so that no control holds or covers another.
+void addCategoryRow(const ObjectRef& list, const CategoryCard& category) {
     const bool selected = category.key == CategoryKeys::numere;  // as the set-up screen opens
-    const ObjectRef card = kit::box(grid, category.key, kit::at({0.5f, 0.5f}, kCardSize));
-    Toggle& toggle = card.addComponent<Toggle>();
-    toggle.accessibleName = std::string(category.caption);
-    CategController& controller = card.addComponent<CategController>();
+    const ObjectRef row =
+        kit::box(list, std::string(category.key) + "Row", kit::at({0.5f, 0.5f}, kCategorySize));
+    const ObjectRef face = kit::box(row, category.key, kit::at({0, 0.5f}, {kSwitchWidth, kCategorySize.y}));
+    Toggle& toggle = face.addComponent<Toggle>();
+    toggle.accessibleName = std::string(category.spokenName);
+    CategController& controller = face.addComponent<CategController>();
     controller.categ = std::string(category.key);
-
-    const ObjectRef closed = kit::box(card, "Closed", RectLayout::stretched());
+    kit::paint(face, Theme::kPrimaryLight, "rounded").blocksPointer = false;
+    const ObjectRef closed = kit::box(face, "Closed", RectLayout::stretched());
     kit::paint(closed, Theme::kCard, "rounded").blocksPointer = false;
-    kit::text(closed, "Hint", "atinge ca să alegi", kit::atBottom({kCardSize.x - 16, 26}, 8),
-              {Theme::kSmallFont, Theme::kMutedText});
     closed.setScale(selected ? Vec3{0, 0, 0} : Vec3{1, 1, 1});
+    toggle.graphic =
+        kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
+    kit::text(face, "Caption", category.caption, kit::inset(42, 0, 8, 0),
+              {Theme::kButtonFont, Theme::kText, true, false, HorizontalAlignment::Left});
 
-    const ObjectRef open = kit::box(card, "Open", RectLayout::stretched());
-    kit::paint(open, Theme::kPrimaryLight, "rounded").blocksPointer = false;
+    const ObjectRef open =
+        kit::box(row, "Open", kit::at({1, 0.5f}, {kCategorySize.x - kSwitchWidth - 8, kCategorySize.y}));
     if (category.hasDifficulty) {
-        const ObjectRef selector = kit::box(open, "Difficulty", kit::atBottom({kCardSize.x - 8, 48}, 0));
+        const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
         DifficultyController& difficulty = selector.addComponent<DifficultyController>();
         difficulty.controller = controller;
         difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
                                    {Theme::kSmallFont, Theme::kPrimary, true});
-        addArrows(selector, difficulty, Theme::kPrimary);
+        addArrows(selector, difficulty, Theme::kPrimary, std::string(category.spokenName) + ": mai ușor",
+                  std::string(category.spokenName) + ": mai greu");
     } else {
-        kit::text(open, "Chosen", "ales", kit::atBottom({kCardSize.x - 16, 30}, 6),
-                  {Theme::kBodyFont, Theme::kPrimary});
+        kit::text(open, "Chosen", "ales", RectLayout::stretched(), {Theme::kBodyFont, Theme::kPrimary});
     }
     open.setActive(selected);
     open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
     controller.panel = closed;
     controller.middle = open;
 
-    kit::text(card, "Caption", category.caption, kit::atTop({kCardSize.x - 56, 28}, 4),
-              {Theme::kButtonFont, Theme::kText, true});
-    toggle.graphic =
-        kit::decoration(card, "Tick", kit::at({1, 1}, {22, 22}, {-6, -6}), Theme::kStart, "check");
     toggle.setIsOn(selected);  // before its handler: the screen opens with the choice as it is
     toggle.onValueChanged.bind(
-        card, [](ObjectRef row, bool on) { row.getComponent<CategController>()->Toggle(on); });
+        face, [](ObjectRef toggled, bool on) { toggled.getComponent<CategController>()->Toggle(on); });
 }
 
 // The notice for a start with no category: its texts come from its component each time it is shown.
 ObjectRef addNotice(const ObjectRef& canvas) {
-    const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade);
+    const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade, "Atenție");
     DiacriticeAlert& alert = notice.addComponent<DiacriticeAlert>();
     const ObjectRef card = kit::box(notice, "NoticeCard", kit::at({0.5f, 0.5f}, {300, 210}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -170,21 +176,20 @@ void buildMainMenuScreen(Engine& engine) {
                                     LoadingData::nrLives, "Număr vieți");
 
     const ObjectRef lower = kit::box(canvas, "LowerPanel", kit::inset(0, 0, 0, kLowerPanelTop));
-    const ObjectRef grid = kit::box(lower, "Categories", kit::inset(Theme::kMargin, 84, Theme::kMargin, 4));
-    GridLayout& cells = grid.addComponent<GridLayout>();
-    cells.cellSize = kCardSize;
-    cells.spacing = {Theme::kGap, Theme::kGap};
-    cells.columns = 2;
-    for (const CategoryCard& category : kCategories) addCategoryCard(grid, category);
+    const ObjectRef list = kit::box(lower, "Categories", kit::inset(Theme::kMargin, 84, Theme::kMargin, 0));
+    VerticalLayout& rows = list.addComponent<VerticalLayout>();
+    rows.spacing = 3;
+    rows.verticalAlignment = VerticalAlignment::Top;
+    for (const CategoryCard& category : kCategories) addCategoryRow(list, category);
     kit::button(lower, "Start", "ÎNCEPE", kit::atBottom({Theme::kStage.x - 2 * Theme::kMargin, 60}, 16),
                 Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
 
     DiacriticeOptions& captions = canvas.addComponent<DiacriticeOptions>();
     captions.msg = livesRow.child("RowCaption").getComponent<Label>();
-    captions.fractii = grid.child("Fractii/Caption").getComponent<Label>();
+    captions.fractii = list.child("FractiiRow/Fractii/Caption").getComponent<Label>();
     ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
     written.nrAlegeri = buttonsRow;
-    written.ordinale = grid.child("Ordinale");
+    written.ordinale = list.child("OrdinaleRow");
 
     loader.problemPanel = addNotice(canvas);
     loader.upperPanel = upper;

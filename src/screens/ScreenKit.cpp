@@ -102,10 +102,18 @@ Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout&
     return made;
 }
 
-ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color) {
+ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color, std::string_view dialogName) {
     const ObjectRef made = box(parent, name, RectLayout::stretched());
     paint(made, color);  // an image blocks the pointer
+    accessible(made, "dialog", dialogName);
     return made;
+}
+
+Accessible& accessible(const ObjectRef& object, std::string_view role, std::string_view name) {
+    Accessible& described = object.addComponent<Accessible>();
+    described.role = std::string(role);
+    described.name = std::string(name);
+    return described;
 }
 
 }  // namespace numerale::kit

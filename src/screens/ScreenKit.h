@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Engine.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -55,8 +56,11 @@ Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_v
 Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout& layout, float lowest,
                float highest, float value, bool wholeNumbers);
 
-// A full-screen panel that covers what lies beneath and takes every touch while it is shown.
-ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color);
+// A full-screen panel that covers what lies beneath and takes every touch while it is shown; a dialog named
+// `dialogName` to screen readers.
+ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color, std::string_view dialogName);
+// What an object is to screen readers: `role` ("list", "listitem", "dialog"...), with a name if it needs one.
+Accessible& accessible(const ObjectRef& object, std::string_view role, std::string_view name = {});
 
 }  // namespace kit
 }  // namespace numerale

@@ -38,7 +38,7 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
 
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside.
 void addPermissionDialog(const ObjectRef& canvas) {
-    const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade);
+    const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
     DiacriticeAlertVorbeste& alert = dialog.addComponent<DiacriticeAlertVorbeste>();
     MicrophoneTest& test =
         kit::box(canvas, "MicrophoneTest", RectLayout::stretched()).addComponent<MicrophoneTest>();
@@ -75,6 +75,7 @@ void buildSpeakScreen(Engine& engine) {
     kit::paint(card, Theme::kCard, "rounded");
     bridge.title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), {48, Theme::kText, true});
     bridge.title->object().setScale({0, 0, 0});
+    kit::accessible(bridge.title->object(), "heading").announce = true;
 
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 64}, 190));
     kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;

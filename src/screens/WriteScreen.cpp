@@ -13,15 +13,16 @@ namespace {
 
 constexpr Vec2 kKeySize{78, 52};
 
-// A key that types `typed`, showing `caption`.
+// A key that types `typed`, showing `caption`; the key `shortcut` of a physical keyboard taps it.
 ObjectRef addKey(const ObjectRef& keyboard, WrittenManager& manager, std::string_view caption,
-                 std::string typed, Color color = Theme::kPrimary) {
-    return kit::button(keyboard, std::string("Key ") + std::string(caption), caption,
-                       kit::at({0.5f, 0.5f}, kKeySize), color,
-                       [live = ComponentRef<WrittenManager>(manager), typed = std::move(typed)] {
-                           if (WrittenManager* written = live.get()) written->AddString(typed);
-                       })
-        .object();
+                 std::string typed, std::string_view shortcut, Color color = Theme::kPrimary) {
+    Button& key = kit::button(keyboard, std::string("Key ") + std::string(caption), caption,
+                              kit::at({0.5f, 0.5f}, kKeySize), color,
+                              [live = ComponentRef<WrittenManager>(manager), typed = std::move(typed)] {
+                                  if (WrittenManager* written = live.get()) written->AddString(typed);
+                              });
+    key.shortcut = std::string(shortcut);
+    return key.object();
 }
 
 ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
@@ -48,17 +49,19 @@ void buildWriteScreen(Engine& engine) {
     manager.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
                               {26, Theme::kText, true, false, HorizontalAlignment::Left});
     kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
-                    Theme::kMutedText, parts::calling(manager, &WrittenManager::Erase));
+                    Theme::kMutedText, parts::calling(manager, &WrittenManager::Erase))
+        .shortcut = "Escape";
 
     const ObjectRef normal = addKeyboard(screen.canvas, "NormalKeys");
     for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})
-        addKey(normal, manager, digit, digit);
-    manager.ore = addKey(normal, manager, ":", ":", Theme::kWrite);
-    manager.datefractii = addKey(normal, manager, "/", "/", Theme::kWrite);
-    manager.bani = {addKey(normal, manager, ",", ",", Theme::kWrite),
-                    addKey(normal, manager, "RON", " RON", Theme::kWrite)};
+        addKey(normal, manager, digit, digit, digit);
+    manager.ore = addKey(normal, manager, ":", ":", ":", Theme::kWrite);
+    manager.datefractii = addKey(normal, manager, "/", "/", "/", Theme::kWrite);
+    manager.bani = {addKey(normal, manager, ",", ",", ",", Theme::kWrite),
+                    addKey(normal, manager, "RON", " RON", "R", Theme::kWrite)};
     const ObjectRef roman = addKeyboard(screen.canvas, "RomanKeys");
-    for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"}) addKey(roman, manager, numeral, numeral);
+    for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"})
+        addKey(roman, manager, numeral, numeral, numeral);
     roman.setActive(false);
     manager.layoutNormal = {normal};
     manager.layoutRoman = {roman};
@@ -69,7 +72,8 @@ void buildWriteScreen(Engine& engine) {
                                  parts::calling(manager, &WrittenManager::ChangeLayout))
                          .object();
     kit::button(bottom, "Check", "VERIFICĂ", kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
-                parts::calling(manager, &WrittenManager::CheckAnswer));
+                parts::calling(manager, &WrittenManager::CheckAnswer))
+        .shortcut = "Enter";
 
     parts::wireExercise(manager, screen, 196);
     kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", "Indiciu",

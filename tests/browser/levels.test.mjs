@@ -50,7 +50,7 @@ async function summaryRows(page) {
   return page.locator('[data-name="RowTitle"]:not(.hidden)').allTextContents();
 }
 async function starsOn(page) {
-  return page.locator('[data-name="Rows"] [role="switch"][aria-checked="true"]').count();
+  return page.locator('[data-name="Rows"] [role="img"][aria-label="stea plină"]').count();
 }
 async function spoken(page) {
   return page.evaluate(() => globalThis.__spoken);

@@ -405,5 +405,51 @@ INSTANTIATE_TEST_SUITE_P(
                 [](EngineFixture& f, const ObjectRef&) { f.engine().pointerPress(0, kAside); },
                 "forced release"}));
 
+TEST_F(EnginePointer, TheKeyboardTapsAFocusedControlThatATapCouldReach) {
+    showScreen([&] {
+        button("Play", {200, 200});
+        button("Covered", {200, 200}).object().setAnchoredPosition({0, 400});
+        box("Cover", {300, 300}).setAnchoredPosition({0, 400});
+        fixture.object("Cover").addComponent<Image>();
+        box("Held", {100, 100}).setAnchoredPosition({0, -400});
+        fixture.object("Held").addComponent<ReleaseProbe>(&journal);
+    });
+    Engine& engine = fixture.engine();
+    engine.keyPress(fixture.object("Play").id());
+    engine.keyRelease(fixture.object("Play").id());
+    engine.keyPress(fixture.object("Covered").id());
+    engine.keyRelease(fixture.object("Covered").id());
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Play clicked"));
+
+    engine.keyPress(fixture.object("Held").id());
+    fixture.step();
+    fixture.object("Held").setActive(false);  // hidden while its key is held
+    engine.keyRelease(fixture.object("Play").id());
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Play clicked", "forced release"));
+}
+
+TEST_F(EnginePointer, TheArrowKeysStepASlider) {
+    showScreen([&] {
+        Slider& lives = box("Lives", {600, 48}).addComponent<Slider>();
+        lives.setRange(1, 10);
+        lives.setWholeNumbers(true);
+        Slider& volume = box("Volume", {600, 48}).addComponent<Slider>();
+        volume.object().setAnchoredPosition({0, 200});
+        volume.setValue(0.5f);
+    });
+    Engine& engine = fixture.engine();
+    engine.keyAdjust(fixture.object("Lives").id(), 3);
+    engine.keyAdjust(fixture.object("Volume").id(), -2);
+    engine.keyAdjust(fixture.object("Volume").id(), -20);
+    fixture.step();
+    EXPECT_EQ(fixture.object("Lives").getComponent<Slider>()->value(), 4.0f);
+    EXPECT_EQ(fixture.object("Volume").getComponent<Slider>()->value(), 0.0f);
+    engine.keyAdjust(fixture.object("Volume").id(), 3);
+    fixture.step();
+    EXPECT_FLOAT_EQ(fixture.object("Volume").getComponent<Slider>()->value(), 0.3f);
+}
+
 }  // namespace
 }  // namespace numerale

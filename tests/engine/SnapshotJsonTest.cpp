@@ -32,10 +32,11 @@ TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIds) {
               "{\"frame\":0,\"changed\":["
               "{\"id\":\"0.0\",\"parent\":\"\",\"index\":0,\"name\":\"Play\",\"w\":200,\"h\":60,"
               "\"m\":[1,0,0,1,80,290],\"opacity\":1,\"image\":{\"color\":[0,0.5,1,1],\"shape\":\"rect\"},"
-              "\"control\":\"button\",\"interactable\":true,\"input\":true},"
+              "\"control\":\"button\",\"interactable\":true,\"input\":true,\"blocks\":true},"
               "{\"id\":\"1.0\",\"parent\":\"0.0\",\"index\":0,\"name\":\"Caption\",\"w\":100,\"h\":100,"
               "\"m\":[1,0,0,1,130,270],\"opacity\":1,\"text\":\"Începe\",\"font\":24,\"textColor\":[0,0,0,1],"
-              "\"align\":\"centre\",\"valign\":\"middle\",\"wrap\":false,\"bold\":false,\"fit\":true,\"input\":false}],"
+              "\"align\":\"centre\",\"valign\":\"middle\",\"wrap\":false,\"bold\":false,\"fit\":true,"
+              "\"input\":false,\"blocks\":false}],"
               "\"removed\":[]}");
 
     fixture.object("Caption").destroy();

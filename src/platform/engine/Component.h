@@ -73,6 +73,8 @@ class Component {
     virtual void onPointerDrag(const PointerEvent& /*event*/) {}
     virtual void onPointerEnter(const PointerEvent& /*event*/) {}
     virtual void onPointerExit(const PointerEvent& /*event*/) {}
+    // Adjusted from the keyboard by `steps` up (or down, below 0): a slider's arrow keys.
+    virtual void onKeyAdjust(int32_t /*steps*/) {}
 
     // What the component shows, for the frame's snapshot (a label its text, an image its colour and shape).
     virtual void describe(SnapshotNode& /*node*/) const {}

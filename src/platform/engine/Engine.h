@@ -96,6 +96,11 @@ class Engine {
     void pointerMove(int32_t pointer, Vec2 screenPosition);
     void pointerRelease(int32_t pointer, Vec2 screenPosition);
     void pointerCancel(int32_t pointer);
+    // The keyboard on a focused control: pressed and released (Enter, Space) as a tap would, or adjusted by
+    // `steps` (a slider's arrow keys). Only a control that a tap at its centre would reach responds.
+    void keyPress(ObjectId control);
+    void keyRelease(ObjectId control);
+    void keyAdjust(ObjectId control, int32_t steps);
     // A method call with one text for the shown object that bears `objectName`.
     void deliverHostMessage(std::string objectName, std::string method, std::string text);
     void notifyFocus(bool focused);
@@ -146,7 +151,11 @@ class Engine {
         enum class Kind { Focus, Pause, Quit } kind;
         bool value;
     };
-    using QueuedInput = std::variant<HostMessage, AppNotification, PointerInput::Event>;
+    struct KeyAdjustment {
+        ObjectId control;
+        int32_t steps;
+    };
+    using QueuedInput = std::variant<HostMessage, AppNotification, PointerInput::Event, KeyAdjustment>;
 
     // Objects and templates (EngineObjects.cpp).
     SceneNode* node(ObjectId id) {
@@ -193,6 +202,7 @@ class Engine {
     void deliverQueuedInput();
     void deliver(const HostMessage& message);
     void deliver(const AppNotification& notification);
+    void deliver(const KeyAdjustment& adjustment);
     void startAndUpdateComponents();
     void freeRetiredMemory();
     void publishSnapshot();

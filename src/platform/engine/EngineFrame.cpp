@@ -86,6 +86,18 @@ void Engine::pointerCancel(int32_t pointer) {
     queuedInput_.emplace_back(PointerInput::Event{PointerInput::Event::Kind::Cancel, pointer, {}});
 }
 
+void Engine::keyPress(ObjectId control) {
+    queuedInput_.emplace_back(
+        PointerInput::Event{PointerInput::Event::Kind::Press, PointerInput::kKeyboardPointer, {}, control});
+}
+void Engine::keyRelease(ObjectId control) {
+    queuedInput_.emplace_back(
+        PointerInput::Event{PointerInput::Event::Kind::Release, PointerInput::kKeyboardPointer, {}, control});
+}
+void Engine::keyAdjust(ObjectId control, int32_t steps) {
+    queuedInput_.emplace_back(KeyAdjustment{control, steps});
+}
+
 void Engine::deliverHostMessage(std::string objectName, std::string method, std::string text) {
     queuedInput_.emplace_back(HostMessage{std::move(objectName), std::move(method), std::move(text)});
 }
@@ -106,8 +118,10 @@ void Engine::deliverQueuedInput() {
             pointers_.handle(*pointer);
         } else if (const auto* message = std::get_if<HostMessage>(&input)) {
             deliver(*message);
+        } else if (const auto* notification = std::get_if<AppNotification>(&input)) {
+            deliver(*notification);
         } else {
-            deliver(std::get<AppNotification>(input));
+            deliver(std::get<KeyAdjustment>(input));
         }
     }
 }
@@ -126,6 +140,11 @@ void Engine::deliver(const HostMessage& message) {
         log_.log("Host message " + message.method + " dropped: " + message.objectName +
                  " has no such method");
     }
+}
+
+void Engine::deliver(const KeyAdjustment& adjustment) {
+    if (Component* receiver = pointers_.reachableReceiverOf(adjustment.control))
+        receiver->onKeyAdjust(adjustment.steps);
 }
 
 void Engine::deliver(const AppNotification& notification) {

@@ -12,6 +12,7 @@ void Button::describe(SnapshotNode& node) const {
     node.control = ControlKind::Button;
     node.interactable = interactable;
     node.accessibleName = accessibleName;
+    node.shortcut = shortcut;
 }
 
 }  // namespace numerale

@@ -14,6 +14,7 @@ class Button : public ComponentOf<Button> {
     UiEvent<> onClick;
     bool interactable = true;
     std::string accessibleName;  // for screen readers, when no text inside the control says what it does
+    std::string shortcut;        // the key of the keyboard that taps it, wherever the focus is ("Enter", "7")
 
     PointerRole pointerRole() const override { return PointerRole::Receives; }
     void onPointerClick(const PointerEvent& event) override;

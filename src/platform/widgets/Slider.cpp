@@ -39,6 +39,12 @@ void Slider::follow(const PointerEvent& event) {
     setValue(minValue_ + (maxValue_ - minValue_) * fraction);
 }
 
+void Slider::onKeyAdjust(int32_t steps) {
+    if (!interactable) return;
+    const float step = wholeNumbers_ ? 1.0f : (maxValue_ - minValue_) / 10.0f;
+    setValue(value_ + static_cast<float>(steps) * step);
+}
+
 void Slider::describe(SnapshotNode& node) const {
     node.control = ControlKind::Slider;
     node.interactable = interactable;

@@ -28,6 +28,8 @@ class Slider : public ComponentOf<Slider> {
     PointerRole pointerRole() const override { return PointerRole::Receives; }
     void onPointerDown(const PointerEvent& event) override { follow(event); }
     void onPointerDrag(const PointerEvent& event) override { follow(event); }
+    // A step is one for whole numbers, otherwise a tenth of the range.
+    void onKeyAdjust(int32_t steps) override;
     void describe(SnapshotNode& node) const override;
     void remapReferences(ReferenceRemap& remap) override { onValueChanged.remapReferences(remap); }
 

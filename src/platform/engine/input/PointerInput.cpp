@@ -31,13 +31,19 @@ PointerEvent forcedEvent(PointerEvent event) {
 }  // namespace
 
 void PointerInput::handle(const Event& event) {
-    const PointerEvent pointerEvent{event.pointer, event.position, false};
+    const bool directed = !event.target.isNone();
+    PointerEvent pointerEvent{event.pointer, event.position, false};
+    if (directed) {
+        const SnapshotNode* shown = engine_.snapshot().find(event.target);
+        pointerEvent.position = shown ? shown->bounds.center() : Vec2{};
+    }
     switch (event.kind) {
         case Event::Kind::Press:
-            hoverAt(event.pointer, pointerEvent);
+            if (!directed) hoverAt(event.pointer, pointerEvent);
             // A press the host never reported released.
             releasePressed(event.pointer, forcedEvent(pointerEvent), false);
-            if (Component* receiver = receiverAt(event.position)) {
+            if (Component* receiver =
+                    directed ? reachableReceiverOf(event.target) : receiverAt(event.position)) {
                 findOrTrack(event.pointer).pressed = receiver->id();
                 receiver->onPointerDown(pointerEvent);
             }
@@ -70,6 +76,13 @@ Component* PointerInput::receiverAt(Vec2 position) const {
         if (strongestRole(engine_, *node) != PointerRole::None) return receiverFrom(shown->id);
     }
     return nullptr;
+}
+
+Component* PointerInput::reachableReceiverOf(ObjectId target) const {
+    const SnapshotNode* shown = engine_.snapshot().find(target);
+    if (shown == nullptr) return nullptr;
+    Component* receiver = receiverFrom(target);
+    return receiver != nullptr && receiverAt(shown->bounds.center()) == receiver ? receiver : nullptr;
 }
 
 // Up from an object that meets the pointer to the first component that receives it.

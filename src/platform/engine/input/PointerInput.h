@@ -24,13 +24,21 @@ class PointerInput {
         enum class Kind { Press, Move, Release, Cancel } kind;
         int32_t pointer;
         Vec2 position;
+        // A press or release made at an object rather than at a point (a key on a focused control): the
+        // object's own receiver gets it, when a tap at the object's centre would reach that receiver.
+        ObjectId target{};
     };
+
+    // The pointer of the keyboard, which presses the focused control.
+    static constexpr int32_t kKeyboardPointer = -1;
 
     explicit PointerInput(Engine& engine) : engine_(engine) {}
 
     void handle(const Event& event);
     // The component that receives the pointer at a screen point, if any.
     Component* receiverAt(Vec2 position) const;
+    // The receiver of `target`, as a tap at its centre would find it; none when something covers it.
+    Component* reachableReceiverOf(ObjectId target) const;
     // Before an object is hidden or destroyed, or a component disabled: whatever it holds pressed is released
     // (forced, without a click) and whatever it hovers is exited, so that nothing stays pressed for ever.
     void releaseWithin(const std::vector<ObjectId>& objects);

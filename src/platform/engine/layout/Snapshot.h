@@ -47,7 +47,9 @@ struct SnapshotLook {
     float maxValue = 0.0f;
     bool wholeNumbers = false;
 
-    bool takesInput = false;  // receives the pointer
+    bool takesInput = false;     // receives the pointer
+    bool blocksPointer = false;  // covers what lies beneath
+    bool announced = false;      // a text that screen readers announce when it is shown or changes
 
     friend bool operator==(const SnapshotLook& a, const SnapshotLook& b);
 };
@@ -58,9 +60,11 @@ struct SnapshotNode : SnapshotLook {
     ObjectId parent;           // none for a root
     int32_t siblingIndex = 0;  // among all the parent's children: its drawing order among its siblings
     std::string name;
-    std::string text;   // a label's
-    std::string shape;  // an image's
+    std::string text;            // a label's
+    std::string shape;           // an image's
     std::string accessibleName;  // a control's name for screen readers, when its texts do not say it
+    std::string accessibleRole;  // what it is to screen readers ("list", "listitem", "dialog"), when it says
+    std::string shortcut;        // a key of the keyboard that taps it ("Enter", "7")
 
     friend bool operator==(const SnapshotNode& a, const SnapshotNode& b);
 };

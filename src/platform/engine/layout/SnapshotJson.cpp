@@ -156,9 +156,9 @@ void writeText(JsonWriter& json, const SnapshotNode& node) {
 void writeControl(JsonWriter& json, const SnapshotNode& node) {
     json.key("control");
     json.string(controlName(node.control));
-    if (!node.accessibleName.empty()) {
-        json.key("label");
-        json.string(node.accessibleName);
+    if (!node.shortcut.empty()) {
+        json.key("key");
+        json.string(node.shortcut);
     }
     json.key("interactable");
     json.boolean(node.interactable);
@@ -209,8 +209,22 @@ void writeNode(JsonWriter& json, const SnapshotNode& node) {
         json.close('}');
     }
     if (node.control != ControlKind::None) writeControl(json, node);
+    if (!node.accessibleName.empty()) {
+        json.key("label");
+        json.string(node.accessibleName);
+    }
+    if (!node.accessibleRole.empty()) {
+        json.key("role");
+        json.string(node.accessibleRole);
+    }
+    if (node.announced) {
+        json.key("announce");
+        json.boolean(true);
+    }
     json.key("input");
     json.boolean(node.takesInput);
+    json.key("blocks");
+    json.boolean(node.blocksPointer);
     json.close('}');
 }
 

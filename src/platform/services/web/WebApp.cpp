@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<numerale::Engine> app;
 numerale::WebHostActivity* host = nullptr;  // the engine's, for its posted tasks
-std::string lastChanges;  // kept until the next call, while the page reads it
+std::string lastChanges;                    // kept until the next call, while the page reads it
 
 const char* changes() {
     lastChanges = numerale::SnapshotJson::changes(app->snapshot());
@@ -60,6 +60,18 @@ EMSCRIPTEN_KEEPALIVE void numerale_pointer(int kind, int pointer, float x, float
         default:
             app->pointerCancel(pointer);
             break;
+    }
+}
+
+// The keyboard on the control whose id is `index`.`generation`: kind 0 press, 1 release, 2 adjust by `steps`.
+EMSCRIPTEN_KEEPALIVE void numerale_key(int kind, uint32_t index, uint32_t generation, int steps) {
+    const numerale::ObjectId control{{index, generation}};
+    if (kind == 0) {
+        app->keyPress(control);
+    } else if (kind == 1) {
+        app->keyRelease(control);
+    } else {
+        app->keyAdjust(control, steps);
     }
 }
 

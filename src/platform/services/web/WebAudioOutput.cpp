@@ -5,11 +5,11 @@
 namespace numerale {
 namespace {
 
-EM_JS(void, hostPlay, (uint32_t source, const char* clip, float length, float volume, int loop, int once), {
-    numeraleHost.audio.play(source, UTF8ToString(clip), length, volume, !!loop, !!once);
-});
+EM_JS(void, hostPlay, (uint32_t source, const char* clip, float length, float volume, int loop, int once),
+      { numeraleHost.audio.play(source, UTF8ToString(clip), length, volume, !!loop, !!once); });
 EM_JS(void, hostPause, (uint32_t source), { numeraleHost.audio.pause(source); });
-EM_JS(void, hostSetVolume, (uint32_t source, float volume), { numeraleHost.audio.setVolume(source, volume); });
+EM_JS(void, hostSetVolume, (uint32_t source, float volume),
+      { numeraleHost.audio.setVolume(source, volume); });
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 namespace numerale {
 namespace {
 
-// A copy in the program's memory that the caller frees, or null when nothing is stored.
+// A copy in the program's memory that the caller frees, or null when nothing is stored. (The body is
+// JavaScript, which the C++ formatter must leave alone.)
+// clang-format off
 EM_JS(char*, hostReadPreference, (const char* key), {
     const text = numeraleHost.preferences.read(UTF8ToString(key));
     if (text === null) return 0;
@@ -17,6 +19,7 @@ EM_JS(char*, hostReadPreference, (const char* key), {
     stringToUTF8(text, copy, size);
     return copy;
 });
+// clang-format on
 EM_JS(void, hostWritePreference, (const char* key, const char* value),
       { numeraleHost.preferences.write(UTF8ToString(key), UTF8ToString(value)); });
 

@@ -1,0 +1,13 @@
+#include "platform/widgets/Accessible.h"
+
+#include "platform/engine/layout/Snapshot.h"
+
+namespace numerale {
+
+void Accessible::describe(SnapshotNode& node) const {
+    node.accessibleRole = role;
+    if (!name.empty()) node.accessibleName = name;
+    node.announced = announce;
+}
+
+}  // namespace numerale

@@ -1,0 +1,22 @@
+// Draws the app's icons (icon-192.png, icon-512.png, and the maskable icon-maskable-512.png with room around
+// the picture) from icon.svg, in Debian's Chromium. Run it again after changing icon.svg:
+//   node web/make-icons.mjs
+import {readFileSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const svg = readFileSync(path.join(here, 'icon.svg'), 'utf8');
+const browser = await chromium.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium'});
+const page = await browser.newPage();
+for (const [name, size, padding] of [['icon-192.png', 192, 0], ['icon-512.png', 512, 0],
+  ['icon-maskable-512.png', 512, 0.1]]) {
+  await page.setViewportSize({width: size, height: size});
+  const background = padding > 0 ? "#2b6cb0" : "transparent";  // a maskable icon fills its square
+  await page.setContent(`<body style="margin:0;background:${background}"><div style="padding:${size * padding}px">` +
+    `<div style="width:${size * (1 - 2 * padding)}px;height:${size * (1 - 2 * padding)}px">${svg}</div></div>` +
+    '<style>svg{width:100%;height:100%;display:block}</style></body>');
+  await page.screenshot({path: path.join(here, name), omitBackground: padding === 0});
+}
+await browser.close();
