@@ -171,6 +171,7 @@
     renderer.apply(JSON.parse(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed())));
     document.getElementById('loading').remove();
     performance.mark('numerale-first-screen');
+    requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     keyboard(app);
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 

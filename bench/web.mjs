@@ -1,0 +1,127 @@
+// The web app's speed and size, measured in Debian's Chromium on this machine, each figure beside its goal:
+//   the first screen drawn within 300 ms of navigation on localhost;
+//   all files of the app together at most 200 KB gzip-compressed;
+//   the script time of one frame on the busiest screen at most 2 ms (median over a few seconds of animation);
+//   a tap answered on screen within one frame.
+// Run it after a web build: node bench/web.mjs (or scripts/bench-web, which builds first).
+import {readdirSync, readFileSync} from 'node:fs';
+import path from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {appFolder, launchBrowser, openApp, serveApp, tap, whenUncovered} from '../tests/browser/support.mjs';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1,
+  Math.floor(values.length * p))];
+const report = (what, figure, goal, met) => console.log(`${met ? 'met ' : 'MISSED'}  ${what}: ${figure} (goal ${goal})`);
+
+function sizes() {
+  let raw = 0;
+  let packed = 0;
+  const files = [];
+  for (const name of readdirSync(appFolder).sort()) {
+    const bytes = readFileSync(path.join(appFolder, name));
+    const gzipped = gzipSync(bytes, {level: 9}).length;
+    raw += bytes.length;
+    packed += gzipped;
+    files.push(`${name} ${(gzipped / 1024).toFixed(1)}`);
+  }
+  return {raw, packed, files};
+}
+
+async function firstScreen(browser, url) {
+  const times = [];
+  for (let visit = 0; visit < 7; ++visit) {
+    const {context, page} = await openApp(browser, url, {query: `?seed=${visit}`});
+    times.push(await page.evaluate(() => performance.getEntriesByName('numerale-first-screen-drawn')[0].startTime));
+    await context.close();
+  }
+  return times;
+}
+
+// The frames' script time while the screen animates: categories switched on and off, their rows growing.
+async function frameTimes(browser, url) {
+  const {context, page} = await openApp(browser, url);
+  await tap(page, page.locator('[data-name="Intelege"]'));
+  await page.waitForTimeout(1000);  // the cover, the load and the uncover of the set-up screen
+  await whenUncovered(page);
+  const rows = ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii'];
+  await page.evaluate(() => globalThis.numeraleFrameTimes.splice(0));
+  const until = Date.now() + 4000;
+  for (let i = 0; Date.now() < until; ++i) {
+    await tap(page, page.locator(`[data-name="${rows[i % rows.length]}"]`));
+    await page.waitForTimeout(120);
+  }
+  const times = await page.evaluate(() => globalThis.numeraleFrameTimes.slice());
+  await context.close();
+  return times;
+}
+
+// From the pointer's release to the frame that shows the switched category: frames counted by the page.
+async function tapLatency(browser, url) {
+  const {context, page} = await openApp(browser, url);
+  await tap(page, page.locator('[data-name="Intelege"]'));
+  await page.waitForTimeout(1000);  // the cover, the load and the uncover of the set-up screen
+  await whenUncovered(page);
+  await page.evaluate(() => {
+    globalThis.__frames = 0;
+    const count = () => {
+      globalThis.__frames += 1;
+      requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+  });
+  const answers = [];
+  for (let tapCount = 0; tapCount < 12; ++tapCount) {
+    const toggle = page.locator('[data-name="Romane"]');
+    const box = await toggle.boundingBox();
+    // Listening before the click, so that nothing of it is missed.
+    await page.evaluate(() => {
+      const element = document.querySelector('[data-name="Romane"]');
+      const was = element.getAttribute('aria-checked');
+      globalThis.__answered = new Promise((resolve) => {
+        let start = null;
+        addEventListener('pointerup', () => {
+          start = {time: performance.now(), frame: globalThis.__frames};
+        }, {once: true, capture: true});
+        const observer = new MutationObserver(() => {
+          if (start && element.getAttribute('aria-checked') !== was) {
+            observer.disconnect();
+            resolve({ms: performance.now() - start.time, frames: globalThis.__frames - start.frame});
+          }
+        });
+        observer.observe(element, {attributes: true});
+      });
+    });
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    const answered = page.evaluate(() => globalThis.__answered);
+    answers.push(await answered);
+    await page.waitForTimeout(500);
+  }
+  await context.close();
+  return answers;
+}
+
+const server = await serveApp();
+const browser = await launchBrowser();
+try {
+  const {raw, packed, files} = sizes();
+  const first = await firstScreen(browser, server.url);
+  const frames = await frameTimes(browser, server.url);
+  const taps = await tapLatency(browser, server.url);
+
+  console.log(`files (KB gzip): ${files.join(', ')}`);
+  report('first screen drawn after navigation', `median ${median(first).toFixed(0)} ms, slowest ${Math.max(...first).toFixed(0)} ms of ${first.length}`,
+    '300 ms', median(first) <= 300);
+  report('all files of the app, gzip-compressed', `${(packed / 1024).toFixed(1)} KB (${(raw / 1024).toFixed(1)} KB raw)`,
+    '200 KB', packed <= 200 * 1024);
+  report('script time of a frame on the set-up screen while it animates',
+    `median ${median(frames).toFixed(3)} ms, 95th percentile ${percentile(frames, 0.95).toFixed(3)} ms over ${frames.length} frames`,
+    '2 ms median', median(frames) <= 2);
+  const slowestTap = Math.max(...taps.map((answer) => answer.frames));
+  report('a tap answered on screen', `in the first frame after it (counter +${slowestTap}), at most ${Math.max(...taps.map((a) => a.ms)).toFixed(1)} ms, of ${taps.length} taps`,
+    '1 frame', slowestTap <= 1);
+} finally {
+  await browser.close();
+  server.stop();
+}
