@@ -39,12 +39,18 @@ async function firstScreen(browser, url) {
   return times;
 }
 
+// A page on the set-up screen, once it is uncovered.
+async function openSetUp(browser, url) {
+  const opened = await openApp(browser, url);
+  await tap(opened.page, opened.page.locator('[data-name="Intelege"]'));
+  await opened.page.waitForTimeout(1000);  // the cover, the load and the uncover of the set-up screen
+  await whenUncovered(opened.page);
+  return opened;
+}
+
 // The frames' script time while the screen animates: categories switched on and off, their rows growing.
 async function frameTimes(browser, url) {
-  const {context, page} = await openApp(browser, url);
-  await tap(page, page.locator('[data-name="Intelege"]'));
-  await page.waitForTimeout(1000);  // the cover, the load and the uncover of the set-up screen
-  await whenUncovered(page);
+  const {context, page} = await openSetUp(browser, url);
   const rows = ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii'];
   await page.evaluate(() => globalThis.numeraleFrameTimes.splice(0));
   const until = Date.now() + 4000;
@@ -59,10 +65,7 @@ async function frameTimes(browser, url) {
 
 // From the pointer's release to the frame that shows the switched category: frames counted by the page.
 async function tapLatency(browser, url) {
-  const {context, page} = await openApp(browser, url);
-  await tap(page, page.locator('[data-name="Intelege"]'));
-  await page.waitForTimeout(1000);  // the cover, the load and the uncover of the set-up screen
-  await whenUncovered(page);
+  const {context, page} = await openSetUp(browser, url);
   await page.evaluate(() => {
     globalThis.__frames = 0;
     const count = () => {

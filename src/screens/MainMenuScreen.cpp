@@ -143,7 +143,7 @@ ObjectRef addNotice(const ObjectRef& canvas) {
     alert.msg = kit::text(card, "NoticeText", "", kit::inset(20, 84, 20, 20),
                           {Theme::kBodyFont, Theme::kText, false, true});
     Button& close = kit::button(card, "NoticeClose", "", kit::atBottom({200, Theme::kButtonHeight}, 20),
-                                Theme::kPrimary, parts::calling(alert, &DiacriticeAlert::Close));
+                                Theme::kPrimary, parts::calling<AlertPanel>(alert, &AlertPanel::Close));
     alert.btn = close.object().child("Caption").getComponent<Label>();
     notice.setScale({0, 0, 0});
     notice.setActive(false);

@@ -51,7 +51,7 @@ void addPermissionDialog(const ObjectRef& canvas) {
                                 Theme::kSpeak, parts::calling(test, &MicrophoneTest::CerePermisiunea));
     alert.btn = allow.object().child("Caption").getComponent<Label>();
     kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
-                parts::calling(alert, &DiacriticeAlertVorbeste::Close));
+                parts::calling<AlertPanel>(alert, &AlertPanel::Close));
 }
 
 }  // namespace

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "platform/engine/ComponentRef.h"
-#include "platform/widgets/Label.h"
+#include <string_view>
+
+#include "platform/widgets/AlertPanel.h"
 
 namespace numerale {
 
 // The notice shown when a level is started with no category selected: sets its texts each time it is
 // shown, and closes itself.
-class DiacriticeAlert : public ComponentOf<DiacriticeAlert> {
+class DiacriticeAlert : public ComponentOf<DiacriticeAlert, AlertPanel> {
   public:
-    static constexpr float kCloseSeconds = 0.4f;
+    static constexpr std::string_view kMessage = "Trebuie să selectezi cel puțin o categorie.";
+    static constexpr std::string_view kButtonCaption = "Am înțeles";
 
-    ComponentRef<Label> msg;
-    ComponentRef<Label> btn;
-
-    void onEnable() override;
-    // Shrinks the notice away, then hides it.
-    void Close();
-    void remapReferences(ReferenceRemap& remap) override;
+    DiacriticeAlert() : ComponentOf(kMessage, kButtonCaption) {}
 };
 
 }  // namespace numerale

@@ -2,24 +2,15 @@
 // with Enter, Space or the arrows, a visible focus ring, the writing activity typed on the physical keyboard;
 // every control named in Romanian, uniquely on its screen, with the name the eye reads.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {launchBrowser, openApp, serveApp, whenUncovered} from './support.mjs';
+import {openApp, useApp, whenUncovered} from './support.mjs';
 
 const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece', 'unsprezece',
   'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece', 'optsprezece',
   'nouăsprezece'];
 
-let server;
-let browser;
-before(async () => {
-  server = await serveApp();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const app = useApp();
 
 // Tab until the control named `name` (the object's name, or the name screen readers give it) has the focus.
 async function tabTo(page, name) {
@@ -49,7 +40,7 @@ async function titleWords(page) {
 }
 
 test('a whole level of writing, played with the keyboard alone', async () => {
-  const {page, errors} = await openApp(browser, server.url);
+  const {page, errors} = await openApp(app.browser, app.url);
   await choose(page, 'Scrie', 900);
   await whenUncovered(page);
   await tabTo(page, 'Modul următor');
@@ -105,7 +96,7 @@ test('a whole level of writing, played with the keyboard alone', async () => {
 });
 
 test('the speech button is held with Space as with a finger', async () => {
-  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone']});
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await choose(page, 'Vorbeste', 900);
   await choose(page, 'Start', 1500);
   await whenUncovered(page);
@@ -145,7 +136,7 @@ async function checkNames(page, screen) {
 }
 
 test('every control of every screen has a Romanian name of its own, the one the eye reads', async () => {
-  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone']});
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await checkNames(page, 'the activity choice');
   await choose(page, 'Settings');
   await checkNames(page, 'the settings');
@@ -178,7 +169,7 @@ test('every control of every screen has a Romanian name of its own, the one the 
 });
 
 test('in Audio mode the title is not announced while it is hidden', async () => {
-  const {page, errors} = await openApp(browser, server.url);
+  const {page, errors} = await openApp(app.browser, app.url);
   await choose(page, 'Intelege', 900);
   await choose(page, 'Start', 1500);
   assert.equal(await page.locator('#announcer').textContent(), '');

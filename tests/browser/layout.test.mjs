@@ -2,24 +2,15 @@
 // control that the learner can reach covers another, every touch target is at least 48 pixels. A
 // screenshot of each screen at phone size goes to build/screenshots.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {DESKTOP, launchBrowser, openApp, PHONE, screenshot, serveApp, tap} from './support.mjs';
+import {DESKTOP, PHONE, go, openApp, screenshot, tap, useApp} from './support.mjs';
 
 const SMALLEST_TARGET = 48;
 // Panels that cover what lies beneath them while they are shown.
 const COVERS = ['Stats', 'ChartPanel', 'Notice', 'SettingsPanel', 'MicrophoneDialog', 'FadePanel'];
 
-let server;
-let browser;
-before(async () => {
-  server = await serveApp();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const app = useApp();
 
 // What a learner would find wrong on the page as it is now.
 function problemsOnPage({smallestTarget, covers}) {
@@ -77,15 +68,10 @@ async function check(page, viewport, screenName) {
   if (viewport === PHONE) await screenshot(page, `screen-${screenName}`);
 }
 
-const named = (page, name) => page.locator(`[data-name="${name}"]:not(.hidden)`).first();
-const go = async (page, name) => {
-  await tap(page, named(page, name));
-  await page.waitForTimeout(900);
-};
 
 for (const viewport of [PHONE, DESKTOP]) {
   test(`every screen fits at ${viewport.width} × ${viewport.height}`, async () => {
-    const {page, errors} = await openApp(browser, server.url, {viewport});
+    const {page, errors} = await openApp(app.browser, app.url, {viewport});
     await check(page, viewport, 'alege');
     await go(page, 'Settings');
     await check(page, viewport, 'setari');

@@ -1,9 +1,9 @@
 // A level of each activity, played in the browser as a learner plays it: by reading or hearing the item and
 // tapping what is drawn; the recogniser and the voice are stand-ins that the test controls and reads.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {launchBrowser, openApp, screenshot, serveApp, tap} from './support.mjs';
+import {go, named, openApp, screenshot, tap, useApp} from './support.mjs';
 
 // The words of the whole numbers at Easy, as the title shows them (in capitals) and as the recogniser
 // hears them.
@@ -12,22 +12,8 @@ const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte'
   'nouăsprezece'];
 const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
 
-let server;
-let browser;
-before(async () => {
-  server = await serveApp();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const app = useApp();
 
-const named = (page, name) => page.locator(`[data-name="${name}"]:not(.hidden)`).first();
-async function go(page, name, settle = 700) {
-  await tap(page, named(page, name));
-  await page.waitForTimeout(settle);
-}
 async function titleText(page) {
   await page.waitForFunction(() => {
     const title = document.querySelector('[data-name="Title"]');
@@ -69,7 +55,7 @@ async function chooseLives(page, lives) {
 }
 
 test('a level of understanding: right and wrong picks, the hearts, the summary and the chart', async () => {
-  const {page, errors} = await openApp(browser, server.url);
+  const {page, errors} = await openApp(app.browser, app.url);
   await go(page, 'Intelege', 900);
   await chooseBothModes(page);
   await chooseLives(page, 3);
@@ -120,7 +106,7 @@ test('a level of understanding: right and wrong picks, the hearts, the summary a
 });
 
 test('a level of writing: the answer typed on the keyboard, a wrong one kept, the summary', async () => {
-  const {page, errors} = await openApp(browser, server.url);
+  const {page, errors} = await openApp(app.browser, app.url);
   await go(page, 'Scrie', 900);
   await chooseBothModes(page);
   await go(page, 'Start', 1200);
@@ -152,7 +138,7 @@ async function hear(page, texts, final = true) {
 }
 
 test('a level of speaking: the recogniser answers right and wrong, the summary follows', async () => {
-  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone']});
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await go(page, 'Vorbeste', 900);
   await go(page, 'Start', 1500);
   await screenshot(page, 'vorbeste');
@@ -181,7 +167,7 @@ test('a level of speaking: the recogniser answers right and wrong, the summary f
 });
 
 test('the volume saved in the settings survives a reload', async () => {
-  const {page, errors} = await openApp(browser, server.url);
+  const {page, errors} = await openApp(app.browser, app.url);
   await go(page, 'Settings', 600);
   await screenshot(page, 'settings');
   const slider = named(page, 'Volume');

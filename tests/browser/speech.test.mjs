@@ -1,26 +1,12 @@
 // The browser's speech, as the speaking screen and the settings use it: what a listening hears reaches the
 // app only until it is stopped, a browser without recognition says so, the voice settings list the voices.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {launchBrowser, openApp, serveApp, tap} from './support.mjs';
+import {go, named, openApp, tap, useApp} from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveApp();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const app = useApp();
 
-const named = (page, name) => page.locator(`[data-name="${name}"]:not(.hidden)`).first();
-const go = async (page, name, settle = 900) => {
-  await tap(page, named(page, name));
-  await page.waitForTimeout(settle);
-};
 
 async function holdSpeechButton(page) {
   const box = await named(page, 'SpeechButton').boundingBox();
@@ -30,7 +16,7 @@ async function holdSpeechButton(page) {
 }
 
 test('what a listening hears after it was stopped never reaches the app', async () => {
-  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone']});
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await go(page, 'Vorbeste');
   await go(page, 'Start', 1500);
   await holdSpeechButton(page);
@@ -53,7 +39,7 @@ test('what a listening hears after it was stopped never reaches the app', async 
 });
 
 test('a result in segments is joined, and a "~" inside an alternative does not split it', async () => {
-  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone']});
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await go(page, 'Vorbeste');
   await go(page, 'Start', 1500);
   await holdSpeechButton(page);
@@ -70,7 +56,7 @@ test('a result in segments is joined, and a "~" inside an alternative does not s
 });
 
 test('a browser without speech recognition tells the learner plainly', async () => {
-  const {page, errors} = await openApp(browser, server.url, {permissions: ['microphone'], recognition: false});
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone'], recognition: false});
   await go(page, 'Vorbeste');
   await go(page, 'Start', 1500);
   await holdSpeechButton(page);
@@ -80,7 +66,7 @@ test('a browser without speech recognition tells the learner plainly', async () 
 });
 
 test('the voice settings list the voices and keep the learner\'s choice', async () => {
-  const {page, errors} = await openApp(browser, server.url);
+  const {page, errors} = await openApp(app.browser, app.url);
   await go(page, 'Settings', 600);
   await go(page, 'Voice', 300);
   const dialog = page.locator('#voice-settings');

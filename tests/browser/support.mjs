@@ -5,6 +5,7 @@ import {spawn} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {after, before} from 'node:test';
 import {chromium} from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -138,4 +139,32 @@ export async function tap(page, locator) {
   await locator.waitFor({state: 'visible'});
   const box = await locator.boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// The app served and a browser launched for the tests of a file, both stopped after them: `app.url` and
+// `app.browser` are there once the tests run.
+export function useApp() {
+  const app = {};
+  before(async () => {
+    const server = await serveApp();
+    app.url = server.url;
+    app.stop = server.stop;
+    app.browser = await launchBrowser();
+  });
+  after(async () => {
+    await app.browser?.close();
+    app.stop?.();
+  });
+  return app;
+}
+
+// The shown element of the object named `name`.
+export function named(page, name) {
+  return page.locator(`[data-name="${name}"]:not(.hidden)`).first();
+}
+
+// A tap on the object named `name`, then time for what it starts (a cover, a load, a tween) to settle.
+export async function go(page, name, settle = 900) {
+  await tap(page, named(page, name));
+  await page.waitForTimeout(settle);
 }
