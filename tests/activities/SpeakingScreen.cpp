@@ -5,29 +5,18 @@
 #include "platform/widgets/Label.h"
 #include "progress/LevelFinisher.h"
 #include "progress/ToggleController.h"
+#include "support/ActivityScreen.h"
 
 namespace numerale {
 namespace {
 
-Label& addLabel(Engine& engine, const ObjectRef& parent, const char* name, const char* caption = "") {
-    Label& label = engine.createObject(name, parent).addComponent<Label>();
-    label.text = caption;
-    return label;
-}
-
 // The summary: its three labels and a row template with a title.
 LevelFinisher& addSummary(Engine& engine, const ObjectRef& canvas, ObjectRef& stats) {
-    stats = engine.createObject("Stats", canvas);
-    stats.setScale({0, 0, 0});
-    LevelFinisher& finisher = engine.createObject("Finisher", canvas).addComponent<LevelFinisher>();
-    finisher.stats = stats;
-    finisher.timpTotal = addLabel(engine, stats, "TimpTotal", "Timp total: ");
-    finisher.nrItemi = addLabel(engine, stats, "NrItemi", "Itemi: ");
-    finisher.timpMediu = addLabel(engine, stats, "TimpMediu", "Timp mediu: ");
-    finisher.container = engine.createObject("Rows", stats);
+    LevelFinisher& finisher = addSummaryPanel(engine, canvas);
+    stats = finisher.stats;
     const ObjectRef row = engine.createObject("Row", canvas);
     row.setActive(false);
-    row.addComponent<ToggleController>().title = addLabel(engine, row, "RowTitle");
+    row.addComponent<ToggleController>().title = addLabel(engine, row, "RowTitle", "");
     finisher.templates = {row, row};
     return finisher;
 }
@@ -53,10 +42,10 @@ void SpeakingScreen::build(Engine& engine) {
     title = engine.createObject("Title", canvas);
     title.setScale({0, 0, 0});
     Label& titleLabel = title.addComponent<Label>();
-    Label& results = addLabel(engine, canvas, "Results");
+    Label& results = addLabel(engine, canvas, "Results", "");
     hintPanel = engine.createObject("HintPanel", canvas);
     hintPanel.setScale({0, 0, 0});
-    addLabel(engine, hintPanel, "HintText");
+    addLabel(engine, hintPanel, "HintText", "");
     AudioSource& source = engine.createObject("Feedback", canvas).addComponent<AudioSource>();
 
     speechButton = engine.createObject("SpeechButton", canvas);

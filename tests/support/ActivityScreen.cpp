@@ -34,6 +34,18 @@ Label& addLabel(Engine& engine, const ObjectRef& parent, const char* name, const
     return label;
 }
 
+LevelFinisher& addSummaryPanel(Engine& engine, const ObjectRef& canvas) {
+    const ObjectRef stats = engine.createObject("Stats", canvas);
+    stats.setScale({0, 0, 0});
+    LevelFinisher& finisher = engine.createObject("Finisher", canvas).addComponent<LevelFinisher>();
+    finisher.stats = stats;
+    finisher.timpTotal = addLabel(engine, stats, "TimpTotal", "Timp total: ");
+    finisher.nrItemi = addLabel(engine, stats, "NrItemi", "Itemi: ");
+    finisher.timpMediu = addLabel(engine, stats, "TimpMediu", "Timp mediu: ");
+    finisher.container = engine.createObject("Rows", stats);
+    return finisher;
+}
+
 LivesController& addLivesAndSummary(Engine& engine, const ObjectRef& canvas) {
     const ObjectRef heart = engine.createObject("Heart", canvas);
     heart.setActive(false);
@@ -47,14 +59,7 @@ LivesController& addLivesAndSummary(Engine& engine, const ObjectRef& canvas) {
     row.setLayout(RectLayout::centred({480, 100}, {0, 800}));
     HorizontalLayout& layout = row.addComponent<HorizontalLayout>();
 
-    const ObjectRef stats = engine.createObject("Stats", canvas);
-    stats.setScale({0, 0, 0});
-    LevelFinisher& finisher = engine.createObject("Finisher", canvas).addComponent<LevelFinisher>();
-    finisher.stats = stats;
-    finisher.timpTotal = addLabel(engine, stats, "TimpTotal", "Timp total: ");
-    finisher.nrItemi = addLabel(engine, stats, "NrItemi", "Itemi: ");
-    finisher.timpMediu = addLabel(engine, stats, "TimpMediu", "Timp mediu: ");
-    finisher.container = engine.createObject("Rows", stats);
+    LevelFinisher& finisher = addSummaryPanel(engine, canvas);
     finisher.templates = {buildRowTemplate(engine, canvas, "RowA"), buildRowTemplate(engine, canvas, "RowB")};
 
     LivesController& lives = row.addComponent<LivesController>();

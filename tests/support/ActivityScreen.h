@@ -3,6 +3,7 @@
 #include "activities/ExerciseActivity.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"
+#include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
 
 namespace numerale {
@@ -15,6 +16,9 @@ Label& addLabel(Engine& engine, const ObjectRef& parent, const char* name, const
 // its labels "TimpTotal", "NrItemi" and "TimpMediu" and its list "Rows" of category rows made from "RowA" and
 // "RowB"; the summary component sits on "Finisher".
 LivesController& addLivesAndSummary(Engine& engine, const ObjectRef& canvas);
+// The summary panel alone: "Stats" (at scale 0) with its three labels and its list "Rows", the summary
+// component on "Finisher"; the caller gives it its row templates.
+LevelFinisher& addSummaryPanel(Engine& engine, const ObjectRef& canvas);
 
 // What the understanding and writing screens share: the generator "Generator" (made first, so that it starts
 // first), the lives and the summary, the title "Title" at scale 0, the hidden "TextButton" and the
