@@ -181,6 +181,7 @@ class SpeakingSession {
         require(bridge_->acordPunctaj, "a new item scores again");
         answered_ = false;
     }
+
     // What the activity's rules make of a result: each alternative appended up to the first that, lower
     // cased, contains the item's spoken form, lower cased.
     Examination examine(std::string_view text) const {

@@ -1,8 +1,9 @@
 // Long runs of the real screens, one per activity: thousands of turns with right and wrong answers at random,
-// random texts from the recogniser, random host messages, settings, restarts and returns to the menu. All
-// along the scores are those the answers earned, every level counts the items it presented, nothing is logged
-// as an error, and what the engine holds (objects, subscriptions, click handlers, tweens, sequences) at the
-// start of a level, on the set-up screen and on the first screen is what it held there the first time.
+// random texts from the recogniser, random host messages, settings, trips to the background, restarts and
+// returns to the menu. All along the scores are those the answers earned, every level counts the items it
+// presented, nothing is logged as an error, and what the engine holds (objects, subscriptions, click
+// handlers, tweens, sequences) at the start of a level, on the set-up screen and on the first screen is what
+// it held there the first time.
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,11 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     bool afterSummary();
 
     std::string currentCategory();
-    std::string typedAnswer(const WrittenManager& manager, bool& right);
+    struct Answer {
+        std::string text;
+        bool right;
+    };
+    Answer answerTo(const WrittenManager& manager);
     bool scoresAsEarned();
     void expectHeldAsFirst(const std::string& where);
     void sendNoiseToNobody();
@@ -363,14 +368,13 @@ void LongRun::understandTurn() {
 
 void LongRun::writeTurn() {
     WrittenManager& manager = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
-    bool right = false;
-    const std::string typed = typedAnswer(manager, right);
-    if (!typed.empty() && isRomanNumeral(typed) != manager.roman) app.tap("Layout");
+    const Answer typed = answerTo(manager);
+    if (!typed.text.empty() && isRomanNumeral(typed.text) != manager.roman) app.tap("Layout");
     std::vector<ObjectRef> keys = {app.engine().find("Erase")};
-    for (const std::string& key : keysFor(typed)) keys.push_back(app.engine().find(key));
+    for (const std::string& key : keysFor(typed.text)) keys.push_back(app.engine().find(key));
     keys.push_back(app.engine().find("Check"));
     app.tap(keys);
-    if (right) {
+    if (typed.right) {
         tally.answerRight();
         tally.present(manager.categCorect);
     } else {
@@ -381,24 +385,22 @@ void LongRun::writeTurn() {
 
 // The written form, another form the check accepts, or a wrong answer: the written form with a key more,
 // or nothing.
-std::string LongRun::typedAnswer(const WrittenManager& manager, bool& right) {
+LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
     const std::string& written = manager.answer.written;
     const std::string& category = manager.categCorect;
-    right = true;
     const int32_t kind = choose.below(10);
-    if (kind < 5) return written;
+    if (kind < 5) return {written, true};
     if (kind < 7) {
-        if (category == CategoryKeys::ore && written.front() == '0') return written.substr(1);
+        if (category == CategoryKeys::ore && written.front() == '0') return {written.substr(1), true};
         const size_t wholeLei = written.find(",00 RON");
         if (category == CategoryKeys::bani && wholeLei != std::string::npos) {
-            return written.substr(0, wholeLei) + (choose.chance(0.5f) ? " RON" : "");
+            return {written.substr(0, wholeLei) + (choose.chance(0.5f) ? " RON" : ""), true};
         }
-        if (category == CategoryKeys::date && written.find('/') == 1) return "0" + written;
-        return written;
+        if (category == CategoryKeys::date && written.find('/') == 1) return {"0" + written, true};
+        return {written, true};
     }
-    right = false;
-    if (kind < 9) return written + (isRomanNumeral(written) ? "I" : "0");
-    return "";
+    if (kind < 9) return {written + (isRomanNumeral(written) ? "I" : "0"), false};
+    return {"", false};
 }
 
 void LongRun::speakTurn() {
@@ -509,8 +511,19 @@ void LongRun::expectHeldAsFirst(const std::string& where) {
     }
 }
 
-// Messages for objects or methods that do not exist, with any text: dropped, whatever screen is shown.
+// Messages for objects or methods that do not exist, with any text: dropped, whatever screen is shown. At
+// times the app also goes to the background and comes back.
 void LongRun::sendNoiseToNobody() {
+    if (choose.chance(0.2f)) {
+        app.engine().notifyFocus(false);
+        app.engine().notifyPause(true);
+        app.frame();
+        EXPECT_EQ(app.fixture().device().sleepPolicy(), SleepPolicy::SystemSetting);
+        app.engine().notifyPause(false);
+        app.engine().notifyFocus(true);
+        app.frame();
+        EXPECT_EQ(app.fixture().device().sleepPolicy(), SleepPolicy::NeverSleep);
+    }
     app.send(choose.chance(0.5f) ? "Nimeni" : AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "Spune",
              noise(choose));
     if (app.screen() != SceneNames::vorbeste) {
