@@ -25,6 +25,15 @@ TEST_P(Utf8Decode, ReadsOneCodePointOrRejectsOneByte) {
     EXPECT_EQ(decoded.codePoint, c.codePoint);
     EXPECT_EQ(decoded.length, c.length);
     EXPECT_EQ(decoded.valid, c.valid);
+    EXPECT_EQ(Utf8::isValid(c.text), c.valid) << "each text is one code point, or starts with a bad one";
+}
+
+TEST(Utf8, AValidTextIsWellFormedToItsLastByte) {
+    EXPECT_TRUE(Utf8::isValid(""));
+    EXPECT_TRUE(Utf8::isValid("Șapte mii două sute"));
+    EXPECT_FALSE(Utf8::isValid("Șapte mii două sute\xC8"));
+    EXPECT_FALSE(Utf8::isValid("\x80Șapte"));
+    EXPECT_FALSE(Utf8::isValid("a\xED\xA0\x80" "b"));
 }
 
 constexpr char32_t kBad = Utf8::kReplacement;

@@ -10,6 +10,25 @@
 #include "platform/text/TextCase.h"
 
 namespace numerale {
+namespace {
+
+bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u; }
+
+// Drops the oldest lines of `lines` (each ended by '\n') so that at most `limit` bytes are left: whole lines
+// when the latest fit, otherwise the end of the latest one, from a code point on.
+void keepLatestLines(std::string& lines, size_t limit) {
+    if (lines.size() <= limit) return;
+    size_t cut = lines.size() - limit;
+    const size_t lineEnd = lines[cut - 1] == '\n' ? cut - 1 : lines.find('\n', cut);
+    if (lineEnd != std::string::npos && lineEnd + 1 < lines.size()) {
+        cut = lineEnd + 1;
+    } else {
+        while (cut < lines.size() && isContinuationByte(lines[cut])) ++cut;
+    }
+    lines.erase(0, cut);
+}
+
+}  // namespace
 
 void AndroidBridge::start() {
     engine().speech().initialise(kSpeechLocale);
@@ -132,15 +151,22 @@ void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
 
 bool AndroidBridge::examine(std::string_view recognized) {
     const std::string expected = TextCase::toLower(answer.spoken);
+    Label* results = resultsTxt.get();
+    bool matched = false;
     for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
-        if (Label* results = resultsTxt.get()) results->text += alternative + "\n";
+        if (results != nullptr) results->text += alternative + "\n";
         if (TextCase::toLower(alternative).find(expected) != std::string::npos) {
-            answered_ = true;
-            startFeedback(Corect());
-            return true;
+            matched = true;
+            break;
         }
     }
-    return false;
+    // Once per result, not per alternative: a result of many alternatives is still read in one pass.
+    if (results != nullptr) keepLatestLines(results->text, kKeptResultsBytes);
+    if (matched) {
+        answered_ = true;
+        startFeedback(Corect());
+    }
+    return matched;
 }
 
 void AndroidBridge::post(std::string_view method) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr float kAfterErrorClip = 0.2f;
     // The hint panel's tweens.
     static constexpr float transitionSpeed = 0.5f;
+    // How much of what was heard `resultsTxt` keeps: its latest lines, far more than it can show, so that a
+    // long session or a huge result neither fills the memory nor makes every frame's snapshot heavy.
+    static constexpr size_t kKeptResultsBytes = 16 * 1024;
 
     ComponentRef<Label> title;
     ComponentRef<Label> resultsTxt;  // every alternative examined, one a line
@@ -84,7 +88,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // Counts and draws the next item, makes it score again, shows the speech button and speaks the words.
     void presentNext();
     void scaleTitle(float to, TweenRunner::Completion onComplete);
-    // Appends each alternative to `resultsTxt` until one matches; at a match the success feedback starts.
+    // Appends each alternative to `resultsTxt` until one matches, then keeps its latest lines; at a match the
+    // success feedback starts.
     bool examine(std::string_view recognized);
     void post(std::string_view method);
     void startFeedback(Sequence feedback);

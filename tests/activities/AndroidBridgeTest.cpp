@@ -8,6 +8,7 @@
 #include "activities/AndroidBridge.h"
 #include "activities/SpeakingScreen.h"
 #include "activities/SpeechButton.h"
+#include "platform/text/Utf8.h"
 
 namespace numerale {
 namespace {
@@ -126,6 +127,52 @@ TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing
     EXPECT_TRUE(speechButton.activeSelf());
     // Each callback found its method: nothing was dropped.
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
+}
+
+// The alternative number i of a long result: never a number's words.
+std::string noise(int i) { return std::to_string(i) + std::string(400, '#') + "ă"; }
+
+TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWholeLines) {
+    open();
+    answerIs(8);
+    constexpr int kAlternatives = 5000;  // two megabytes
+    std::string recognized;
+    for (int i = 0; i < kAlternatives; ++i) recognized += noise(i) + "~";
+    send("onPartialResults", recognized + "OPT~nouă");
+    EXPECT_EQ(numere().curent, 1);
+
+    const std::string results = fixture.text("Results");
+    EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
+    EXPECT_GT(results.size(), AndroidBridge::kKeptResultsBytes - noise(kAlternatives).size() - 1)
+        << "as many whole lines as fit";
+    std::vector<std::string> lines;
+    for (size_t from = 0, to; (to = results.find('\n', from)) != std::string::npos; from = to + 1)
+        lines.push_back(results.substr(from, to - from));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "OPT");
+    const int first = kAlternatives - static_cast<int>(lines.size() - 1);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], noise(first + static_cast<int>(i)));
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfItsText) {
+    open();
+    answerIs(8);
+    std::string huge;
+    for (int i = 0; i < 500'000; ++i) huge += "ș";  // a megabyte, no separator
+    send("OnResult", huge);
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
+    EXPECT_FALSE(bridge().acordPunctaj);
+    const std::string results = fixture.text("Results");
+    EXPECT_TRUE(Utf8::isValid(results)) << "cut between two letters";
+    EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
+    EXPECT_GE(results.size(), AndroidBridge::kKeptResultsBytes - 3) << "less at most a code point";
+    EXPECT_EQ(results, huge.substr(huge.size() - (results.size() - 1)) + "\n");
+
+    // Whole lines go before any is cut: the next results push out what was left of it.
+    send("onPartialResults", "nouă~opt");
+    EXPECT_EQ(fixture.text("Results"), "nouă\nopt\n");
+    EXPECT_THAT(errorLines(), IsEmpty());
 }
 
 TEST_F(Examination, CallbackNamesAreCaseSensitive) {

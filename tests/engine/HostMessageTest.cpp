@@ -99,5 +99,31 @@ INSTANTIATE_TEST_SUITE_P(EngineMessages, EngineHostMessageDropped,
                                            Dropped{"Speaker", "Sing", "Sing"},
                                            Dropped{"Silent", "Say", "Say"}));
 
+TEST_F(EngineHostMessage, ALineAboutADroppedMessageQuotesHugeNamesCutShortAtALetter) {
+    std::string huge;
+    for (int i = 0; i < 1'000'000; ++i) huge += "ș";
+    fixture.engine().deliverHostMessage(huge, huge, huge);
+    fixture.engine().deliverHostMessage("Speaker", huge + "x", huge);
+    fixture.step();
+    const std::vector<std::string> lines = fixture.engine().log().plainLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string quoted = huge.substr(0, DebugLog::kQuotedBytes) + "…";
+    EXPECT_EQ(lines[0], "Host message " + quoted + " dropped: no object named " + quoted);
+    EXPECT_EQ(lines[1], "Host message " + quoted + " dropped: Speaker has no such method");
+    EXPECT_THAT(journal, ElementsAre("Words.update", "Voice.update", "Silent.update"));
+}
+
+TEST(DebugLogQuoted, KeepsShortTextsAndCutsLongOnesBetweenCodePoints) {
+    const std::string limit(DebugLog::kQuotedBytes, 'a');
+    EXPECT_EQ(DebugLog::quoted(""), "");
+    EXPECT_EQ(DebugLog::quoted(limit), limit);
+    EXPECT_EQ(DebugLog::quoted(limit + "b"), limit + "…");
+    // A letter of two bytes that would end past the limit is left out whole.
+    const std::string oneShort(DebugLog::kQuotedBytes - 1, 'a');
+    EXPECT_EQ(DebugLog::quoted(oneShort + "șb"), oneShort + "…");
+    // Bytes that are no UTF-8 count one each.
+    EXPECT_EQ(DebugLog::quoted(oneShort + "\xC8\xC8"), oneShort + "\xC8…");
+}
+
 }  // namespace
 }  // namespace numerale

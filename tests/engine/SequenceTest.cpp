@@ -100,10 +100,13 @@ TEST_F(EngineSequence, StopAllEndsTheOwnersWaitingSequencesOnly) {
     sequences().start(owner("A"), Sequence().wait(0.2f).then(note("A first")));
     sequences().start(owner("A"), Sequence().then(note("A second now")).wait(0.3f).then(note("A second")));
     sequences().start(owner("B"), Sequence().wait(0.2f).then(note("B")));
+    EXPECT_EQ(sequences().running(), 3);
     sequences().stopAll(owner("A"));
     EXPECT_EQ(sequences().running(owner("A")), 0);
+    EXPECT_EQ(sequences().running(), 1);
     fixture.step(5, kTenth);
     EXPECT_THAT(steps, ElementsAre("A second now", "B"));
+    EXPECT_EQ(sequences().running(), 0);
 }
 
 TEST_F(EngineSequence, AStepThatStopsItsOwnerEndsItsOwnSequence) {

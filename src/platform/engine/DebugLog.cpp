@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/text/Utf8.h"
+
 namespace numerale {
 
 void DebugLog::log(std::string_view text) { add(false, text); }
@@ -28,6 +30,15 @@ void DebugLog::clear() {
 }
 
 void DebugLog::setPrinter(Printer printer) { printer_ = std::move(printer); }
+
+std::string DebugLog::quoted(std::string_view text) {
+    if (text.size() <= kQuotedBytes) return std::string(text);
+    size_t end = 0;
+    for (uint32_t length = Utf8::decode(text, end).length; end + length <= kQuotedBytes;
+         length = Utf8::decode(text, end).length)
+        end += length;
+    return std::string(text.substr(0, end)) + "…";
+}
 
 DebugLog::Printer DebugLog::standardErrorPrinter() {
     return [](const LogLine& line) {

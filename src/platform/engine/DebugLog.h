@@ -39,6 +39,11 @@ class DebugLog {
     // Writes "text\n" for a plain line and "ERROR: text\n" for an error line to stderr.
     static Printer standardErrorPrinter();
 
+    // What a line may quote of a text from outside (a host's names, say): at most kQuotedBytes bytes, cut
+    // between two code points and marked with "…" when cut, so that a line never repeats megabytes back.
+    static constexpr size_t kQuotedBytes = 80;
+    static std::string quoted(std::string_view text);
+
   private:
     void add(bool error, std::string_view text);
     std::vector<std::string> textsOf(bool error) const;

@@ -127,9 +127,11 @@ void Engine::deliverQueuedInput() {
 }
 
 void Engine::deliver(const HostMessage& message) {
+    // The host may send any names: the lines quote them cut short.
     const ObjectRef target = find(message.objectName);
     if (!target) {
-        log_.log("Host message " + message.method + " dropped: no object named " + message.objectName);
+        log_.log("Host message " + DebugLog::quoted(message.method) + " dropped: no object named " +
+                 DebugLog::quoted(message.objectName));
         return;
     }
     bool received = false;
@@ -137,8 +139,8 @@ void Engine::deliver(const HostMessage& message) {
         received = c->receiveMessage(message.method, message.text) || received;
     }
     if (!received) {
-        log_.log("Host message " + message.method + " dropped: " + message.objectName +
-                 " has no such method");
+        log_.log("Host message " + DebugLog::quoted(message.method) +
+                 " dropped: " + DebugLog::quoted(message.objectName) + " has no such method");
     }
 }
 

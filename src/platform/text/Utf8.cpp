@@ -89,4 +89,13 @@ size_t Utf8::lastCodePointStart(std::string_view text) {
     return last.valid && start + last.length == text.size() ? start : lastByte;
 }
 
+bool Utf8::isValid(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const Decoded next = decode(text, at);
+        if (!next.valid) return false;
+        at += next.length;
+    }
+    return true;
+}
+
 }  // namespace numerale

@@ -25,6 +25,8 @@ class Utf8 {
     // Where the last code point starts, as a left-to-right decode would see it: a byte that is not part of a
     // valid sequence counts as a code point of its own. 0 for empty text.
     static size_t lastCodePointStart(std::string_view text);
+    // True when the whole text is well-formed UTF-8 (the empty text is).
+    static bool isValid(std::string_view text);
 
     static constexpr char32_t kReplacement = 0xFFFD;
 };

@@ -39,6 +39,11 @@ int32_t SequenceRunner::running(const Component& owner) const {
     }));
 }
 
+int32_t SequenceRunner::running() const {
+    return static_cast<int32_t>(
+        std::count_if(running_.begin(), running_.end(), [](const auto& running) { return !running->ended; }));
+}
+
 void SequenceRunner::advance(double now) {
     // By index: a step may start sequences, which are appended.
     for (size_t i = 0; i < running_.size(); ++i) {

@@ -38,6 +38,8 @@ class SequenceRunner {
     void start(const Component& owner, Sequence sequence);
     void stopAll(const Component& owner);
     int32_t running(const Component& owner) const;
+    // Of every owner: what a long session can watch for sequences that never end.
+    int32_t running() const;
     void advance(double now);
 
   private:

@@ -1,0 +1,253 @@
+// The speaking screen as the host reaches it: the real screen on a headless engine gets any run of host
+// messages (results of "~"-joined alternatives in any bytes, invalid UTF-8 included, mistakes, logs, and
+// messages for methods or objects that do not exist), with frames and pauses between them. Each result is
+// examined as the activity's rules say, up to the first alternative that contains the item's spoken form;
+// the log of what was heard keeps its latest lines; the scores stay consistent; nothing is logged as an
+// error.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "activities/AndroidBridge.h"
+#include "activities/AndroidBridgeUtils.h"
+#include "content/CategoryKeys.h"
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/headless/HeadlessHostActivity.h"
+#include "platform/services/headless/HeadlessServices.h"
+#include "platform/text/TextCase.h"
+#include "platform/widgets/Label.h"
+#include "screens/AppScreens.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Longer than the longest feedback clip and its pause: whatever was waiting has run.
+constexpr float kPastAnyFeedback = 1.5f;
+constexpr size_t kMostMessages = 48;
+
+struct Message {
+    std::string_view object;
+    std::string_view method;
+};
+constexpr std::array<Message, 7> kMessages = {
+    {{AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult"},
+     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onPartialResults"},
+     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnMistake"},
+     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog"},
+     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onResult"},
+     {"Bridge", "OnResult"},
+     {"Nimeni", "onPartialResults"}}};
+
+bool examines(const Message& message) {
+    return message.object == AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME &&
+           (message.method == "OnResult" || message.method == "onPartialResults");
+}
+
+// The alternatives as the wire format defines them: split at every '~', empty ones kept.
+std::vector<std::string> alternativesOf(std::string_view text) {
+    std::vector<std::string> alternatives(1);
+    for (const char byte : text) {
+        if (byte == AndroidBridgeUtils::kAlternativeSeparator) {
+            alternatives.emplace_back();
+        } else {
+            alternatives.back() += byte;
+        }
+    }
+    return alternatives;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The categories of the level, at least one, each at a difficulty, as the set-up screen would leave them.
+void chooseLevel(FuzzedDataProvider& input) {
+    LoadingData::resetToInitialValues();
+    const auto chosen = input.ConsumeIntegral<uint8_t>();
+    for (size_t i = 0; i < CategoryKeys::all.size(); ++i) {
+        if ((chosen >> i) & 1u) LoadingData::categorii.add(CategoryKeys::all[i], Categorie(0, 0));
+    }
+    if (LoadingData::categorii.count() == 0)
+        LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
+    auto difficulty = [&input] {
+        return static_cast<Dificultate>(input.ConsumeIntegralInRange<int32_t>(0, 2));
+    };
+    LoadingData::dificultateInt = difficulty();
+    LoadingData::dificultateRoman = difficulty();
+    LoadingData::dificultateOrdinal = difficulty();
+    LoadingData::dificultateMoney = difficulty();
+    LoadingData::dificultateFraction = difficulty();
+}
+
+EngineServices quietServices() {
+    EngineServices services = headlessServices();
+    services.logPrinter = {};
+    return services;
+}
+
+class SpeakingSession {
+  public:
+    explicit SpeakingSession(uint64_t seed) : engine_(quietServices(), seed) {
+        AppScreens::registerAll(engine_);
+        engine_.loadScreen(SceneNames::vorbeste);
+        engine_.step(kFrame);
+        bridge_ = engine_.find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME).getComponent<AndroidBridge>();
+        results_ = engine_.find("Results").getComponent<Label>();
+        require(bridge_ != nullptr && results_ != nullptr, "the speaking screen has its bridge and results");
+        checkScores();
+    }
+
+    // The message is delivered at the start of the next frame, before the feedback waiting may end in it.
+    void send(const Message& message, const std::string& text) {
+        const Before before{results_->text, bridge_->acordPunctaj, rightAnswers(), LoadingData::nrItemi};
+        host().clear();
+        engine_.deliverHostMessage(std::string(message.object), std::string(message.method), text);
+        engine_.step(kFrame);
+        checkScores();
+        checkMessage(message, text, before);
+        noteNextItem(before.items, false);
+    }
+
+    // Frames pass, and the feedback waiting may end.
+    void pause(float seconds) {
+        const int32_t itemsBefore = LoadingData::nrItemi;
+        engine_.step(seconds);
+        checkScores();
+        noteNextItem(itemsBefore, seconds >= kPastAnyFeedback);
+    }
+
+  private:
+    struct Before {
+        std::string results;
+        bool scoring;
+        int32_t right;
+        int32_t items;
+    };
+    struct Examination {
+        std::string appended;
+        bool matched = false;
+    };
+
+    void checkMessage(const Message& message, const std::string& text, const Before& before) {
+        const bool examined = examines(message) && !answered_;
+        if (!examined) {
+            require(results_->text == before.results, "only a result on an open item is examined");
+            require(rightAnswers() == before.right, "only a match scores");
+            if (message.method == "OnMistake" && !answered_)
+                require(!bridge_->acordPunctaj, "a mistake fails");
+            return;
+        }
+        const Examination seen = examine(text);
+        const std::string heard = before.results + seen.appended;
+        require(endsWith(heard, results_->text), "what was heard is appended, its latest lines kept");
+        require(results_->text.size() <= AndroidBridge::kKeptResultsBytes,
+                "the log of what was heard is bounded");
+        if (heard.size() <= AndroidBridge::kKeptResultsBytes)
+            require(results_->text == heard, "nothing dropped");
+
+        host().runPostedTasks();
+        const bool stoppedListening = !host().calledMethods().empty();
+        if (seen.matched) {
+            answered_ = true;
+            require(rightAnswers() == before.right + (before.scoring ? 1 : 0),
+                    "a match scores once, if it may");
+            require(!stoppedListening, "a match lets the host listen on");
+        } else {
+            require(rightAnswers() == before.right, "no match, no score");
+            const bool final = message.method == "OnResult";
+            require(stoppedListening == final, "a final result without a match stops the host listening");
+            if (final) require(!bridge_->acordPunctaj, "a final result without a match fails the item");
+        }
+    }
+
+    // An answered item gives way to the next once its feedback has passed, and only then.
+    void noteNextItem(int32_t itemsBefore, bool feedbackHasPassed) {
+        if (LoadingData::nrItemi == itemsBefore) {
+            require(!answered_ || !feedbackHasPassed, "an answered item is followed by the next");
+            return;
+        }
+        require(answered_ && LoadingData::nrItemi == itemsBefore + 1, "only an answer brings the next item");
+        require(bridge_->acordPunctaj, "a new item scores again");
+        answered_ = false;
+    }
+
+    // What the activity's rules make of a result: each alternative appended up to the first that, lower
+    // cased, contains the item's spoken form, lower cased.
+    Examination examine(std::string_view text) const {
+        Examination seen;
+        const std::string expected = TextCase::toLower(bridge_->answer.spoken);
+        const std::vector<std::string> alternatives = alternativesOf(text);
+        require(AndroidBridgeUtils::splitAlternatives(text) == alternatives,
+                "alternatives split at every '~'");
+        for (const std::string& alternative : alternatives) {
+            seen.appended += alternative + "\n";
+            if (TextCase::toLower(alternative).find(expected) != std::string::npos) {
+                seen.matched = true;
+                break;
+            }
+        }
+        return seen;
+    }
+
+    void checkScores() {
+        require(engine_.log().errorCount() == 0, "nothing is logged as an error");
+        int32_t presented = 0;
+        for (const std::string& key : LoadingData::categorii.keys()) {
+            const Categorie* score = LoadingData::categorii.find(key);
+            require(score->curent >= 0 && score->curent <= score->maxim,
+                    "a category's right answers <= its items");
+            presented += score->maxim;
+        }
+        require(LoadingData::nrItemi == presented, "the level's items are its categories' items");
+    }
+
+    int32_t rightAnswers() const {
+        int32_t right = 0;
+        for (const std::string& key : LoadingData::categorii.keys())
+            right += LoadingData::categorii.find(key)->curent;
+        return right;
+    }
+
+    HeadlessHostActivity& host() { return static_cast<HeadlessHostActivity&>(engine_.host()); }
+
+    Engine engine_;
+    AndroidBridge* bridge_ = nullptr;
+    Label* results_ = nullptr;
+    bool answered_ = false;
+};
+
+}  // namespace
+}  // namespace numerale
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace numerale;
+    FuzzedDataProvider input(data, size);
+    chooseLevel(input);
+    SpeakingSession session(input.ConsumeIntegral<uint8_t>());
+    for (size_t sent = 0; sent < kMostMessages && input.remaining_bytes() > 0; ++sent) {
+        const Message& message = input.PickValueInArray(kMessages);
+        session.send(message, input.ConsumeRandomLengthString());
+        switch (input.ConsumeIntegralInRange<int>(0, 2)) {
+            case 0:
+                break;
+            case 1:
+                session.pause(0.5f);
+                break;
+            default:
+                session.pause(kPastAnyFeedback);
+                break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,132 @@
+// The number-words converter over every whole number a caller could pass: within each range the words are
+// well-formed (valid UTF-8, lower case, single spaces) and read back to their value; outside it there are no
+// words at all, and appending leaves the text as it was.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "platform/text/RomanianNumberWords.h"
+#include "platform/text/TextCase.h"
+#include "platform/text/Utf8.h"
+#include "support/WordsReader.h"
+
+namespace numerale {
+namespace {
+
+bool inRange(int32_t n, int32_t lowest, int32_t highest) { return n >= lowest && n <= highest; }
+
+// Words as the app shows and compares them: lower case, one space between two words, no control character.
+bool isWellFormed(std::string_view words) {
+    if (words.empty() || words.front() == ' ' || words.back() == ' ') return false;
+    if (words.find("  ") != std::string_view::npos) return false;
+    for (const char byte : words) {
+        if (static_cast<unsigned char>(byte) < 0x20u) return false;
+    }
+    return Utf8::isValid(words) && TextCase::toLower(words) == words;
+}
+
+// The value of a Roman numeral written with I V X L C D M, a smaller one before a larger one subtracted.
+std::optional<int32_t> romanValue(std::string_view numeral) {
+    auto digit = [](char letter) -> int32_t {
+        switch (letter) {
+            case 'I':
+                return 1;
+            case 'V':
+                return 5;
+            case 'X':
+                return 10;
+            case 'L':
+                return 50;
+            case 'C':
+                return 100;
+            case 'D':
+                return 500;
+            case 'M':
+                return 1000;
+            default:
+                return 0;
+        }
+    };
+    int32_t value = 0;
+    for (size_t i = 0; i < numeral.size(); ++i) {
+        const int32_t here = digit(numeral[i]);
+        if (here == 0) return std::nullopt;
+        const int32_t next = i + 1 < numeral.size() ? digit(numeral[i + 1]) : 0;
+        value += here < next ? -here : here;
+    }
+    return value;
+}
+
+void checkCardinal(int32_t n, Gender gender) {
+    const std::optional<std::string> words = RomanianNumberWords::cardinal(n, gender);
+    const bool expected = inRange(n, 0, RomanianNumberWords::kMaxCardinal);
+    require(words.has_value() == expected, "cardinal words exactly within 0 to kMaxCardinal");
+
+    std::string appended = "x";
+    require(RomanianNumberWords::appendCardinal(appended, n, gender) == expected,
+            "appendCardinal succeeds exactly within the range");
+    if (!words) {
+        require(appended == "x", "a refused append leaves the text as it was");
+        return;
+    }
+    require(appended == "x" + *words, "appendCardinal appends the cardinal words");
+    require(isWellFormed(*words), "cardinal words are well-formed");
+    require(WordsReader::readCardinal(*words, gender) == n, "cardinal words read back to their value");
+}
+
+void checkOrdinals(int32_t n) {
+    const bool expected = inRange(n, 0, RomanianNumberWords::kMaxOrdinal);
+    const std::optional<std::string> words = RomanianNumberWords::ordinal(n);
+    const std::optional<std::string> digits = RomanianNumberWords::ordinalDigits(n);
+    require(words.has_value() == expected, "ordinal words exactly within 0 to kMaxOrdinal");
+    require(digits.has_value() == expected, "ordinals with digits exactly within 0 to kMaxOrdinal");
+    if (!expected) return;
+    require(isWellFormed(*words) && isWellFormed(*digits), "ordinals are well-formed");
+    require(WordsReader::readOrdinal(*words) == n, "ordinal words read back to their value");
+    require(WordsReader::readOrdinalDigits(*digits) == n, "ordinals with digits read back to their value");
+}
+
+void checkRoman(int32_t n) {
+    const std::optional<std::string> numeral = RomanianNumberWords::roman(n);
+    require(numeral.has_value() == inRange(n, RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman),
+            "Roman numerals exactly within kMinRoman to kMaxRoman");
+    if (numeral) require(romanValue(*numeral) == n, "a Roman numeral reads back to its value");
+}
+
+void checkEveryForm(int32_t n) {
+    checkCardinal(n, Gender::Masculine);
+    checkCardinal(n, Gender::Feminine);
+    checkOrdinals(n);
+    checkRoman(n);
+}
+
+// Near `edge`, where a range or a group of digits begins or ends.
+int32_t near(int32_t edge, int8_t offset) {
+    return static_cast<int32_t>(static_cast<int64_t>(edge) + offset);
+}
+
+}  // namespace
+}  // namespace numerale
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using numerale::RomanianNumberWords;
+    FuzzedDataProvider input(data, size);
+    // Any whole number, then the same bits brought into each range, so that every range is reached often.
+    const auto n = input.ConsumeIntegral<int32_t>();
+    const auto offset = input.ConsumeIntegral<int8_t>();
+    const auto magnitude = static_cast<int64_t>(n) < 0 ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
+    numerale::checkEveryForm(n);
+    numerale::checkEveryForm(offset);  // near 0 and 1, where two ranges begin
+    for (const int32_t highest : {RomanianNumberWords::kMaxCardinal, RomanianNumberWords::kMaxOrdinal,
+                                  RomanianNumberWords::kMaxRoman, 999'999, 999, 99}) {
+        numerale::checkEveryForm(static_cast<int32_t>(magnitude % (static_cast<int64_t>(highest) + 1)));
+        numerale::checkEveryForm(numerale::near(highest, offset));
+    }
+    return 0;
+}

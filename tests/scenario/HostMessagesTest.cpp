@@ -1,0 +1,127 @@
+// The host's messages on the real screens: those that no object or no method answers are dropped with a
+// plain line that quotes little of them, whatever they carry; a huge result is examined like any other.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/AndroidBridge.h"
+#include "content/LoadingData.h"
+#include "platform/engine/DebugLog.h"
+#include "platform/widgets/Label.h"
+#include "scenario/AppSession.h"
+#include "screens/AppScreens.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+// Megabytes of alternatives, none of them a number's words.
+std::string hugeResult(int alternatives = 2000) {
+    std::string text;
+    for (int i = 0; i < alternatives; ++i) text += std::string(1000, i % 2 == 0 ? '#' : '\xC8') + "~";
+    return text + "ăĂ";
+}
+
+struct Scores {
+    int32_t items;
+    std::vector<std::string> keys;
+    int32_t right;
+    int32_t presented;
+
+    static Scores now() {
+        Scores scores{LoadingData::nrItemi, LoadingData::categorii.keys(), 0, 0};
+        for (const std::string& key : scores.keys) {
+            scores.right += LoadingData::categorii.find(key)->curent;
+            scores.presented += LoadingData::categorii.find(key)->maxim;
+        }
+        return scores;
+    }
+    friend bool operator==(const Scores& a, const Scores& b) {
+        return a.items == b.items && a.keys == b.keys && a.right == b.right && a.presented == b.presented;
+    }
+};
+
+class HostMessages : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        LoadingData::resetToInitialValues();
+        LoadingData::categorii.add("Numere", Categorie(0, 0));
+    }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    void open(std::string_view screen) {
+        app.engine().loadScreen(screen);
+        app.frame();
+        app.wait(AppSession::kTransitionSeconds);
+        app.engine().log().clear();
+    }
+
+    AppSession app{3};
+};
+
+TEST_P(HostMessages, NobodyAnswersAreDroppedWithAShortPlainLineAndChangeNothing) {
+    open(GetParam());
+    const HeldCounts held = HeldCounts::of(app.engine());
+    const Scores scores = Scores::now();
+    const std::string huge = hugeResult();
+
+    app.send("Nimeni", "OnResult", huge);
+    app.send(huge, huge, huge);
+    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResults", huge);  // not a callback of the host
+    app.send("Canvas", "onPartialResults", huge);
+    app.frame();
+
+    const std::vector<std::string> lines = app.engine().log().plainLines();
+    EXPECT_THAT(lines, SizeIs(4));
+    EXPECT_THAT(lines, Each(HasSubstr("dropped")));
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 2 * DebugLog::kQuotedBytes + 60) << line;
+    EXPECT_THAT(app.engine().log().errorLines(), IsEmpty());
+    EXPECT_EQ(app.screen(), GetParam());
+    EXPECT_EQ(HeldCounts::of(app.engine()), held);
+    EXPECT_TRUE(Scores::now() == scores);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, HostMessages,
+                         ::testing::Values("Alege", "MainMenu", "intelege", "scrie", "vorbeste"));
+
+using HugeResults = HostMessages;
+
+TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWasHeard) {
+    open(SceneNames::vorbeste);
+    AndroidBridge& bridge =
+        *app.engine().find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME).getComponent<AndroidBridge>();
+    const std::string huge = hugeResult();
+
+    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onPartialResults", huge);
+    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog", huge);
+    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult", huge);
+    app.frame();
+    EXPECT_THAT(app.hostCalls(), ElementsAre("StopListening"));
+    EXPECT_FALSE(bridge.acordPunctaj);
+    const std::string& heard = app.engine().find("Results").getComponent<Label>()->text;
+    EXPECT_LE(heard.size(), AndroidBridge::kKeptResultsBytes);
+    EXPECT_THAT(heard, ::testing::EndsWith("\năĂ\n"));
+
+    // The item stays; a huge result that holds its spoken form moves on, without a point.
+    app.wait(1.5);
+    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult",
+             hugeResult(1000) + "~" + bridge.answer.spoken);
+    app.frame();
+    app.wait(1.5);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 2);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
+    EXPECT_THAT(app.engine().log().errorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace numerale
