@@ -2,7 +2,7 @@
 // the old one's cache.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {appendFileSync, cpSync, mkdtempSync} from 'node:fs';
+import {appendFileSync, cpSync, mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -10,16 +10,20 @@ import {after, before, test} from 'node:test';
 import {appFolder, launchBrowser, openApp, repository, serveApp} from './support.mjs';
 
 let browser;
+const copies = [];
 before(async () => {
   browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
+  for (const copy of copies) rmSync(copy, {recursive: true, force: true});
 });
 
-// A copy of the built app that a test may change.
+// A copy of the built app that a test may change; it goes when the tests end.
 function copyOfApp() {
-  const folder = path.join(mkdtempSync(path.join(tmpdir(), 'numerale-app-')), 'app');
+  const copy = mkdtempSync(path.join(tmpdir(), 'numerale-app-'));
+  copies.push(copy);
+  const folder = path.join(copy, 'app');
   cpSync(appFolder, folder, {recursive: true});
   return folder;
 }

@@ -1,6 +1,6 @@
 // The app's server gives out the files of its folder and nothing else, each with its content type.
 import assert from 'node:assert/strict';
-import {mkdirSync, mkdtempSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import http from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
@@ -21,7 +21,10 @@ before(async () => {
   writeFileSync(path.join(folder, 'secret.html'), 'outside the app');
   server = await serveApp({root: app});
 });
-after(() => server?.stop());
+after(async () => {
+  await server?.stop();
+  rmSync(folder, {recursive: true, force: true});
+});
 
 // A request with the path exactly as written: no client normalises "..".
 function get(rawPath, method = 'GET') {
