@@ -175,7 +175,7 @@ ExerciseItem NrGenerator::hourItem(int32_t hour, int32_t minute) {
     } else {
         const std::string unit = minute <= 18 ? " minute" : " de minute";
         item.words += " și " + cardinal(minute, Gender::Feminine) + unit;
-        item.spoken += ":" + decimal(minute) + unit;
+        item.spoken.append(":").append(decimal(minute)).append(unit);
     }
     return item;
 }

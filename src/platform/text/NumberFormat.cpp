@@ -84,7 +84,8 @@ int32_t NumberFormat::roundHalfEven(double value) {
 }
 
 std::string NumberFormat::lastTwoDigits(int32_t value) {
-    const std::string padded = "0" + std::to_string(value);
+    std::string padded(1, '0');
+    padded += std::to_string(value);
     return padded.substr(padded.size() - 2);
 }
 
