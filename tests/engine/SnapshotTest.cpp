@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -220,6 +221,26 @@ TEST_F(EngineSnapshot, ListsWhatChangedAndWhatIsNoLongerShown) {
     fixture.step();
     EXPECT_THAT(snapshot.changed, ElementsAre(fixture.object("Still").id()));
     EXPECT_THAT(snapshot.removed, ElementsAre(title.id()));
+}
+
+// A host reads only the changed nodes, so a change to any one field must mark its node: here the two that
+// only the pointer and screen readers see.
+TEST_F(EngineSnapshot, AChangeOnlyThePointerOrAScreenReaderSeesIsAChange) {
+    fixture.show("Screen", [](Engine& engine) {
+        engine.createObject("Cover").addComponent<Image>();
+        engine.createObject("Question").addComponent<Accessible>();
+    });
+    const Snapshot& snapshot = fixture.engine().snapshot();
+
+    fixture.object("Cover").getComponent<Image>()->blocksPointer = false;
+    fixture.step();
+    EXPECT_THAT(snapshot.changed, ElementsAre(fixture.object("Cover").id()));
+    EXPECT_FALSE(shown("Cover").blocksPointer);
+
+    fixture.object("Question").getComponent<Accessible>()->announce = true;
+    fixture.step();
+    EXPECT_THAT(snapshot.changed, ElementsAre(fixture.object("Question").id()));
+    EXPECT_TRUE(shown("Question").announced);
 }
 
 // Parent and place among all siblings, as a host that only reads the changes needs them to put a node in

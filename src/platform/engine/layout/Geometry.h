@@ -13,7 +13,7 @@ struct Vec2 {
     friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
     // Component by component.
     friend Vec2 scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-    friend bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator==(Vec2 a, Vec2 b) = default;
 };
 
 struct Vec3 {
@@ -21,7 +21,7 @@ struct Vec3 {
     float y = 0.0f;
     float z = 0.0f;
 
-    friend bool operator==(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    friend bool operator==(const Vec3& a, const Vec3& b) = default;
 };
 
 struct Color {
@@ -30,9 +30,7 @@ struct Color {
     float b = 1.0f;
     float a = 1.0f;
 
-    friend bool operator==(const Color& p, const Color& q) {
-        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
-    }
+    friend bool operator==(const Color& p, const Color& q) = default;
 };
 
 // An axis-aligned rectangle: (x, y) is its corner of smallest coordinates.
@@ -43,9 +41,7 @@ struct Rect {
     float height = 0.0f;
 
     Vec2 center() const { return {x + width / 2.0f, y + height / 2.0f}; }
-    friend bool operator==(const Rect& a, const Rect& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    }
+    friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 
 // A 2-D affine map in the CSS convention: (x, y) -> (a x + c y + e, b x + d y + f).
@@ -85,9 +81,7 @@ struct Affine {
         return {cosine, sine, -sine, cosine, 0, 0};
     }
 
-    friend bool operator==(const Affine& p, const Affine& q) {
-        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.e == q.e && p.f == q.f;
-    }
+    friend bool operator==(const Affine& p, const Affine& q) = default;
 };
 
 }  // namespace numerale

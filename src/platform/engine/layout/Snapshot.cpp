@@ -25,24 +25,6 @@ Rect boundsOf(const Affine& map, Vec2 size) {
 
 }  // namespace
 
-bool operator==(const SnapshotLook& a, const SnapshotLook& b) {
-    return a.boxSize == b.boxSize && a.boxToScreen == b.boxToScreen && a.opacity == b.opacity &&
-           a.hasText == b.hasText && a.fontSize == b.fontSize && a.textColor == b.textColor &&
-           a.textAlignment == b.textAlignment && a.textVerticalAlignment == b.textVerticalAlignment &&
-           a.wrap == b.wrap && a.bold == b.bold && a.shrinkToFit == b.shrinkToFit &&
-           a.hasImage == b.hasImage && a.color == b.color && a.control == b.control &&
-           a.interactable == b.interactable && a.isOn == b.isOn && a.value == b.value &&
-           a.minValue == b.minValue && a.maxValue == b.maxValue && a.wholeNumbers == b.wholeNumbers &&
-           a.takesInput == b.takesInput;
-}
-
-bool operator==(const SnapshotNode& a, const SnapshotNode& b) {
-    return a.id == b.id && a.parent == b.parent && a.siblingIndex == b.siblingIndex &&
-           static_cast<const SnapshotLook&>(a) == static_cast<const SnapshotLook&>(b) && a.name == b.name &&
-           a.text == b.text && a.shape == b.shape && a.accessibleName == b.accessibleName &&
-           a.accessibleRole == b.accessibleRole && a.shortcut == b.shortcut;
-}
-
 const SnapshotNode* Snapshot::find(std::string_view name) const {
     for (const SnapshotNode& node : nodes) {
         if (node.name == name) return &node;

@@ -51,7 +51,8 @@ struct SnapshotLook {
     bool blocksPointer = false;  // covers what lies beneath
     bool announced = false;      // a text that screen readers announce when it is shown or changes
 
-    friend bool operator==(const SnapshotLook& a, const SnapshotLook& b);
+    // Member by member, so that a field added later counts as a change without a word more.
+    friend bool operator==(const SnapshotLook& a, const SnapshotLook& b) = default;
 };
 
 // One shown object as the learner sees it: everything a host needs to draw it.
@@ -66,7 +67,7 @@ struct SnapshotNode : SnapshotLook {
     std::string accessibleRole;  // what it is to screen readers ("list", "listitem", "dialog"), when it says
     std::string shortcut;        // a key of the keyboard that taps it ("Enter", "7")
 
-    friend bool operator==(const SnapshotNode& a, const SnapshotNode& b);
+    friend bool operator==(const SnapshotNode& a, const SnapshotNode& b) = default;
 };
 
 // What is visible after a frame, in drawing order (later nodes are drawn over earlier ones; a node comes
