@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +63,10 @@ class Engine {
         const ComponentSlot& slot = componentSlots_[id.index];
         return slot.generation == id.generation ? slot.component.get() : nullptr;
     }
-    int32_t liveObjectCount() const { return liveObjects_; }
+    // Every slot is in use, free, or destroyed and waiting for the end of the frame to be free.
+    int32_t liveObjectCount() const {
+        return static_cast<int32_t>(nodes_.size() - freeNodes_.size() - nodesToFree_.size());
+    }
 
     // --- Screens
     int32_t registerScreen(std::string name, ScreenBuilder build);
@@ -190,8 +194,9 @@ class Engine {
     void runPostponedLifecycleCalls();
     // Gone for every handle at once; its memory goes at the end of the frame.
     void retire(Component& component);
-    // Starts every component that is due, including those that these starts create.
-    void startDueComponents();
+    // Starts every due component among the first `limit` made; with no limit, those that these starts create
+    // as well.
+    void startDueComponents(size_t limit = SIZE_MAX);
 
     // Screens (EngineScreens.cpp).
     void applyPendingLoads();
@@ -220,7 +225,6 @@ class Engine {
     std::vector<uint32_t> freeNodes_;
     std::vector<uint32_t> nodesToFree_;  // destroyed during this frame; their slots are reused after it
     std::vector<ObjectId> roots_;
-    int32_t liveObjects_ = 0;
     std::vector<ComponentSlot> componentSlots_;
     std::vector<uint32_t> freeComponentSlots_;
     std::vector<ComponentId> creationOrder_;  // every live component, oldest first

@@ -32,7 +32,7 @@ void Engine::step(float deltaSeconds) {
     deliverQueuedInput();
     startAndUpdateComponents();
     sequences_.advance(time_);
-    tweens_.advance(*this, deltaSeconds, frame_);
+    tweens_.advance(deltaSeconds, frame_);
     freeRetiredMemory();
     applyPendingLoads();
     inFrame_ = false;
@@ -42,13 +42,7 @@ void Engine::step(float deltaSeconds) {
 void Engine::startAndUpdateComponents() {
     // Components made during this phase start on the next frame.
     const size_t existing = creationOrder_.size();
-    for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
-        Component* c = component(creationOrder_[i]);
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
-        }
-    }
+    startDueComponents(existing);
     for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
         Component* c = component(creationOrder_[i]);
         if (c && c->started_ && c->isActiveAndEnabled()) c->update();

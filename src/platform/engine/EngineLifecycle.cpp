@@ -145,8 +145,8 @@ void Engine::retire(Component& retired) {
 }
 
 // By index: a start may create components, which are appended and started in the same pass.
-void Engine::startDueComponents() {
-    for (size_t i = 0; i < creationOrder_.size(); ++i) {
+void Engine::startDueComponents(size_t limit) {
+    for (size_t i = 0; i < limit && i < creationOrder_.size(); ++i) {
         Component* c = component(creationOrder_[i]);
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;

@@ -21,7 +21,6 @@ ObjectId Engine::allocateNode() {
     node = SceneNode{};
     node.generation = generation;
     node.inUse = true;
-    ++liveObjects_;
     return ObjectId{{index, generation}};
 }
 
@@ -130,7 +129,6 @@ void Engine::destroy(ObjectId id) {
         if (SceneNode* gone = node(member)) {
             ++gone->generation;
             nodesToFree_.push_back(member.index);
-            --liveObjects_;
         }
     }
 }
@@ -168,9 +166,7 @@ ObjectRef Engine::instantiate(const ObjectRef& original, const ObjectRef& parent
         const SceneNode& source = *node(from);
         SceneNode& made = *node(copy);
         made.activeSelf = source.activeSelf;
-        const SceneNode* parentNode = node(made.parent);
-        made.activeInHierarchy =
-            source.activeSelf && (parentNode == nullptr || parentNode->activeInHierarchy);
+        made.activeInHierarchy = made.activeInHierarchy && source.activeSelf;  // made under its parent
         made.layout = source.layout;
         made.scale = source.scale;
         made.rotation = source.rotation;

@@ -21,8 +21,8 @@ class ReferenceRemap {
     }
 
     void operator()(ObjectRef& reference) const {
-        const auto found = objects_.find(reference.id());
-        if (found != objects_.end()) reference = ObjectRef(reference.engine(), found->second);
+        if (const ObjectId copy = copyOf(reference.id()); !copy.isNone())
+            reference = ObjectRef(reference.engine(), copy);
     }
     template <typename T>
     void operator()(ComponentRef<T>& reference) const {

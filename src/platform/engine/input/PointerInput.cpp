@@ -12,15 +12,13 @@ bool contains(const std::vector<ObjectId>& objects, ObjectId id) {
     return std::find(objects.begin(), objects.end(), id) != objects.end();
 }
 
-// Receiving outranks blocking, which outranks letting the pointer through.
-PointerRole strongestRole(const Engine& engine, const SceneNode& node) {
-    PointerRole role = PointerRole::None;
-    for (const ComponentId id : node.components) {
+// Whether some enabled component of the object receives or blocks the pointer.
+bool meetsPointer(const Engine& engine, const SceneNode& node) {
+    return std::any_of(node.components.begin(), node.components.end(), [&engine](ComponentId id) {
         const Component* component = engine.component(id);
-        if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        role = std::max(role, component->pointerRole());
-    }
-    return role;
+        return component != nullptr && component->isActiveAndEnabled() &&
+               component->pointerRole() != PointerRole::None;
+    });
 }
 
 PointerEvent forcedEvent(PointerEvent event) {
@@ -73,7 +71,7 @@ Component* PointerInput::receiverAt(Vec2 position) const {
         if (node == nullptr || !node->activeInHierarchy || node->boxToScreen.determinant() == 0.0f) continue;
         const Vec2 inBox = node->boxToScreen.inverse().apply(position);
         if (inBox.x < 0 || inBox.y < 0 || inBox.x > node->boxSize.x || inBox.y > node->boxSize.y) continue;
-        if (strongestRole(engine_, *node) != PointerRole::None) return receiverFrom(shown->id);
+        if (meetsPointer(engine_, *node)) return receiverFrom(shown->id);
     }
     return nullptr;
 }

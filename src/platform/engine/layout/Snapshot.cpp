@@ -76,7 +76,7 @@ void Snapshot::describe(const Engine& engine, const DrawnObject& place, Snapshot
 }
 
 // Where each object stood in the previous snapshot, by its slot; a slot's new occupant differs by
-// generation.
+// generation. An object found shown again is struck out, so the places left are those no longer shown.
 void Snapshot::listChangesSince(const Snapshot& previous) {
     constexpr uint32_t kAbsent = UINT32_MAX;
     uint32_t slots = 0;
@@ -85,15 +85,14 @@ void Snapshot::listChangesSince(const Snapshot& previous) {
     before.assign(slots, kAbsent);
     for (size_t i = 0; i < previous.nodes.size(); ++i)
         before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
-    std::vector<bool> stillShown(previous.nodes.size(), false);
     for (const SnapshotNode& node : nodes) {
         const uint32_t at = node.id.index < slots ? before[node.id.index] : kAbsent;
         const bool known = at != kAbsent && previous.nodes[at].id == node.id;
-        if (known) stillShown[at] = true;
-        if (!known || !(previous.nodes[at] == node)) changed.push_back(node.id);
+        if (!known || previous.nodes[at] != node) changed.push_back(node.id);
+        if (known) before[node.id.index] = kAbsent;
     }
     for (size_t i = 0; i < previous.nodes.size(); ++i) {
-        if (!stillShown[i]) removed.push_back(previous.nodes[i].id);
+        if (before[previous.nodes[i].id.index] == i) removed.push_back(previous.nodes[i].id);
     }
 }
 

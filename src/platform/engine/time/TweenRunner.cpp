@@ -26,7 +26,7 @@ void TweenRunner::add(const Component& owner, const ObjectRef& target, Property 
     }
     const uint64_t frame = target.engine()->frameCount();
     tweens_.push_back(
-        {owner.id(), target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame, false});
+        {owner, target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame, false});
 }
 
 bool TweenRunner::isTweening(const ObjectRef& target) const {
@@ -39,12 +39,12 @@ int32_t TweenRunner::running() const {
         std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& tween) { return !tween.ended; }));
 }
 
-void TweenRunner::advance(const Engine& engine, float deltaSeconds, uint64_t frame) {
+void TweenRunner::advance(float deltaSeconds, uint64_t frame) {
     // By index: a completion may start tweens, which are appended and wait for the next frame.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         Tween& tween = tweens_[i];  // a reference only until the completion, which may append
         if (tween.ended || tween.madeInFrame >= frame) continue;
-        if (!tween.target.alive() || engine.component(tween.owner) == nullptr) {
+        if (!tween.target.alive() || !tween.owner) {
             tween.ended = true;
             continue;
         }

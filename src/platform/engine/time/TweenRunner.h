@@ -4,15 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Ids.h"
+#include "platform/engine/ComponentRef.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/layout/Geometry.h"
 #include "platform/engine/time/Easing.h"
 
 namespace numerale {
-
-class Component;
-class Engine;
 
 // Scale and opacity tweens, each started by a component (its owner). A tween starts from the property's value
 // when it is made, advances from the next frame on, and on its last frame sets the target and runs its
@@ -31,12 +28,12 @@ class TweenRunner {
     int32_t running() const;
 
     // One frame: `frame` is the frame's number, so that tweens made during it wait for the next one.
-    void advance(const Engine& engine, float deltaSeconds, uint64_t frame);
+    void advance(float deltaSeconds, uint64_t frame);
 
   private:
     enum class Property { Scale, Opacity };
     struct Tween {
-        ComponentId owner;
+        ComponentRef<const Component> owner;
         ObjectRef target;
         Property property;
         Vec3 from;
