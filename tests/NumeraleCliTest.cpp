@@ -114,13 +114,6 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
     }
 }
 
-bool isValidUtf8(std::string_view text) {
-    for (size_t at = 0; at < text.size(); at += Utf8::decode(text, at).length) {
-        if (!Utf8::decode(text, at).valid) return false;
-    }
-    return true;
-}
-
 bool hasControlBytes(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -169,7 +162,7 @@ TEST(NumeraleCliBadInput, ShowsWhatWasTypedEscapedWhereItCouldBreakTheLine) {
             const std::string error = run(args).error;
             const std::string shown = std::string(place.prefix) + t.shown;
             EXPECT_THAT(error, HasSubstr("'" + shown + "'"));
-            EXPECT_TRUE(isValidUtf8(error)) << error;
+            EXPECT_TRUE(Utf8::isValid(error)) << error;
             ASSERT_TRUE(error.ends_with('\n')) << error;
             EXPECT_FALSE(hasControlBytes(std::string_view(error).substr(0, error.size() - 1))) << error;
         }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
-#include "platform/widgets/LinearLayout.h"
 
 namespace numerale {
 
@@ -15,11 +12,15 @@ int32_t GridLayout::columnsFor(Vec2 size) const {
     return pitch > 0.0f ? std::max(1, static_cast<int32_t>(std::floor((innerWidth + spacing.x) / pitch))) : 1;
 }
 
+// Like the linear layouts, it walks the children twice (to count the shown ones, then to place them) rather
+// than collecting them, as it runs every frame.
 void GridLayout::arrangeChildren(Vec2 size) {
-    const std::vector<ObjectRef> children = shownChildren(object());
-    if (children.empty()) return;
+    const ObjectRef parent = object();
+    const int32_t children = parent.childCount();
+    int32_t count = 0;
+    for (int32_t i = 0; i < children; ++i) count += parent.childAt(i).activeSelf() ? 1 : 0;
+    if (count == 0) return;
 
-    const auto count = static_cast<int32_t>(children.size());
     const int32_t columnCount = columnsFor(size);
     const int32_t usedColumns = std::min(columnCount, count);
     const int32_t rows = (count + columnCount - 1) / columnCount;
@@ -35,14 +36,18 @@ void GridLayout::arrangeChildren(Vec2 size) {
     const float left = paddingLeft + (innerWidth - gridWidth) * alignmentFraction(horizontalAlignment);
     const float top = paddingTop + (innerHeight - gridHeight) * alignmentFraction(verticalAlignment);
 
-    for (int32_t i = 0; i < count; ++i) {
-        const auto column = static_cast<float>(i % columnCount);
-        const auto row = static_cast<float>(i / columnCount);
+    int32_t cell = 0;
+    for (int32_t i = 0; i < children; ++i) {
+        const ObjectRef child = parent.childAt(i);
+        if (!child.activeSelf()) continue;
+        const auto column = static_cast<float>(cell % columnCount);
+        const auto row = static_cast<float>(cell / columnCount);
+        ++cell;
         const float x = left + column * (cellWidth + spacing.x);
         const float fromTop = top + row * (cellSize.y + spacing.y);
-        RectLayout layout = children[static_cast<size_t>(i)].layout();
+        RectLayout layout = child.layout();
         layout.placeAt({x, size.y - fromTop - cellSize.y}, {cellWidth, cellSize.y});
-        children[static_cast<size_t>(i)].setLayout(layout);
+        child.setLayout(layout);
     }
 }
 

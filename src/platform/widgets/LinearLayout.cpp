@@ -2,14 +2,6 @@
 
 namespace numerale {
 
-std::vector<ObjectRef> shownChildren(const ObjectRef& object) {
-    std::vector<ObjectRef> shown;
-    for (const ObjectRef& child : object.children()) {
-        if (child.activeSelf()) shown.push_back(child);
-    }
-    return shown;
-}
-
 // In run coordinates: `lead` along the run from its start edge (left, or top), `side` across it from its
 // start edge (top, or left); boxes are then turned into the y-up frame of the parent's box. It runs every
 // frame for every row of a screen, so it walks the children twice rather than collecting them.

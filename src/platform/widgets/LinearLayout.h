@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/layout/Alignment.h"
 
@@ -35,8 +33,5 @@ class LinearLayout : public Component {
   private:
     Axis axis_;
 };
-
-// The children of an object that a layout controller places: the shown ones, in order.
-std::vector<ObjectRef> shownChildren(const ObjectRef& object);
 
 }  // namespace numerale
