@@ -67,10 +67,6 @@ std::vector<std::string> alternativesOf(std::string_view text) {
     return alternatives;
 }
 
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // The categories of the level, at least one, each at a difficulty, as the set-up screen would leave them.
 void chooseLevel(FuzzedDataProvider& input) {
     LoadingData::resetToInitialValues();
@@ -150,7 +146,7 @@ class SpeakingSession {
         }
         const Examination seen = examine(text);
         const std::string heard = before.results + seen.appended;
-        require(endsWith(heard, results_->text), "what was heard is appended, its latest lines kept");
+        require(heard.ends_with(results_->text), "what was heard is appended, its latest lines kept");
         require(results_->text.size() <= AndroidBridge::kKeptResultsBytes,
                 "the log of what was heard is bounded");
         if (heard.size() <= AndroidBridge::kKeptResultsBytes)

@@ -19,7 +19,7 @@
       announcer.textContent = text;
     });
   }
-  const renderer = new NumeraleRenderer(stage, announce);
+  const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce);
   const measuring = document.createElement('canvas').getContext('2d');
   const appFont = getComputedStyle(document.documentElement).getPropertyValue('--app-font').trim() || 'sans-serif';
 
@@ -170,7 +170,6 @@
     globalThis.addEventListener('resize', fitStage);
     renderer.apply(JSON.parse(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed())));
     document.getElementById('loading').remove();
-    performance.mark('numerale-first-screen');
     requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     keyboard(app);
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -84,12 +84,15 @@
   }
 
   class NumeraleRenderer {
-    // `announce(text)` tells screen readers a text that has just been shown.
-    constructor(stage, announce) {
+    // `size` is the stage's own, in page pixels; `announce(text)` tells screen readers a text that has just
+    // been shown.
+    constructor(stage, size, announce) {
       this.stage = stage;
+      this.size = size;
       this.announce = announce;
       this.entries = new Map();
       this.toFit = new Set();
+      this.shutOut = new Set();  // the elements made inert by the latest cover
     }
 
     apply(changes) {
@@ -116,22 +119,20 @@
           if (before.classList.contains('node')) shutOut.add(before);
         }
       }
-      for (const element of this.stage.querySelectorAll('.node[inert]')) {
+      for (const element of this.shutOut) {
         if (!shutOut.has(element)) element.inert = false;
       }
       for (const element of shutOut) element.inert = true;
+      this.shutOut = shutOut;
     }
 
+    // The corners of the box, (0, 0) to (w, h), mapped onto the stage: it covers it when they reach its edges.
     coversStage(entry) {
-      const [a, b, c, d, e, f] = entry.node.m;
-      const corners = [[0, 0], [entry.node.w, 0], [0, entry.node.h], [entry.node.w, entry.node.h]]
-        .map(([x, y]) => [a * x + c * y + e, b * x + d * y + f]);
-      const xs = corners.map(([x]) => x);
-      const ys = corners.map(([, y]) => y);
-      const width = this.stage.offsetWidth;
-      const height = this.stage.offsetHeight;
-      return Math.min(...xs) <= 0.5 && Math.min(...ys) <= 0.5 && Math.max(...xs) >= width - 0.5 &&
-        Math.max(...ys) >= height - 0.5;
+      const {m: [a, b, c, d, e, f], w, h} = entry.node;
+      const xs = [e, a * w + e, c * h + e, a * w + c * h + e];
+      const ys = [f, b * w + f, d * h + f, b * w + d * h + f];
+      return Math.min(...xs) <= 0.5 && Math.min(...ys) <= 0.5 && Math.max(...xs) >= this.size.width - 0.5 &&
+        Math.max(...ys) >= this.size.height - 0.5;
     }
 
     // The element that shows an object, by the object's name: for tests and the keyboard.

@@ -33,7 +33,7 @@ if (!Number.isInteger(port) || port < 0 || port > 65535) fail(`the port is a who
 const host = option('host', '127.0.0.1');
 const root = await realpath(option('root', 'build/web/app')).catch(() => fail('no app folder to serve (build it first)'));
 
-// The file under the root that a request names, or null: the path is decoded once, and a request for
+// The file under the root that a request names, as {path, size, type}, or null: the path is decoded once, and a request for
 // anything that is not a file of the folder (a folder, "..", a NUL, a backslash, a link out of it) names none.
 async function fileFor(url) {
   let pathname;
@@ -49,8 +49,10 @@ async function fileFor(url) {
   if (!candidate.startsWith(root + path.sep)) return null;
   try {
     const real = await realpath(candidate);
-    if (!real.startsWith(root + path.sep) || !(await stat(real)).isFile()) return null;
-    return CONTENT_TYPES[path.extname(real)] ? real : null;
+    const type = CONTENT_TYPES[path.extname(real)];
+    if (!real.startsWith(root + path.sep) || !type) return null;
+    const found = await stat(real);
+    return found.isFile() ? {path: real, size: found.size, type} : null;
   } catch (missing) {
     return null;
   }
@@ -69,14 +71,12 @@ const server = http.createServer(async (request, response) => {
     response.end('Not found\n');
     return;
   }
-  const {size} = await stat(file);
-  response.writeHead(200, {'Content-Type': CONTENT_TYPES[path.extname(file)], 'Content-Length': size,
-    'Cache-Control': 'no-cache'});
+  response.writeHead(200, {'Content-Type': file.type, 'Content-Length': file.size, 'Cache-Control': 'no-cache'});
   if (request.method === 'HEAD') {
     response.end();
     return;
   }
-  createReadStream(file).on('error', () => response.destroy()).pipe(response);
+  createReadStream(file.path).on('error', () => response.destroy()).pipe(response);
 });
 
 server.on('error', (error) => fail(error.code === 'EADDRINUSE' ? `port ${port} is in use (try --port N)` : error.message));

@@ -5,25 +5,14 @@
 // settings, which this host keeps as a device would keep its own. Voices may arrive late: the list follows
 // them. Without speech synthesis, or without a voice, speaking does nothing and says nothing.
 (() => {
-  const VOICE_KEY = 'numerale.host.voice';
-  const RATE_KEY = 'numerale.host.rate';
+  const VOICE_KEY = 'host.voice';
+  const RATE_KEY = 'host.rate';
   const synthesis = globalThis.speechSynthesis || null;
   let locale = 'ro-RO';
 
-  function stored(key) {
-    try {
-      return globalThis.localStorage.getItem(key);
-    } catch (refused) {
-      return null;
-    }
-  }
-  function store(key, value) {
-    try {
-      globalThis.localStorage.setItem(key, value);
-    } catch (refused) {
-      // A private window or a full storage: the choice lasts for this visit only.
-    }
-  }
+  // Kept with the app's own setting; read only once the page's host is up (when speaking or choosing).
+  const stored = (key) => globalThis.numeraleHost.preferences.read(key);
+  const store = (key, value) => globalThis.numeraleHost.preferences.write(key, value);
 
   function voices() {
     return synthesis ? synthesis.getVoices() : [];
