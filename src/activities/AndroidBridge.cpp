@@ -37,8 +37,7 @@ void AndroidBridge::start() {
     LoadingData::nrItemi = 0;
     engine().log().log("Started");
     presentNext();
-    if (Label* shown = title.get()) shown->text = answer.written;
-    scaleTitle(1.0f, {});
+    OnComplete();
 }
 
 void AndroidBridge::StartListening() { post("StartListening"); }
@@ -52,8 +51,7 @@ void AndroidBridge::Next() {
 }
 
 void AndroidBridge::ShowAnswer() {
-    const std::vector<Label*> labels = hintPanel.componentsInChildren<Label>(true);
-    if (!labels.empty()) labels.front()->text = CapitalizeFirst(answer.words);
+    setFirstLabelText(hintPanel, CapitalizeFirst(answer.words));
     engine().tweens().scale(*this, hintPanel, {1, 1, 1}, transitionSpeed);
 }
 

@@ -81,6 +81,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
 
   private:
     void Load();
+    // The title shows the current item's written form and grows: at the start, and once it has shrunk.
     void OnComplete();
     Sequence Corect();
     Sequence Wrong();

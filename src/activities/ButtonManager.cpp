@@ -28,7 +28,6 @@ void ButtonManager::start() {
 }
 
 void ButtonManager::Generate() {
-    acordPunctaj = true;
     beginTurn();
     if (speaksItems()) Speak(answer.words);
     for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
@@ -64,9 +63,7 @@ void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
     button.setActive(found);
     if (!found) return;
     if (grow) engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
-    setButtonLabel(button, distractor.written);
-    if (Button* clickable = button.getComponent<Button>()) clickable->interactable = true;
-    handleClicks(button, [button](ButtonManager& manager) { manager.WrongOnClick(button); });
+    armButton(button, distractor.written, [button](ButtonManager& manager) { manager.WrongOnClick(button); });
     filledInTurn_.push_back(index);
 }
 
@@ -96,23 +93,23 @@ int32_t ButtonManager::pickRightButton() {
 void ButtonManager::makeRightButton(int32_t index) {
     const ObjectRef& button = butoane[static_cast<size_t>(index)];
     button.setActive(true);
-    setButtonLabel(button, answer.written);
-    if (Button* clickable = button.getComponent<Button>()) clickable->interactable = true;
-    handleClicks(button, [](ButtonManager& manager) { manager.CorectOnClick(); });
+    armButton(button, answer.written, [](ButtonManager& manager) { manager.CorectOnClick(); });
 }
 
-void ButtonManager::setButtonLabel(const ObjectRef& button, const std::string& text) const {
-    const std::vector<Label*> labels = button.componentsInChildren<Label>(true);
-    if (!labels.empty()) labels.front()->text = text;
+void ButtonManager::armButton(const ObjectRef& button, const std::string& text,
+                              std::function<void(ButtonManager&)> handler) {
+    setFirstLabelText(button, text);
+    Button* clickable = button.getComponent<Button>();
+    if (clickable == nullptr) return;
+    clickable->interactable = true;
+    handleClicks(*clickable, std::move(handler));
 }
 
 // Replaces the button's run-time click handlers; those bound by the template (its click sound) stay. The
 // handler reaches this component through a handle, so a button that outlives it clicks into nothing.
-void ButtonManager::handleClicks(const ObjectRef& button, std::function<void(ButtonManager&)> handler) {
-    Button* clickable = button.getComponent<Button>();
-    if (clickable == nullptr) return;
-    clickable->onClick.removeListeners();
-    clickable->onClick.addListener(
+void ButtonManager::handleClicks(Button& clickable, std::function<void(ButtonManager&)> handler) {
+    clickable.onClick.removeListeners();
+    clickable.onClick.addListener(
         [manager = ComponentRef<ButtonManager>(this), handler = std::move(handler)] {
             if (ButtonManager* live = manager.get()) handler(*live);
         });

@@ -10,6 +10,8 @@
 
 namespace numerale {
 
+class Button;
+
 // The understanding activity: the learner hears or reads an item's words and picks its written form among
 // `LoadingData.nrOptions` answer buttons. The other buttons carry the written forms of other items; no two
 // buttons of a turn share words or written form.
@@ -48,8 +50,10 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     // The right button, among the filled ones; its index goes to the debug log.
     int32_t pickRightButton();
     void makeRightButton(int32_t index);
-    void setButtonLabel(const ObjectRef& button, const std::string& text) const;
-    void handleClicks(const ObjectRef& button, std::function<void(ButtonManager&)> handler);
+    // Labels the button with `text`; if it carries a Button, that becomes clickable again, with `handler`.
+    void armButton(const ObjectRef& button, const std::string& text,
+                   std::function<void(ButtonManager&)> handler);
+    void handleClicks(Button& clickable, std::function<void(ButtonManager&)> handler);
 
     std::set<std::string, std::less<>> writtenInTurn_;  // the written forms shown in the current turn
     std::vector<int32_t> filledInTurn_;                 // the buttons that carry a distractor

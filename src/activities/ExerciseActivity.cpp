@@ -29,6 +29,7 @@ void ExerciseActivity::presentNextItem() {
     PresentedItem presented = PresentedItem::drawNext(*generator.get());
     answer = std::move(presented.item);
     categCorect = std::move(presented.category);
+    acordPunctaj = true;
 }
 
 std::string ExerciseActivity::titleText() const {

@@ -71,17 +71,10 @@ bool WrittenManager::isRightAnswer(std::string_view category, std::string_view t
 }
 
 void WrittenManager::ChangeLayout() {
-    if (roman) {
-        setActive(layoutRoman, false);
-        setActive(layoutNormal, true);
-        roman = false;
-    } else {
-        setActive(layoutRoman, true);
-        setActive(layoutNormal, false);
-        roman = true;
-    }
-    const std::vector<Label*> labels = romane.componentsInChildren<Label>(true);
-    if (!labels.empty()) labels.front()->text = roman ? "NORMAL" : "ROMANE";
+    roman = !roman;
+    setActive(layoutRoman, roman);
+    setActive(layoutNormal, !roman);
+    setFirstLabelText(romane, roman ? "NORMAL" : "ROMANE");
     if (!roman) CheckLayout();
 }
 
@@ -90,7 +83,6 @@ void WrittenManager::ShowHint() {
 }
 
 void WrittenManager::Generate() {
-    acordPunctaj = true;
     Erase();
     presentNextItem();
     if (speaksItems()) Speak(answer.words);

@@ -14,20 +14,18 @@ BarChartVisual::BarChartVisual(ObjectRef container, Color color, float widthMult
 std::unique_ptr<IGraphVisualObject> BarChartVisual::CreateGraphVisualObject(Vec2 graphPosition,
                                                                             float graphPositionWidth,
                                                                             const std::string& tooltipText) {
-    const ObjectRef bar = CreateBar(graphPosition, graphPositionWidth);
+    const ObjectRef bar = CreateBar();
     auto visualObject = std::make_unique<BarChartVisualObject>(bar, barWidthMultiplier, windowGraph);
     visualObject->SetGraphVisualObjectInfo(graphPosition, graphPositionWidth, tooltipText);
     return visualObject;
 }
 
-ObjectRef BarChartVisual::CreateBar(Vec2 graphPosition, float barWidth) {
+ObjectRef BarChartVisual::CreateBar() {
     Engine& engine = *graphContainer.engine();
     const ObjectRef bar = engine.createObject("bar", graphContainer);
     bar.addComponent<Image>().color = barColor;
     bar.setAnchors({0, 0}, {0, 0});
     bar.setPivot({0.5f, 0});
-    bar.setAnchoredPosition({graphPosition.x, 0});
-    bar.setSize({barWidth * barWidthMultiplier, graphPosition.y});
     bar.addComponent<PointerEventTrigger>();
     return bar;
 }

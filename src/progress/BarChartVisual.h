@@ -29,8 +29,9 @@ class BarChartVisual : public IGraphVisual {
     void CleanUp() override {}
 
     // A new bar named "bar" in the container, anchored at its lower-left corner with the pivot at the middle
-    // of the bar's bottom edge, so that it stands on y = 0 centred on `graphPosition.x`.
-    ObjectRef CreateBar(Vec2 graphPosition, float barWidth);
+    // of the bar's bottom edge, so that once its visual object places and sizes it, it stands on y = 0
+    // centred on the value's x.
+    ObjectRef CreateBar();
 };
 
 }  // namespace numerale

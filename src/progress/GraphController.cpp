@@ -1,13 +1,33 @@
 #include "progress/GraphController.h"
 
 #include <string>
+#include <utility>
 
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/text/NumberFormat.h"
 #include "progress/FirstTryPercentage.h"
 
 namespace numerale {
+namespace {
+
+// Each value is labelled with the key of its category.
+Window_Graph::AxisLabelX keyLabels(std::vector<std::string> keys) {
+    return [keys = std::move(keys)](int32_t listIndex) {
+        // A list drawn later by another caller may be longer than the keys: no key, no text.
+        return listIndex >= 0 && static_cast<size_t>(listIndex) < keys.size()
+                   ? keys[static_cast<size_t>(listIndex)]
+                   : std::string();
+    };
+}
+
+// `format` is the engine's, which outlives every chart of its screens.
+Window_Graph::AxisLabelY percentLabels(const NumberFormat& format) {
+    return [&format](float value) { return format.general(value) + "%"; };
+}
+
+}  // namespace
 
 void GraphController::EnableGraph() {
     graph = object().getComponent<Window_Graph>();
@@ -27,16 +47,8 @@ void GraphController::EnableGraph() {
         engine().log().error("GraphController: no Window_Graph on " + object().name());
         return;
     }
-    chart->ShowGraph(values, nullptr, -1, {}, {});
-    // The engine outlives every chart of its screens.
-    const NumberFormat& format = engine().numberFormat();
-    chart->SetGetAxisLabelY([&format](float value) { return format.general(value) + "%"; });
-    chart->SetGetAxisLabelX([keys](int32_t listIndex) {
-        // A list drawn later by another caller may be longer than the keys: no key, no text.
-        return listIndex >= 0 && static_cast<size_t>(listIndex) < keys.size()
-                   ? keys[static_cast<size_t>(listIndex)]
-                   : std::string();
-    });
+    chart->ShowGraph(std::move(values), nullptr, -1, keyLabels(std::move(keys)),
+                     percentLabels(engine().numberFormat()));
 }
 
 void GraphController::logValues(const std::vector<int32_t>& values) {

@@ -30,12 +30,6 @@ std::string roundedValueLabel(float value) {
     return std::to_string(NumberFormat::roundHalfEven(static_cast<double>(value)));
 }
 
-// The label of a template copy: on the copy itself or inside it.
-void setLabelText(const ObjectRef& labelled, const std::string& text) {
-    const std::vector<Label*> labels = labelled.componentsInChildren<Label>(true);
-    if (!labels.empty()) labels.front()->text = text;
-}
-
 void setWidth(const ObjectRef& box, float width) { box.setSize({width, box.layout().sizeDelta.y}); }
 
 }  // namespace
@@ -111,8 +105,8 @@ void Window_Graph::drawValues(float height) {
         drawn->SetBarColor(colorFor(value));
         graphVisualObjectList.push_back(std::move(drawn));
 
-        setLabelText(placeCopy(labelTemplateX, graphContainer, {position.x, -kAxisLabelGap}),
-                     getAxisLabelX(listIndex));
+        setFirstLabelText(placeCopy(labelTemplateX, graphContainer, {position.x, -kAxisLabelGap}),
+                          getAxisLabelX(listIndex));
         setWidth(placeCopy(dashTemplateX, dashContainer, {position.x, -kValueDashGap}), height);
     }
 }
@@ -123,7 +117,8 @@ void Window_Graph::drawScale(Vec2 size) {
         const float share = static_cast<float>(step) / static_cast<float>(kScaleSteps);
         const float y = share * size.y;
         const float value = kScaleMinimum + share * (kScaleMaximum - kScaleMinimum);
-        setLabelText(placeCopy(labelTemplateY, graphContainer, {-kAxisLabelGap, y}), getAxisLabelY(value));
+        setFirstLabelText(placeCopy(labelTemplateY, graphContainer, {-kAxisLabelGap, y}),
+                          getAxisLabelY(value));
         setWidth(placeCopy(dashTemplateY, dashContainer, {-kScaleDashGap, y}), size.x);
     }
 }
@@ -176,8 +171,9 @@ void Window_Graph::ShowTooltip(const std::string& tooltipText, Vec2 anchoredPosi
     tooltipObject.setAnchoredPosition(anchoredPosition);
     if (Label* text = tooltipObject.child("text").getComponent<Label>()) {
         text->text = tooltipText;
+        const TextSize textSize = text->preferredSize();
         tooltipObject.child("background")
-            .setSize({text->preferredWidth() + kTooltipPadding, text->preferredHeight() + kTooltipPadding});
+            .setSize({textSize.width + kTooltipPadding, textSize.height + kTooltipPadding});
     }
     tooltipObject.bringToFront();
 }

@@ -48,8 +48,8 @@ TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByKeyOnAPercentScale) {
     EXPECT_EQ(colorOf(bars()[0]), Window_Graph::red);
     EXPECT_EQ(colorOf(bars()[1]), Window_Graph::yellow);
     EXPECT_EQ(colorOf(bars()[2]), Window_Graph::green);
-    // Three draws, and the last one alone is left: the templates, the grid lines' container, the tooltip,
-    // three bars, three x labels and the eleven steps of the scale.
+    // The templates, the grid lines' container, the tooltip, and what the draw added: three bars, three x
+    // labels and the eleven steps of the scale.
     EXPECT_EQ(container().childCount(), 4 + 3 + 3 + 11);
     EXPECT_EQ(dashContainer().childCount(), 2 + 3 + 11);
     EXPECT_EQ(hover(bars()[1]), "50%");

@@ -1,18 +1,20 @@
 #include "platform/widgets/Label.h"
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/Snapshot.h"
 
 namespace numerale {
 
-TextSize Label::measure() const {
+TextSize Label::preferredSize() const {
     const float wrapWidth = wrap ? object().resolvedSize().x : 0.0f;
     return engine().textMetrics().measure(text, fontSize, wrapWidth);
 }
 
-float Label::preferredWidth() const { return measure().width; }
+float Label::preferredWidth() const { return preferredSize().width; }
 
-float Label::preferredHeight() const { return measure().height; }
+float Label::preferredHeight() const { return preferredSize().height; }
 
 void Label::describe(SnapshotNode& node) const {
     node.hasText = true;
@@ -24,6 +26,11 @@ void Label::describe(SnapshotNode& node) const {
     node.wrap = wrap;
     node.bold = bold;
     node.shrinkToFit = shrinkToFit;
+}
+
+void setFirstLabelText(const ObjectRef& labelled, std::string_view text) {
+    const std::vector<Label*> labels = labelled.componentsInChildren<Label>(true);
+    if (!labels.empty()) labels.front()->text = text;
 }
 
 }  // namespace numerale

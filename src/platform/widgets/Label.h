@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/layout/Alignment.h"
@@ -24,7 +25,9 @@ class Label : public ComponentOf<Label> {
     bool blocksPointer = false;
 
     // The preferred size of the text, from the backend's text metrics; a wrapping label wraps at its box's
-    // width.
+    // width. Each call measures anew (on the web, a call into the page): a caller that needs both sides
+    // takes them from one `preferredSize()`.
+    TextSize preferredSize() const;
     float preferredWidth() const;
     float preferredHeight() const;
 
@@ -32,9 +35,10 @@ class Label : public ComponentOf<Label> {
         return blocksPointer ? PointerRole::Blocks : PointerRole::None;
     }
     void describe(SnapshotNode& node) const override;
-
-  private:
-    TextSize measure() const;
 };
+
+// Sets the text of the first label on `labelled` or under it, hidden ones included: the label of a button or
+// of a template copy. Without a label nothing changes.
+void setFirstLabelText(const ObjectRef& labelled, std::string_view text);
 
 }  // namespace numerale
