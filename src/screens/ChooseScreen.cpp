@@ -1,6 +1,8 @@
 #include "screens/ChooseScreen.h"
 
-#include "platform/widgets/AudioSource.h"
+#include <string>
+#include <utility>
+
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/DiacriticeActivityChoose.h"
@@ -19,23 +21,20 @@ constexpr float kCardHeight = 112;
 Label& addActivityCard(const ObjectRef& list, std::string_view name, std::string_view caption,
                        std::string_view hint, std::string_view picture, Color color, float fromTop,
                        const ComponentRef<SceneLoader>& loader, std::string scene) {
-    Button& card = kit::button(list, name, "", kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
-                               [loader, scene = std::move(scene)] {
-                                   if (SceneLoader* live = loader.get()) live->LoadAndSet(scene);
-                               });
-    card.object().child("Caption").destroy();
-    kit::decoration(card.object(), "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour,
-                    picture);
-    Label& title = kit::text(card.object(), "Caption", caption, kit::inset(98, 50, 12, 12),
+    const ObjectRef card = kit::pressable(list, name, kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
+                                          parts::calling(loader, &SceneLoader::LoadAndSet, std::move(scene)))
+                               .object();
+    kit::decoration(card, "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour, picture);
+    Label& title = kit::text(card, "Caption", caption, kit::inset(98, 50, 12, 12),
                              {Theme::kTitleFont, Theme::kOnColour, true, false, HorizontalAlignment::Left});
-    kit::text(card.object(), "Hint", hint, kit::inset(98, 8, 12, 62),
+    kit::text(card, "Hint", hint, kit::inset(98, 8, 12, 62),
               {Theme::kSmallFont, Theme::kOnColour, false, true, HorizontalAlignment::Left,
                VerticalAlignment::Top});
     return title;
 }
 
 // The settings panel, closed at first: the music's volume, saved, and the voice's settings.
-void addSettingsPanel(const ObjectRef& canvas) {
+SettingsController& addSettingsPanel(const ObjectRef& canvas) {
     const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, "Setări");
     panel.setScale({0, 0, 0});
     SettingsController& settings = panel.addComponent<SettingsController>();
@@ -54,6 +53,7 @@ void addSettingsPanel(const ObjectRef& canvas) {
                 Theme::kStart, parts::calling(settings, &SettingsController::Save));
     kit::button(card, "Close", "Închide", kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
                 Theme::kMutedText, parts::calling(settings, &SettingsController::Close));
+    return settings;
 }
 
 }  // namespace
@@ -81,22 +81,11 @@ void buildChooseScreen(Engine& engine) {
         list, "Vorbeste", "Vorbeste", "Citește numărul și spune-l cu voce tare.", "microphone", Theme::kSpeak,
         2 * (kCardHeight + 16), loader, std::string(SceneNames::vorbeste));
 
-    addSettingsPanel(canvas);
-    SettingsController& settings = *canvas.child("SettingsPanel").getComponent<SettingsController>();
-    // The panel opens showing the volume as stored.
+    SettingsController& settings = addSettingsPanel(canvas);
     kit::iconButton(canvas, "Settings", "gear", "Setări", kit::at({0.5f, 0}, {64, 64}, {0, 16}),
-                    Theme::kMutedText, [live = ComponentRef<SettingsController>(settings)] {
-                        SettingsController* panel = live.get();
-                        if (panel == nullptr) return;
-                        const float stored = panel->engine().preferences().getFloat(
-                            SettingsController::kVolumeKey, SettingsController::kDefaultVolume);
-                        if (Slider* volume = panel->slider.get()) {
-                            volume->setValue(SettingsController::playableVolume(stored));
-                        }
-                        panel->Open();
-                    });
+                    Theme::kMutedText, parts::calling(settings, &SettingsController::OpenAtStoredVolume));
     // Over the other controls of the screen, under the fade panel.
-    canvas.child("SettingsPanel").bringToFront();
+    settings.object().bringToFront();
     loader.object().bringToFront();
 }
 

@@ -1,29 +1,16 @@
 #include "screens/ExerciseParts.h"
 
 #include "screens/Clips.h"
-#include "screens/LevelParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/SceneNames.h"
 
 namespace numerale::parts {
 
 ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight) {
-    addSoundObject(engine);
-    ExerciseScreen screen{};
-    screen.canvas = addCanvas(engine);
-    screen.generator =
-        &kit::box(screen.canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
-    screen.loader = &addFadePanel(screen.canvas);
-    addTopBar(screen.canvas, title, *screen.loader, std::string(SceneNames::mainMenu));
-    screen.lives = &addLives(screen.canvas, 66);
-
-    const ObjectRef card = kit::box(screen.canvas, "TitleCard", kit::atTop({336, titleHeight}, 108));
-    kit::paint(card, Theme::kCard, "rounded");
-    screen.title = &kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), {24, Theme::kText, true, true});
-    screen.title->object().setScale({0, 0, 0});
-    kit::accessible(screen.title->object(), "heading").announce = true;
-    return screen;
+    const ActivityFrame frame = addActivityFrame(engine, title);
+    LivesController& lives = addLives(frame.canvas, 66);
+    Label& heading = addTitleCard(frame.canvas, {336, titleHeight}, 108, {24, Theme::kText, true, true});
+    return {frame, &lives, &heading};
 }
 
 void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, float buttonsFromTop) {

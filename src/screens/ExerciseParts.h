@@ -3,21 +3,16 @@
 #include <string_view>
 
 #include "activities/ExerciseActivity.h"
-#include "content/NrGenerator.h"
 #include "platform/engine/Engine.h"
-#include "progress/LivesController.h"
-#include "shell/SceneLoader.h"
+#include "screens/LevelParts.h"
 
 namespace numerale {
 
 namespace parts {
 
-// What the understanding and writing screens share, top to bottom: the bar with the way back to the menu,
-// the hearts, the card of the title (its words, at scale 0 until shown).
-struct ExerciseScreen {
-    ObjectRef canvas;
-    NrGenerator* generator;  // made first, so that it starts before the activity
-    SceneLoader* loader;
+// What the understanding and writing screens share, top to bottom: the activity's frame, the hearts, the card
+// of the title.
+struct ExerciseScreen : ActivityFrame {
     LivesController* lives;
     Label* title;
 };

@@ -1,5 +1,9 @@
 #include "screens/LevelParts.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "progress/GraphController.h"
@@ -60,6 +64,12 @@ ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color b
     return row;
 }
 
+// A control of the summary, its caption as small as the summary's text.
+void addSummaryButton(const ObjectRef& card, std::string_view name, std::string_view caption,
+                      const RectLayout& layout, Color color, std::function<void()> onClick) {
+    kit::caption(kit::pressable(card, name, layout, color, std::move(onClick)), caption, kSummaryFont);
+}
+
 Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
     return kit::text(card, name, caption, kit::atTop({230, 22}, fromTop),
                      {kSummaryFont, Theme::kText, false, false, HorizontalAlignment::Left});
@@ -110,6 +120,25 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
 
 }  // namespace
 
+ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
+    addSoundObject(engine);
+    const ObjectRef canvas = addCanvas(engine);
+    NrGenerator& generator =
+        kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
+    SceneLoader& loader = addFadePanel(canvas);
+    addTopBar(canvas, title, loader, std::string(SceneNames::mainMenu));
+    return {canvas, &generator, &loader};
+}
+
+Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style) {
+    const ObjectRef card = kit::box(canvas, "TitleCard", kit::atTop(size, fromTop));
+    kit::paint(card, Theme::kCard, "rounded");
+    Label& title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), style);
+    title.object().setScale({0, 0, 0});
+    kit::accessible(title.object(), "heading").announce = true;
+    return title;
+}
+
 LivesController& addLives(const ObjectRef& canvas, float fromTop) {
     const ObjectRef heart = addHeartTemplate(canvas);
     const ObjectRef row = kit::box(canvas, "Lives", kit::atTop({320, 36}, fromTop));
@@ -151,22 +180,17 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
 
     const ObjectRef chart = addChartPanel(canvas);  // over the summary
     const float width = 76;
-    kit::button(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, 14}), Theme::kStart,
-                calling(finisher, &LevelFinisher::Refresh));
-    kit::button(card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, 14}),
-                Theme::kWrite,
-                [chart, graph = ComponentRef<GraphController>(
-                            chart.child("ChartCard/Chart").getComponent<GraphController>())] {
-                    chart.setActive(true);
-                    if (GraphController* drawn = graph.get()) drawn->EnableGraph();
-                });
-    kit::button(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, 14}), Theme::kPrimary,
-                [loader] {
-                    if (SceneLoader* live = loader.get()) live->Load(std::string(SceneNames::mainMenu));
-                });
-    for (const char* name : {"Restart", "OpenChart", "Menu"}) {
-        card.child(std::string(name) + "/Caption").getComponent<Label>()->fontSize = kSummaryFont;
-    }
+    addSummaryButton(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, 14}),
+                     Theme::kStart, calling(finisher, &LevelFinisher::Refresh));
+    addSummaryButton(card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, 14}),
+                     Theme::kWrite,
+                     [chart, graph = ComponentRef<GraphController>(
+                                 chart.child("ChartCard/Chart").getComponent<GraphController>())] {
+                         chart.setActive(true);
+                         if (GraphController* drawn = graph.get()) drawn->EnableGraph();
+                     });
+    addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, 14}),
+                     Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
     return finisher;
 }
 

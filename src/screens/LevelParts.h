@@ -1,13 +1,30 @@
 #pragma once
 
+#include <string_view>
+
+#include "content/NrGenerator.h"
+#include "platform/engine/Engine.h"
 #include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
+#include "screens/ScreenKit.h"
 #include "shell/SceneLoader.h"
 
 namespace numerale {
 
 // The parts of a level that the activity screens share.
 namespace parts {
+
+// What every activity screen starts with, in this order: the sound object, the canvas, the generator of the
+// items, the fade panel and the bar with the way back to the menu under `title`.
+struct ActivityFrame {
+    ObjectRef canvas;
+    NrGenerator* generator;  // made first, so that it starts before the activity
+    SceneLoader* loader;
+};
+ActivityFrame addActivityFrame(Engine& engine, std::string_view title);
+// The card that shows the item, `fromTop` below the screen's top: its words, in `style`, are at scale 0 until
+// the activity shows them, and screen readers announce them as a heading.
+Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style);
 
 // The row of hearts, `fromTop` below the screen's top.
 LivesController& addLives(const ObjectRef& canvas, float fromTop);

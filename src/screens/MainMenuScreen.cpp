@@ -15,7 +15,6 @@
 #include "shell/DiacriticeOptions.h"
 #include "shell/DifficultyController.h"
 #include "shell/ModeController.h"
-#include "shell/SceneNames.h"
 
 namespace numerale {
 namespace {
@@ -26,33 +25,30 @@ constexpr float kUpperPanelTop = 56;
 constexpr float kRowHeight = 48;
 constexpr float kLowerPanelTop = kUpperPanelTop + 3 * kRowHeight + 4;
 
+// A category's row is named by its key and shows it as its caption.
 struct CategoryCard {
     std::string_view key;
-    std::string_view caption;     // "Fracții" is set by its own component, with its diacritics
     std::string_view spokenName;  // for screen readers
-    bool hasDifficulty;
 };
 
-constexpr std::array<CategoryCard, 7> kCategories = {
-    {{CategoryKeys::numere, "Numere", "Numere", true},
-     {CategoryKeys::romane, "Romane", "Numere romane", true},
-     {CategoryKeys::ordinale, "Ordinale", "Numerale ordinale", true},
-     {CategoryKeys::ore, "Ore", "Ore", false},
-     {CategoryKeys::date, "Date", "Date", false},
-     {CategoryKeys::bani, "Bani", "Bani", true},
-     {CategoryKeys::fractii, "Fractii", "Fracții", true}}};
+constexpr std::array<CategoryCard, 7> kCategories = {{{CategoryKeys::numere, "Numere"},
+                                                      {CategoryKeys::romane, "Numere romane"},
+                                                      {CategoryKeys::ordinale, "Numerale ordinale"},
+                                                      {CategoryKeys::ore, "Ore"},
+                                                      {CategoryKeys::date, "Date"},
+                                                      {CategoryKeys::bani, "Bani"},
+                                                      {CategoryKeys::fractii, "Fracții"}}};
 
 // The lowering and raising arrows of a selector at the sides of its label, which `selector` drives; each
 // named for screen readers.
-template <typename Selector>
-void addArrows(const ObjectRef& row, Selector& selector, Color color, std::string_view lowerName,
+void addArrows(const ObjectRef& row, ThreeStepSelector& selector, std::string_view lowerName,
                std::string_view raiseName) {
     selector.butoane[0] =
-        kit::iconButton(row, "Lower", "back", lowerName, kit::at({0, 0.5f}, {48, 48}), color,
-                        parts::calling<ThreeStepSelector>(selector, &ThreeStepSelector::DownDif))
+        kit::iconButton(row, "Lower", "back", lowerName, kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
+                        parts::calling(selector, &ThreeStepSelector::DownDif))
             .object();
-    Button& raise = kit::iconButton(row, "Raise", "back", raiseName, kit::at({1, 0.5f}, {48, 48}), color,
-                                    parts::calling<ThreeStepSelector>(selector, &ThreeStepSelector::UpDif));
+    Button& raise = kit::iconButton(row, "Raise", "back", raiseName, kit::at({1, 0.5f}, {48, 48}),
+                                    Theme::kPrimary, parts::calling(selector, &ThreeStepSelector::UpDif));
     raise.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
     selector.butoane[1] = raise.object();
 }
@@ -87,7 +83,7 @@ void addModeRow(const ObjectRef& panel) {
     ModeController& mode = selector.addComponent<ModeController>();
     mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                          {Theme::kBodyFont, Theme::kPrimary, true});
-    addArrows(selector, mode, Theme::kPrimary, "Modul de mai înainte", "Modul următor");
+    addArrows(selector, mode, "Modul de mai înainte", "Modul următor");
 }
 
 // A category's row: on the left its switch (its name, over a closed face that shrinks away to show it
@@ -108,18 +104,19 @@ void addCategoryRow(const ObjectRef& list, const CategoryCard& category) {
     closed.setScale(selected ? Vec3{0, 0, 0} : Vec3{1, 1, 1});
     toggle.graphic =
         kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
-    kit::text(face, "Caption", category.caption, kit::inset(42, 0, 8, 0),
+    // The key has no diacritics: "Fracții" gets them from its own component.
+    kit::text(face, "Caption", category.key, kit::inset(42, 0, 8, 0),
               {Theme::kButtonFont, Theme::kText, true, false, HorizontalAlignment::Left});
 
     const ObjectRef open =
         kit::box(row, "Open", kit::at({1, 0.5f}, {kCategorySize.x - kSwitchWidth - 8, kCategorySize.y}));
-    if (category.hasDifficulty) {
+    if (DifficultyController::fieldOf(category.key) != nullptr) {
         const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
         DifficultyController& difficulty = selector.addComponent<DifficultyController>();
         difficulty.controller = controller;
         difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
                                    {Theme::kSmallFont, Theme::kPrimary, true});
-        addArrows(selector, difficulty, Theme::kPrimary, std::string(category.spokenName) + ": mai ușor",
+        addArrows(selector, difficulty, std::string(category.spokenName) + ": mai ușor",
                   std::string(category.spokenName) + ": mai greu");
     } else {
         kit::text(open, "Chosen", "ales", RectLayout::stretched(), {Theme::kBodyFont, Theme::kPrimary});
@@ -142,9 +139,10 @@ ObjectRef addNotice(const ObjectRef& canvas) {
     kit::paint(card, Theme::kCard, "rounded");
     alert.msg = kit::text(card, "NoticeText", "", kit::inset(20, 84, 20, 20),
                           {Theme::kBodyFont, Theme::kText, false, true});
-    Button& close = kit::button(card, "NoticeClose", "", kit::atBottom({200, Theme::kButtonHeight}, 20),
-                                Theme::kPrimary, parts::calling<AlertPanel>(alert, &AlertPanel::Close));
-    alert.btn = close.object().child("Caption").getComponent<Label>();
+    alert.btn =
+        kit::caption(kit::pressable(card, "NoticeClose", kit::atBottom({200, Theme::kButtonHeight}, 20),
+                                    Theme::kPrimary, parts::calling<AlertPanel>(alert, &AlertPanel::Close)),
+                     "");
     notice.setScale({0, 0, 0});
     notice.setActive(false);
     return notice;

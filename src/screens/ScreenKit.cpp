@@ -62,31 +62,39 @@ Label& text(const ObjectRef& parent, std::string_view name, std::string_view cap
 
 namespace {
 
-Button& clickable(const ObjectRef& object, std::function<void()> onClick) {
-    Button& made = object.addComponent<Button>();
-    if (onClick) made.onClick.bind(object, [onClick = std::move(onClick)](ObjectRef) { onClick(); });
-    return made;
+Button& shapedButton(const ObjectRef& parent, std::string_view name, const RectLayout& layout, Color color,
+                     std::string_view shape, std::function<void()> onClick) {
+    const ObjectRef made = box(parent, name, layout);
+    paint(made, color, shape);
+    Button& pressed = made.addComponent<Button>();
+    if (onClick) pressed.onClick.bind(made, [onClick = std::move(onClick)](ObjectRef) { onClick(); });
+    return pressed;
 }
 
 }  // namespace
 
-Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption,
+Button& pressable(const ObjectRef& parent, std::string_view name, const RectLayout& layout, Color color,
+                  std::function<void()> onClick) {
+    return shapedButton(parent, name, layout, color, "rounded", std::move(onClick));
+}
+
+Label& caption(const Button& pressed, std::string_view words, float size) {
+    return text(pressed.object(), "Caption", words, inset(6, 2, 6, 2), {size, Theme::kOnColour, true});
+}
+
+Button& button(const ObjectRef& parent, std::string_view name, std::string_view words,
                const RectLayout& layout, Color color, std::function<void()> onClick) {
-    const ObjectRef made = box(parent, name, layout);
-    paint(made, color, "rounded");
-    Button& pressed = clickable(made, std::move(onClick));
-    text(made, "Caption", caption, inset(6, 2, 6, 2), {Theme::kButtonFont, Theme::kOnColour, true});
+    Button& pressed = pressable(parent, name, layout, color, std::move(onClick));
+    caption(pressed, words);
     return pressed;
 }
 
 Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture,
                    std::string_view spokenName, const RectLayout& layout, Color color,
                    std::function<void()> onClick) {
-    const ObjectRef made = box(parent, name, layout);
-    paint(made, color, "circle");
-    Button& pressed = clickable(made, std::move(onClick));
+    Button& pressed = shapedButton(parent, name, layout, color, "circle", std::move(onClick));
     pressed.accessibleName = std::string(spokenName);
-    decoration(made, "Icon",
+    decoration(pressed.object(), "Icon",
                inset(layout.sizeDelta.x * 0.25f, layout.sizeDelta.y * 0.25f, layout.sizeDelta.x * 0.25f,
                      layout.sizeDelta.y * 0.25f),
                Theme::kOnColour, picture);

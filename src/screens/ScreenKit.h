@@ -44,8 +44,13 @@ struct TextStyle {
 Label& text(const ObjectRef& parent, std::string_view name, std::string_view caption,
             const RectLayout& layout, TextStyle style = {});
 
-// A rounded coloured button with a caption "Caption" that fills it; `onClick` runs on each click.
-Button& button(const ObjectRef& parent, std::string_view name, std::string_view caption,
+// A rounded coloured box that runs `onClick` on each click, for the caller to fill with what it shows.
+Button& pressable(const ObjectRef& parent, std::string_view name, const RectLayout& layout,
+                  Color color = Theme::kPrimary, std::function<void()> onClick = {});
+// The caption "Caption" that fills the pressable box `pressed`: `words` in bold, `size` high.
+Label& caption(const Button& pressed, std::string_view words, float size = Theme::kButtonFont);
+// A pressable box with its caption: the usual button.
+Button& button(const ObjectRef& parent, std::string_view name, std::string_view words,
                const RectLayout& layout, Color color = Theme::kPrimary, std::function<void()> onClick = {});
 // A round button that shows a picture; `name` says what it does to screen readers.
 Button& iconButton(const ObjectRef& parent, std::string_view name, std::string_view picture,

@@ -42,9 +42,7 @@ ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const Compo
                     std::string backTo) {
     const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
     kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
-                    Theme::kPrimary, [loader, backTo = std::move(backTo)] {
-                        if (SceneLoader* live = loader.get()) live->Load(backTo);
-                    });
+                    Theme::kPrimary, calling(loader, &SceneLoader::Load, std::move(backTo)));
     kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0), {Theme::kHeadingFont, Theme::kText, true});
     return bar;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "shell/SceneLoader.h"
@@ -18,7 +21,8 @@ void addSoundObject(Engine& engine);
 // The root "Canvas" that holds the screen, filled with the background colour.
 ObjectRef addCanvas(Engine& engine);
 // The fade panel, drawn over everything: it covers the screen when the screen comes and is uncovered by its
-// scene loader, which the screen's controls use to go elsewhere. Made last, so that it is on top.
+// scene loader, which the screen's controls use to go elsewhere. Made before those controls, so that they can
+// be given its loader; each screen brings it to the front once it is built, so that it is on top.
 SceneLoader& addFadePanel(const ObjectRef& canvas);
 // The bar along the top: a back arrow to `backTo` (through the fade) and the screen's title.
 ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
@@ -29,6 +33,16 @@ template <typename T>
 std::function<void()> calling(T& component, void (T::*operation)()) {
     return [live = ComponentRef<T>(component), operation] {
         if (T* target = live.get()) (target->*operation)();
+    };
+}
+
+// A handler that calls `operation` of `component` with its own copy of `argument` while the component lives;
+// `component` may be given as the component itself or as a ComponentRef to it.
+template <typename T, typename Parameter, typename Argument>
+std::function<void()> calling(const std::type_identity_t<ComponentRef<T>>& component,
+                              void (T::*operation)(Parameter), Argument argument) {
+    return [component, operation, argument = std::move(argument)] {
+        if (T* target = component.get()) (target->*operation)(argument);
     };
 }
 

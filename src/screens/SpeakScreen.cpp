@@ -5,12 +5,10 @@
 #include "activities/DiacriticeBtn.h"
 #include "activities/MicrophoneTest.h"
 #include "activities/SpeechButton.h"
-#include "content/NrGenerator.h"
 #include "screens/Clips.h"
 #include "screens/LevelParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/SceneNames.h"
 
 namespace numerale {
 namespace {
@@ -47,9 +45,10 @@ void addPermissionDialog(const ObjectRef& canvas) {
     kit::paint(card, Theme::kCard, "rounded");
     alert.msg = kit::text(card, "DialogText", "", kit::inset(18, 96, 18, 18),
                           {Theme::kBodyFont, Theme::kText, false, true});
-    Button& allow = kit::button(card, "Allow", "", kit::atBottom({270, Theme::kButtonHeight}, 80),
-                                Theme::kSpeak, parts::calling(test, &MicrophoneTest::CerePermisiunea));
-    alert.btn = allow.object().child("Caption").getComponent<Label>();
+    alert.btn =
+        kit::caption(kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80),
+                                    Theme::kSpeak, parts::calling(test, &MicrophoneTest::CerePermisiunea)),
+                     "");
     kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
                 parts::calling<AlertPanel>(alert, &AlertPanel::Close));
 }
@@ -57,25 +56,18 @@ void addPermissionDialog(const ObjectRef& canvas) {
 }  // namespace
 
 void buildSpeakScreen(Engine& engine) {
-    parts::addSoundObject(engine);
-    const ObjectRef canvas = parts::addCanvas(engine);
-    NrGenerator& generator =
-        kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
-    SceneLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, "Spune numărul", loader, std::string(SceneNames::mainMenu));
+    const parts::ActivityFrame frame = parts::addActivityFrame(engine, "Spune numărul");
+    const ObjectRef canvas = frame.canvas;
+    SceneLoader& loader = *frame.loader;
 
     const ObjectRef bridgeObject = kit::box(canvas, "Bridge", RectLayout::stretched());
     AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
-    bridge.generator = generator;
+    bridge.generator = *frame.generator;
     bridge.Source = bridgeObject.addComponent<AudioSource>();
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
-    const ObjectRef card = kit::box(canvas, "TitleCard", kit::atTop({336, 112}, 70));
-    kit::paint(card, Theme::kCard, "rounded");
-    bridge.title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), {48, Theme::kText, true});
-    bridge.title->object().setScale({0, 0, 0});
-    kit::accessible(bridge.title->object(), "heading").announce = true;
+    bridge.title = parts::addTitleCard(canvas, {336, 112}, 70, {48, Theme::kText, true});
 
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 64}, 190));
     kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;

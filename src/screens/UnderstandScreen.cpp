@@ -4,7 +4,6 @@
 #include "platform/widgets/GridLayout.h"
 #include "screens/ExerciseParts.h"
 #include "screens/ScreenKit.h"
-#include "shell/SceneNames.h"
 
 namespace numerale {
 namespace {
@@ -12,8 +11,8 @@ namespace {
 constexpr Vec2 kAnswerSize{164, 64};
 
 ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Color color) {
-    Button& answer = kit::button(canvas, name, "", kit::at({0.5f, 0.5f}, kAnswerSize), color);
-    answer.object().child("Caption").getComponent<Label>()->fontSize = 24;
+    Button& answer = kit::pressable(canvas, name, kit::at({0.5f, 0.5f}, kAnswerSize), color);
+    kit::caption(answer, "", 24);
     answer.object().setActive(false);
     return answer.object();
 }

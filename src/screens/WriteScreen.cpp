@@ -18,9 +18,7 @@ ObjectRef addKey(const ObjectRef& keyboard, WrittenManager& manager, std::string
                  std::string typed, std::string_view shortcut, Color color = Theme::kPrimary) {
     Button& key = kit::button(keyboard, std::string("Key ") + std::string(caption), caption,
                               kit::at({0.5f, 0.5f}, kKeySize), color,
-                              [live = ComponentRef<WrittenManager>(manager), typed = std::move(typed)] {
-                                  if (WrittenManager* written = live.get()) written->AddString(typed);
-                              });
+                              parts::calling(manager, &WrittenManager::AddString, std::move(typed)));
     key.shortcut = std::string(shortcut);
     return key.object();
 }

@@ -16,12 +16,16 @@ void SettingsController::awake() {
     source.clear();
     for (AudioSource* found : engine().find("SFX").componentsInChildren<AudioSource>())
         source.push_back(found);
-    // Unreadable or non-finite stored text reads as no volume stored.
-    applyVolume(engine().preferences().getFloat(kVolumeKey, kDefaultVolume));
+    applyVolume(storedVolume());
 }
 
 void SettingsController::Open() {
     engine().tweens().scale(*this, object(), {1, 1, 1}, kPanelSeconds, Ease::InBack);
+}
+
+void SettingsController::OpenAtStoredVolume() {
+    if (Slider* volume = slider.get()) volume->setValue(storedVolume());
+    Open();
 }
 
 void SettingsController::Close() {
@@ -40,10 +44,14 @@ void SettingsController::Save() {
 
 void SettingsController::OpenTTS() { engine().speech().openSettings(); }
 
+float SettingsController::storedVolume() const {
+    return playableVolume(engine().preferences().getFloat(kVolumeKey, kDefaultVolume));
+}
+
 // The second source is the one the setting controls; without it there is nothing to set.
 void SettingsController::applyVolume(float volume) {
     if (source.size() < 2) return;
-    if (AudioSource* controlled = source[1].get()) controlled->setVolume(playableVolume(volume));
+    if (AudioSource* controlled = source[1].get()) controlled->setVolume(volume);
 }
 
 void SettingsController::remapReferences(ReferenceRemap& remap) {

@@ -27,12 +27,17 @@ class SettingsController : public ComponentOf<SettingsController> {
 
     void awake() override;
     void Open();
+    // Opens with the slider at the stored volume, so that a volume moved but not saved is not shown again.
+    void OpenAtStoredVolume();
     void Close();
     void Save();
     void OpenTTS();
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
+    // The stored volume, playable: unreadable or non-finite stored text reads as no volume stored.
+    float storedVolume() const;
+    // `volume` is playable already.
     void applyVolume(float volume);
 };
 

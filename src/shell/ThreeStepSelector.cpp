@@ -16,7 +16,7 @@ void ThreeStepSelector::DownDif() { step(-1); }
 
 void ThreeStepSelector::showCurrent() {
     index = std::clamp(index, kLowest, kHighest);
-    hideArrowAtEnd();
+    showArrows();
     showLabel();
     apply();
 }
@@ -24,16 +24,15 @@ void ThreeStepSelector::showCurrent() {
 void ThreeStepSelector::step(int32_t delta) {
     const int32_t next = index + delta;
     if (next < kLowest || next > kHighest) return;
-    butoane[delta > 0 ? 0 : 1].setActive(true);
     index = next;
     apply();
-    hideArrowAtEnd();
+    showArrows();
     showLabel();
 }
 
-void ThreeStepSelector::hideArrowAtEnd() {
-    if (index == kLowest) butoane[0].setActive(false);
-    if (index == kHighest) butoane[1].setActive(false);
+void ThreeStepSelector::showArrows() {
+    butoane[0].setActive(index != kLowest);
+    butoane[1].setActive(index != kHighest);
 }
 
 void ThreeStepSelector::showLabel() {

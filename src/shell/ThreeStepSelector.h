@@ -27,7 +27,7 @@ class ThreeStepSelector : public Component {
 
   protected:
     ThreeStepSelector(std::string_view lowest, std::string_view middle, std::string_view highest);
-    // Hides the arrow that leads out of the range at an end, shows the label and writes the value.
+    // Shows the arrows that stay within the range and the label, and writes the value.
     void showCurrent();
 
   private:
@@ -35,7 +35,8 @@ class ThreeStepSelector : public Component {
     virtual void apply() = 0;
     // A step that would leave the range is ignored, whatever calls it.
     void step(int32_t delta);
-    void hideArrowAtEnd();
+    // Shows each arrow unless it would lead out of the range.
+    void showArrows();
     void showLabel();
 };
 
