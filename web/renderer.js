@@ -135,7 +135,7 @@
         Math.max(...ys) >= this.size.height - 0.5;
     }
 
-    // The element that shows an object, by the object's name: for tests and the keyboard.
+    // The element that shows an object, by the object's name: the host asks whether a screen still shows one.
     elementNamed(name) {
       for (const entry of this.entries.values()) {
         if (entry.node.name === name) return entry.element;
