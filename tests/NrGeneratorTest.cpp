@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                  NrGenerator::romanItem(1994),
                  {"MCMXCIV", "O mie nouă sute nouăzeci și patru", "o mie nouă sute nouăzeci și patru"}},
         ItemCase{"Ordinale 5", NrGenerator::ordinalItem(5), {"al 5-lea", "Al cincilea", "al cincilea"}},
-        ItemCase{"Ordinale 0", NrGenerator::ordinalItem(0), {"0", "Zero", "zero"}},
         ItemCase{"Ordinale 1", NrGenerator::ordinalItem(1), {"primul", "Primul", "primul"}},
         ItemCase{"Ordinale 21000",
                  NrGenerator::ordinalItem(21000),
-                 {"al 21000-lea", "Al douăzeci și una miilea", "al douăzeci și una miilea"}},
+                 {"al 21000-lea", "Al douăzeci și una de miilea", "al douăzeci și una de miilea"}},
+        ItemCase{"Ordinale 8", NrGenerator::ordinalItem(8), {"al 8-lea", "Al optulea", "al optulea"}},
         ItemCase{"Ore 5:00", NrGenerator::hourItem(5, 0), {"05:00", "Ora cinci", "ora 5"}},
         ItemCase{"Ore 1:07",
                  NrGenerator::hourItem(1, 7),
@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"02:21", "Ora două și douăzeci și unu de minute", "ora 2 și 21 de minute"}},
         ItemCase{"Ore 14:19",
                  NrGenerator::hourItem(14, 19),
-                 {"14:19", "Ora paisprezece și nouăsprezece de minute", "ora 14:19 de minute"}},
+                 {"14:19", "Ora paisprezece și nouăsprezece minute", "ora 14:19 minute"}},
+        ItemCase{"Ore 14:20",
+                 NrGenerator::hourItem(14, 20),
+                 {"14:20", "Ora paisprezece și douăzeci de minute", "ora 14:20 de minute"}},
         ItemCase{"Ore 14:18",
                  NrGenerator::hourItem(14, 18),
                  {"14:18", "Ora paisprezece și optsprezece minute", "ora 14:18 minute"}},
@@ -86,38 +89,51 @@ INSTANTIATE_TEST_SUITE_P(
                  {"10:51", "Ora zece și cincizeci și unu de minute", "ora 10 și 51 de minute"}},
         ItemCase{"Date 5/3/1999",
                  NrGenerator::dateItem(5, 3, 1999),
-                 {"5/3/1999", "5 Martie 1999", "5 Martie 1999"}},
+                 {"5/3/1999", "5 martie 1999", "5 martie 1999"}},
+        ItemCase{"Date 22/7/1974",
+                 NrGenerator::dateItem(22, 7, 1974),
+                 {"22/7/1974", "22 iulie 1974", "22 iulie 1974"}},
         ItemCase{"Bani 37 lei",
                  NrGenerator::moneyItem(37, 0),
-                 {"37,00 RON", "Treizeci și șapte de RON", "37 de RON"}},
+                 {"37,00 RON", "Treizeci și șapte de lei", "37 de lei"}},
         ItemCase{
-            "Bani 40 lei", NrGenerator::moneyItem(40, 0), {"40,00 RON", "Patruzeci de RON", "40 de RON"}},
-        ItemCase{"Bani 0 lei", NrGenerator::moneyItem(0, 0), {"0,00 RON", "Zero RON", "0 RON"}},
+            "Bani 40 lei", NrGenerator::moneyItem(40, 0), {"40,00 RON", "Patruzeci de lei", "40 de lei"}},
+        ItemCase{"Bani 0 lei", NrGenerator::moneyItem(0, 0), {"0,00 RON", "Zero lei", "0 lei"}},
+        ItemCase{"Bani 1 leu", NrGenerator::moneyItem(1, 0), {"1,00 RON", "Un leu", "un leu"}},
+        ItemCase{"Bani 1 leu 1 ban",
+                 NrGenerator::moneyItem(1, 1),
+                 {"1,01 RON", "Un leu și un ban", "un leu și un ban"}},
+        ItemCase{"Bani 5 bani", NrGenerator::moneyItem(0, 5), {"0,05 RON", "Cinci bani", "5 bani"}},
+        ItemCase{"Bani 21 bani",
+                 NrGenerator::moneyItem(0, 21),
+                 {"0,21 RON", "Douăzeci și unu de bani", "21 de bani"}},
+        ItemCase{
+            "Bani 100 lei", NrGenerator::moneyItem(100, 0), {"100,00 RON", "O sută de lei", "100 de lei"}},
         ItemCase{"Bani 1 leu 25 bani",
                  NrGenerator::moneyItem(1, 25),
-                 {"1,25 RON", "Un RON și douăzeci și cinci de bani", "un ron și 25 de bani"}},
+                 {"1,25 RON", "Un leu și douăzeci și cinci de bani", "un leu și 25 de bani"}},
         ItemCase{"Bani 1 leu 99 bani",
                  NrGenerator::moneyItem(1, 99),
-                 {"1,99 RON", "Un RON și nouăzeci și nouă de bani", "un ron și 99 de bani"}},
+                 {"1,99 RON", "Un leu și nouăzeci și nouă de bani", "un leu și 99 de bani"}},
         ItemCase{"Bani 5 lei 7 bani",
                  NrGenerator::moneyItem(5, 7),
-                 {"5,07 RON", "Cinci RON și șapte bani", "5 RON și 7 bani"}},
+                 {"5,07 RON", "Cinci lei și șapte bani", "5 lei și 7 bani"}},
         ItemCase{"Bani 2 lei 1 ban",
                  NrGenerator::moneyItem(2, 1),
-                 {"2,01 RON", "Doi RON și unu bani", "2 RON și 1 bani"}},
+                 {"2,01 RON", "Doi lei și un ban", "2 lei și un ban"}},
         ItemCase{"Bani 345 lei 45 bani",
                  NrGenerator::moneyItem(345, 45),
-                 {"345,45 RON", "Trei sute patruzeci și cinci de RON și patruzeci și cinci de bani",
-                  "345 de RON și 45 de bani"}},
+                 {"345,45 RON", "Trei sute patruzeci și cinci de lei și patruzeci și cinci de bani",
+                  "345 de lei și 45 de bani"}},
         ItemCase{"Bani 112 lei 5 bani",
                  NrGenerator::moneyItem(112, 5),
-                 {"112,05 RON", "O sută doisprezece RON și cinci bani", "112 RON și 5 bani"}},
+                 {"112,05 RON", "O sută doisprezece lei și cinci bani", "112 lei și 5 bani"}},
         ItemCase{"Bani 219 lei",
                  NrGenerator::moneyItem(219, 0),
-                 {"219,00 RON", "Două sute nouăsprezece RON", "219 RON"}},
+                 {"219,00 RON", "Două sute nouăsprezece lei", "219 lei"}},
         ItemCase{"Bani 120 lei",
                  NrGenerator::moneyItem(120, 0),
-                 {"120,00 RON", "O sută douăzeci de RON", "120 de RON"}},
+                 {"120,00 RON", "O sută douăzeci de lei", "120 de lei"}},
         ItemCase{"Fractii 1/2", NrGenerator::fractionItem(0, 1), {"1/2", "O doime", "O doime"}},
         ItemCase{"Fractii 15/16",
                  NrGenerator::fractionItem(9, 15),
@@ -219,12 +235,13 @@ TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
     EXPECT_EQ(items.count("2/2"), 0u);
 }
 
-TEST_F(NrGeneratorDraws, OrdinalsAtEasyIncludeZero) {
+TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinth) {
     LoadingData::dificultateOrdinal = Dificultate::Easy;
     const auto items = drawAll("Ordinale");
-    EXPECT_EQ(items.size(), 10u);
-    EXPECT_EQ(items.at("0").words, "Zero");
+    EXPECT_EQ(items.size(), 9u);
+    EXPECT_EQ(items.count("0"), 0u);
     EXPECT_EQ(items.at("primul").spoken, "primul");
+    EXPECT_EQ(items.at("al 9-lea").words, "Al nouălea");
 }
 
 TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/text/NumberFormat.h"
 
@@ -121,6 +124,62 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{std::numeric_limits<float>::denorm_min(), "1.401298E-45", "1,401298E-45"},
         FormatCase{kInf, "Infinity", "Infinity"}, FormatCase{-kInf, "-Infinity", "-Infinity"},
         FormatCase{kNaN, "NaN", "NaN"}));
+
+TEST(NumberFormat, WritesTheRomanianDecimalCommaByDefault) {
+    EXPECT_EQ(NumberFormat().fixed2(0.86f), "0,86");
+    EXPECT_EQ(NumberFormat().general(83.25f), "83,25");
+}
+
+struct GroupCase {
+    const char* plain;
+    const char* grouped;  // "_" for the no-break space between groups
+};
+
+void PrintTo(const GroupCase& groupCase, std::ostream* os) { *os << groupCase.plain; }
+
+std::string withNoBreakSpaces(std::string_view text) {
+    std::string result;
+    for (const char c : text)
+        result += c == '_' ? std::string(NumberFormat::kGroupSeparator) : std::string(1, c);
+    return result;
+}
+
+class NumberFormatGroups : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(NumberFormatGroups, GroupsRunsOfFiveDigitsOrMoreAndUngroupsThemBack) {
+    const std::string grouped = withNoBreakSpaces(GetParam().grouped);
+    EXPECT_EQ(NumberFormat::groupDigits(GetParam().plain), grouped);
+    EXPECT_EQ(NumberFormat::ungroupDigits(grouped), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberFormatGroups,
+                         ::testing::Values(GroupCase{"9748443", "9_748_443"}, GroupCase{"12345", "12_345"},
+                                           GroupCase{"100000", "100_000"}, GroupCase{"9999999", "9_999_999"},
+                                           GroupCase{"al 36482-lea", "al 36_482-lea"},
+                                           GroupCase{"al 1000-lea", "al 1000-lea"}, GroupCase{"1994", "1994"},
+                                           GroupCase{"MCMXCIV", "MCMXCIV"}, GroupCase{"05:07", "05:07"},
+                                           GroupCase{"5/3/1999", "5/3/1999"},
+                                           GroupCase{"345,45 RON", "345,45 RON"}, GroupCase{"", ""},
+                                           GroupCase{"12345 și 67890", "12_345 și 67_890"}));
+
+TEST(NumberFormat, UngroupsOnlyDigitsInTheShapeOfGroups) {
+    for (const auto& [typed, plain] :
+         std::vector<std::pair<std::string, std::string>>{{"9 748 443", "9748443"},
+                                                          {"9.748.443", "9748443"},
+                                                          {"1 234", "1234"},
+                                                          {"9\u202F748", "9748"},
+                                                          {"12 RON", "12 RON"},
+                                                          {"10.09", "10.09"},
+                                                          {"5.3.1999", "5.3.1999"},
+                                                          {"1234 567", "1234 567"},
+                                                          {"9 74 443", "9 74 443"},
+                                                          {"9 7484", "9 7484"},
+                                                          {"9  748", "9  748"},
+                                                          {"12 500.3", "12500.3"},
+                                                          {"7 ", "7 "}}) {
+        EXPECT_EQ(NumberFormat::ungroupDigits(typed), plain) << typed;
+    }
+}
 
 TEST(NumberFormat, TheSeparatorMayBeLongerThanOneByte) {
     NumberFormat format;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -46,8 +47,9 @@ TEST(NumeraleCliWords, PrintsOneLinePerNumberInTheChosenForm) {
               "zero\ndouăzeci și unu\nun milion două sute treizeci și patru de mii cinci sute șaizeci și "
               "șapte\n"},
              {{"words", "--feminine", "2", "12"}, "două\ndouăsprezece\n"},
-             {{"words", "--ordinal", "1", "20"}, "primul\nal douăzecelea\n"},
-             {{"words", "--ordinal-digits", "0", "99999"}, "0\nal 99999-lea\n"},
+             {{"words", "--ordinal", "1", "20", "1000"}, "primul\nal douăzecilea\nal o miilea\n"},
+             {{"words", "112000", "101000"}, "o sută douăsprezece mii\no sută una mii\n"},
+             {{"words", "--ordinal-digits", "1", "99999"}, "primul\nal 99999-lea\n"},
              {{"words", "3999", "--roman", "4"}, "MMMCMXCIX\nIV\n"},
              {{"words", "--roman", "--roman", "9"}, "IX\n"},
          }) {
@@ -66,8 +68,6 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
     for (const Case& c : std::vector<Case>{
              {{}, "missing command"},
              {{"sing"}, "unknown command 'sing'"},
-             {{"words"}, "at least one whole number"},
-             {{"words", "--roman"}, "at least one whole number"},
              {{"words", "--plural", "3"}, "unknown option '--plural'"},
              {{"words", "--roman", "--ordinal", "3"}, "one form only"},
              {{"words", "12", "doi"}, "'doi' is not a whole number"},
@@ -79,7 +79,9 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
              {{"words", "--roman", "-99999999999999999999"},
               "outside the range of Roman numerals: 1 to 3999"},
              {{"words", "+5"}, "'+5' is not a whole number"},
-             {{"words", "--ordinal", "100000"}, "0 to 99999"},
+             {{"words", "--ordinal", "100000"}, "1 to 99999"},
+             {{"words", "--ordinal", "0"}, "'0' is outside the range of ordinal words: 1 to 99999"},
+             {{"words", "--ordinal-digits", "0"}, "1 to 99999"},
              {{"words", "--roman", "0"}, "1 to 3999"},
              {{"words", "--roman", "4000"}, "1 to 3999"},
              {{"items"}, "at least one --category"},
@@ -264,9 +266,18 @@ class NumeraleCliPrint : public NumeraleCliItems {
     }
 };
 
+// Runs the command on the machine's descriptors, with nothing on standard input.
+int runOn(const std::vector<std::string_view>& args, int outFd, int errorFd) {
+    const int nothing = ::open("/dev/null", O_RDONLY);
+    const int status = NumeraleCli::run(args, nothing, outFd, errorFd);
+    ::close(nothing);
+    return status;
+}
+
 TEST_F(NumeraleCliPrint, WaitsOutAFullNonBlockingPipeUntilEverythingIsWritten) {
-    const NumeraleCli::Result result = run({"items", "--category", "Numere", "--count", "20000"});
-    ASSERT_GT(result.out.size(), 256u * 1024) << "more than a pipe holds";
+    const std::vector<std::string_view> args = {"items", "--category", "Numere", "--count", "20000"};
+    const std::string expected = run(args).out;
+    ASSERT_GT(expected.size(), 256u * 1024) << "more than a pipe holds";
     Pipe out;
     Pipe error;
     ASSERT_EQ(::fcntl(out.writeEnd(), F_SETFL, ::fcntl(out.writeEnd(), F_GETFL) | O_NONBLOCK), 0);
@@ -275,12 +286,12 @@ TEST_F(NumeraleCliPrint, WaitsOutAFullNonBlockingPipeUntilEverythingIsWritten) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         received = out.readAll();
     });
-    const int status = NumeraleCli::print(result, out.writeEnd(), error.writeEnd());
+    const int status = runOn(args, out.writeEnd(), error.writeEnd());
     out.closeWriteEnd();
     error.closeWriteEnd();
     slowReader.join();
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(received == result.out) << received.size() << " of " << result.out.size() << " bytes";
+    EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
     EXPECT_EQ(error.readAll(), "");
 }
 
@@ -288,7 +299,7 @@ TEST_F(NumeraleCliPrint, SaysWhyTheOutputCannotBeWrittenAndFails) {
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
     Pipe error;
-    const int status = NumeraleCli::print(run({"items", "--category", "Ore"}), full, error.writeEnd());
+    const int status = runOn({"items", "--category", "Ore"}, full, error.writeEnd());
     ::close(full);
     error.closeWriteEnd();
     EXPECT_EQ(status, NumeraleCli::kCannotWrite);
@@ -299,12 +310,82 @@ TEST_F(NumeraleCliPrint, SaysWhyTheOutputCannotBeWrittenAndFails) {
 TEST_F(NumeraleCliPrint, GivesTheStatusAndTheLineOfBadInput) {
     Pipe out;
     Pipe error;
-    const NumeraleCli::Result result = run({"sing"});
-    EXPECT_EQ(NumeraleCli::print(result, out.writeEnd(), error.writeEnd()), NumeraleCli::kBadInput);
+    EXPECT_EQ(runOn({"sing"}, out.writeEnd(), error.writeEnd()), NumeraleCli::kBadInput);
     out.closeWriteEnd();
     error.closeWriteEnd();
     EXPECT_EQ(out.readAll(), "");
-    EXPECT_EQ(error.readAll(), result.error);
+    EXPECT_EQ(error.readAll(), run({"sing"}).error);
+}
+
+TEST_F(NumeraleCliPrint, ReadsTheValuesFromStandardInputWhenGivenNone) {
+    Pipe in;
+    Pipe out;
+    Pipe error;
+    ASSERT_EQ(::write(in.writeEnd(), "21\n1994\n", 8), 8);
+    in.closeWriteEnd();
+    EXPECT_EQ(NumeraleCli::run({"words", "--roman"}, in.readEnd(), out.writeEnd(), error.writeEnd()), 0);
+    out.closeWriteEnd();
+    error.closeWriteEnd();
+    EXPECT_EQ(out.readAll(), "XXI\nMCMXCIV\n");
+    EXPECT_EQ(error.readAll(), "");
+}
+
+TEST(NumeraleCliInput, ReadsOneValuePerLineAsTheyComeAndSaysWhichLineIsWrong) {
+    struct Case {
+        std::string input;
+        int status;
+        std::string out;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", 0, "", ""},
+             {"1\n2\n", 0, "unu\ndoi\n", ""},
+             {"1\r\n2", 0, "unu\ndoi\n", ""},
+             {"1\n\n3\n", 2, "unu\n", "numerale: line 2 of the input: '' is not a whole number"},
+             {"1\n2\nzece\n4\n", 2, "unu\ndoi\n",
+              "numerale: line 3 of the input: 'zece' is not a whole number"},
+             {std::string(LineInput::kLongestLine + 1, '1') + "\n", 2, "",
+              "numerale: line 1 of the input is longer than 65536 bytes"},
+         }) {
+        const NumeraleCli::Result result = NumeraleCli::run({"words"}, c.input);
+        EXPECT_EQ(result.status, c.status) << c.input.substr(0, 20);
+        EXPECT_EQ(result.out, c.out) << c.input.substr(0, 20);
+        EXPECT_THAT(result.error, StartsWith(c.error)) << c.input.substr(0, 20);
+        EXPECT_LE(lines(result.error).size(), 1u);
+    }
+}
+
+TEST(NumeraleCliInput, ValuesGivenAsArgumentsAreAllCheckedBeforeAnyIsPrinted) {
+    const NumeraleCli::Result result = NumeraleCli::run({"words", "1", "2", "doi"}, "3\n");
+    EXPECT_EQ(result.status, NumeraleCli::kBadInput);
+    EXPECT_EQ(result.out, "");
+}
+
+TEST(NumeraleCliOutput, WritesAsItGoesInPiecesOfBoundedSize) {
+    std::vector<size_t> pieces;
+    ChunkedOutput out([&pieces](std::string_view bytes) {
+        pieces.push_back(bytes.size());
+        return 0;
+    });
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(out.append(line));
+    ASSERT_TRUE(out.flush());
+    EXPECT_GT(pieces.size(), 2u);
+    for (const size_t piece : pieces) EXPECT_LE(piece, ChunkedOutput::kChunkBytes + line.size());
+}
+
+TEST(NumeraleCliOutput, StopsWritingOnceAWriteFails) {
+    int writes = 0;
+    ChunkedOutput out([&writes](std::string_view) {
+        ++writes;
+        return EPIPE;
+    });
+    const std::string piece(ChunkedOutput::kChunkBytes, 'x');
+    EXPECT_FALSE(out.append(piece));
+    EXPECT_FALSE(out.append(piece));
+    EXPECT_FALSE(out.flush());
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(out.error(), EPIPE);
 }
 
 }  // namespace

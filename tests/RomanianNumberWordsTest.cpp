@@ -79,11 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         CardinalCase{12'000, "douăsprezece mii", nullptr}, CardinalCase{19'000, "nouăsprezece mii", nullptr},
         CardinalCase{20'000, "douăzeci de mii", nullptr},
         CardinalCase{21'000, "douăzeci și una de mii", nullptr},
-        CardinalCase{100'000, "o sută de mii", nullptr}, CardinalCase{101'000, "o sută una de mii", nullptr},
-        CardinalCase{112'000, "o sută douăsprezece de mii", nullptr},
+        CardinalCase{100'000, "o sută de mii", nullptr}, CardinalCase{101'000, "o sută una mii", nullptr},
+        CardinalCase{112'000, "o sută douăsprezece mii", nullptr},
+        CardinalCase{119'000, "o sută nouăsprezece mii", nullptr},
+        CardinalCase{120'000, "o sută douăzeci de mii", nullptr},
+        CardinalCase{219'000, "două sute nouăsprezece mii", nullptr},
+        CardinalCase{2'000'000, "două milioane", nullptr},
+        CardinalCase{2'119'000, "două milioane o sută nouăsprezece mii", nullptr},
         CardinalCase{1'000'000, "un milion", nullptr},
         CardinalCase{1'000'001, "un milion unu", "un milion una"},
-        CardinalCase{2'000'000, "două milioane", nullptr},
         CardinalCase{2'002'002, "două milioane două mii doi", "două milioane două mii două"},
         CardinalCase{1'234'567, "un milion două sute treizeci și patru de mii cinci sute șaizeci și șapte",
                      nullptr},
@@ -109,22 +113,24 @@ TEST_P(RomanianNumberWordsOrdinal, WritesWordsAndDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, RomanianNumberWordsOrdinal,
     ::testing::Values(
-        OrdinalCase{0, "zero", "0"}, OrdinalCase{1, "primul", "primul"},
-        OrdinalCase{2, "al doilea", "al 2-lea"}, OrdinalCase{3, "al treilea", "al 3-lea"},
-        OrdinalCase{4, "al patrulea", "al 4-lea"}, OrdinalCase{5, "al cincilea", "al 5-lea"},
-        OrdinalCase{6, "al șaselea", "al 6-lea"}, OrdinalCase{7, "al șaptelea", "al 7-lea"},
-        OrdinalCase{8, "al optulea", "al 8-lea"}, OrdinalCase{9, "al nouălea", "al 9-lea"},
-        OrdinalCase{10, "al zecelea", "al 10-lea"}, OrdinalCase{11, "al unsprezecelea", "al 11-lea"},
-        OrdinalCase{20, "al douăzecelea", "al 20-lea"}, OrdinalCase{21, "al douăzeci și unulea", "al 21-lea"},
+        OrdinalCase{1, "primul", "primul"}, OrdinalCase{2, "al doilea", "al 2-lea"},
+        OrdinalCase{3, "al treilea", "al 3-lea"}, OrdinalCase{4, "al patrulea", "al 4-lea"},
+        OrdinalCase{5, "al cincilea", "al 5-lea"}, OrdinalCase{6, "al șaselea", "al 6-lea"},
+        OrdinalCase{7, "al șaptelea", "al 7-lea"}, OrdinalCase{8, "al optulea", "al 8-lea"},
+        OrdinalCase{9, "al nouălea", "al 9-lea"}, OrdinalCase{10, "al zecelea", "al 10-lea"},
+        OrdinalCase{11, "al unsprezecelea", "al 11-lea"}, OrdinalCase{20, "al douăzecilea", "al 20-lea"},
+        OrdinalCase{21, "al douăzeci și unulea", "al 21-lea"},
         OrdinalCase{22, "al douăzeci și doilea", "al 22-lea"},
-        OrdinalCase{28, "al douăzeci și optlea", "al 28-lea"},
-        OrdinalCase{99, "al nouăzeci și nouălea", "al 99-lea"},
-        OrdinalCase{1000, "al o mielea", "al 1000-lea"},
-        OrdinalCase{1020, "al o mie douăzecelea", "al 1020-lea"},
+        OrdinalCase{28, "al douăzeci și optulea", "al 28-lea"},
+        OrdinalCase{99, "al nouăzeci și nouălea", "al 99-lea"}, OrdinalCase{100, "al o sutălea", "al 100-lea"},
+        OrdinalCase{108, "al o sută optulea", "al 108-lea"}, OrdinalCase{200, "al două sutelea", "al 200-lea"},
+        OrdinalCase{1000, "al o miilea", "al 1000-lea"},
+        OrdinalCase{1020, "al o mie douăzecilea", "al 1020-lea"},
         OrdinalCase{2000, "al două miilea", "al 2000-lea"},
-        OrdinalCase{20'000, "al douăzeci miilea", "al 20000-lea"},
-        OrdinalCase{21'000, "al douăzeci și una miilea", "al 21000-lea"},
-        OrdinalCase{99'999, "al nouăzeci și nouă mii nouă sute nouăzeci și nouălea", "al 99999-lea"}));
+        OrdinalCase{20'000, "al douăzeci de miilea", "al 20000-lea"},
+        OrdinalCase{21'000, "al douăzeci și una de miilea", "al 21000-lea"},
+        OrdinalCase{30'027, "al treizeci de mii douăzeci și șaptelea", "al 30027-lea"},
+        OrdinalCase{99'999, "al nouăzeci și nouă de mii nouă sute nouăzeci și nouălea", "al 99999-lea"}));
 
 struct RomanCase {
     int32_t n;
@@ -173,7 +179,7 @@ TEST(RomanianNumberWordsRange, CardinalAnswersNothingOutsideItsRangeAndLeavesOut
 }
 
 TEST(RomanianNumberWordsRange, OrdinalsAnswerNothingOutsideTheirRange) {
-    for (int32_t n : valuesOutside(0, kMaxOrdinal)) {
+    for (int32_t n : valuesOutside(RomanianNumberWords::kMinOrdinal, kMaxOrdinal)) {
         EXPECT_EQ(RomanianNumberWords::ordinal(n), std::nullopt) << n;
         EXPECT_EQ(RomanianNumberWords::ordinalDigits(n), std::nullopt) << n;
     }
@@ -247,7 +253,7 @@ TEST(RomanianNumberWordsFullRange, EveryOrdinalReadsBackToItsValue) {
         return words && digits && WordsReader::readOrdinal(*words) == n &&
                WordsReader::readOrdinalDigits(*digits) == n;
     };
-    for (int32_t n : valuesThatFail(0, kMaxOrdinal, readsBack)) {
+    for (int32_t n : valuesThatFail(RomanianNumberWords::kMinOrdinal, kMaxOrdinal, readsBack)) {
         ADD_FAILURE() << n << " gives " << shown(RomanianNumberWords::ordinal(n)) << " and "
                       << shown(RomanianNumberWords::ordinalDigits(n));
     }
@@ -332,7 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReaderCase{"douăzeci și una de mii două", kF, 21'002},
         ReaderCase{"douăzeci și una de mii doi", kM, 21'002},
-        ReaderCase{"două milioane o sută douăsprezece de mii", kM, 2'112'000},
+        ReaderCase{"două milioane o sută douăsprezece mii", kM, 2'112'000},
+        ReaderCase{"o sută una mii", kM, 101'000}, ReaderCase{"o sută de mii", kM, 100'000},
+        ReaderCase{"două milioane o sută douăsprezece de mii", kM, std::nullopt},
+        ReaderCase{"o sută una de mii", kM, std::nullopt}, ReaderCase{"o sută mii", kM, std::nullopt},
         ReaderCase{"", kM, std::nullopt}, ReaderCase{" unu", kM, std::nullopt},
         ReaderCase{"unu ", kM, std::nullopt}, ReaderCase{"o  sută", kM, std::nullopt},
         ReaderCase{"Unu", kM, std::nullopt}, ReaderCase{"Șase", kM, std::nullopt},
@@ -341,21 +350,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"douăsprezece", kM, std::nullopt}, ReaderCase{"doi sute", kM, std::nullopt},
         ReaderCase{"doi mii", kM, std::nullopt}, ReaderCase{"douăzeci și unu de mii", kM, std::nullopt},
         ReaderCase{"douăzeci mii", kM, std::nullopt}, ReaderCase{"două de mii", kM, std::nullopt},
-        ReaderCase{"o sută una mii", kM, std::nullopt}, ReaderCase{"una mii", kF, std::nullopt},
+        ReaderCase{"una mii", kF, std::nullopt},
         ReaderCase{"un milioane", kM, std::nullopt}, ReaderCase{"o mie o mie", kM, std::nullopt},
         ReaderCase{"unu o mie", kM, std::nullopt}, ReaderCase{"douăzeci și zece", kM, std::nullopt},
         ReaderCase{"zero unu", kM, std::nullopt}, ReaderCase{"trei de", kM, std::nullopt},
         ReaderCase{"unu doi", kM, std::nullopt}));
 
 TEST(RomanianNumberWordsReaders, OrdinalReaderReadsOnlyWellFormedOrdinals) {
-    EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și una miilea"), 21'000);
-    EXPECT_EQ(WordsReader::readOrdinal("al o mie douăzecelea"), 1020);
+    EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și una de miilea"), 21'000);
+    EXPECT_EQ(WordsReader::readOrdinal("al o mie douăzecilea"), 1020);
+    EXPECT_EQ(WordsReader::readOrdinal("al o miilea"), 1000);
+    EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și unulea"), 21);
     for (std::string_view text :
-         {"al unulea", "al zerolea", "al optlea", "al douăzecilea", "al douăzeci de miilea",
-          "al douăzece miilea", "al doi miilea", "al doilea ", "al  doilea", "doilea"}) {
+         {"zero", "al unulea", "al zerolea", "al optlea", "al douăzecelea", "al douăzeci miilea",
+          "al o mielea", "al o mie douăzecelea", "al douăzece miilea", "al doi miilea", "al o sută una de miilea",
+          "al doilea ", "al  doilea", "doilea", "al patrlea"}) {
         EXPECT_EQ(WordsReader::readOrdinal(text), std::nullopt) << text;
     }
-    for (std::string_view text : {"al 1-lea", "al 02-lea", "al -2-lea", "al 2lea", "al -lea", "1"}) {
+    for (std::string_view text : {"0", "al 1-lea", "al 02-lea", "al -2-lea", "al 2lea", "al -lea", "1"}) {
         EXPECT_EQ(WordsReader::readOrdinalDigits(text), std::nullopt) << text;
     }
 }

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -52,9 +53,10 @@ std::optional<std::string> feminine(int32_t n) { return RomanianNumberWords::car
 constexpr std::array<WordForm, 5> kWordForms = {{
     {"", "masculine cardinal words", 0, RomanianNumberWords::kMaxCardinal, &masculine},
     {"--feminine", "feminine cardinal words", 0, RomanianNumberWords::kMaxCardinal, &feminine},
-    {"--ordinal", "ordinal words", 0, RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinal},
-    {"--ordinal-digits", "ordinals with digits", 0, RomanianNumberWords::kMaxOrdinal,
-     &RomanianNumberWords::ordinalDigits},
+    {"--ordinal", "ordinal words", RomanianNumberWords::kMinOrdinal, RomanianNumberWords::kMaxOrdinal,
+     &RomanianNumberWords::ordinal},
+    {"--ordinal-digits", "ordinals with digits", RomanianNumberWords::kMinOrdinal,
+     RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinalDigits},
     {"--roman", "Roman numerals", RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman,
      &RomanianNumberWords::roman},
 }};
@@ -68,11 +70,8 @@ constexpr std::array<DifficultyName, 3> kDifficulties = {
 
 std::string errorLine(const std::string& message) { return "numerale: " + message + "\n"; }
 
-NumeraleCli::Result badInput(const std::string& message) {
-    return {NumeraleCli::kBadInput, "", errorLine(message)};
-}
-
-NumeraleCli::Result printed(std::string out) { return {0, std::move(out), ""}; }
+// What stops a command: the line that says what was wrong with its input, or nothing.
+using Problem = std::optional<std::string>;
 
 // The C0 controls, DEL and the C1 controls: a terminal acts on them instead of showing them.
 bool isControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
@@ -140,7 +139,51 @@ Reading readWhole(std::string_view text, Int lowest, Int highest, Int& value) {
 
 bool looksLikeOption(std::string_view arg) { return arg.starts_with("--"); }
 
-NumeraleCli::Result runWords(const std::vector<std::string_view>& args) {
+// Calls `each` with every value a command takes: those given as arguments, else the lines of standard input,
+// as they come. Stops at the first value `each` finds wrong, or once the output cannot take more.
+Problem forEachValue(const std::vector<std::string_view>& given, LineInput& input, const ChunkedOutput& out,
+                     const std::function<Problem(std::string_view value)>& each) {
+    if (!given.empty()) {
+        for (std::string_view value : given) {
+            if (Problem problem = each(value); problem || out.error() != 0) return problem;
+        }
+        return std::nullopt;
+    }
+    std::string line;
+    for (;;) {
+        const std::string where = "line " + std::to_string(input.lineNumber() + 1) + " of the input";
+        switch (input.next(line)) {
+            case LineInput::Status::Line:
+                if (Problem problem = each(line)) return where + ": " + *problem;
+                if (out.error() != 0) return std::nullopt;
+                break;
+            case LineInput::Status::End:
+                return std::nullopt;
+            case LineInput::Status::TooLong:
+                return where + " is longer than " + std::to_string(LineInput::kLongestLine) + " bytes";
+            case LineInput::Status::Failed:
+                return "cannot read the input: " + std::string(std::strerror(input.error()));
+        }
+    }
+}
+
+// The words of one value in `form`, or what is wrong with it.
+Problem wordsOf(const WordForm& form, std::string_view text, std::string& words) {
+    const std::string allowed = std::to_string(form.lowest) + " to " + std::to_string(form.highest);
+    int32_t n = 0;
+    const Reading reading = readWhole(text, form.lowest, form.highest, n);
+    if (reading == Reading::NotWhole) {
+        return quoted(text) + " is not a whole number; " + std::string(form.name) +
+               " take a whole number from " + allowed;
+    }
+    if (reading == Reading::OutsideRange) {
+        return quoted(text) + " is outside the range of " + std::string(form.name) + ": " + allowed;
+    }
+    words = form.convert(n).value_or(std::string());
+    return std::nullopt;
+}
+
+Problem runWords(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out) {
     const WordForm* form = &kWordForms[0];
     std::vector<std::string_view> values;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -153,32 +196,25 @@ NumeraleCli::Result runWords(const std::vector<std::string_view>& args) {
             if (!candidate.option.empty() && candidate.option == args[i]) chosen = &candidate;
         }
         if (chosen == nullptr) {
-            return badInput("unknown option " + quoted(args[i]) +
-                            " for words; allowed: --feminine, --ordinal, --ordinal-digits, --roman");
+            return "unknown option " + quoted(args[i]) +
+                   " for words; allowed: --feminine, --ordinal, --ordinal-digits, --roman";
         }
         if (form != &kWordForms[0] && form != chosen) {
-            return badInput("choose one form only: --feminine, --ordinal, --ordinal-digits or --roman");
+            return std::string("choose one form only: --feminine, --ordinal, --ordinal-digits or --roman");
         }
         form = chosen;
     }
-    if (values.empty()) return badInput("words needs at least one whole number N");
-
-    const std::string allowed = std::to_string(form->lowest) + " to " + std::to_string(form->highest);
-    std::string out;
+    // Values given as arguments are all checked before anything is printed.
+    std::string words;
     for (std::string_view text : values) {
-        int32_t n = 0;
-        const Reading reading = readWhole(text, form->lowest, form->highest, n);
-        if (reading == Reading::NotWhole) {
-            return badInput(quoted(text) + " is not a whole number; " + std::string(form->name) +
-                            " take a whole number from " + allowed);
-        }
-        if (reading == Reading::OutsideRange) {
-            return badInput(quoted(text) + " is outside the range of " + std::string(form->name) + ": " +
-                            allowed);
-        }
-        out += form->convert(n).value_or(std::string()) + "\n";
+        if (Problem problem = wordsOf(*form, text, words)) return problem;
     }
-    return printed(std::move(out));
+    return forEachValue(values, input, out, [&](std::string_view text) -> Problem {
+        if (Problem problem = wordsOf(*form, text, words)) return problem;
+        out.append(words);
+        out.append("\n");
+        return std::nullopt;
+    });
 }
 
 struct ItemsRequest {
@@ -268,9 +304,9 @@ void applyDifficulty(Dificultate difficulty) {
     LoadingData::dificultateFraction = difficulty;
 }
 
-NumeraleCli::Result runItems(const std::vector<std::string_view>& args) {
+Problem runItems(const std::vector<std::string_view>& args, ChunkedOutput& out) {
     ItemsRequest request;
-    if (const std::optional<std::string> problem = readItemsRequest(args, request)) return badInput(*problem);
+    if (Problem problem = readItemsRequest(args, request)) return problem;
 
     LoadingData::resetToInitialValues();
     if (request.difficulty) applyDifficulty(*request.difficulty);
@@ -283,24 +319,27 @@ NumeraleCli::Result runItems(const std::vector<std::string_view>& args) {
     engine.loadScreen("items");
     engine.step(0.0f);
     NrGenerator& generator = *engine.find("Generator").getComponent<NrGenerator>();
-    std::string out;
-    for (int32_t i = 0; i < request.count; ++i) {
+    std::string line;
+    for (int32_t i = 0; i < request.count && out.error() == 0; ++i) {
         const ExerciseItem item = generator.generateElement();
-        out +=
-            generator.categorieCurenta + "\t" + item.written + "\t" + item.words + "\t" + item.spoken + "\n";
+        line.assign(generator.categorieCurenta).append("\t").append(item.written).append("\t");
+        line.append(item.words).append("\t").append(item.spoken).append("\n");
+        out.append(line);
     }
-    return printed(std::move(out));
+    return std::nullopt;
 }
 
-// Waits until a non-blocking `fd` whose buffer was full can take more bytes.
-void waitUntilWritable(int fd) {
+// Waits until a non-blocking `fd` that had no room (or, for reading, nothing) can go on: `events` is POLLOUT
+// or POLLIN.
+void waitUntilReady(int fd, short events) {
 #ifdef __EMSCRIPTEN__
-    // Under Node a write is a synchronous fs.writeSync, and nothing waits on a descriptor synchronously (nor
-    // can emscripten's poll see one): pause, and the caller tries again.
+    // Under Node a read or write is a synchronous fs call, and nothing waits on a descriptor synchronously
+    // (nor can emscripten's poll see one): pause, and the caller tries again.
     static_cast<void>(fd);
+    static_cast<void>(events);
     pauseAMillisecond();
 #else
-    pollfd target{fd, POLLOUT, 0};
+    pollfd target{fd, events, 0};
     ::poll(&target, 1, -1);
 #endif
 }
@@ -316,7 +355,7 @@ int writeAll(int fd, std::string_view bytes) {
         if (written >= 0) {
             bytes.remove_prefix(static_cast<size_t>(written));
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            waitUntilWritable(fd);
+            waitUntilReady(fd, POLLOUT);
         } else if (errno != EINTR) {
             return errno;
         }
@@ -324,50 +363,144 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Reads what `fd` has, up to `size` bytes, waiting when a non-blocking descriptor has nothing yet.
+long readSome(int fd, char* into, size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, size);
+        if (got >= 0) return static_cast<long>(got);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            waitUntilReady(fd, POLLIN);
+        } else if (errno != EINTR) {
+            return -1;
+        }
+    }
+}
+
 }  // namespace
 
+bool ChunkedOutput::append(std::string_view text) {
+    if (error_ != 0) return false;
+    pending_.append(text);
+    return pending_.size() < kChunkBytes || flush();
+}
+
+bool ChunkedOutput::flush() {
+    if (error_ != 0) return false;
+    error_ = writer_(pending_);
+    pending_.clear();
+    return error_ == 0;
+}
+
+LineInput::Status LineInput::next(std::string& line) {
+    size_t searched = start_;
+    for (;;) {
+        const size_t end = buffer_.find('\n', searched);
+        const bool whole = end != std::string::npos || ended_;
+        const size_t stop = end != std::string::npos ? end : buffer_.size();
+        if (stop - start_ > kLongestLine + 1) {
+            ++lineNumber_;
+            return Status::TooLong;
+        }
+        if (whole) {
+            if (end == std::string::npos && start_ == buffer_.size()) return Status::End;
+            line.assign(buffer_, start_, stop - start_);
+            if (line.ends_with('\r')) line.pop_back();
+            start_ = end != std::string::npos ? end + 1 : buffer_.size();
+            ++lineNumber_;
+            if (line.size() > kLongestLine) return Status::TooLong;
+            return Status::Line;
+        }
+        searched = buffer_.size() - start_;
+        if (!fill()) return Status::Failed;
+    }
+}
+
+// Moves what is left to the front and reads more after it; `next` searches on from where it stopped.
+bool LineInput::fill() {
+    buffer_.erase(0, start_);
+    start_ = 0;
+    std::array<char, 16 * 1024> chunk;
+    const long got = reader_(chunk.data(), chunk.size());
+    if (got < 0) {
+        error_ = errno;
+        return false;
+    }
+    if (got == 0) ended_ = true;
+    buffer_.append(chunk.data(), static_cast<size_t>(got));
+    return true;
+}
+
 std::string NumeraleCli::usage() {
-    return "usage: numerale words [--feminine | --ordinal | --ordinal-digits | --roman] N...\n"
+    return "usage: numerale words [--feminine | --ordinal | --ordinal-digits | --roman] [N...]\n"
            "       numerale items --category KEY [--category KEY ...] [--difficulty Easy|Medium|Hard]\n"
            "                      [--count N] [--seed S]\n"
            "       numerale --help\n"
            "\n"
-           "words  prints the Romanian words of each N, one line each: the masculine cardinal words by "
-           "default\n"
-           "       (0 to 9999999), --feminine the feminine cardinal words (0 to 9999999), --ordinal the "
-           "ordinal\n"
-           "       words (0 to 99999), --ordinal-digits the ordinal with digits (0 to 99999), --roman the "
-           "Roman\n"
-           "       numeral (1 to 3999).\n"
-           "items  prints N exercise items (10 by default), one per line: the category key, the written "
-           "form,\n"
-           "       the words and the spoken form, separated by tabs. KEY is one of " +
+           "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
+           "       default (0 to 9999999), --feminine the feminine cardinal words (0 to 9999999), --ordinal\n"
+           "       the ordinal words (1 to 99999), --ordinal-digits the ordinal with digits (1 to 99999),\n"
+           "       --roman the Roman numeral (1 to 3999). Without N it reads them from standard input, one\n"
+           "       a line.\n"
+           "items  prints N exercise items (10 by default), one per line: the category key, the written\n"
+           "       form, the words and the spoken form, separated by tabs. KEY is one of " +
            categoryList() +
            ".\n"
            "       --difficulty sets every category's difficulty (by default Easy, and Hard for Fractii).\n"
-           "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed "
-           "prints\n"
-           "       the same items.\n";
+           "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed\n"
+           "       prints the same items.\n";
 }
 
-NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args) {
-    for (std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") return printed(usage());
+int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out,
+                     std::string& error) {
+    Problem problem;
+    if (std::any_of(args.begin(), args.end(),
+                    [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
+        out.append(usage());
+    } else if (args.empty()) {
+        problem = "missing command; allowed: words, items, --help (see numerale --help)";
+    } else if (args[0] == "words") {
+        problem = runWords(args, input, out);
+    } else if (args[0] == "items") {
+        problem = runItems(args, out);
+    } else {
+        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, --help";
     }
-    if (args.empty()) return badInput("missing command; allowed: words, items, --help (see numerale --help)");
-    if (args[0] == "words") return runWords(args);
-    if (args[0] == "items") return runItems(args);
-    return badInput("unknown command " + quoted(args[0]) + "; allowed: words, items, --help");
-}
-
-int NumeraleCli::print(const Result& result, int outFd, int errorFd) {
-    if (const int error = writeAll(outFd, result.out); error != 0) {
-        writeAll(errorFd, errorLine("cannot write the output: " + std::string(std::strerror(error))));
+    // What was printed before a problem stays printed.
+    if (!out.flush()) {
+        error = errorLine("cannot write the output: " + std::string(std::strerror(out.error())));
         return kCannotWrite;
     }
+    if (problem) {
+        error = errorLine(*problem);
+        return kBadInput;
+    }
+    return 0;
+}
+
+NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args, std::string_view input) {
+    Result result;
+    LineInput lines([&input](char* into, size_t size) {
+        const size_t taken = std::min(size, input.size());
+        std::copy_n(input.data(), taken, into);
+        input.remove_prefix(taken);
+        return static_cast<long>(taken);
+    });
+    ChunkedOutput out([&result](std::string_view bytes) {
+        result.out.append(bytes);
+        return 0;
+    });
+    result.status = run(args, lines, out, result.error);
+    return result;
+}
+
+int NumeraleCli::run(const std::vector<std::string_view>& args, int inFd, int outFd, int errorFd) {
+    LineInput lines([inFd](char* into, size_t size) { return readSome(inFd, into, size); });
+    ChunkedOutput out([outFd](std::string_view bytes) { return writeAll(outFd, bytes); });
+    std::string error;
+    const int status = run(args, lines, out, error);
     // When even the error line cannot be written there is no one left to tell.
-    writeAll(errorFd, result.error);
-    return result.status;
+    writeAll(errorFd, error);
+    return status;
 }
 
 }  // namespace numerale

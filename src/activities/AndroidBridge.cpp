@@ -100,7 +100,7 @@ void AndroidBridge::Load() {
 }
 
 void AndroidBridge::OnComplete() {
-    if (Label* shown = title.get()) shown->text = answer.written;
+    if (Label* shown = title.get()) shown->text = answer.writtenShown();
     scaleTitle(1.0f, {});
 }
 
@@ -137,7 +137,7 @@ void AndroidBridge::presentNext() {
     answered_ = false;
     // A feedback ended before its last step would otherwise leave the button hidden.
     speechButton.setActive(true);
-    engine().speech().speak(answer.words);
+    engine().speech().speak(answer.wordsAloud());
 }
 
 void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {

@@ -15,7 +15,7 @@ void ButtonManager::start() {
     if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
     setTitleText(titleText());
-    if (speaksItems()) Speak(answer.words);
+    if (speaksItems()) Speak(answer.wordsAloud());
     // At least one button, so that there is always a right one to pick.
     const int32_t buttons = std::max(1, LoadingData::nrOptions);
     for (int32_t i = 0; i < buttons; ++i) {
@@ -29,7 +29,7 @@ void ButtonManager::start() {
 
 void ButtonManager::Generate() {
     beginTurn();
-    if (speaksItems()) Speak(answer.words);
+    if (speaksItems()) Speak(answer.wordsAloud());
     for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
     corect = pickRightButton();
     if (showsItems()) ShowAnswer();
@@ -42,7 +42,7 @@ void ButtonManager::beginTurn() {
     filledInTurn_.clear();
     fruitlessDrawsInTurn_ = 0;
     presentNextItem();
-    folosite.insert(answer.words);
+    folosite.insert(answer.wordsAloud());
     writtenInTurn_.insert(answer.written);
 }
 
@@ -63,15 +63,18 @@ void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
     button.setActive(found);
     if (!found) return;
     if (grow) engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
-    armButton(button, distractor.written, [button](ButtonManager& manager) { manager.WrongOnClick(button); });
+    armButton(button, distractor.writtenShown(),
+              [button](ButtonManager& manager) { manager.WrongOnClick(button); });
     filledInTurn_.push_back(index);
 }
 
 bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
     while (fruitlessDrawsInTurn_ < kFruitlessDrawsPerTurn) {
         distractor = generator->generateElement();
-        if (folosite.count(distractor.words) == 0 && writtenInTurn_.count(distractor.written) == 0) {
-            folosite.insert(distractor.words);
+        // Words that differ only in case sound the same: "ȘAPTE" (7) and "Șapte" (VII) are one answer by ear.
+        std::string aloud = distractor.wordsAloud();
+        if (folosite.count(aloud) == 0 && writtenInTurn_.count(distractor.written) == 0) {
+            folosite.insert(std::move(aloud));
             writtenInTurn_.insert(distractor.written);
             return true;
         }
@@ -93,7 +96,7 @@ int32_t ButtonManager::pickRightButton() {
 void ButtonManager::makeRightButton(int32_t index) {
     const ObjectRef& button = butoane[static_cast<size_t>(index)];
     button.setActive(true);
-    armButton(button, answer.written, [](ButtonManager& manager) { manager.CorectOnClick(); });
+    armButton(button, answer.writtenShown(), [](ButtonManager& manager) { manager.CorectOnClick(); });
 }
 
 void ButtonManager::armButton(const ObjectRef& button, const std::string& text,

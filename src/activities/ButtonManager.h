@@ -14,7 +14,7 @@ class Button;
 
 // The understanding activity: the learner hears or reads an item's words and picks its written form among
 // `LoadingData.nrOptions` answer buttons. The other buttons carry the written forms of other items; no two
-// buttons of a turn share words or written form.
+// buttons of a turn share written form, nor words, whatever their case.
 class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
   public:
     // Draws of a turn that may bring nothing new before the turn goes on with the buttons it could fill: a
@@ -26,7 +26,7 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     std::vector<ObjectRef> buttonTemplates;
     ObjectRef buttonContainer;
 
-    std::set<std::string, std::less<>> folosite;  // the words used in the current turn
+    std::set<std::string, std::less<>> folosite;  // the words used in the current turn, as they sound
     std::vector<ObjectRef> butoane;               // created once, reused every turn
     int32_t corect = 0;
 

@@ -7,6 +7,7 @@
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/text/NumberFormat.h"
 
 namespace numerale {
 
@@ -14,10 +15,7 @@ void ExerciseActivity::ShowAnswer() {
     replaceTitleText([this] { return titleText(); });
 }
 
-void ExerciseActivity::Repeat() {
-    const Label* shown = title.get();
-    Speak(LoadingData::mode == Mode::Audio || shown == nullptr ? answer.words : shown->text);
-}
+void ExerciseActivity::Repeat() { Speak(answer.wordsAloud()); }
 
 void ExerciseActivity::Speak(std::string_view text) {
     engine().speech().initialise("ro-RO");
@@ -33,7 +31,8 @@ void ExerciseActivity::presentNextItem() {
 }
 
 std::string ExerciseActivity::titleText() const {
-    return categCorect == CategoryKeys::romane ? answer.words + " roman" : answer.words;
+    const std::string shown = NumberFormat::groupDigits(answer.words);
+    return categCorect == CategoryKeys::romane ? shown + " roman" : shown;
 }
 
 void ExerciseActivity::setTitleText(const std::string& text) {

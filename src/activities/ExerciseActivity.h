@@ -37,8 +37,7 @@ class ExerciseActivity : public Component {
 
     // Shrinks the title, shows the current item's words on it and grows it again.
     void ShowAnswer();
-    // Speaks what the learner is being asked: the title's text, or in Audio mode, where the title may still
-    // hold an earlier item's words, the current item's words.
+    // Speaks the current item's words again, without what the title adds for the eye (" roman").
     void Repeat();
     // With the locale "ro-RO" initialised before every utterance; starts at once, dropping what is queued.
     void Speak(std::string_view text);

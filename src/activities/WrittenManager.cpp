@@ -4,6 +4,7 @@
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/text/NumberFormat.h"
 
 namespace numerale {
 namespace {
@@ -41,7 +42,7 @@ void WrittenManager::start() {
     showTextButtonAndShrinkSoundButton();
     presentNextItem();
     setTitleText(titleText());
-    if (speaksItems()) Speak(answer.words);
+    if (speaksItems()) Speak(answer.wordsAloud());
     if (showsItems()) growTitle();
 }
 
@@ -57,8 +58,11 @@ void WrittenManager::CheckAnswer() {
     }
 }
 
-bool WrittenManager::isRightAnswer(std::string_view category, std::string_view typed,
+bool WrittenManager::isRightAnswer(std::string_view category, std::string_view typedText,
                                    std::string_view written) {
+    // A long number may be typed as it is shown, with its digits grouped.
+    const std::string plain = NumberFormat::ungroupDigits(typedText);
+    const std::string_view typed = plain;
     if (typed == written) return true;
     if (category == CategoryKeys::ore)
         return written.size() == typed.size() + 1 && written.substr(1) == typed && written.front() == '0';
@@ -79,13 +83,13 @@ void WrittenManager::ChangeLayout() {
 }
 
 void WrittenManager::ShowHint() {
-    replaceTitleText([this] { return answer.written; });
+    replaceTitleText([this] { return answer.writtenShown(); });
 }
 
 void WrittenManager::Generate() {
     Erase();
     presentNextItem();
-    if (speaksItems()) Speak(answer.words);
+    if (speaksItems()) Speak(answer.wordsAloud());
     if (showsItems()) ShowAnswer();
 }
 

@@ -39,7 +39,8 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
 
     // Whether `typed` is a right answer to an item of `category` written `written`: exactly, or for a time
     // without the hour's leading zero, for a whole sum of money as the lei alone (or followed by a space and
-    // anything), for a date with a zero before a one-digit day or month.
+    // anything), for a date with a zero before a one-digit day or month; a long number with or without its
+    // digits grouped.
     static bool isRightAnswer(std::string_view category, std::string_view typed, std::string_view written);
 
     void remapReferences(ReferenceRemap& remap) override;

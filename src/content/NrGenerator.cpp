@@ -13,9 +13,10 @@
 namespace numerale {
 namespace {
 
+// Romanian writes the months in lower case.
 constexpr std::array<std::string_view, 13> kMonthNames = {
-    "",      "Ianuarie", "Februarie",  "Martie",    "Aprilie",   "Mai",      "Iunie",
-    "Iulie", "August",   "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
+    "",      "ianuarie", "februarie",  "martie",    "aprilie",   "mai",      "iunie",
+    "iulie", "august",   "septembrie", "octombrie", "noiembrie", "decembrie"};
 
 struct Fraction {
     int32_t denominator;
@@ -39,6 +40,24 @@ std::string cardinal(int32_t n, Gender gender = Gender::Masculine) {
 }
 
 std::string decimal(int32_t n) { return std::to_string(n); }
+
+// The noun after a count of it: "de" by the count's last two digits ("douăzeci de minute", "o sută de lei",
+// but "nouăsprezece minute", "o sută doisprezece lei").
+std::string counted(int32_t count, std::string_view noun) {
+    return std::string(RomanianNumberWords::takesDe(count) ? " de " : " ") + std::string(noun);
+}
+
+// A sum's lei or bani in words and as the spoken form writes it: one of them is "un leu" or "un ban", any
+// other count its masculine words or digits followed by the plural.
+struct Amount {
+    std::string words;
+    std::string spoken;
+};
+
+Amount amountOf(int32_t count, std::string_view one, std::string_view many) {
+    if (count == 1) return {"un " + std::string(one), "un " + std::string(one)};
+    return {cardinal(count) + counted(count, many), decimal(count) + counted(count, many)};
+}
 
 struct Builder {
     std::string_view key;
@@ -99,7 +118,7 @@ ExerciseItem NrGenerator::getRandomRomanInt() {
 
 ExerciseItem NrGenerator::getRandomOrdinal() {
     const Range range =
-        byDifficulty<Range>(LoadingData::dificultateOrdinal, {0, 9}, {10, 99}, {1000, 99'999});
+        byDifficulty<Range>(LoadingData::dificultateOrdinal, {1, 9}, {10, 99}, {1000, 99'999});
     return ordinalItem(draw(range.lowest, range.highest));
 }
 
@@ -170,12 +189,11 @@ ExerciseItem NrGenerator::hourItem(int32_t hour, int32_t minute) {
         item.words += " și un minut";
         item.spoken += " și un minut";
     } else if (minute % 10 == 1 && minute != 11) {
-        item.words += " și " + cardinal(minute) + " de minute";
-        item.spoken += " și " + decimal(minute) + " de minute";
+        item.words += " și " + cardinal(minute) + counted(minute, "minute");
+        item.spoken += " și " + decimal(minute) + counted(minute, "minute");
     } else {
-        const std::string unit = minute <= 18 ? " minute" : " de minute";
-        item.words += " și " + cardinal(minute, Gender::Feminine) + unit;
-        item.spoken.append(":").append(decimal(minute)).append(unit);
+        item.words += " și " + cardinal(minute, Gender::Feminine) + counted(minute, "minute");
+        item.spoken.append(":").append(decimal(minute)).append(counted(minute, "minute"));
     }
     return item;
 }
@@ -186,21 +204,23 @@ ExerciseItem NrGenerator::dateItem(int32_t day, int32_t month, int32_t year) {
     return {decimal(day) + "/" + decimal(month) + "/" + decimal(year), words, words};
 }
 
+// In words the sum speaks of lei and bani; "RON" is the notation of the written form.
 ExerciseItem NrGenerator::moneyItem(int32_t lei, int32_t bani) {
     ExerciseItem item{decimal(lei) + "," + formatInt(bani) + " RON", "", ""};
-    if (lei == 1) {
-        item.words = "Un RON";
-        item.spoken = "un ron";
-    } else {
-        const std::string unit = lei % 100 < 20 ? " RON" : " de RON";
-        item.words = CapitalizeFirst(cardinal(lei)) + unit;
-        item.spoken = decimal(lei) + unit;
+    // With no lei only the bani are said; a sum of nothing is "zero lei".
+    const bool saysLei = lei != 0 || bani == 0;
+    if (saysLei) {
+        const Amount amount = amountOf(lei, "leu", "lei");
+        item.words = amount.words;
+        item.spoken = amount.spoken;
     }
     if (bani != 0) {
-        const std::string unit = bani < 20 ? " bani" : " de bani";
-        item.words += " și " + cardinal(bani) + unit;
-        item.spoken += " și " + decimal(bani) + unit;
+        const std::string joint = saysLei ? " și " : "";
+        const Amount amount = amountOf(bani, "ban", "bani");
+        item.words += joint + amount.words;
+        item.spoken += joint + amount.spoken;
     }
+    item.words = CapitalizeFirst(item.words);
     return item;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -12,12 +13,12 @@
 namespace numerale {
 namespace {
 
-// Each value is labelled with the key of its category.
-Window_Graph::AxisLabelX keyLabels(std::vector<std::string> keys) {
-    return [keys = std::move(keys)](int32_t listIndex) {
-        // A list drawn later by another caller may be longer than the keys: no key, no text.
-        return listIndex >= 0 && static_cast<size_t>(listIndex) < keys.size()
-                   ? keys[static_cast<size_t>(listIndex)]
+// Each value is labelled with the name of its category.
+Window_Graph::AxisLabelX nameLabels(std::vector<std::string> names) {
+    return [names = std::move(names)](int32_t listIndex) {
+        // A list drawn later by another caller may be longer than the names: no name, no text.
+        return listIndex >= 0 && static_cast<size_t>(listIndex) < names.size()
+                   ? names[static_cast<size_t>(listIndex)]
                    : std::string();
     };
 }
@@ -32,12 +33,12 @@ Window_Graph::AxisLabelY percentLabels(const NumberFormat& format) {
 void GraphController::EnableGraph() {
     graph = object().getComponent<Window_Graph>();
     std::vector<int32_t> values;
-    std::vector<std::string> keys;
+    std::vector<std::string> names;
     for (const std::string& key : LoadingData::categorii.keys()) {
         const Categorie* score = LoadingData::categorii.find(key);
         if (score == nullptr || score->maxim <= 0) continue;
         values.push_back(firstTryPercentage(*score));
-        keys.push_back(key);
+        names.emplace_back(CategoryKeys::shownName(key));
         engine().log().log(key);
     }
     logValues(values);
@@ -47,7 +48,7 @@ void GraphController::EnableGraph() {
         engine().log().error("GraphController: no Window_Graph on " + object().name());
         return;
     }
-    chart->ShowGraph(std::move(values), nullptr, -1, keyLabels(std::move(keys)),
+    chart->ShowGraph(std::move(values), nullptr, -1, nameLabels(std::move(names)),
                      percentLabels(engine().numberFormat()));
 }
 

@@ -1,5 +1,6 @@
 #include "progress/LevelFinisher.h"
 
+#include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -34,7 +35,7 @@ void LevelFinisher::LevelFinished() {
 void LevelFinisher::appendTimes() {
     const int32_t seconds = NumberFormat::roundHalfEven(engine().timeSinceLevelLoad());
     append(timpTotal, minutesOf(seconds) + ":" + formatInt(seconds % 60));
-    append(nrItemi, std::to_string(LoadingData::nrItemi));
+    append(nrItemi, NumberFormat::groupDigits(std::to_string(LoadingData::nrItemi)));
     // With no item there is no time per item to speak of: 0 rather than an infinite or undefined average.
     const float average = LoadingData::nrItemi > 0
                               ? static_cast<float>(seconds) / static_cast<float>(LoadingData::nrItemi)
@@ -52,8 +53,9 @@ void LevelFinisher::appendCategoryRows() {
         row.setActive(true);
         row.setScale({1, 1, 1});
         if (ToggleController* stars = row.getComponent<ToggleController>()) {
-            stars->SetText(key + ": ");
-            stars->SetText(std::to_string(score->curent) + "/" + std::to_string(score->maxim));
+            stars->SetText(std::string(CategoryKeys::shownName(key)) + ": ");
+            stars->SetText(NumberFormat::groupDigits(std::to_string(score->curent) + "/" +
+                                                     std::to_string(score->maxim)));
             const int32_t starCount = starsFor(firstTryPercentage(*score));
             if (starCount > 0) stars->SetToggles(starCount);
         }

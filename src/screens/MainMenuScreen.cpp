@@ -25,20 +25,6 @@ constexpr float kUpperPanelTop = 56;
 constexpr float kRowHeight = 48;
 constexpr float kLowerPanelTop = kUpperPanelTop + 3 * kRowHeight + 4;
 
-// A category's row is named by its key and shows it as its caption.
-struct CategoryCard {
-    std::string_view key;
-    std::string_view spokenName;  // for screen readers
-};
-
-constexpr std::array<CategoryCard, 7> kCategories = {{{CategoryKeys::numere, "Numere"},
-                                                      {CategoryKeys::romane, "Numere romane"},
-                                                      {CategoryKeys::ordinale, "Numerale ordinale"},
-                                                      {CategoryKeys::ore, "Ore"},
-                                                      {CategoryKeys::date, "Date"},
-                                                      {CategoryKeys::bani, "Bani"},
-                                                      {CategoryKeys::fractii, "Fracții"}}};
-
 // The lowering and raising arrows of a selector at the sides of its label, which `selector` drives; each
 // named for screen readers.
 void addArrows(const ObjectRef& row, ThreeStepSelector& selector, std::string_view lowerName,
@@ -89,13 +75,13 @@ void addModeRow(const ObjectRef& panel) {
 // A category's row: on the left its switch (its name, over a closed face that shrinks away to show it
 // selected), on the right the options shown while it is selected: the difficulty, or a word that says it is
 // chosen. Side by side, so that no control holds or covers another.
-void addCategoryRow(const ObjectRef& list, const CategoryCard& category) {
+void addCategoryRow(const ObjectRef& list, const CategoryName& category) {
     const bool selected = category.key == CategoryKeys::numere;  // as the set-up screen opens
     const ObjectRef row =
         kit::box(list, std::string(category.key) + "Row", kit::at({0.5f, 0.5f}, kCategorySize));
     const ObjectRef face = kit::box(row, category.key, kit::at({0, 0.5f}, {kSwitchWidth, kCategorySize.y}));
     Toggle& toggle = face.addComponent<Toggle>();
-    toggle.accessibleName = std::string(category.spokenName);
+    toggle.accessibleName = std::string(category.spoken);
     CategController& controller = face.addComponent<CategController>();
     controller.categ = std::string(category.key);
     kit::paint(face, Theme::kPrimaryLight, "rounded").blocksPointer = false;
@@ -116,10 +102,10 @@ void addCategoryRow(const ObjectRef& list, const CategoryCard& category) {
         difficulty.controller = controller;
         difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
                                    {Theme::kSmallFont, Theme::kPrimary, true});
-        addArrows(selector, difficulty, std::string(category.spokenName) + ": mai ușor",
-                  std::string(category.spokenName) + ": mai greu");
+        addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
+                  std::string(category.spoken) + ": mai greu");
     } else {
-        kit::text(open, "Chosen", "ales", RectLayout::stretched(), {Theme::kBodyFont, Theme::kPrimary});
+        kit::text(open, "Chosen", "alese", RectLayout::stretched(), {Theme::kBodyFont, Theme::kPrimary});
     }
     open.setActive(selected);
     open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
@@ -178,7 +164,7 @@ void buildMainMenuScreen(Engine& engine) {
     VerticalLayout& rows = list.addComponent<VerticalLayout>();
     rows.spacing = 3;
     rows.verticalAlignment = VerticalAlignment::Top;
-    for (const CategoryCard& category : kCategories) addCategoryRow(list, category);
+    for (const CategoryName& category : CategoryKeys::names) addCategoryRow(list, category);
     kit::button(lower, "Start", "ÎNCEPE", kit::atBottom({Theme::kStage.x - 2 * Theme::kMargin, 60}, 16),
                 Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
 

@@ -36,7 +36,8 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_EQ(bridge().categCorect, "Numere");
     EXPECT_TRUE(bridge().acordPunctaj);
     EXPECT_EQ(fixture.text("Title"), bridge().answer.written);
-    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().answer.words));
+    // Spoken in lower case: some voices spell a word in capitals letter by letter.
+    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().answer.wordsAloud()));
     fixture.advance(AndroidBridge::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
     EXPECT_TRUE(speechButton.activeSelf());
@@ -201,7 +202,7 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
     EXPECT_EQ(numere().curent, 1);
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started", "Loaded"));
     // The new item's words are spoken at once, while the title shrinks with the old written form.
-    EXPECT_EQ(fixture.speech().spoken().back(), bridge().answer.words);
+    EXPECT_EQ(fixture.speech().spoken().back(), bridge().answer.wordsAloud());
 }
 
 TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFailure) {
@@ -366,7 +367,7 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
     EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
-    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 2.00 secunde");
+    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 2,00 secunde");
     const ObjectRef rows = stats.child("Rows");
     ASSERT_EQ(rows.childCount(), 1);
     EXPECT_EQ(rows.childAt(0).child("RowTitle").getComponent<Label>()->text, "Numere: 1/2");
@@ -382,7 +383,7 @@ TEST_F(ErrorItem, IsShownSpokenAndAnsweredLikeAnyItemAndCountedInNoCategory) {
     LoadingData::categorii.add("Nimic", Categorie(0, 0));
     open();
     EXPECT_EQ(fixture.text("Title"), "Eroare");
-    EXPECT_THAT(fixture.speech().spoken(), ElementsAre("Eroare"));
+    EXPECT_THAT(fixture.speech().spoken(), ElementsAre("eroare"));
     EXPECT_EQ(bridge().categCorect, "");
     send("OnResult", "o eroare");
     fixture.advance(kSuccessWait);

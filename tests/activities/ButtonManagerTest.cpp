@@ -128,7 +128,7 @@ TEST_F(ButtonManagerTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRandomAndSh
     ASSERT_THAT(fixture.speech().calls(), SizeIs(2));
     EXPECT_EQ(fixture.speech().calls()[0].what, "initialise");
     EXPECT_EQ(fixture.speech().calls()[0].text, "ro-RO");
-    EXPECT_THAT(spoken(), ElementsAre(buttons.answer.words));
+    EXPECT_THAT(spoken(), ElementsAre(buttons.answer.wordsAloud()));
 }
 
 struct ModeCase {
@@ -168,13 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
                                            ModeCase{Mode::Read, false, 1.0f, false, 1.0f, 1.0f},
                                            ModeCase{Mode::Both, false, 1.0f, true, 1.0f, 1.0f}));
 
-TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButItsAnnouncementDoesNot) {
+TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
     select({"Romane"});
     startLevel(Mode::Both);
     EXPECT_EQ(titleText(), manager().answer.words + " roman");
-    EXPECT_THAT(spoken(), ElementsAre(manager().answer.words));
+    EXPECT_THAT(spoken(), ElementsAre(manager().answer.wordsAloud()));
     manager().Repeat();
-    EXPECT_EQ(spoken().back(), manager().answer.words + " roman");
+    EXPECT_EQ(spoken().back(), manager().answer.wordsAloud());
 }
 
 TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle) {
@@ -186,7 +186,7 @@ TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle
     fixture.click(rightButton());
     ASSERT_EQ(titleText(), shownWords);  // the title still holds the earlier item
     manager().Repeat();
-    EXPECT_EQ(spoken().back(), manager().answer.words);
+    EXPECT_EQ(spoken().back(), manager().answer.wordsAloud());
 }
 
 TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUntilTheNextTurn) {

@@ -171,7 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Date", "15/10/1999", "15/10/1999", true}, AnswerCase{"Numere", "7", "7", true},
         AnswerCase{"Numere", "7", "07", false}, AnswerCase{"Numere", "7", "", false},
         AnswerCase{"Romane", "IX", "IX", true}, AnswerCase{"Romane", "IX", "ix", false},
-        AnswerCase{"Fractii", "1/2", "1/2", true}, AnswerCase{"Fractii", "1/2", "01/2", false}));
+        AnswerCase{"Fractii", "1/2", "1/2", true}, AnswerCase{"Fractii", "1/2", "01/2", false},
+        AnswerCase{"Numere", "9748443", "9\u00A0748\u00A0443", true},
+        AnswerCase{"Numere", "9748443", "9 748 443", true},
+        AnswerCase{"Numere", "9748443", "9.748.443", true},
+        AnswerCase{"Numere", "9748443", "97 48 443", false},
+        AnswerCase{"Numere", "9748443", "9 7484 43", false},
+        AnswerCase{"Ordinale", "al 36482-lea", "al 36 482-lea", true},
+        AnswerCase{"Ore", "10:09", "10.09", false}));
 
 TEST_F(WrittenManagerTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) {
     startLevel({"Numere"});
@@ -211,19 +218,19 @@ TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndCostsNothing) {
     EXPECT_EQ(livesLeft(), 5);
 }
 
-TEST_F(WrittenManagerTest, RepeatSpeaksTheTitleOrInAudioModeTheItemBeingAsked) {
+TEST_F(WrittenManagerTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) {
     startLevel({"Numere"}, Mode::Audio);
     type(manager().answer.written);
     manager().CheckAnswer();
     manager().Repeat();
-    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.words);
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.wordsAloud());
 
     LoadingData::resetToInitialValues();
     startLevel({"Numere"}, Mode::Read);
     manager().ShowHint();
     fixture.advance(0.7);
     manager().Repeat();
-    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.written);
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.wordsAloud());
 }
 
 TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {

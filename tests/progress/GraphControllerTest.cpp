@@ -32,7 +32,7 @@ class ResultsChart : public ChartTest {
     }
 };
 
-TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByKeyOnAPercentScale) {
+TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
     LoadingData::categorii.add("Numere", Categorie(1, 5));
     LoadingData::categorii.add("Ore", Categorie(0, 0));
     LoadingData::categorii.add("Bani", Categorie(1, 2));
@@ -41,7 +41,7 @@ TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByKeyOnAPercentScale) {
 
     EXPECT_EQ(controller().graph.get(), &chart());
     EXPECT_THAT(chart().valueList, ElementsAre(20, 50, 90));
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Bani", "Fractii"));
+    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Bani", "Fracții"));
     EXPECT_THAT(textsOf(labelsY()),
                 ElementsAre("0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"));
     EXPECT_FLOAT_EQ(chart().xSize, 100.0f);

@@ -128,7 +128,7 @@ TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
     EXPECT_EQ(countLines("You lost"), 1);
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:00");
     EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
-    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 0.00 secunde");
+    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 0,00 secunde");
     EXPECT_THAT(rows(), ElementsAre("RowA Numere: 1/2 1"));
 }
 
@@ -192,23 +192,33 @@ TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     HalfToEvenSeconds, SummaryTimes,
-    ::testing::Values(TimeCase{119, 0.5f, 1, "01:00", "60.00"},  // 59.5 s
-                      TimeCase{1, 0.5f, 1, "00:00", "0.00"},     // 0.5 s
-                      TimeCase{5, 0.5f, 1, "00:02", "2.00"},     // 2.5 s
-                      TimeCase{7, 0.5f, 2, "00:04", "2.00"},     // 3.5 s
-                      TimeCase{125, 1.0f, 4, "02:05", "31.25"},
-                      TimeCase{1, 1.0f, 8, "00:01", "0.13"},         // 0.125 rounds away from zero
-                      TimeCase{6125, 1.0f, 49, "102:05", "125.00"},  // minutes in full from 100 on
-                      TimeCase{60, 1.0f, 0, "01:00", "0.00"}));      // no item: no average to divide
+    ::testing::Values(TimeCase{119, 0.5f, 1, "01:00", "60,00"},  // 59.5 s
+                      TimeCase{1, 0.5f, 1, "00:00", "0,00"},     // 0.5 s
+                      TimeCase{5, 0.5f, 1, "00:02", "2,00"},     // 2.5 s
+                      TimeCase{7, 0.5f, 2, "00:04", "2,00"},     // 3.5 s
+                      TimeCase{125, 1.0f, 4, "02:05", "31,25"},
+                      TimeCase{1, 1.0f, 8, "00:01", "0,13"},         // 0.125 rounds away from zero
+                      TimeCase{6125, 1.0f, 49, "102:05", "125,00"},  // minutes in full from 100 on
+                      TimeCase{60, 1.0f, 0, "01:00", "0,00"}));      // no item: no average to divide
 
 TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
     LoadingData::nrLives = 1;
-    fixture.engine().numberFormat().decimalSeparator = ",";
+    fixture.engine().numberFormat().decimalSeparator = "·";
     fixture.show("intelege", buildActivityScreen);
     fixture.step(125, 1.0f);
     LoadingData::nrItemi = 4;
     lives().loseLife();
-    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 31,25 secunde");
+    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 31·25 secunde");
+}
+
+TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {
+    LoadingData::nrLives = 1;
+    LoadingData::categorii.add("Fractii", Categorie(9'999, 12'345));
+    fixture.show("intelege", buildActivityScreen);
+    LoadingData::nrItemi = 12'345;
+    lives().loseLife();
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 12\u00A0345");
+    EXPECT_THAT(rows(), ElementsAre("RowA Fracții: 9999/12\u00A0345 2"));
 }
 
 TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplates) {

@@ -258,7 +258,7 @@ TEST_F(SoundAndDevice, QuittingLogsTheSecondsSinceTheStart) {
     fixture.advance(83.0, 0.25f);
     fixture.engine().notifyQuit();
     fixture.step(1, 0.25f);
-    EXPECT_EQ(linesReading("Application ending after 83.25 seconds"), 1);
+    EXPECT_EQ(linesReading("Application ending after 83,25 seconds"), 1);
 }
 
 TEST_F(SoundAndDevice, TheDecorationTurnsBySpeedTimesTheFrameTime) {

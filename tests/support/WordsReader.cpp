@@ -195,8 +195,8 @@ Group readGroup(Cursor& at) {
     return group;
 }
 
-// Cardinal words link a count from 20 up to "mii" or "milioane" with "de"; ordinal words leave it out.
-enum class DeRule { Required, Dropped };
+// "de" links a count to "mii" or "milioane" when the count's last two digits are 00 or 20 to 99.
+bool wantsDe(int32_t count) { return count % 100 == 0 || count % 100 >= 20; }
 
 struct Part {
     int32_t count = 0;  // 0: not well-formed
@@ -205,7 +205,7 @@ struct Part {
 
 // One group with its scale word: "un milion", "o mie", "<feminine group> [de] mii|milioane", or the units
 // group.
-Part readPart(Cursor& at, Gender gender, DeRule deRule) {
+Part readPart(Cursor& at, Gender gender) {
     const Kind first = at->kind;
     const Kind second = at[1].kind;
     if (first == Kind::Un && second == Kind::Milion) {
@@ -226,20 +226,21 @@ Part readPart(Cursor& at, Gender gender, DeRule deRule) {
         return Part{group.value, 1};
     }
     ++at;
-    const bool wantsDe = deRule == DeRule::Required && group.value > 19;
-    if (group.value < 2 || linked != wantsDe || !fitsGender(group.form, Gender::Feminine)) return Part{};
+    if (group.value < 2 || linked != wantsDe(group.value) || !fitsGender(group.form, Gender::Feminine)) {
+        return Part{};
+    }
     return Part{group.value, scaleWord == Kind::Mii ? kThousand : kMillion};
 }
 
 // The parts from the millions down, each scale at most once.
-std::optional<int32_t> readTokens(const Tokens& tokens, Gender gender, DeRule deRule) {
+std::optional<int32_t> readTokens(const Tokens& tokens, Gender gender) {
     Cursor at = tokens.items.data();
     const Cursor end = at + tokens.count;
     if (tokens.count == 1 && at->kind == Kind::Zero) return 0;
     int32_t value = 0;
     int32_t previousScale = kMillion * kThousand;
     while (at < end) {
-        const Part part = readPart(at, gender, deRule);
+        const Part part = readPart(at, gender);
         if (part.count == 0 || part.scale >= previousScale) return std::nullopt;
         value += part.count * part.scale;
         previousScale = part.scale;
@@ -247,16 +248,33 @@ std::optional<int32_t> readTokens(const Tokens& tokens, Gender gender, DeRule de
     return value;
 }
 
-// The ordinal writes a final tens word with "zece" ("al douăzecelea"); this gives it back its cardinal
-// "zeci". A final "zeci" is wrong in an ordinal, so it answers false.
-bool restoreFinalTens(std::string& stem) {
-    if (stem.ends_with("zeci")) return false;
-    if (!stem.ends_with("zece")) return true;
+bool isWord(std::string_view word) {
+    return !word.empty() && lexicon().find(word.data(), word.size()) != nullptr;
+}
+
+bool endsWithConsonant(std::string_view word) {
+    return !word.ends_with("ă") && std::string_view("aeiou").find(word.back()) == std::string_view::npos;
+}
+
+// Gives back the cardinal words under an ordinal's ending, from the text before "lea": a last word "miilea"
+// stands for "mie" after "o" and for "mii" otherwise; a word ending in a consonant took the ending through
+// "u"
+// ("optulea"), one ending in a vowel at once. An ending written any other way ("mielea", "optlea",
+// "douăzecelea") answers false.
+bool restoreLastWord(std::string& stem) {
     const std::size_t lastWord = stem.rfind(' ') + 1;  // 0 when the stem is a single word
-    std::string cardinalWord = stem.substr(lastWord);
-    cardinalWord.back() = 'i';
-    const Token* token = lexicon().find(cardinalWord.data(), cardinalWord.size());
-    if (token != nullptr && token->kind == Kind::Tens) stem.back() = 'i';
+    std::string last = stem.substr(lastWord);
+    if (last == "mii") {
+        if (std::string_view(stem).substr(0, lastWord).ends_with("o "))
+            stem.replace(lastWord, last.size(), "mie");
+        return true;
+    }
+    if (last == "mie") return false;
+    if (isWord(last)) return !endsWithConsonant(last);
+    if (!last.ends_with('u')) return false;
+    last.pop_back();
+    if (!isWord(last) || !endsWithConsonant(last)) return false;
+    stem.pop_back();
     return true;
 }
 
@@ -274,27 +292,24 @@ std::optional<std::string_view> between(std::string_view text, std::string_view 
 std::optional<int32_t> WordsReader::readCardinal(std::string_view text, Gender gender) {
     Tokens tokens;
     if (!tokenize(text, tokens)) return std::nullopt;
-    return readTokens(tokens, gender, DeRule::Required);
+    return readTokens(tokens, gender);
 }
 
 std::optional<int32_t> WordsReader::readOrdinal(std::string_view text) {
-    if (text == "zero") return 0;
     if (text == "primul") return 1;
     const std::optional<std::string_view> middle = between(text, "al ", "lea");
     if (!middle) return std::nullopt;
-    if (*middle == "optu") return 8;  // "al optulea"; from 10 up an 8 reads "optlea"
     std::string stem(*middle);
-    if (!restoreFinalTens(stem)) return std::nullopt;
+    if (!restoreLastWord(stem)) return std::nullopt;
     Tokens tokens;
     if (!tokenize(stem, tokens)) return std::nullopt;
-    const std::optional<int32_t> value = readTokens(tokens, Gender::Masculine, DeRule::Dropped);
-    // 0, 1 and 8 have forms of their own.
-    if (!value || *value == 0 || *value == 1 || *value == 8) return std::nullopt;
+    const std::optional<int32_t> value = readTokens(tokens, Gender::Masculine);
+    // 0 has no ordinal, and 1 has a form of its own.
+    if (!value || *value < 2) return std::nullopt;
     return value;
 }
 
 std::optional<int32_t> WordsReader::readOrdinalDigits(std::string_view text) {
-    if (text == "0") return 0;
     if (text == "primul") return 1;
     const std::optional<std::string_view> digits = between(text, "al ", "-lea");
     if (!digits || digits->empty() || digits->front() == '0') return std::nullopt;

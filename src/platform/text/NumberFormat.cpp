@@ -70,7 +70,83 @@ std::string exponentText(int32_t exponent) {
     return std::string(text, static_cast<size_t>(length));
 }
 
+constexpr size_t kGroupSize = 3;
+constexpr size_t kShortestGrouped = 5;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t digitRunEnd(std::string_view text, size_t at) {
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at;
+}
+
+// The length of the group separator at `at`, or 0 when there is none.
+size_t separatorLength(std::string_view text, size_t at) {
+    const std::string_view rest = text.substr(at);
+    for (std::string_view separator : {" ", ".", "\u00A0", "\u202F"}) {
+        if (rest.starts_with(separator)) return separator.size();
+    }
+    return 0;
+}
+
+// Whether the text just before `at` is a digit and a group separator.
+bool followsDigitAndSeparator(std::string_view text, size_t at) {
+    for (size_t gap = 1; gap <= 3 && gap < at; ++gap) {
+        if (separatorLength(text, at - gap) == gap && isDigit(text[at - gap - 1])) return true;
+    }
+    return false;
+}
+
+// A run of exactly three digits at `at`.
+bool isGroupAt(std::string_view text, size_t at) {
+    return digitRunEnd(text, at) == at + kGroupSize && at + kGroupSize <= text.size();
+}
+
 }  // namespace
+
+std::string NumberFormat::groupDigits(std::string_view text) {
+    std::string grouped;
+    grouped.reserve(text.size() + text.size() / 2);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = digitRunEnd(text, at);
+        if (end == at) {
+            grouped += text[at++];
+            continue;
+        }
+        const size_t length = end - at;
+        for (size_t i = 0; i < length; ++i) {
+            const size_t left = length - i;
+            if (i > 0 && length >= kShortestGrouped && left % kGroupSize == 0) grouped += kGroupSeparator;
+            grouped += text[at + i];
+        }
+        at = end;
+    }
+    return grouped;
+}
+
+std::string NumberFormat::ungroupDigits(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        size_t end = digitRunEnd(text, at);
+        if (end == at) {
+            plain += text[at++];
+            continue;
+        }
+        plain.append(text.substr(at, end - at));
+        // Groups follow a first run of one to three digits, which is not itself part of a number before it
+        // ("9 74 443" is three numbers).
+        if (end - at <= kGroupSize && !followsDigitAndSeparator(text, at)) {
+            for (size_t gap = separatorLength(text, end); gap > 0 && isGroupAt(text, end + gap);
+                 gap = separatorLength(text, end)) {
+                plain.append(text.substr(end + gap, kGroupSize));
+                end += gap + kGroupSize;
+            }
+        }
+        at = end;
+    }
+    return plain;
+}
 
 int32_t NumberFormat::roundHalfEven(double value) {
     if (std::isnan(value)) return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace numerale {
 
@@ -9,8 +10,21 @@ namespace numerale {
 // the C library's locale or its rounding of floats, so the native and the WebAssembly builds agree.
 class NumberFormat {
   public:
-    // The separator of the current number format, one for the whole app.
-    std::string decimalSeparator = ".";
+    // The separator of the current number format, one for the whole app: the Romanian decimal comma.
+    std::string decimalSeparator = ",";
+
+    // What separates the groups of three digits of a long number: a no-break space, so that a number is never
+    // broken across two lines.
+    static constexpr std::string_view kGroupSeparator = "\u00A0";
+
+    // Long numbers as Romanian print writes them: every run of five digits or more in `text` is cut into
+    // groups of three from the right ("9748443" gives "9 748 443", "al 36482-lea" gives "al 36 482-lea").
+    // Shorter runs ("1994", "05:07") stay as they are.
+    static std::string groupDigits(std::string_view text);
+    // A number typed with its digits grouped, back to plain digits: one to three digits, then groups of
+    // exactly three, each after a space, a no-break space (U+00A0, U+202F) or a dot ("9 748 443" and
+    // "9.748.443" give "9748443"). Text that does not have that shape ("10.09", "5.3.1999") stays as it is.
+    static std::string ungroupDigits(std::string_view text);
 
     // The nearest integer, an exact half going to the even neighbour (2.5 gives 2, -2.5 gives -2). NaN gives
     // 0; values past the int32_t limits give the limit. Expects the default floating-point rounding mode.

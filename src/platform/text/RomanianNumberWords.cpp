@@ -12,9 +12,9 @@ constexpr int32_t kMillion = 1'000'000;
 constexpr int32_t kThousand = 1000;
 constexpr int32_t kGroupCount = 1000;  // a group of three digits: 0 to 999
 constexpr int32_t kMaxMillions = RomanianNumberWords::kMaxCardinal / kMillion;
-// Bytes of the longest ordinal words, 77,777's "al șaptezeci și șapte mii șapte sute șaptezeci și șaptelea":
-// reserved up front, building any ordinal allocates once.
-constexpr std::size_t kLongestOrdinal = 65;
+// Bytes of the longest ordinal words, 77,777's "al șaptezeci și șapte de mii șapte sute șaptezeci și
+// șaptelea": reserved up front, building any ordinal allocates once.
+constexpr std::size_t kLongestOrdinal = 68;
 
 // Masculine words of 0 to 19; the feminine differs only where unitOrTeenWord says so.
 constexpr std::array<std::string_view, 20> kUnitAndTeenWords = {"",
@@ -41,11 +41,6 @@ constexpr std::array<std::string_view, 20> kUnitAndTeenWords = {"",
 // Indexed by the tens digit, 2 to 9.
 constexpr std::array<std::string_view, 10> kTensWords = {
     "", "", "douăzeci", "treizeci", "patruzeci", "cincizeci", "șaizeci", "șaptezeci", "optzeci", "nouăzeci"};
-
-// 2 to 9 have forms of their own; from 10 up the ordinal is composed from the cardinal words.
-constexpr std::array<std::string_view, 10> kFirstOrdinals = {
-    "zero",        "primul",     "al doilea",   "al treilea", "al patrulea",
-    "al cincilea", "al șaselea", "al șaptelea", "al optulea", "al nouălea"};
 
 struct RomanStep {
     int32_t value;
@@ -120,13 +115,13 @@ std::string groupText(int32_t group, Gender gender) {
     return text;
 }
 
-// A group counting thousands or millions: `one` for 1; otherwise the feminine group words, "de" from 20 up
-// (judged on the whole group, so 101 takes it too) and the plural name of the scale.
+// A group counting thousands or millions: `one` for 1; otherwise the feminine group words, "de" as before
+// any counted noun, and the plural name of the scale.
 std::string scaledGroupText(int32_t group, std::string_view one, std::string_view many) {
     if (group == 0) return std::string();
     if (group == 1) return std::string(one);
     std::string text = groupText(group, Gender::Feminine);
-    if (group > 19) appendWord(text, "de");
+    if (RomanianNumberWords::takesDe(group)) appendWord(text, "de");
     appendWord(text, many);
     return text;
 }
@@ -159,17 +154,22 @@ const GroupTables& groupTables() {
 
 bool outside(int32_t n, int32_t lowest, int32_t highest) { return n < lowest || n > highest; }
 
-// An ordinal leaves out the "de" that links a count to "mii": "douăzeci de mii" reads "douăzeci miilea".
-void dropLinkingDe(std::string& text) {
-    constexpr std::string_view kLinkingDe = " de ";
-    for (std::size_t at = text.find(kLinkingDe); at != std::string::npos; at = text.find(kLinkingDe, at)) {
-        text.erase(at, kLinkingDe.size() - 1);
-    }
+bool endsWithConsonant(std::string_view text) {
+    constexpr std::string_view kVowels = "aeiou";
+    // Every word of a number ends in a Latin letter; "ă" is the only one of them written in two bytes.
+    return !text.ends_with("ă") && kVowels.find(text.back()) == std::string_view::npos;
 }
 
-// "douăzeci" turns into "douăzece" before the ordinal ending.
-void softenFinalTens(std::string& text) {
-    if (text.ends_with("zeci")) text.back() = 'e';
+// The ordinal ending joins the last word of the cardinal: "mie" and "mii" give "miilea", a consonant takes it
+// through "u" ("optulea"), a vowel at once ("douăzecilea", "sutălea", "sutelea").
+void appendOrdinalEnding(std::string& text) {
+    const std::size_t lastWord = text.rfind(' ') + 1;  // 0 when the text is a single word
+    const std::string_view last = std::string_view(text).substr(lastWord);
+    if (last == "mie" || last == "mii") {
+        text.replace(lastWord, std::string::npos, "miilea");
+    } else {
+        text += endsWithConsonant(last) ? "ulea" : "lea";
+    }
 }
 
 }  // namespace
@@ -205,22 +205,24 @@ std::optional<std::string> RomanianNumberWords::cardinal(int32_t n, Gender gende
     return text;
 }
 
+bool RomanianNumberWords::takesDe(int32_t count) {
+    const int32_t lastTwoDigits = count % 100;
+    return count > 0 && (lastTwoDigits == 0 || lastTwoDigits >= 20);
+}
+
 std::optional<std::string> RomanianNumberWords::ordinal(int32_t n) {
-    if (outside(n, 0, kMaxOrdinal)) return std::nullopt;
-    if (index(n) < kFirstOrdinals.size()) return std::string(kFirstOrdinals[index(n)]);
+    if (outside(n, kMinOrdinal, kMaxOrdinal)) return std::nullopt;
+    if (n == 1) return std::string("primul");
     std::string text;
     text.reserve(kLongestOrdinal);
     text += "al ";
     appendCardinal(text, n);
-    dropLinkingDe(text);
-    softenFinalTens(text);
-    text += "lea";
+    appendOrdinalEnding(text);
     return text;
 }
 
 std::optional<std::string> RomanianNumberWords::ordinalDigits(int32_t n) {
-    if (outside(n, 0, kMaxOrdinal)) return std::nullopt;
-    if (n == 0) return std::string("0");
+    if (outside(n, kMinOrdinal, kMaxOrdinal)) return std::nullopt;
     if (n == 1) return std::string("primul");
     std::array<char, 16> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), n);

@@ -13,13 +13,20 @@ enum class Gender { Masculine, Feminine };
 class RomanianNumberWords {
   public:
     static constexpr int32_t kMaxCardinal = 9'999'999;  // cardinal words: 0 to kMaxCardinal
-    static constexpr int32_t kMaxOrdinal = 99'999;  // ordinal words and ordinal with digits: 0 to kMaxOrdinal
+    // Ordinal words and ordinals with digits: kMinOrdinal to kMaxOrdinal (0 has no ordinal).
+    static constexpr int32_t kMinOrdinal = 1, kMaxOrdinal = 99'999;
     static constexpr int32_t kMinRoman = 1, kMaxRoman = 3999;
 
     // Appends to `out`; returns false and leaves `out` untouched when n is out of range.
     static bool appendCardinal(std::string& out, int32_t n, Gender gender = Gender::Masculine);
     static std::optional<std::string> cardinal(int32_t n, Gender gender = Gender::Masculine);
-    static std::optional<std::string> ordinal(int32_t n);        // ordinal words, masculine
+    // Whether "de" stands between `count` and the noun it counts ("douăzeci de lei", "o sută de mii"): when
+    // the count's last two digits are 00 or 20 to 99. A count ending in 01 to 19 joins its noun directly
+    // ("o sută doisprezece lei", "o sută una mii"), and so does zero ("zero lei").
+    static bool takesDe(int32_t count);
+    // Masculine ordinal words: "primul", then "al " + every word of the cardinal with "-lea" joined to the
+    // last ("al optulea", "al douăzeci de miilea", "al o sutălea").
+    static std::optional<std::string> ordinal(int32_t n);
     static std::optional<std::string> ordinalDigits(int32_t n);  // "al 5-lea"
     static std::optional<std::string> roman(int32_t n);
 };
