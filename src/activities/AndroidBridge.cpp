@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "activities/PresentedItem.h"
 #include "activities/SpeechButton.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
@@ -51,7 +50,7 @@ void AndroidBridge::Next() {
 }
 
 void AndroidBridge::ShowAnswer() {
-    setFirstLabelText(hintPanel, CapitalizeFirst(answer.words));
+    setFirstLabelText(hintPanel, CapitalizeFirst(turn.answer.words));
     engine().tweens().scale(*this, hintPanel, {1, 1, 1}, transitionSpeed);
 }
 
@@ -60,19 +59,20 @@ void AndroidBridge::FinishLevel() {
 }
 
 void AndroidBridge::OnResult(const std::string& recognizedResult) {
-    if (answered_ || examine(recognizedResult)) return;
+    if (!turn.takesAnswers() || examine(recognizedResult)) return;
     StopListening();
+    turn.acceptWrong(recognizedResult);
     startFeedback(Wrong());
 }
 
 void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
-    if (!answered_) examine(recognizedResult);
+    if (turn.takesAnswers()) examine(recognizedResult);
 }
 
 void AndroidBridge::OnLog(const std::string& /*text*/) {}
 
-void AndroidBridge::OnMistake(const std::string& /*text*/) {
-    if (!answered_) startFeedback(Wrong());
+void AndroidBridge::OnMistake(const std::string& text) {
+    if (turn.acceptWrong(text)) startFeedback(Wrong());
 }
 
 bool AndroidBridge::receiveMessage(std::string_view method, const std::string& text) {
@@ -100,16 +100,13 @@ void AndroidBridge::Load() {
 }
 
 void AndroidBridge::OnComplete() {
-    if (Label* shown = title.get()) shown->text = answer.writtenShown();
+    if (Label* shown = title.get()) shown->text = turn.answer.writtenShown();
     scaleTitle(1.0f, {});
 }
 
 Sequence AndroidBridge::Corect() {
     return Sequence()
-        .then([this] {
-            if (acordPunctaj) LoadingData::categorii.countAnsweredRight(categCorect);
-            playFeedback(correctSounds);
-        })
+        .then([this] { playFeedback(correctSounds); })
         .waitFor([this] { return clipSeconds() + kAfterSuccessClip; })
         .then([this] {
             speechButton.setActive(true);
@@ -119,25 +116,17 @@ Sequence AndroidBridge::Corect() {
 
 Sequence AndroidBridge::Wrong() {
     return Sequence()
-        .then([this] {
-            acordPunctaj = false;
-            playFeedback(errorSounds);
-        })
+        .then([this] { playFeedback(errorSounds); })
         .waitFor([this] { return clipSeconds() + kAfterErrorClip; })
         .then([this] { speechButton.setActive(true); });
 }
 
 void AndroidBridge::presentNext() {
     NrGenerator* items = generator.get();
-    if (items == nullptr) return;
-    PresentedItem presented = PresentedItem::drawNext(*items);
-    answer = std::move(presented.item);
-    categCorect = std::move(presented.category);
-    acordPunctaj = true;
-    answered_ = false;
+    if (items == nullptr || !turn.present(*items)) return;
     // A feedback ended before its last step would otherwise leave the button hidden.
     speechButton.setActive(true);
-    engine().speech().speak(answer.wordsAloud());
+    engine().speech().speak(turn.answer.wordsAloud());
 }
 
 void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
@@ -148,22 +137,19 @@ void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
 }
 
 bool AndroidBridge::examine(std::string_view recognized) {
-    const std::string expected = TextCase::toLower(answer.spoken);
+    const std::string expected = TextCase::toLower(turn.answer.spoken);
     Label* results = resultsTxt.get();
     bool matched = false;
     for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
         if (results != nullptr) results->text += alternative + "\n";
         if (TextCase::toLower(alternative).find(expected) != std::string::npos) {
-            matched = true;
+            matched = turn.acceptRight(alternative);
             break;
         }
     }
     // Once per result, not per alternative: a result of many alternatives is still read in one pass.
     if (results != nullptr) keepLatestLines(results->text, kKeptResultsBytes);
-    if (matched) {
-        answered_ = true;
-        startFeedback(Corect());
-    }
+    if (matched) startFeedback(Corect());
     return matched;
 }
 

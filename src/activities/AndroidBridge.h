@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/AndroidBridgeUtils.h"
-#include "content/ExerciseItem.h"
+#include "activities/ExerciseTurn.h"
 #include "content/NrGenerator.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/time/SequenceRunner.h"
@@ -52,9 +52,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     ComponentRef<SpeechButton> speechBtn;  // the one `speechButton` carries, found at the start
     ComponentRef<LevelFinisher> finisher;  // the summary that FinishLevel shows, if the screen has one
 
-    ExerciseItem answer;
-    std::string categCorect;  // empty for the error item, which no category counts
-    bool acordPunctaj = true;
+    ExerciseTurn turn;
 
     // Presents the first item.
     void start() override;
@@ -97,8 +95,6 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // What a feedback does at once: the halo off, a clip of `clips` played, the speech button hidden.
     void playFeedback(const std::vector<AudioClip>& clips);
     float clipSeconds() const;
-
-    bool answered_ = false;
 };
 
 }  // namespace numerale

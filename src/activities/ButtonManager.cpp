@@ -15,7 +15,7 @@ void ButtonManager::start() {
     if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
     setTitleText(titleText());
-    if (speaksItems()) Speak(answer.wordsAloud());
+    if (speaksItems()) Speak(turn.answer.wordsAloud());
     // At least one button, so that there is always a right one to pick.
     const int32_t buttons = std::max(1, LoadingData::nrOptions);
     for (int32_t i = 0; i < buttons; ++i) {
@@ -28,22 +28,23 @@ void ButtonManager::start() {
 }
 
 void ButtonManager::Generate() {
-    beginTurn();
-    if (speaksItems()) Speak(answer.wordsAloud());
+    if (!beginTurn()) return;
+    if (speaksItems()) Speak(turn.answer.wordsAloud());
     for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
     corect = pickRightButton();
     if (showsItems()) ShowAnswer();
     makeRightButton(corect);
 }
 
-void ButtonManager::beginTurn() {
+bool ButtonManager::beginTurn() {
+    if (!presentNextItem()) return false;
     folosite.clear();
     writtenInTurn_.clear();
     filledInTurn_.clear();
     fruitlessDrawsInTurn_ = 0;
-    presentNextItem();
-    folosite.insert(answer.wordsAloud());
-    writtenInTurn_.insert(answer.written);
+    folosite.insert(turn.answer.wordsAloud());
+    writtenInTurn_.insert(turn.answer.written);
+    return true;
 }
 
 // The first templates in order, then templates picked at random.
@@ -64,7 +65,9 @@ void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
     if (!found) return;
     if (grow) engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
     armButton(button, distractor.writtenShown(),
-              [button](ButtonManager& manager) { manager.WrongOnClick(button); });
+              [button, picked = distractor.written](ButtonManager& manager) {
+                  manager.WrongOnClick(button, picked);
+              });
     filledInTurn_.push_back(index);
 }
 
@@ -96,12 +99,13 @@ int32_t ButtonManager::pickRightButton() {
 void ButtonManager::makeRightButton(int32_t index) {
     const ObjectRef& button = butoane[static_cast<size_t>(index)];
     button.setActive(true);
-    armButton(button, answer.writtenShown(), [](ButtonManager& manager) { manager.CorectOnClick(); });
+    armButton(button, turn.answer.writtenShown(), [](ButtonManager& manager) { manager.CorectOnClick(); });
 }
 
 void ButtonManager::armButton(const ObjectRef& button, const std::string& text,
                               std::function<void(ButtonManager&)> handler) {
     setFirstLabelText(button, text);
+    button.setOpacity(1.0f);
     Button* clickable = button.getComponent<Button>();
     if (clickable == nullptr) return;
     clickable->interactable = true;
@@ -119,13 +123,13 @@ void ButtonManager::handleClicks(Button& clickable, std::function<void(ButtonMan
 }
 
 void ButtonManager::CorectOnClick() {
-    acceptRightAnswer();
-    Generate();
+    if (acceptRightAnswer(turn.answer.written)) Generate();
 }
 
-void ButtonManager::WrongOnClick(const ObjectRef& button) {
+void ButtonManager::WrongOnClick(const ObjectRef& button, const std::string& picked) {
+    if (!acceptWrongAnswer(picked)) return;
     if (Button* clickable = button.getComponent<Button>()) clickable->interactable = false;
-    acceptWrongAnswer();
+    button.setOpacity(kTriedOpacity);
 }
 
 void ButtonManager::remapReferences(ReferenceRemap& remap) {

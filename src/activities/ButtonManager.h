@@ -21,6 +21,8 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     // selection too small for the buttons would otherwise never complete a turn.
     static constexpr int32_t kFruitlessDrawsPerTurn = 200;
     static constexpr float kButtonGrowSeconds = 0.5f;
+    // A wrong button the learner tried is drawn faded, as well as disabled, until the next turn.
+    static constexpr float kTriedOpacity = 0.4f;
 
     // Set by the screen's data.
     std::vector<ObjectRef> buttonTemplates;
@@ -35,12 +37,14 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     // The next turn, on the same buttons.
     void Generate();
     void CorectOnClick();
-    void WrongOnClick(const ObjectRef& button);
+    // `picked` is the written form the button carries.
+    void WrongOnClick(const ObjectRef& button, const std::string& picked);
 
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
-    void beginTurn();
+    // The turn's item and the sets of what its buttons may carry; false once the level is over.
+    bool beginTurn();
     ObjectRef makeButton(int32_t index);
     // Labels the button with a distractor and makes it a wrong answer; a button that the turn's draws could
     // not fill is hidden for this turn.

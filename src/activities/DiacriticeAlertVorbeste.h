@@ -10,7 +10,7 @@ namespace numerale {
 class DiacriticeAlertVorbeste : public ComponentOf<DiacriticeAlertVorbeste, AlertPanel> {
   public:
     static constexpr std::string_view kMessage =
-        "Această activitate are nevoie de microfon pentru a funcționa corect. \n Te rugăm să ne acorzi "
+        "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
         "permisiunea!";
     static constexpr std::string_view kButtonCaption = "Am înțeles";
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "activities/PresentedItem.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
@@ -15,24 +14,21 @@ void ExerciseActivity::ShowAnswer() {
     replaceTitleText([this] { return titleText(); });
 }
 
-void ExerciseActivity::Repeat() { Speak(answer.wordsAloud()); }
+void ExerciseActivity::Repeat() { Speak(turn.answer.wordsAloud()); }
 
 void ExerciseActivity::Speak(std::string_view text) {
     engine().speech().initialise("ro-RO");
     engine().speech().speak(text);
 }
 
-void ExerciseActivity::presentNextItem() {
+bool ExerciseActivity::presentNextItem() {
     // The screen's data always gives the activity its generator.
-    PresentedItem presented = PresentedItem::drawNext(*generator.get());
-    answer = std::move(presented.item);
-    categCorect = std::move(presented.category);
-    acordPunctaj = true;
+    return turn.present(*generator.get());
 }
 
 std::string ExerciseActivity::titleText() const {
-    const std::string shown = NumberFormat::groupDigits(answer.words);
-    return categCorect == CategoryKeys::romane ? shown + " roman" : shown;
+    const std::string shown = NumberFormat::groupDigits(turn.answer.words);
+    return turn.categCorect == CategoryKeys::romane ? shown + " roman" : shown;
 }
 
 void ExerciseActivity::setTitleText(const std::string& text) {
@@ -73,16 +69,21 @@ bool ExerciseActivity::showsItems() {
     return LoadingData::mode == Mode::Read || LoadingData::mode == Mode::Both;
 }
 
-void ExerciseActivity::acceptRightAnswer() {
-    if (acordPunctaj) LoadingData::categorii.countAnsweredRight(categCorect);
+bool ExerciseActivity::acceptRightAnswer(std::string_view given) {
+    if (!turn.acceptRight(given)) return false;
     playOnce(correctSound);
     if (LoadingData::mode == Mode::Audio) shrinkTitle();
+    return true;
 }
 
-void ExerciseActivity::acceptWrongAnswer() {
-    acordPunctaj = false;
-    if (LivesController* lives = livesController.get()) lives->loseLife();
+bool ExerciseActivity::acceptWrongAnswer(std::string_view given) {
+    if (!turn.acceptWrong(given)) return false;
+    if (LivesController* lives = livesController.get()) {
+        lives->loseLife();
+        if (!lives->hasLivesLeft()) turn.endLevel();
+    }
     playOnce(wrongSound);
+    return true;
 }
 
 void ExerciseActivity::playOnce(const AudioClip& clip) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/ExerciseItem.h"
+#include "activities/ExerciseTurn.h"
 #include "content/NrGenerator.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/services/AudioClip.h"
@@ -16,6 +16,8 @@ namespace numerale {
 
 // What the understanding and the writing activities share: an item presented by mode (spoken, shown as the
 // title, or both), scored when answered right with no wrong answer before, a life lost for each wrong one.
+// The item is the activity's turn; the title is written from it and never read back. The loss of the last
+// life ends the level: from then on nothing on the screen can be answered.
 class ExerciseActivity : public Component {
   public:
     static constexpr float kTitleSeconds = 0.3f;
@@ -31,9 +33,7 @@ class ExerciseActivity : public Component {
     ObjectRef textButton;
     ObjectRef soundButton;
 
-    bool acordPunctaj = true;
-    std::string categCorect;
-    ExerciseItem answer;
+    ExerciseTurn turn;
 
     // Shrinks the title, shows the current item's words on it and grows it again.
     void ShowAnswer();
@@ -45,8 +45,9 @@ class ExerciseActivity : public Component {
     void remapReferences(ReferenceRemap& remap) override;
 
   protected:
-    // The next item: counted in the level and in its category, with a new chance to score.
-    void presentNextItem();
+    // The next item: counted in the level and in its category, with a new chance to score. False once the
+    // level is over.
+    bool presentNextItem();
     // The item's words as the title shows them: a Roman numeral's words are followed by " roman".
     std::string titleText() const;
     void setTitleText(const std::string& text);
@@ -59,12 +60,13 @@ class ExerciseActivity : public Component {
     static bool speaksItems();
     static bool showsItems();
 
-    // A right answer: scores the item if no wrong answer came before it, plays the success sound and, in
-    // Audio mode, shrinks the title; the caller presents the next item.
-    void acceptRightAnswer();
-    // A wrong answer: the item no longer scores, a life goes (the last builds the summary), then the error
-    // sound plays.
-    void acceptWrongAnswer();
+    // A right answer, `given` by the learner: scores the item if no wrong answer came before it, plays the
+    // success sound and, in Audio mode, shrinks the title; the caller presents the next item. False, and
+    // nothing happens, when the turn takes no answer.
+    bool acceptRightAnswer(std::string_view given);
+    // A wrong answer: the item no longer scores, a life goes (the last builds the summary and ends the
+    // level), then the error sound plays. False, and nothing happens, when the turn takes no answer.
+    bool acceptWrongAnswer(std::string_view given);
 
   private:
     void playOnce(const AudioClip& clip);

@@ -6,8 +6,9 @@
 
 namespace numerale {
 
-// Shows the permission dialog for as long as the microphone permission is missing; once it is granted the
-// dialog goes and the check stops for the rest of the screen's life.
+// Shows the permission dialog for as long as the microphone permission is missing, unless the learner put it
+// aside; once the permission is granted the dialog goes and the check stops for the rest of the screen's
+// life.
 class MicrophoneTest : public ComponentOf<MicrophoneTest> {
   public:
     static constexpr std::string_view kMicrophonePermission = "android.permission.RECORD_AUDIO";
@@ -19,11 +20,16 @@ class MicrophoneTest : public ComponentOf<MicrophoneTest> {
 
     // Asks the learner; the answer is seen by the check of a later frame.
     void CerePermisiunea();
+    // The learner goes on without the microphone for now: the dialog closes (with its alert's animation, if
+    // it is one) and is not shown again on this screen.
+    void Later();
 
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
     void checkPermission();
+
+    bool putAside_ = false;
 };
 
 }  // namespace numerale

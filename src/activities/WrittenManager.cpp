@@ -42,16 +42,20 @@ void WrittenManager::start() {
     showTextButtonAndShrinkSoundButton();
     presentNextItem();
     setTitleText(titleText());
-    if (speaksItems()) Speak(answer.wordsAloud());
+    if (speaksItems()) Speak(turn.answer.wordsAloud());
     if (showsItems()) growTitle();
 }
 
-void WrittenManager::AddString(std::string_view part) { setTyped(typed() + std::string(part)); }
+void WrittenManager::AddString(std::string_view part) {
+    if (turn.takesAnswers()) showTyped(turn.given + std::string(part));
+}
 
-void WrittenManager::Erase() { setTyped(""); }
+void WrittenManager::Erase() {
+    if (turn.takesAnswers()) showTyped("");
+}
 
 void WrittenManager::CheckAnswer() {
-    if (isRightAnswer(categCorect, typed(), answer.written)) {
+    if (isRightAnswer(turn.categCorect, turn.given, turn.answer.written)) {
         CorectOnClick();
     } else {
         Wrong();
@@ -82,14 +86,17 @@ void WrittenManager::ChangeLayout() {
     if (!roman) CheckLayout();
 }
 
+// Once seen, the answer cannot be given at the first try: the item no longer scores, and costs no life.
 void WrittenManager::ShowHint() {
-    replaceTitleText([this] { return answer.writtenShown(); });
+    if (!turn.takesAnswers()) return;
+    turn.forfeit();
+    replaceTitleText([this] { return turn.answer.writtenShown(); });
 }
 
 void WrittenManager::Generate() {
-    Erase();
-    presentNextItem();
-    if (speaksItems()) Speak(answer.wordsAloud());
+    if (!presentNextItem()) return;
+    showTyped("");
+    if (speaksItems()) Speak(turn.answer.wordsAloud());
     if (showsItems()) ShowAnswer();
 }
 
@@ -100,20 +107,15 @@ void WrittenManager::CheckLayout() {
     romane.setActive(isSelected(CategoryKeys::romane));
 }
 
-void WrittenManager::Wrong() { acceptWrongAnswer(); }
+void WrittenManager::Wrong() { acceptWrongAnswer(turn.given); }
 
 void WrittenManager::CorectOnClick() {
-    acceptRightAnswer();
-    Generate();
+    if (acceptRightAnswer(turn.given)) Generate();
 }
 
-std::string WrittenManager::typed() const {
-    const Label* shown = input.get();
-    return shown ? shown->text : std::string();
-}
-
-void WrittenManager::setTyped(const std::string& text) {
-    if (Label* shown = input.get()) shown->text = text;
+void WrittenManager::showTyped(std::string text) {
+    turn.given = std::move(text);
+    if (Label* shown = input.get()) shown->text = NumberFormat::groupDigits(turn.given);
 }
 
 void WrittenManager::setActive(const std::vector<ObjectRef>& objects, bool active) {

@@ -46,8 +46,8 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
-    std::string typed() const;
-    void setTyped(const std::string& text);
+    // What the learner has typed so far is the turn's `given`; the label shows it, its long numbers grouped.
+    void showTyped(std::string text);
     static void setActive(const std::vector<ObjectRef>& objects, bool active);
 };
 

@@ -7,6 +7,12 @@ void CategoryMap::clear() {
     freedPlaces_.clear();
 }
 
+void CategoryMap::clearScores() {
+    for (const auto& entry : places_) {
+        if (entry) entry->record = Categorie(0, 0);
+    }
+}
+
 bool CategoryMap::add(std::string_view key, Categorie record) {
     if (contains(key)) return false;
     auto entry = std::make_unique<Entry>(Entry{std::string(key), record});

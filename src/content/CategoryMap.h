@@ -18,6 +18,8 @@ namespace numerale {
 class CategoryMap {
   public:
     void clear();
+    // Every record back to 0/0; the keys and their order stay.
+    void clearScores();
     // Refused (false) when the key is present: the present entry keeps its scores.
     bool add(std::string_view key, Categorie record);
     bool remove(std::string_view key);

@@ -64,7 +64,11 @@ void LevelFinisher::appendCategoryRows() {
     }
 }
 
-void LevelFinisher::Refresh() { engine().loadScreen(engine().currentScreenIndex()); }
+// A new level of the same categories: its summary covers that level, like its time and item count.
+void LevelFinisher::Refresh() {
+    LoadingData::categorii.clearScores();
+    engine().loadScreen(engine().currentScreenIndex());
+}
 
 std::string LevelFinisher::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 

@@ -24,7 +24,8 @@ class LevelFinisher : public ComponentOf<LevelFinisher> {
     ComponentRef<Label> timpMediu;
 
     void LevelFinished();
-    // Restarts the level: the current screen again, by its index, without covering it first.
+    // Restarts the level: the current screen again, by its index, without covering it first, with every
+    // category's score back to 0/0.
     void Refresh();
 
     // The last two characters of "0" followed by the digits of a: 7 gives "07", 123 gives "23".

@@ -27,6 +27,7 @@ class LivesController : public ComponentOf<LivesController> {
     void start() override;
     void loseLife();
     void addLife();
+    bool hasLivesLeft() const { return indexer >= 0; }
 
     void remapReferences(ReferenceRemap& remap) override;
 };

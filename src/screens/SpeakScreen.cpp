@@ -50,7 +50,7 @@ void addPermissionDialog(const ObjectRef& canvas) {
                                     Theme::kSpeak, parts::calling(test, &MicrophoneTest::CerePermisiunea)),
                      "");
     kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
-                parts::calling<AlertPanel>(alert, &AlertPanel::Close));
+                parts::calling(test, &MicrophoneTest::Later));
 }
 
 }  // namespace

@@ -48,16 +48,17 @@ void SFXController::UpdateMusic() {
     if (music != nullptr && !music->isPlaying()) music->play();
 }
 
-// The first screen's canvas is met twice, when this object is created and when its screen is announced;
-// its buttons click once all the same.
+// Every button of the canvas, hidden ones and templates included, clicks: the click is bound as the
+// screen's data binds a handler, so that it stays through the run-time handlers an activity replaces each
+// turn and travels with every copy of a template. The first screen's canvas is met twice, when this object is
+// created and when its screen is announced; its buttons click once all the same.
 void SFXController::addClicksToCanvas() {
     const ObjectRef current = engine().find("Canvas");
     if (current == canvas) return;
     canvas = current;
-    const ComponentRef<AudioSource> click = object().getComponent<AudioSource>();
-    for (Button* button : canvas.componentsInChildren<Button>()) {
-        button->onClick.addListener([click] {
-            if (AudioSource* source = click.get()) source->play();
+    for (Button* button : canvas.componentsInChildren<Button>(true)) {
+        button->onClick.bind(object(), [](ObjectRef sound) {
+            if (AudioSource* source = sound.getComponent<AudioSource>()) source->play();
         });
     }
 }

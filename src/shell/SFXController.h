@@ -35,7 +35,7 @@ class SFXController : public ComponentOf<SFXController> {
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
-    // Adds the click to the buttons shown under the current screen's "Canvas", once per canvas.
+    // Adds the click to the buttons under the current screen's "Canvas", once per canvas.
     void addClicksToCanvas();
 
     static inline SFXController* instance_ = nullptr;

@@ -33,11 +33,11 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().maxim, 1);
     EXPECT_EQ(numere().curent, 0);
-    EXPECT_EQ(bridge().categCorect, "Numere");
-    EXPECT_TRUE(bridge().acordPunctaj);
-    EXPECT_EQ(fixture.text("Title"), bridge().answer.written);
+    EXPECT_EQ(bridge().turn.categCorect, "Numere");
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(fixture.text("Title"), bridge().turn.answer.written);
     // Spoken in lower case: some voices spell a word in capitals letter by letter.
-    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().answer.wordsAloud()));
+    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().turn.answer.wordsAloud()));
     fixture.advance(AndroidBridge::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
     EXPECT_TRUE(speechButton.activeSelf());
@@ -69,7 +69,7 @@ class Matching : public SpeakingScreen, public ::testing::WithParamInterface<Mat
 
 TEST_P(Matching, ComparesLowerCasedTextsByContainment) {
     open();
-    bridge().answer.spoken = GetParam().spoken;
+    bridge().turn.answer.spoken = GetParam().spoken;
     send("onPartialResults", GetParam().recognized);
     EXPECT_EQ(numere().curent, GetParam().matches ? 1 : 0);
     EXPECT_EQ(speechButton.activeSelf(), !GetParam().matches);
@@ -92,7 +92,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     send("OnResult", "7~șapte");
     EXPECT_EQ(fixture.text("Results"), "7\nșapte\n");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge().acordPunctaj);
+    EXPECT_FALSE(bridge().turn.acordPunctaj);
     EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
     EXPECT_FALSE(speechButton.activeSelf());
 
@@ -101,7 +101,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     fixture.advance(0.1);
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(bridge().answer.spoken, "opt");
+    EXPECT_EQ(bridge().turn.answer.spoken, "opt");
 
     // A later match moves on without scoring.
     send("OnResult", "opt");
@@ -110,7 +110,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_EQ(numere().maxim, 2);
     EXPECT_EQ(numere().curent, 0);
-    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_THAT(hostCalls(), IsEmpty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing
     EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
     send("OnLog", "RmsChanged~opt");
     EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
-    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_EQ(numere().curent, 0);
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_THAT(clipsPlayed(), IsEmpty());
@@ -163,7 +163,7 @@ TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfIt
     for (int i = 0; i < 500'000; ++i) huge += "ș";  // a megabyte, no separator
     send("OnResult", huge);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge().acordPunctaj);
+    EXPECT_FALSE(bridge().turn.acordPunctaj);
     const std::string results = fixture.text("Results");
     EXPECT_TRUE(Utf8::isValid(results)) << "cut between two letters";
     EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
@@ -202,13 +202,13 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
     EXPECT_EQ(numere().curent, 1);
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started", "Loaded"));
     // The new item's words are spoken at once, while the title shrinks with the old written form.
-    EXPECT_EQ(fixture.speech().spoken().back(), bridge().answer.wordsAloud());
+    EXPECT_EQ(fixture.speech().spoken().back(), bridge().turn.answer.wordsAloud());
 }
 
 TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFailure) {
     open();
     send("OnMistake", "ERROR_NO_MATCH~opt");
-    EXPECT_FALSE(bridge().acordPunctaj);
+    EXPECT_FALSE(bridge().turn.acordPunctaj);
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_EQ(fixture.text("Results"), "");
     fixture.advance(1.0);
@@ -258,7 +258,7 @@ TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
 
     EXPECT_EQ(fixture.text("Results"), results);
     EXPECT_EQ(numere().curent, 1);
-    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_EQ(clipsPlayed().size(), 1u);
     fixture.advance(kSuccessWait - 0.5);
@@ -284,7 +284,7 @@ TEST_F(Feedback, TheNextItemTakesResultsAgain) {
     answerIs(3);
     send("OnResult", "patru");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge().acordPunctaj);
+    EXPECT_FALSE(bridge().turn.acordPunctaj);
 }
 
 using Controls = SpeakingScreen;
@@ -311,20 +311,20 @@ TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
 
 TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitleTurns) {
     open();
-    bridge().answer = NrGenerator::wholeNumberItem(21, Dificultate::Medium);
-    bridge().acordPunctaj = true;
+    bridge().turn.answer = NrGenerator::wholeNumberItem(21, Dificultate::Medium);
+    bridge().turn.acordPunctaj = true;
     bridge().ShowAnswer();
     EXPECT_EQ(fixture.text("HintText"), "Douăzeci și unu");
     fixture.advance(0.25);
     EXPECT_NEAR(hintPanel.scale().x, 0.5f, 0.05f);
     fixture.advance(0.3);
     EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
-    EXPECT_TRUE(bridge().acordPunctaj);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
 
     bridge().Next();
     fixture.advance(AndroidBridge::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{0, 0, 0}));
-    EXPECT_EQ(fixture.text("Title"), bridge().answer.written);
+    EXPECT_EQ(fixture.text("Title"), bridge().turn.answer.written);
     EXPECT_NEAR(hintPanel.scale().x, 0.4f, 0.05f);
     fixture.advance(AndroidBridge::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
@@ -384,7 +384,7 @@ TEST_F(ErrorItem, IsShownSpokenAndAnsweredLikeAnyItemAndCountedInNoCategory) {
     open();
     EXPECT_EQ(fixture.text("Title"), "Eroare");
     EXPECT_THAT(fixture.speech().spoken(), ElementsAre("eroare"));
-    EXPECT_EQ(bridge().categCorect, "");
+    EXPECT_EQ(bridge().turn.categCorect, "");
     send("OnResult", "o eroare");
     fixture.advance(kSuccessWait);
     EXPECT_EQ(LoadingData::nrItemi, 2);

@@ -118,17 +118,17 @@ TEST_F(ButtonManagerTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRandomAndSh
     }
     const std::vector<std::string> labels = shownLabels();
     EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 5u);
-    EXPECT_EQ(labelOf(rightButton()), buttons.answer.written);
+    EXPECT_EQ(labelOf(rightButton()), buttons.turn.answer.written);
     EXPECT_THAT(buttons.folosite, SizeIs(6));  // the item and a distractor for each button
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(score("Numere").maxim, 1);
-    EXPECT_EQ(titleText(), buttons.answer.words);
+    EXPECT_EQ(titleText(), buttons.turn.answer.words);
     EXPECT_THAT(fixture.logLines(), Contains(std::to_string(buttons.corect)));
     // Initialised before the utterance, with the locale.
     ASSERT_THAT(fixture.speech().calls(), SizeIs(2));
     EXPECT_EQ(fixture.speech().calls()[0].what, "initialise");
     EXPECT_EQ(fixture.speech().calls()[0].text, "ro-RO");
-    EXPECT_THAT(spoken(), ElementsAre(buttons.answer.wordsAloud()));
+    EXPECT_THAT(spoken(), ElementsAre(buttons.turn.answer.wordsAloud()));
 }
 
 struct ModeCase {
@@ -153,14 +153,14 @@ TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     EXPECT_EQ(fixture.object("SoundButton").scale(),
               (Vec3{mode.soundButtonScale, mode.soundButtonScale, mode.soundButtonScale == 1 ? 1.0f : 0.0f}));
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterStart);
-    const std::string firstWords = manager().answer.words;
+    const std::string firstWords = manager().turn.answer.words;
 
     fixture.click(rightButton());
     fixture.advance(0.7);  // the title's shrink and regrowth
     EXPECT_EQ(spoken().size(), mode.spoken ? 2u : 0u);
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterRightPick);
     // In Audio mode a new turn leaves the title as it was; otherwise it shows the new item.
-    EXPECT_EQ(titleText(), mode.mode == Mode::Audio ? firstWords : manager().answer.words);
+    EXPECT_EQ(titleText(), mode.mode == Mode::Audio ? firstWords : manager().turn.answer.words);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
@@ -171,10 +171,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
 TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
     select({"Romane"});
     startLevel(Mode::Both);
-    EXPECT_EQ(titleText(), manager().answer.words + " roman");
-    EXPECT_THAT(spoken(), ElementsAre(manager().answer.wordsAloud()));
+    EXPECT_EQ(titleText(), manager().turn.answer.words + " roman");
+    EXPECT_THAT(spoken(), ElementsAre(manager().turn.answer.wordsAloud()));
     manager().Repeat();
-    EXPECT_EQ(spoken().back(), manager().answer.wordsAloud());
+    EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
 
 TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle) {
@@ -186,7 +186,7 @@ TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle
     fixture.click(rightButton());
     ASSERT_EQ(titleText(), shownWords);  // the title still holds the earlier item
     manager().Repeat();
-    EXPECT_EQ(spoken().back(), manager().answer.wordsAloud());
+    EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
 
 TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUntilTheNextTurn) {
@@ -261,7 +261,7 @@ TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {
     fixture.step();
     manager().CorectOnClick();  // a new item while the title shrinks
     fixture.advance(0.7);
-    EXPECT_EQ(titleText(), manager().answer.words);
+    EXPECT_EQ(titleText(), manager().turn.answer.words);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
 }
 
@@ -288,7 +288,7 @@ TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
         ASSERT_GE(labels.size(), pool.fewestShown);
         EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
         EXPECT_TRUE(rightButton().activeSelf());
-        EXPECT_EQ(labelOf(rightButton()), manager().answer.written);
+        EXPECT_EQ(labelOf(rightButton()), manager().turn.answer.written);
         EXPECT_EQ(manager().folosite.size(),
                   labels.size() + 1);  // the right button's distractor is overwritten
         manager().CorectOnClick();
@@ -321,7 +321,7 @@ TEST_F(ButtonManagerTest, ZeroAndZeroAreNeverBothShownThoughTheirWordsDiffer) {
 
 TEST_F(ButtonManagerTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsNothing) {
     startLevel(Mode::Both, 4);
-    EXPECT_EQ(manager().answer.written, "Eroare");
+    EXPECT_EQ(manager().turn.answer.written, "Eroare");
     EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));
     fixture.click(rightButton());
     EXPECT_EQ(LoadingData::categorii.count(), 0);

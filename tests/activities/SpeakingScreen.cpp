@@ -73,7 +73,7 @@ AndroidBridge& SpeakingScreen::bridge() {
 }
 
 void SpeakingScreen::answerIs(int32_t n) {
-    bridge().answer = NrGenerator::wholeNumberItem(n, Dificultate::Easy);
+    bridge().turn.answer = NrGenerator::wholeNumberItem(n, Dificultate::Easy);
 }
 
 void SpeakingScreen::send(const std::string& method, const std::string& text) {

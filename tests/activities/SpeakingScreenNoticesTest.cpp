@@ -66,6 +66,21 @@ TEST_F(SpeakingScreenNotices, TheDialogStaysUntilThePermissionIsGrantedThenTheCh
     EXPECT_FALSE(dialog.activeSelf());
 }
 
+TEST_F(SpeakingScreenNotices, PutAsideTheDialogClosesAndStaysClosedWhileThePermissionIsMissing) {
+    open();
+    alert.setParent(dialog);
+    dialog.addComponent<DiacriticeAlertVorbeste>();
+    check()->Later();
+    fixture.advance(AlertPanel::kCloseSeconds + 0.1);
+    EXPECT_FALSE(dialog.activeSelf());
+    fixture.step(5);
+    EXPECT_FALSE(dialog.activeSelf()) << "not shown again, not even at scale 0";
+    ASSERT_NE(check(), nullptr);
+    fixture.device().grant(kMicrophone);
+    fixture.step();
+    EXPECT_EQ(check(), nullptr);
+}
+
 TEST_F(SpeakingScreenNotices, WithThePermissionAlreadyGrantedTheDialogNeverShows) {
     fixture.device().grant(kMicrophone);
     open();
@@ -76,7 +91,7 @@ TEST_F(SpeakingScreenNotices, WithThePermissionAlreadyGrantedTheDialogNeverShows
 TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClosesWithABounce) {
     open();
     EXPECT_EQ(fixture.text("Msg"),
-              "Această activitate are nevoie de microfon pentru a funcționa corect. \n Te rugăm să ne acorzi "
+              "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
               "permisiunea!");
     EXPECT_EQ(fixture.text("Btn"), "Am înțeles");
 

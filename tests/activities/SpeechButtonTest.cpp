@@ -42,7 +42,7 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
         std::function<void()> letGo;
     };
     const Case cases[] = {
-        {"button hidden by a match", [this] { send("onPartialResults", bridge().answer.spoken); }},
+        {"button hidden by a match", [this] { send("onPartialResults", bridge().turn.answer.spoken); }},
         {"button hidden by a mistake", [this] { send("OnMistake", ""); }},
         {"pointer cancelled",
          [this] {

@@ -109,7 +109,7 @@ TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) 
     EXPECT_FALSE(shown("Switch"));
     EXPECT_TRUE(shown("RomanKeys"));
     EXPECT_FALSE(shown("Normal"));
-    EXPECT_EQ(fixture.text("Title"), manager().answer.words + " roman");
+    EXPECT_EQ(fixture.text("Title"), manager().turn.answer.words + " roman");
 }
 
 TEST_F(WrittenManagerTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
@@ -188,12 +188,12 @@ TEST_F(WrittenManagerTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) 
     EXPECT_EQ(typed(), "xy");
     manager().CheckAnswer();
     EXPECT_EQ(livesLeft(), 3);
-    type(manager().answer.written);
+    type(manager().turn.answer.written);
     manager().CheckAnswer();
     EXPECT_EQ(score("Numere").curent, 0);
     EXPECT_EQ(score("Numere").maxim, 2);
     EXPECT_EQ(typed(), "");  // a new item empties it
-    type(manager().answer.written);
+    type(manager().turn.answer.written);
     manager().CheckAnswer();
     EXPECT_EQ(score("Numere").curent, 1);
     EXPECT_EQ(LoadingData::nrItemi, 3);
@@ -205,32 +205,34 @@ TEST_F(WrittenManagerTest, AnEmptyAnswerIsWrong) {
     EXPECT_EQ(livesLeft(), 4);
 }
 
-TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndCostsNothing) {
+TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresButCostsNoLife) {
     startLevel({"Ore"});
     fixture.advance(0.5);
     manager().ShowHint();
     fixture.advance(0.7);
-    EXPECT_EQ(fixture.text("Title"), manager().answer.written);
+    EXPECT_EQ(fixture.text("Title"), manager().turn.answer.written);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
     type(fixture.text("Title"));
     manager().CheckAnswer();
-    EXPECT_EQ(score("Ore").curent, 1);
+    EXPECT_EQ(score("Ore").maxim, 2);
+    EXPECT_EQ(score("Ore").curent, 0);
     EXPECT_EQ(livesLeft(), 5);
+    EXPECT_TRUE(manager().turn.acordPunctaj);  // the next item scores again
 }
 
 TEST_F(WrittenManagerTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) {
     startLevel({"Numere"}, Mode::Audio);
-    type(manager().answer.written);
+    type(manager().turn.answer.written);
     manager().CheckAnswer();
     manager().Repeat();
-    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.wordsAloud());
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
 
     LoadingData::resetToInitialValues();
     startLevel({"Numere"}, Mode::Read);
     manager().ShowHint();
     fixture.advance(0.7);
     manager().Repeat();
-    EXPECT_EQ(fixture.speech().spoken().back(), manager().answer.wordsAloud());
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
 }
 
 TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
@@ -248,7 +250,7 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
 
 TEST_F(WrittenManagerTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {
     startLevel({});
-    EXPECT_EQ(manager().answer.written, "Eroare");
+    EXPECT_EQ(manager().turn.answer.written, "Eroare");
     type("Eroare");
     manager().CheckAnswer();
     EXPECT_EQ(LoadingData::categorii.count(), 0);

@@ -305,7 +305,8 @@ TEST_F(LevelSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
     EXPECT_THAT(starsOn(), ElementsAre(true, true, true));
 }
 
-TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndKeepsTheScores) {
+TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredAnew) {
+    LoadingData::categorii.add("Ore", Categorie(3, 4));
     LoadingData::categorii.add("Numere", Categorie(1, 2));
     startLevel(2);
     lives().loseLife();
@@ -317,7 +318,11 @@ TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndKeepsTheScores) {
     EXPECT_EQ(lives().indexer, 1);
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: ");
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0}));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 2);
+    // The new level's summary covers that level alone: the same categories, in the same order, from 0/0.
+    EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Ore", "Numere"));
+    EXPECT_EQ(LoadingData::categorii.find("Ore")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Ore")->curent, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
     EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
 }
 

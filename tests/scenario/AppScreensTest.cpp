@@ -46,7 +46,8 @@ class AppScreensTest : public ::testing::Test {
     }
     std::string screen() { return fixture.engine().currentScreenName(); }
     // From the first screen into the set-up of `activity`, then into the level with `categories`.
-    void startLevel(std::string_view activityCard, std::initializer_list<const char*> categories, int32_t lives = 5) {
+    void startLevel(std::string_view activityCard, std::initializer_list<const char*> categories,
+                    int32_t lives = 5) {
         tap(activityCard);
         ASSERT_EQ(screen(), "MainMenu");
         for (const char* category : categories) tap(category);
@@ -107,8 +108,8 @@ TEST_F(AppScreensTest, ALevelOfWritingIsTypedOnTheKeyboard) {
     startLevel("Scrie", {});
     ASSERT_EQ(screen(), "scrie");
     WrittenManager& manager = *fixture.object("WrittenManager").getComponent<WrittenManager>();
-    for (const char c : manager.answer.written) tap("Key " + std::string(1, c));
-    EXPECT_EQ(fixture.text("Typed"), manager.answer.written);
+    for (const char c : manager.turn.answer.written) tap("Key " + std::string(1, c));
+    EXPECT_EQ(fixture.text("Typed"), manager.turn.answer.written);
     tap("Check");
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
     EXPECT_EQ(fixture.text("Typed"), "");
@@ -126,7 +127,7 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     startLevel("Vorbeste", {});
     ASSERT_EQ(screen(), "vorbeste");
     AndroidBridge& bridge = *fixture.object("AndroidBridge").getComponent<AndroidBridge>();
-    fixture.engine().deliverHostMessage("AndroidBridge", "OnResult", "nimic~" + bridge.answer.spoken);
+    fixture.engine().deliverHostMessage("AndroidBridge", "OnResult", "nimic~" + bridge.turn.answer.spoken);
     fixture.advance(3.0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
     EXPECT_EQ(LoadingData::nrItemi, 2);

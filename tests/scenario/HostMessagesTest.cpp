@@ -106,7 +106,7 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWa
     app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult", huge);
     app.frame();
     EXPECT_THAT(app.hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge.acordPunctaj);
+    EXPECT_FALSE(bridge.turn.acordPunctaj);
     const std::string& heard = app.engine().find("Results").getComponent<Label>()->text;
     EXPECT_LE(heard.size(), AndroidBridge::kKeptResultsBytes);
     EXPECT_THAT(heard, ::testing::EndsWith("\năĂ\n"));
@@ -114,7 +114,7 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWa
     // The item stays; a huge result that holds its spoken form moves on, without a point.
     app.wait(1.5);
     app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult",
-             hugeResult(1000) + "~" + bridge.answer.spoken);
+             hugeResult(1000) + "~" + bridge.turn.answer.spoken);
     app.frame();
     app.wait(1.5);
     EXPECT_EQ(LoadingData::nrItemi, 2);

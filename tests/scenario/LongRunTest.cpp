@@ -60,7 +60,7 @@ class Tally {
     }
     void answerWrong() { failed_ = true; }
     void startLevel() { levelItems_ = 0; }
-    // The set-up screen clears the scores.
+    // The set-up screen and a restart clear the scores.
     void clear() { scores_.clear(); }
 
     int32_t levelItems() const { return levelItems_; }
@@ -358,7 +358,7 @@ void LongRun::understandTurn() {
     if (wrong.empty() || choose.chance(0.6f)) {
         app.tap(manager.butoane[static_cast<size_t>(manager.corect)]);
         tally.answerRight();
-        tally.present(manager.categCorect);
+        tally.present(manager.turn.categCorect);
     } else {
         app.tap(choose.pick(wrong));
         tally.answerWrong();
@@ -376,7 +376,7 @@ void LongRun::writeTurn() {
     app.tap(keys);
     if (typed.right) {
         tally.answerRight();
-        tally.present(manager.categCorect);
+        tally.present(manager.turn.categCorect);
     } else {
         tally.answerWrong();
         --lives;
@@ -386,8 +386,8 @@ void LongRun::writeTurn() {
 // The written form, another form the check accepts, or a wrong answer: the written form with a key more,
 // or nothing.
 LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
-    const std::string& written = manager.answer.written;
-    const std::string& category = manager.categCorect;
+    const std::string& written = manager.turn.answer.written;
+    const std::string& category = manager.turn.categCorect;
     const int32_t kind = choose.below(10);
     if (kind < 5) return {written, true};
     if (kind < 7) {
@@ -405,7 +405,8 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
 
 void LongRun::speakTurn() {
     AndroidBridge& bridge = *app.engine().find("AndroidBridge").getComponent<AndroidBridge>();
-    ASSERT_TRUE(hasLatinLetter(bridge.answer.spoken)) << "no noise could match " << bridge.answer.spoken;
+    ASSERT_TRUE(hasLatinLetter(bridge.turn.answer.spoken))
+        << "no noise could match " << bridge.turn.answer.spoken;
     if (choose.chance(0.3f)) {
         app.hold("SpeechButton", 0.2);
         EXPECT_EQ(app.hostCalls(), (std::vector<std::string>{"StartListening", "StopListening"}));
@@ -417,13 +418,13 @@ void LongRun::speakTurn() {
         const bool failing = kind == 3 || kind == 4;
         if (kind <= 3) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, kind <= 1 ? "onPartialResults" : "OnResult",
-                     recognised(choose, bridge.answer.spoken, matching));
+                     recognised(choose, bridge.turn.answer.spoken, matching));
         } else if (kind == 4) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnMistake", noise(choose));
         } else if (kind == 5) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog", recognised(choose, "unu", true));
         } else {
-            app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onresult", bridge.answer.spoken);
+            app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onresult", bridge.turn.answer.spoken);
         }
         if (!answered && matching) tally.answerRight();
         if (!answered && failing) tally.answerWrong();
@@ -431,11 +432,11 @@ void LongRun::speakTurn() {
         if (choose.chance(0.5f)) app.frame();  // one a frame, or several in one
     }
     app.wait(kFeedbackPasses, 0.1f);
-    if (answered) tally.present(bridge.categCorect);
+    if (answered) tally.present(bridge.turn.categCorect);
     app.forgetRecordings();
     if (choose.chance(0.08f)) {
         app.tap("Next");
-        tally.present(bridge.categCorect);
+        tally.present(bridge.turn.categCorect);
     }
 }
 
@@ -445,7 +446,10 @@ void LongRun::extras() {
                    : std::vector<std::string>{"Repeat", "ShowWords", "Hint", "Layout"};
     if (!choose.chance(0.15f)) return;
     const std::string& control = choose.pick(controls);
-    if (app.drawn(control)) app.tap(control);
+    if (!app.drawn(control)) return;
+    app.tap(control);
+    // An item whose answer was shown no longer scores at the first try.
+    if (control == "Hint") tally.answerWrong();
 }
 
 bool LongRun::afterSummary() {
@@ -463,6 +467,7 @@ bool LongRun::afterSummary() {
         app.tap("Restart");
         app.wait(AppSession::kTransitionSeconds);
         EXPECT_EQ(app.screen(), param().scene);
+        tally.clear();  // the new level is scored on its own
         levelStarted();
         return true;
     }
@@ -473,10 +478,10 @@ bool LongRun::afterSummary() {
 
 std::string LongRun::currentCategory() {
     Engine& engine = app.engine();
-    if (speaking()) return engine.find("AndroidBridge").getComponent<AndroidBridge>()->categCorect;
+    if (speaking()) return engine.find("AndroidBridge").getComponent<AndroidBridge>()->turn.categCorect;
     if (param().scene == SceneNames::scrie)
-        return engine.find("WrittenManager").getComponent<WrittenManager>()->categCorect;
-    return engine.find("ButtonManager").getComponent<ButtonManager>()->categCorect;
+        return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.categCorect;
+    return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.categCorect;
 }
 
 bool LongRun::scoresAsEarned() {

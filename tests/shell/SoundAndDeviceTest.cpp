@@ -59,7 +59,7 @@ TEST_F(SoundAndDevice, TheFirstSoundObjectOutlivesEveryLoadAndALaterOneRemovesIt
     EXPECT_EQ(fixture.object("SFX"), first);
 }
 
-TEST_F(SoundAndDevice, ButtonsShownAtALoadClickOnceAndOthersNever) {
+TEST_F(SoundAndDevice, EveryButtonOfAScreenClicksOnceWhetherShownHiddenOrCopiedLater) {
     open("Alegere");
     fixture.click("OpenSettings");
     EXPECT_EQ(clicks(), 1) << "the first screen's buttons click once";
@@ -68,17 +68,21 @@ TEST_F(SoundAndDevice, ButtonsShownAtALoadClickOnceAndOthersNever) {
     fixture.object("Canvas").child("HiddenPanel").setActive(true);
     fixture.step();
     fixture.click("HiddenButton");
-    const ObjectRef late = fixture.engine().createObject("Late", fixture.object("Canvas"));
-    late.setLayout(RectLayout::centred({100, 100}, {0, -500}));
-    late.addComponent<Button>();
+    EXPECT_EQ(clicks(), 2) << "hidden at the load";
+    const ObjectRef copy =
+        fixture.engine().instantiate(fixture.object("HiddenButton"), fixture.object("Canvas"));
+    copy.setName("Copy");
+    copy.setLayout(RectLayout::centred({100, 100}, {0, -500}));
+    Button& button = *copy.getComponent<Button>();
+    button.onClick.removeListeners();  // as an activity replaces its handlers each turn
     fixture.step();
-    fixture.click("Late");
-    EXPECT_EQ(clicks(), 1) << "hidden at the load, or made after it";
+    fixture.click("Copy");
+    EXPECT_EQ(clicks(), 3) << "copied after the load, its run-time handlers replaced";
 
     open("MainMenu");
     fixture.click("ModeUp");
     fixture.click("UpNumere");
-    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(clicks(), 5);
 }
 
 TEST_F(SoundAndDevice, MusicPausesInTheActivitiesAndGoesOnElsewhere) {

@@ -1,0 +1,40 @@
+#include "activities/ExerciseTurn.h"
+
+#include <utility>
+
+#include "content/LoadingData.h"
+#include "content/NrGenerator.h"
+
+namespace numerale {
+
+bool ExerciseTurn::present(NrGenerator& generator) {
+    if (levelOver) return false;
+    LoadingData::nrItemi += 1;
+    ++number;
+    answer = generator.generateElement();
+    // The generator leaves its category as it was for the error item: taken from it, the error would count
+    // in the previous item's category.
+    categCorect = NrGenerator::isErrorItem(answer) ? std::string() : generator.categorieCurenta;
+    LoadingData::categorii.countPresented(categCorect);
+    acordPunctaj = true;
+    answered = false;
+    given.clear();
+    return true;
+}
+
+bool ExerciseTurn::acceptRight(std::string_view learnerGave) {
+    if (!takesAnswers()) return false;
+    given = std::string(learnerGave);
+    answered = true;
+    if (acordPunctaj) LoadingData::categorii.countAnsweredRight(categCorect);
+    return true;
+}
+
+bool ExerciseTurn::acceptWrong(std::string_view learnerGave) {
+    if (!takesAnswers()) return false;
+    given = std::string(learnerGave);
+    acordPunctaj = false;
+    return true;
+}
+
+}  // namespace numerale
