@@ -1,0 +1,177 @@
+// A level's turns on the real screens, played as a learner plays them: once a level has ended nothing on
+// its screen can be answered, a restarted level is scored on its own, what the learner tried looks tried,
+// the answer shown as a hint no longer scores, "Ascultă din nou" speaks the item being asked, and every
+// button clicks, however it came on the screen.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/ButtonManager.h"
+#include "content/LoadingData.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "scenario/AppSession.h"
+#include "screens/Clips.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LevelTurns : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LoadingData::resetToInitialValues();
+        app.open();
+    }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives and the
+    // presentation mode `modeSteps` steps up from the first ("ASCULTAT").
+    void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0) {
+        app.tapAndSettle(activityCard);
+        for (int32_t step = 0; step < modeSteps; ++step)
+            app.tap(app.engine().find("ModeRow").child("Mode/Raise"));
+        if (const ObjectRef row = app.engine().find("LivesRow"))
+            app.slide(row.child("Slider"), static_cast<float>(lives));
+        app.tapAndSettle("Start");
+    }
+    ButtonManager& buttons() { return *app.engine().find("ButtonManager").getComponent<ButtonManager>(); }
+    ObjectRef rightButton() { return buttons().butoane[static_cast<size_t>(buttons().corect)]; }
+    ObjectRef aWrongButton() {
+        for (const ObjectRef& button : buttons().butoane) {
+            if (!(button == rightButton()) && button.activeInHierarchy()) return button;
+        }
+        return {};
+    }
+    Categorie numere() { return *LoadingData::categorii.find("Numere"); }
+    std::vector<std::string> summaryRows() {
+        std::vector<std::string> rows;
+        for (const ObjectRef& row : app.engine().find("Rows").children())
+            rows.push_back(row.child("RowTitle").getComponent<Label>()->text);
+        return rows;
+    }
+    int clicks() {
+        int count = 0;
+        for (const HeadlessAudioOutput::Call& call : app.fixture().audio().calls())
+            count += call.what == "play" && call.clip == Clips::kClick.name ? 1 : 0;
+        return count;
+    }
+    // The written form the hint shows on the title.
+    std::string hintedAnswer() {
+        app.tap("Hint");
+        app.wait(0.7);
+        return app.fixture().text("Title");
+    }
+    void type(const std::string& text) {
+        for (const char c : text) app.tap("Key " + std::string(1, c));
+    }
+
+    AppSession app{11};
+};
+
+TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
+    enterLevel("Intelege", 1);
+    const ObjectRef right = rightButton();
+    app.tap(aWrongButton());  // the only life: the summary grows in over 0.5 s
+    const size_t spoken = app.fixture().speech().spoken().size();
+    app.tap(right);
+    app.wait(0.1);
+    app.tap(right);
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(app.fixture().speech().spoken().size(), spoken) << "no new item was presented";
+    app.wait(1.0);
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 1");
+}
+
+TEST_F(LevelTurns, ACheckWhileTheSummaryGrowsInAnswersNothing) {
+    enterLevel("Scrie", 1);
+    app.tap("Check");  // nothing typed: wrong, and the only life
+    type("12");
+    app.tap("Check");
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(app.fixture().text("Typed"), "") << "the keys type nothing once the level is over";
+}
+
+TEST_F(LevelTurns, ARestartedLevelIsScoredOnItsOwn) {
+    enterLevel("Intelege", 1);
+    app.tap(rightButton());
+    app.tap(aWrongButton());
+    app.wait(1.0);
+    EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2"));
+
+    app.tap("Restart");
+    app.wait(AppSession::kTransitionSeconds);
+    app.tap(rightButton());
+    app.tap(rightButton());
+    app.tap(aWrongButton());
+    app.wait(1.0);
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 3");
+    EXPECT_THAT(summaryRows(), ElementsAre("Numere: 2/3"));
+}
+
+TEST_F(LevelTurns, ATriedWrongButtonIsDrawnTriedUntilTheNextTurn) {
+    enterLevel("Intelege", 3);
+    const ObjectRef wrong = aWrongButton();
+    const float before = app.engine().snapshot().find(wrong.id())->opacity;
+    app.tap(wrong);
+    app.wait(0.1);
+    EXPECT_LT(app.engine().snapshot().find(wrong.id())->opacity, before);
+    app.tap(rightButton());
+    app.wait(0.6);
+    EXPECT_EQ(app.engine().snapshot().find(wrong.id())->opacity, before);
+}
+
+TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
+    enterLevel("Scrie", 3);
+    type(hintedAnswer());
+    app.tap("Check");
+    EXPECT_EQ(numere().maxim, 2);
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(app.engine().find("Lives").childCount(), 3);
+    EXPECT_EQ(app.engine().find("Lives").getComponent<LivesController>()->indexer, 2);
+}
+
+TEST_F(LevelTurns, RepeatJustAfterARightAnswerSpeaksTheItemNowAsked) {
+    enterLevel("Intelege", 3, 2);  // heard and read: the title changes once its tween ends
+    ASSERT_EQ(LoadingData::mode, Mode::Both);
+    app.tap(rightButton());
+    const std::string announced = app.fixture().speech().spoken().back();
+    app.tap("Repeat");
+    EXPECT_EQ(app.fixture().speech().spoken().back(), announced);
+}
+
+TEST_F(LevelTurns, ButtonsHiddenWhenTheScreenLoadedClickLikeTheOthers) {
+    app.tapAndSettle("Intelege");
+    int before = clicks();
+    app.tap("Romane");  // its row's arrows were hidden when the screen loaded
+    app.wait(0.6);
+    app.tap(app.engine().find("RomaneRow").child("Open/Difficulty/Raise"));
+    EXPECT_EQ(clicks(), before + 2);
+
+    app.tapAndSettle("Start");
+    before = clicks();
+    app.tap(rightButton());  // the answer buttons are copies of hidden templates
+    app.tap(aWrongButton());
+    EXPECT_EQ(clicks(), before + 2);
+}
+
+TEST_F(LevelTurns, TheRomanKeysClickLikeTheOthers) {
+    app.tapAndSettle("Scrie");
+    app.tap("Romane");
+    app.wait(0.6);
+    app.tapAndSettle("Start");
+    app.tap("Layout");
+    const int before = clicks();
+    app.tap("Key V");
+    EXPECT_EQ(clicks(), before + 1);
+}
+
+}  // namespace
+}  // namespace numerale
