@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/CategoryKeys.h"
+#include "content/NrGenerator.h"
+#include "content/NumeralReader.h"
+#include "platform/text/RomanianNumberWords.h"
+
+namespace numerale {
+namespace {
+
+// What a recogniser may give for an item, and the written form it must read as (none: it names no value of
+// the category, or more than one).
+struct Heard {
+    std::string_view text;
+    std::optional<std::string> written;
+};
+
+void expectReadings(std::string_view category, std::initializer_list<Heard> cases) {
+    for (const Heard& heard : cases) {
+        EXPECT_EQ(NumeralReader::heard(category, heard.text), heard.written)
+            << category << ": \"" << heard.text << '"';
+    }
+}
+
+TEST(NumeralReader, Numere) {
+    expectReadings(
+        CategoryKeys::numere,
+        {
+            {"21", "21"},
+            {"douăzeci și unu", "21"},
+            {"douăzeci și una", "21"},
+            {"cred că e 21", "21"},
+            {"0", "0"},
+            {"zero", "0"},
+            {"treisprezece", "13"},
+            {"optsprezece", "18"},
+            {"douăsprezece", "12"},
+            {"doisprezece", "12"},
+            {"paișpe", "14"},
+            {"șaptișpe", "17"},
+            {"o sută", "100"},
+            {"două sute trei", "203"},
+            {"o mie", "1000"},
+            {"două mii", "2000"},
+            {"douăzeci de mii", "20000"},
+            {"o sută douăsprezece mii", "112000"},
+            {"o sută douăsprezece de mii", "112000"},
+            {"o sută una mii", "101000"},
+            {"o sută una de mii", "101000"},
+            {"douăzeci și una de mii", "21000"},
+            {"un milion", "1000000"},
+            {"două milioane", "2000000"},
+            {"douăzeci de milioane", "20000000"},
+            {"nouă milioane nouă sute treizeci și două de mii două sute douăzeci și doi", "9932222"},
+            // Digits, grouped by dots or spaces (no-break ones too), and mixtures with words.
+            {"9932222", "9932222"},
+            {"9.932.222", "9932222"},
+            {"9 932 222", "9932222"},
+            {"9\u00A0932\u00A0222", "9932222"},
+            {"9\u202F932\u202F222", "9932222"},
+            {"9 milioane 932 de mii 222", "9932222"},
+            {"21 de mii", "21000"},
+            {"21 mii", "21000"},
+            // Case and diacritics do not matter.
+            {"DOUAZECI SI UNU", "21"},
+            {"Douăzeci Şi Unu", "21"},
+            {"ȘAPTESPREZECE", "17"},
+            // The same value twice is still that value.
+            {"21 21", "21"},
+            {"douăzeci și unu 21", "21"},
+            // Another value, or none.
+            {"21 sau 22", std::nullopt},
+            {"zece nouă", std::nullopt},
+            {"douăzeci și unu douăzeci și doi", std::nullopt},
+            {"douăzeci trei", std::nullopt},
+            {"două mii trei mii", std::nullopt},
+            {"o mie 2021", std::nullopt},
+            {"21,5", std::nullopt},
+            {"9 932 22", std::nullopt},
+            {"e un număr", std::nullopt},
+            {"o casă", std::nullopt},
+            {"", std::nullopt},
+            {"al cincilea", std::nullopt},
+            {"99999999999999999999", std::nullopt},
+        });
+}
+
+TEST(NumeralReader, NumereIsNeverAPartOfTheText) {
+    // "210" contains "21" and "treisprezece" contains "trei", yet they name other values.
+    expectReadings(CategoryKeys::numere, {{"210", "210"}, {"treisprezece", "13"}, {"trei sute", "300"}});
+    EXPECT_NE(NumeralReader::heard(CategoryKeys::numere, "210"), "21");
+    EXPECT_NE(NumeralReader::heard(CategoryKeys::numere, "treisprezece"), "3");
+}
+
+TEST(NumeralReader, Romane) {
+    expectReadings(CategoryKeys::romane, {
+                                             {"nouăzeci și doi", "XCII"},
+                                             {"92", "XCII"},
+                                             {"XCII", "XCII"},
+                                             {"xcii", "XCII"},
+                                             {"e XcIi", "XCII"},
+                                             {"trei mii nouă sute nouăzeci și nouă", "MMMCMXCIX"},
+                                             {"MMMCMXCIX", "MMMCMXCIX"},
+                                             {"unu", "I"},
+                                             {"MII", "MII"},
+                                             {"două mii", "MM"},
+                                             {"XCII nouăzeci și doi", "XCII"},
+                                             // Outside 1 to 3999, or not canonical.
+                                             {"zero", std::nullopt},
+                                             {"patru mii", std::nullopt},
+                                             {"LXXXXII", std::nullopt},
+                                             {"IIII", std::nullopt},
+                                             {"XCII XCIII", std::nullopt},
+                                             {"îi", std::nullopt},
+                                         });
+    // A written numeral reads as a number only here.
+    EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere, "XCII"), std::nullopt);
+}
+
+TEST(NumeralReader, Ordinale) {
+    expectReadings(CategoryKeys::ordinale,
+                   {
+                       {"primul", "primul"},
+                       {"întâiul", "primul"},
+                       {"al doilea", "al 2-lea"},
+                       {"al patrulea", "al 4-lea"},
+                       {"al șaselea", "al 6-lea"},
+                       {"al optulea", "al 8-lea"},
+                       {"al nouălea", "al 9-lea"},
+                       {"al zecelea", "al 10-lea"},
+                       {"al unsprezecelea", "al 11-lea"},
+                       {"al douăsprezecelea", "al 12-lea"},
+                       {"al douăzecilea", "al 20-lea"},
+                       {"al douăzecelea", "al 20-lea"},
+                       {"al douăzeci și unulea", "al 21-lea"},
+                       {"al douăzeci și optulea", "al 28-lea"},
+                       {"al o sutălea", "al 100-lea"},
+                       {"al o sută optulea", "al 108-lea"},
+                       {"al două sutelea", "al 200-lea"},
+                       {"al o miilea", "al 1000-lea"},
+                       {"al o mielea", "al 1000-lea"},
+                       {"al o mie douăzecilea", "al 1020-lea"},
+                       {"al două miilea", "al 2000-lea"},
+                       {"al douăzeci de miilea", "al 20000-lea"},
+                       {"al douăzeci miilea", "al 20000-lea"},
+                       {"al douăzeci și una de miilea", "al 21000-lea"},
+                       {"al douăzeci și una miilea", "al 21000-lea"},
+                       {"al treizeci de mii douăzeci și șaptelea", "al 30027-lea"},
+                       {"al o sută douăsprezece miilea", "al 112000-lea"},
+                       {"al nouăzeci și nouă de mii nouă sute nouăzeci și nouălea", "al 99999-lea"},
+                       {"al două milioanelea", "al 2000000-lea"},
+                       {"AL DOUAZECI SI OPTULEA", "al 28-lea"},
+                       // With digits.
+                       {"al 2-lea", "al 2-lea"},
+                       {"al 2lea", "al 2-lea"},
+                       {"al 36.482-lea", "al 36482-lea"},
+                       {"al 36 482-lea", "al 36482-lea"},
+                       {"al 36482-lea", "al 36482-lea"},
+                       {"al 21000-lea", "al 21000-lea"},
+                       {"al 1-lea", "primul"},
+                       // A bare cardinal is not an ordinal, and 0 has none.
+                       {"cinci", std::nullopt},
+                       {"5", std::nullopt},
+                       {"al cinci", std::nullopt},
+                       {"al douăzeci și unu", std::nullopt},
+                       {"al 0-lea", std::nullopt},
+                       {"zero", std::nullopt},
+                       {"al doilea al treilea", std::nullopt},
+                       {"al doilea și 3", std::nullopt},
+                   });
+}
+
+TEST(NumeralReader, Ore) {
+    expectReadings(CategoryKeys::ore, {
+                                          {"10:09", "10:09"},
+                                          {"ora 10:09", "10:09"},
+                                          {"ora zece și nouă minute", "10:09"},
+                                          {"ora 10 și 9 minute", "10:09"},
+                                          {"zece și nouă minute", "10:09"},
+                                          {"ora zece și nouă", "10:09"},
+                                          {"ora 10.09", "10:09"},
+                                          {"ora 10", "10:00"},
+                                          {"zece", "10:00"},
+                                          {"10", "10:00"},
+                                          {"răspunsul este ora zece", "10:00"},
+                                          {"ora unu", "01:00"},
+                                          {"ora una", "01:00"},
+                                          {"ora zero", "00:00"},
+                                          {"00:00", "00:00"},
+                                          {"ora douăzeci și unu", "21:00"},
+                                          {"ora 21", "21:00"},
+                                          {"ora douăzeci și unu și unsprezece minute", "21:11"},
+                                          {"ora două și douăzeci și unu de minute", "02:21"},
+                                          {"ora paisprezece și nouăsprezece minute", "14:19"},
+                                          {"ora douăsprezece și treizeci și două de minute", "12:32"},
+                                          {"ora unu și un minut", "01:01"},
+                                          {"ora douăzeci și un minut", "20:01"},
+                                          // A trailing "minute" makes the last number the minutes.
+                                          {"ora douăzeci și nouă minute", "20:09"},
+                                          {"ora douăzeci și trei minute", "20:03"},
+                                          {"ora douăzeci și două de minute", "20:02"},
+                                          {"ora douăzeci și trei", "23:00"},
+                                          // The older mixed forms.
+                                          {"ora unu:7 minute", "01:07"},
+                                          {"ora 14:18 minute", "14:18"},
+                                          {"ora 0:2 minute", "00:02"},
+                                          {"ora 12:32 de minute", "12:32"},
+                                          {"ora 2 și 21 de minute", "02:21"},
+                                          {"ora 14:19 de minute", "14:19"},
+                                          // Halves and quarters, and minutes before the hour.
+                                          {"ora zece și jumătate", "10:30"},
+                                          {"ora zece și un sfert", "10:15"},
+                                          {"ora zece fără un sfert", "09:45"},
+                                          {"ora zece fără cinci", "09:55"},
+                                          {"ora zece fără zece minute", "09:50"},
+                                          {"ora zero fără un sfert", "23:45"},
+                                          // Less than the whole time, another value, or out of range.
+                                          {"ora 10 sau 11", std::nullopt},
+                                          {"ora 10:09 și 5", std::nullopt},
+                                          {"ora 24", std::nullopt},
+                                          {"ora 10:60", std::nullopt},
+                                          {"ora zece și șaizeci de minute", std::nullopt},
+                                          {"ora zece fără șaizeci", std::nullopt},
+                                          {"și un minut", std::nullopt},
+                                          {"ora zece minute", std::nullopt},
+                                          {"ora", std::nullopt},
+                                      });
+    EXPECT_NE(NumeralReader::heard(CategoryKeys::ore, "ora 10"), "10:09");
+}
+
+TEST(NumeralReader, Date) {
+    expectReadings(CategoryKeys::date,
+                   {
+                       {"2 octombrie 1966", "2/10/1966"},
+                       {"doi octombrie o mie nouă sute șaizeci și șase", "2/10/1966"},
+                       {"două octombrie 1966", "2/10/1966"},
+                       {"întâi mai 1990", "1/5/1990"},
+                       {"1 mai 1990", "1/5/1990"},
+                       {"unu mai 1990", "1/5/1990"},
+                       {"22 iulie 1974", "22/7/1974"},
+                       {"5 Martie 1999", "5/3/1999"},
+                       {"5 MARTIE 1999", "5/3/1999"},
+                       {"treizeci și unu decembrie două mii douăzeci și unu", "31/12/2021"},
+                       {"2 octombrie anul 1966", "2/10/1966"},
+                       {"data e 2 Octombrie 1966", "2/10/1966"},
+                       {"2.10.1966", "2/10/1966"},
+                       {"02.10.1966", "2/10/1966"},
+                       {"2/10/1966", "2/10/1966"},
+                       {"2-10-1966", "2/10/1966"},
+                       {"2 / 10 / 1966", "2/10/1966"},
+                       // A date needs its year; mixed separators, impossible days or months name none.
+                       {"2 octombrie", std::nullopt},
+                       {"doi octombrie", std::nullopt},
+                       {"octombrie 1966", std::nullopt},
+                       {"2.10/1966", std::nullopt},
+                       {"32 octombrie 1966", std::nullopt},
+                       {"0 octombrie 1966", std::nullopt},
+                       {"2.13.1966", std::nullopt},
+                       {"2 octombrie 1966 sau 3 octombrie 1966", std::nullopt},
+                       {"2 octombrie 1966 ora 10", std::nullopt},
+                   });
+}
+
+TEST(NumeralReader, Bani) {
+    expectReadings(CategoryKeys::bani,
+                   {
+                       {"482 de lei și 16 bani", "482,16 RON"},
+                       {"482,16 lei", "482,16 RON"},
+                       {"482,16 RON", "482,16 RON"},
+                       {"482,16", "482,16 RON"},
+                       {"482,5 lei", "482,50 RON"},
+                       {"1.482,16 lei", "1482,16 RON"},
+                       {"482 RON și 16 bani", "482,16 RON"},
+                       {"482 de RON și 16 de bani", "482,16 RON"},
+                       {"un leu și un ban", "1,01 RON"},
+                       {"doi lei și un ban", "2,01 RON"},
+                       {"Treizeci și șapte de lei", "37,00 RON"},
+                       {"O sută doisprezece lei și cinci bani", "112,05 RON"},
+                       {"Zero lei", "0,00 RON"},
+                       {"Cinci bani", "0,05 RON"},
+                       {"douăzeci și unu de bani", "0,21 RON"},
+                       {"un ron și 25 de bani", "1,25 RON"},
+                       {"Un RON", "1,00 RON"},
+                       {"patru sute optzeci și doi de lei și șaisprezece bani", "482,16 RON"},
+                       {"37 de lei", "37,00 RON"},
+                       {"37", "37,00 RON"},
+                       {"treizeci și șapte", "37,00 RON"},
+                       {"37 de lei și 16", "37,16 RON"},
+                       {"37 și 16 bani", "37,16 RON"},
+                       {"cinci lei cinci bani", "5,05 RON"},
+                       {"0,05 RON", "0,05 RON"},
+                       // Bani above 99, two sums, or a list.
+                       {"482 de lei și 160 de bani", std::nullopt},
+                       {"160 de bani", std::nullopt},
+                       {"37 și 16", std::nullopt},
+                       {"37 16 bani", std::nullopt},
+                       {"5 bani și 3 lei", std::nullopt},
+                       {"482, 16 lei", std::nullopt},
+                       {"37 de lei sau 38 de lei", std::nullopt},
+                       {"un leu", "1,00 RON"},
+                       {"e un preț", std::nullopt},
+                   });
+}
+
+TEST(NumeralReader, Fractii) {
+    expectReadings(CategoryKeys::fractii, {
+                                              {"trei noimi", "3/9"},
+                                              {"3 noimi", "3/9"},
+                                              {"3/9", "3/9"},
+                                              {"3 / 9", "3/9"},
+                                              {"o doime", "1/2"},
+                                              {"jumătate", "1/2"},
+                                              {"o jumătate", "1/2"},
+                                              {"un sfert", "1/4"},
+                                              {"trei sferturi", "3/4"},
+                                              {"o pătrime", "1/4"},
+                                              {"O PATRIME", "1/4"},
+                                              {"două treimi", "2/3"},
+                                              {"doi treimi", "2/3"},
+                                              {"cinci șesimi", "5/6"},
+                                              {"șase șeptimi", "6/7"},
+                                              {"o optime", "1/8"},
+                                              {"cincisprezece șaisprezecimi", "15/16"},
+                                              {"O zecime", "1/10"},
+                                              {"o unsprezecime", "1/11"},
+                                              {"trei douăzecimi", "3/20"},
+                                              {"o sutime", "1/100"},
+                                              {"douăzeci de sutimi", "20/100"},
+                                              {"o miime", "1/1000"},
+                                              {"trei supra nouă", "3/9"},
+                                              {"trei pe nouă", "3/9"},
+                                              // A bare number is not a fraction.
+                                              {"trei", std::nullopt},
+                                              {"noimi", std::nullopt},
+                                              {"3/0", std::nullopt},
+                                              {"trei noimi sau două noimi", std::nullopt},
+                                              {"o crimă", std::nullopt},
+                                          });
+}
+
+TEST(NumeralReader, UnknownCategoriesAndOddBytesNameNothing) {
+    EXPECT_EQ(NumeralReader::heard("Necunoscut", "21"), std::nullopt);
+    EXPECT_EQ(NumeralReader::heard("numere", "21"), std::nullopt);  // keys are compared exactly
+    EXPECT_EQ(NumeralReader::heard("", "21"), std::nullopt);
+    for (const std::string_view category : CategoryKeys::all) {
+        EXPECT_EQ(NumeralReader::heard(category, "\xff\xfe\x80 \xc3"), std::nullopt) << category;
+        EXPECT_EQ(NumeralReader::heard(category, std::string_view("\0\0", 2)), std::nullopt) << category;
+    }
+    // Bytes that are not UTF-8 make a word unknown; they do not part it.
+    EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere,
+                                   "tr\xff"
+                                   "ei"),
+              std::nullopt);
+    EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere, "\xff 21 \xc3"), "21");
+}
+
+// ---- The converter's and the generator's texts read back -------------------------------------------------
+
+void expectCardinalReadsBack(int32_t n) {
+    for (const Gender gender : {Gender::Masculine, Gender::Feminine}) {
+        const std::string words = RomanianNumberWords::cardinal(n, gender).value_or(std::string());
+        ASSERT_EQ(NumeralReader::heard(CategoryKeys::numere, words), std::to_string(n)) << words;
+    }
+}
+
+TEST(NumeralReader, EveryCardinalOfTheConverterReadsBack) {
+    for (int32_t n = 0; n <= 20'000; ++n) expectCardinalReadsBack(n);
+    for (int32_t n = 20'001; n <= RomanianNumberWords::kMaxCardinal; n += 997) expectCardinalReadsBack(n);
+    expectCardinalReadsBack(RomanianNumberWords::kMaxCardinal);
+}
+
+void expectOrdinalReadsBack(int32_t n) {
+    const std::string words = RomanianNumberWords::ordinal(n).value_or(std::string());
+    const std::string digits = RomanianNumberWords::ordinalDigits(n).value_or(std::string());
+    ASSERT_EQ(NumeralReader::heard(CategoryKeys::ordinale, words), digits) << words;
+    ASSERT_EQ(NumeralReader::heard(CategoryKeys::ordinale, digits), digits) << digits;
+}
+
+TEST(NumeralReader, EveryOrdinalOfTheConverterReadsBack) {
+    for (int32_t n = 1; n <= 20'000; ++n) expectOrdinalReadsBack(n);
+    for (int32_t n = 20'001; n <= RomanianNumberWords::kMaxOrdinal; n += 97) expectOrdinalReadsBack(n);
+    expectOrdinalReadsBack(RomanianNumberWords::kMaxOrdinal);
+}
+
+// An item's words and its spoken form both read as its written form, so the speaking activity accepts them.
+void expectItemReadsBack(std::string_view category, const ExerciseItem& item) {
+    ASSERT_EQ(NumeralReader::heard(category, item.words), item.written) << item.words;
+    ASSERT_EQ(NumeralReader::heard(category, item.spoken), item.written) << item.spoken;
+    ASSERT_EQ(NumeralReader::heard(category, item.written), item.written) << item.written;
+}
+
+TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
+    for (int32_t n = 1; n <= RomanianNumberWords::kMaxRoman; ++n) {
+        expectItemReadsBack(CategoryKeys::romane, NrGenerator::romanItem(n));
+    }
+    for (int32_t hour = 0; hour < 24; ++hour) {
+        for (int32_t minute = 0; minute < 60; ++minute) {
+            expectItemReadsBack(CategoryKeys::ore, NrGenerator::hourItem(hour, minute));
+        }
+    }
+    for (int32_t month = 1; month <= 12; ++month) {
+        for (int32_t day = 1; day <= 31; ++day) {
+            expectItemReadsBack(CategoryKeys::date,
+                                NrGenerator::dateItem(day, month, 1920 + day * month % 102));
+        }
+    }
+    for (int32_t lei = 0; lei <= 999; ++lei) {
+        for (int32_t bani = lei % 7; bani <= 99; bani += 7) {
+            expectItemReadsBack(CategoryKeys::bani, NrGenerator::moneyItem(lei, bani));
+        }
+    }
+    for (int32_t index = 0; index < 10; ++index) {
+        for (int32_t numerator = 1; numerator < NrGenerator::fractionDenominator(index); ++numerator) {
+            expectItemReadsBack(CategoryKeys::fractii, NrGenerator::fractionItem(index, numerator));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numerale
