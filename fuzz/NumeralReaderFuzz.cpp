@@ -1,6 +1,7 @@
 // The reader of recognised alternatives, for any bytes in any category (the first byte picks it, an unknown
 // key among them): it never fails; what it reads is a well-formed written form of the category, which reads
-// back as itself; and neither capital ASCII letters nor words around the text change what it reads.
+// back as itself; and neither words around the text nor, outside Roman numerals, capital ASCII letters change
+// what it reads.
 
 #include <array>
 #include <cstddef>
@@ -126,7 +127,8 @@ void checkReading(std::string_view category, std::string_view text) {
     }
     const std::string surrounded = "cred ca e " + std::string(text) + " bine";
     require(NumeralReader::heard(category, surrounded) == heard, "words around the text change nothing");
-    if (isAscii(text)) {
+    // Roman numerals are written in capitals: there, capitals may make a numeral of a word.
+    if (isAscii(text) && category != CategoryKeys::romane) {
         require(NumeralReader::heard(category, TextCase::toUpper(text)) == heard, "capitals change nothing");
     }
     if (!heard) return;

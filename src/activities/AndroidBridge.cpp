@@ -4,9 +4,9 @@
 
 #include "activities/SpeechButton.h"
 #include "content/LoadingData.h"
+#include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
-#include "platform/text/TextCase.h"
 
 namespace numerale {
 namespace {
@@ -39,9 +39,24 @@ void AndroidBridge::start() {
     OnComplete();
 }
 
-void AndroidBridge::StartListening() { post("StartListening"); }
+void AndroidBridge::update() {
+    if (listening_ == Listening::AwaitingFinal && engine().time() >= finalResultDeadline_) {
+        listening_ = Listening::No;
+    }
+}
 
-void AndroidBridge::StopListening() { post("StopListening"); }
+void AndroidBridge::StartListening() {
+    post("StartListening");
+    listening_ = Listening::Held;
+    listeningFor_ = turn.number;
+}
+
+void AndroidBridge::StopListening() {
+    post("StopListening");
+    if (listening_ != Listening::Held) return;
+    listening_ = Listening::AwaitingFinal;
+    finalResultDeadline_ = engine().time() + kFinalResultSeconds;
+}
 
 void AndroidBridge::Next() {
     engine().tweens().scale(*this, hintPanel, {0, 0, 0}, transitionSpeed);
@@ -55,24 +70,32 @@ void AndroidBridge::ShowAnswer() {
 }
 
 void AndroidBridge::FinishLevel() {
+    engine().sequences().stopAll(*this);
+    endListening();
+    turn.endLevel();
     if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
 }
 
+// A final result ends the listening: the recogniser has stopped, or was told to.
 void AndroidBridge::OnResult(const std::string& recognizedResult) {
-    if (!turn.takesAnswers() || examine(recognizedResult)) return;
-    StopListening();
+    if (!hearsTheItem() || examine(recognizedResult)) return;
+    listening_ = Listening::No;
+    post("StopListening");
     turn.acceptWrong(recognizedResult);
     startFeedback(Wrong());
 }
 
 void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
-    if (turn.takesAnswers()) examine(recognizedResult);
+    if (hearsTheItem()) examine(recognizedResult);
 }
 
 void AndroidBridge::OnLog(const std::string& /*text*/) {}
 
 void AndroidBridge::OnMistake(const std::string& text) {
-    if (turn.acceptWrong(text)) startFeedback(Wrong());
+    if (!hearsTheItem()) return;
+    listening_ = Listening::No;
+    turn.acceptWrong(text);
+    startFeedback(Wrong());
 }
 
 bool AndroidBridge::receiveMessage(std::string_view method, const std::string& text) {
@@ -106,7 +129,7 @@ void AndroidBridge::OnComplete() {
 
 Sequence AndroidBridge::Corect() {
     return Sequence()
-        .then([this] { playFeedback(correctSounds); })
+        .then([this] { playFeedback(correctSounds, rightMark); })
         .waitFor([this] { return clipSeconds() + kAfterSuccessClip; })
         .then([this] {
             speechButton.setActive(true);
@@ -116,15 +139,19 @@ Sequence AndroidBridge::Corect() {
 
 Sequence AndroidBridge::Wrong() {
     return Sequence()
-        .then([this] { playFeedback(errorSounds); })
+        .then([this] { playFeedback(errorSounds, wrongMark); })
         .waitFor([this] { return clipSeconds() + kAfterErrorClip; })
-        .then([this] { speechButton.setActive(true); });
+        .then([this] {
+            showMarks(false, false);
+            speechButton.setActive(true);
+        });
 }
 
 void AndroidBridge::presentNext() {
     NrGenerator* items = generator.get();
     if (items == nullptr || !turn.present(*items)) return;
     // A feedback ended before its last step would otherwise leave the button hidden.
+    showMarks(false, false);
     speechButton.setActive(true);
     engine().speech().speak(turn.answer.wordsAloud());
 }
@@ -137,20 +164,30 @@ void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
 }
 
 bool AndroidBridge::examine(std::string_view recognized) {
-    const std::string expected = TextCase::toLower(turn.answer.spoken);
     Label* results = resultsTxt.get();
     bool matched = false;
     for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
         if (results != nullptr) results->text += alternative + "\n";
-        if (TextCase::toLower(alternative).find(expected) != std::string::npos) {
+        if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
             matched = turn.acceptRight(alternative);
             break;
         }
     }
     // Once per result, not per alternative: a result of many alternatives is still read in one pass.
     if (results != nullptr) keepLatestLines(results->text, kKeptResultsBytes);
-    if (matched) startFeedback(Corect());
-    return matched;
+    if (!matched) return false;
+    endListening();
+    startFeedback(Corect());
+    return true;
+}
+
+bool AndroidBridge::hearsTheItem() const {
+    return listening_ != Listening::No && listeningFor_ == turn.number && turn.takesAnswers();
+}
+
+void AndroidBridge::endListening() {
+    if (listening_ == Listening::Held) post("StopListening");
+    listening_ = Listening::No;
 }
 
 void AndroidBridge::post(std::string_view method) {
@@ -163,7 +200,7 @@ void AndroidBridge::startFeedback(Sequence feedback) {
     engine().sequences().start(*this, std::move(feedback));
 }
 
-void AndroidBridge::playFeedback(const std::vector<AudioClip>& clips) {
+void AndroidBridge::playFeedback(const std::vector<AudioClip>& clips, const ObjectRef& mark) {
     if (SpeechButton* button = speechBtn.get()) button->StopEffect();
     AudioSource* player = Source.get();
     if (player != nullptr && !clips.empty()) {
@@ -172,6 +209,12 @@ void AndroidBridge::playFeedback(const std::vector<AudioClip>& clips) {
         player->play();
     }
     speechButton.setActive(false);
+    showMarks(mark == rightMark, mark == wrongMark);
+}
+
+void AndroidBridge::showMarks(bool right, bool wrong) {
+    rightMark.setActive(right);
+    wrongMark.setActive(wrong);
 }
 
 float AndroidBridge::clipSeconds() const {
@@ -187,6 +230,8 @@ void AndroidBridge::remapReferences(ReferenceRemap& remap) {
     remap(generator);
     remap(speechButton);
     remap(speechBtn);
+    remap(rightMark);
+    remap(wrongMark);
     remap(finisher);
 }
 

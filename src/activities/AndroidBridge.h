@@ -21,13 +21,20 @@ namespace numerale {
 class SpeechButton;
 
 // The speaking activity: shows an item's written form and speaks its words; the host's recogniser reports
-// what the learner said, and an alternative that contains the item's spoken form is a right answer, which
-// scores when no failed attempt came before it and moves on to a new item. A failed attempt (nothing
-// matched, or the host's "OnMistake") plays an error clip and the item stays.
+// what the learner said, and an alternative that names the item's value in its category is a right answer,
+// which scores when no failed attempt came before it and moves on to a new item. A failed attempt (nothing
+// matched, or the host's "OnMistake") plays an error clip and the item stays. Right and wrong are shown as
+// well as heard.
+//
+// What the host reports counts only for a listening of the current item: from the press of the speech
+// button, through its release, until the final result (which a recogniser may send a moment after it was
+// told to stop), a mistake, or kFinalResultSeconds after the release. A match ends the listening. So a
+// late result of an earlier item, or one that no press asked for, changes nothing.
 //
 // An answered item is final: from its first match until the next item is presented, further results and
 // mistakes change nothing. One feedback at a time: a new one ends the one that is waiting, so the speech
-// button stays hidden for the whole of the newest clip; presenting an item shows the button again.
+// button stays hidden for the whole of the newest clip; presenting an item shows the button again. Once the
+// level is over ("Termină") nothing scores and no item comes.
 class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUtils::IAndroidBridge {
   public:
     static constexpr std::string_view kSpeechLocale = "ro-RO";
@@ -37,6 +44,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr float kAfterErrorClip = 0.2f;
     // The hint panel's tweens.
     static constexpr float transitionSpeed = 0.5f;
+    // How long after the speech button's release the final result is still awaited.
+    static constexpr double kFinalResultSeconds = 3.0;
     // How much of what was heard `resultsTxt` keeps: its latest lines, far more than it can show, so that a
     // long session or a huge result neither fills the memory nor makes every frame's snapshot heavy.
     static constexpr size_t kKeptResultsBytes = 16 * 1024;
@@ -50,20 +59,26 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     ComponentRef<NrGenerator> generator;
     ObjectRef speechButton;
     ComponentRef<SpeechButton> speechBtn;  // the one `speechButton` carries, found at the start
+    ObjectRef rightMark;                   // shown while a success plays
+    ObjectRef wrongMark;                   // shown while a failure plays
     ComponentRef<LevelFinisher> finisher;  // the summary that FinishLevel shows, if the screen has one
 
     ExerciseTurn turn;
 
     // Presents the first item.
     void start() override;
+    // Stops awaiting a final result that did not come.
+    void update() override;
 
-    // Post the host method of the same name and return at once; a failure to post is logged.
+    // Post the host method of the same name and return at once; a failure to post is logged. A start opens a
+    // listening for the current item; a stop lets that listening await its final result.
     void StartListening();
     void StopListening();
     // Hides the hint panel, ends the waiting feedback and presents a new item.
     void Next();
     void ShowAnswer();
-    // Ends the level with the summary: the time, the item count and the stars per category.
+    // Ends the level with the summary: the time, the item count and the stars per category. What was waiting
+    // (a feedback, a listening) ends with it.
     void FinishLevel();
 
     // The host's callbacks.
@@ -87,14 +102,24 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // Counts and draws the next item, makes it score again, shows the speech button and speaks the words.
     void presentNext();
     void scaleTitle(float to, TweenRunner::Completion onComplete);
-    // Appends each alternative to `resultsTxt` until one matches, then keeps its latest lines; at a match the
-    // success feedback starts.
+    // Appends each alternative to `resultsTxt` until one names the item's value, then keeps its latest
+    // lines; at a match the item is answered, the listening ends and the success feedback starts.
     bool examine(std::string_view recognized);
+    // Whether what the host reports now belongs to a listening of the current item that may still answer it.
+    bool hearsTheItem() const;
+    // The listening ends; the host is told to stop when the learner still holds the button.
+    void endListening();
     void post(std::string_view method);
     void startFeedback(Sequence feedback);
     // What a feedback does at once: the halo off, a clip of `clips` played, the speech button hidden.
-    void playFeedback(const std::vector<AudioClip>& clips);
+    void playFeedback(const std::vector<AudioClip>& clips, const ObjectRef& mark);
+    void showMarks(bool right, bool wrong);
     float clipSeconds() const;
+
+    enum class Listening { No, Held, AwaitingFinal };
+    Listening listening_ = Listening::No;
+    int32_t listeningFor_ = 0;  // the turn number of the item the listening is for
+    double finalResultDeadline_ = 0;
 };
 
 }  // namespace numerale

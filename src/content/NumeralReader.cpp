@@ -76,12 +76,13 @@ int32_t romanDigit(char letter) {
     }
 }
 
-// A Roman numeral written in the text, in any case, when it is the canonical numeral of its value: "XCII",
-// not "LXXXXII" nor "IIC". "MII" is 1002 even though "mii" is a word: a number before it ("două mii") has
+// A Roman numeral written in the text, in capitals as Roman numerals are written, when it is the canonical
+// numeral of its value: "XCII", not "LXXXXII" nor "IIC". In lower case "mi", "vi" and "ci" are Romanian words
+// a recogniser writes. "MII" is 1002 even though "mii" is a word: a number before it ("două mii") has
 // taken it as its scale already.
 std::optional<int32_t> writtenRoman(const NumeralTokens& tokens, const NumeralToken& token) {
     constexpr size_t kLongest = 15;  // "MMMDCCCLXXXVIII"
-    if (token.kind != TokenKind::Word || !token.plainLetters || token.length > kLongest) return std::nullopt;
+    if (token.kind != TokenKind::Word || !token.capitals || token.length > kLongest) return std::nullopt;
     const std::string_view letters = tokens.text(token);
     int32_t value = 0;
     for (size_t i = 0; i < letters.size(); ++i) {

@@ -228,7 +228,7 @@ enum class CharClass : uint8_t { Space, Letter, Digit, Mark };
 struct FoldedChar {
     CharClass kind;
     char32_t codePoint;  // lower case, a Romanian letter without its diacritic
-    bool plainLetter;    // an ASCII letter as written
+    bool capital;        // an ASCII capital as written
 };
 
 // Once lower-cased: "ă" and "â" as "a", "î" as "i", "ș" and "ş" as "s", "ț" and "ţ" as "t".
@@ -261,7 +261,7 @@ bool partsWords(char32_t c) {
 
 FoldedChar fold(char32_t c) {
     if (c >= 'A' && c <= 'Z') return {CharClass::Letter, static_cast<char32_t>(c + ('a' - 'A')), true};
-    if (c >= 'a' && c <= 'z') return {CharClass::Letter, c, true};
+    if (c >= 'a' && c <= 'z') return {CharClass::Letter, c, false};
     if (c >= '0' && c <= '9') return {CharClass::Digit, c, false};
     if (c <= ' ' || c == 0x7F) return {CharClass::Space, ' ', false};
     if (c < 0x80) return {CharClass::Mark, c, false};
@@ -279,7 +279,7 @@ NumeralToken startedToken(CharClass kind, bool spaceBefore, size_t begin) {
     NumeralToken token;
     token.kind = tokenKind(kind);
     token.spaceBefore = spaceBefore;
-    token.plainLetters = kind == CharClass::Letter;
+    token.capitals = kind == CharClass::Letter;
     token.begin = begin;
     return token;
 }
@@ -287,7 +287,7 @@ NumeralToken startedToken(CharClass kind, bool spaceBefore, size_t begin) {
 // The token takes one more character, whose folded text ends at `foldedEnd`.
 void extend(NumeralToken& token, const FoldedChar& c, size_t foldedEnd) {
     token.length = foldedEnd - token.begin;
-    token.plainLetters = token.plainLetters && c.plainLetter;
+    token.capitals = token.capitals && c.capital;
     if (c.kind == CharClass::Mark) token.mark = static_cast<char>(c.codePoint);
     if (c.kind == CharClass::Digit) {
         const auto digit = static_cast<int64_t>(c.codePoint - '0');

@@ -46,10 +46,10 @@ enum class TokenKind : uint8_t { End, Word, Digits, Mark };
 struct NumeralToken {
     TokenKind kind = TokenKind::End;
     NumeralWord word = NumeralWord::None;
-    bool spaceBefore = false;   // a space (or the start of the text) comes right before it
-    bool ordinal = false;       // a numeral word with the ordinal ending: "optulea", "miilea", "douăzecelea"
-    bool plainLetters = false;  // a word written in ASCII letters only, so possibly a Roman numeral
-    char mark = 0;              // a Mark's punctuation character
+    bool spaceBefore = false;  // a space (or the start of the text) comes right before it
+    bool ordinal = false;      // a numeral word with the ordinal ending: "optulea", "miilea", "douăzecelea"
+    bool capitals = false;     // a word written in ASCII capitals only, so possibly a Roman numeral
+    char mark = 0;             // a Mark's punctuation character
     // Digits: their value, NumeralTokens::kTooLarge at or past it. Words: a number's value, a scale's size,
     // a denominator or a month's number.
     int64_t value = 0;

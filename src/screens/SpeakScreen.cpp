@@ -15,6 +15,20 @@ namespace {
 
 constexpr float kSpeechButtonSide = 128;
 
+// Where the speech button was while a feedback plays: a round mark in `color` with `picture` and `word`,
+// announced to screen readers.
+ObjectRef addFeedbackMark(const ObjectRef& area, std::string_view name, Color color, std::string_view picture,
+                          std::string_view word) {
+    const ObjectRef mark = kit::box(area, name, kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8));
+    kit::paint(mark, color, "circle").blocksPointer = false;
+    kit::decoration(mark, "Sign", kit::inset(36, 46, 36, 16), Theme::kOnColour, picture);
+    Label& said = kit::text(mark, "Word", word, kit::atBottom({116, 26}, 18),
+                            {Theme::kBodyFont, Theme::kOnColour, true});
+    kit::accessible(said.object(), "status").announce = true;
+    mark.setActive(false);
+    return mark;
+}
+
 // The press-and-hold button with its pulsing halo behind it, and the words that say how to use it.
 void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     const ObjectRef area = kit::box(canvas, "SpeechArea", kit::atTop({336, 200}, 266));
@@ -29,6 +43,8 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     speech.sample = bridge;
     speech.effect = halo;
     bridge.speechButton = button;
+    bridge.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
+    bridge.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
     Label& caption = kit::text(area, "SpeechCaption", "", kit::atBottom({336, 40}, 10),
                                {Theme::kBodyFont, Theme::kText, true});
     area.addComponent<DiacriticeBtn>().msg = caption;

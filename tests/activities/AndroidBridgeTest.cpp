@@ -46,49 +46,53 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
 
 using Examination = SpeakingScreen;
 
-TEST_F(Examination, AppendsEachAlternativeUpToTheFirstThatContainsTheSpokenForm) {
+TEST_F(Examination, AppendsEachAlternativeUpToTheFirstThatNamesTheItemAndStopsListening) {
     open();
     answerIs(8);  // opt
-    send("OnResult", "8~Opt sute~opt");
-    EXPECT_EQ(fixture.text("Results"), "8\nOpt sute\n");
+    listen();
+    send("OnResult", "optzeci~Opt sute~opt~8");
+    EXPECT_EQ(fixture.text("Results"), "optzeci\nOpt sute\nopt\n");
     EXPECT_EQ(numere().curent, 1);
-    EXPECT_THAT(hostCalls(), IsEmpty());  // no "StopListening" after a match
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // the learner still holds the button
     EXPECT_FALSE(speechButton.activeSelf());
     EXPECT_THAT(clipsPlayed(), ElementsAre(::testing::AnyOf("bravo", "excelent")));
 }
 
 struct MatchCase {
-    const char* spoken;
+    int32_t n;
     const char* recognized;
     bool matches;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.spoken << " in " << c.recognized; }
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << "'" << c.recognized << "' for " << c.n; }
 
 class Matching : public SpeakingScreen, public ::testing::WithParamInterface<MatchCase> {};
 
-TEST_P(Matching, ComparesLowerCasedTextsByContainment) {
+TEST_P(Matching, ReadsEachAlternativeAsTheValueItNames) {
     open();
-    bridge().turn.answer.spoken = GetParam().spoken;
+    bridge().turn.answer = NrGenerator::wholeNumberItem(GetParam().n, Dificultate::Medium);
+    listen();
     send("onPartialResults", GetParam().recognized);
     EXPECT_EQ(numere().curent, GetParam().matches ? 1 : 0);
     EXPECT_EQ(speechButton.activeSelf(), !GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alternatives, Matching,
-                         ::testing::Values(MatchCase{"opt", "optzeci", true}, MatchCase{"opt", "OPT", true},
-                                           MatchCase{"Opt", "opt", true}, MatchCase{"șapte", "ȘAPTE", true},
-                                           MatchCase{"două", "DOUĂ SUTE", true},
-                                           MatchCase{"ora 21", "Ora 21:00", true},
-                                           MatchCase{"opt", "0~8~o p t", false},
-                                           MatchCase{"două", "doua", false},
-                                           MatchCase{"șapte", "şapte", false},  // the cedilla letter
-                                           MatchCase{"unu", "", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Alternatives, Matching,
+    ::testing::Values(MatchCase{21, "douăzeci și unu", true}, MatchCase{21, "21", true},
+                      MatchCase{21, "cred că e 21", true}, MatchCase{21, "DOUAZECI SI UNU", true},
+                      MatchCase{21, "210", false}, MatchCase{21, "douăzeci și doi", false},
+                      MatchCase{21, "21 sau 22", false}, MatchCase{8, "opt", true}, MatchCase{8, "OPT", true},
+                      MatchCase{8, "optzeci", false}, MatchCase{8, "optsprezece", false},
+                      MatchCase{8, "0~o p t~nu știu", false}, MatchCase{3, "treisprezece", false},
+                      MatchCase{7, "ȘAPTE", true}, MatchCase{7, "şapte", true},  // the cedilla letter
+                      MatchCase{2, "două sute", false}, MatchCase{1, "", false}));
 
 TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichStays) {
     open();
     answerIs(8);
     const std::string written = fixture.text("Title");
+    listen();
     send("OnResult", "7~șapte");
     EXPECT_EQ(fixture.text("Results"), "7\nșapte\n");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
@@ -101,9 +105,10 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     fixture.advance(0.1);
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(bridge().turn.answer.spoken, "opt");
+    EXPECT_EQ(bridge().turn.answer.written, "8");
 
     // A later match moves on without scoring.
+    listen();
     send("OnResult", "opt");
     EXPECT_EQ(numere().curent, 0);
     fixture.advance(kSuccessWait);
@@ -111,12 +116,12 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     EXPECT_EQ(numere().maxim, 2);
     EXPECT_EQ(numere().curent, 0);
     EXPECT_TRUE(bridge().turn.acordPunctaj);
-    EXPECT_THAT(hostCalls(), IsEmpty());
 }
 
 TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing) {
     open();
     answerIs(8);
+    listen();
     send("onPartialResults", "șapte~");
     EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
     send("OnLog", "RmsChanged~opt");
@@ -130,8 +135,12 @@ TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
 }
 
-// The alternative number i of a long result: never a number's words.
-std::string noise(int i) { return std::to_string(i) + std::string(400, '#') + "ă"; }
+// The alternative number i of a long result, told apart by letters of no number's words: it names nothing.
+std::string noise(int i) {
+    std::string tag;
+    for (int rest = i; rest > 0 || tag.empty(); rest /= 6) tag += "qwykjh"[rest % 6];
+    return tag + std::string(400, '#') + "ă";
+}
 
 TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWholeLines) {
     open();
@@ -139,6 +148,7 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWhole
     constexpr int kAlternatives = 5000;  // two megabytes
     std::string recognized;
     for (int i = 0; i < kAlternatives; ++i) recognized += noise(i) + "~";
+    listen();
     send("onPartialResults", recognized + "OPT~nouă");
     EXPECT_EQ(numere().curent, 1);
 
@@ -161,6 +171,7 @@ TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfIt
     answerIs(8);
     std::string huge;
     for (int i = 0; i < 500'000; ++i) huge += "ș";  // a megabyte, no separator
+    listen();
     send("OnResult", huge);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
@@ -171,6 +182,8 @@ TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfIt
     EXPECT_EQ(results, huge.substr(huge.size() - (results.size() - 1)) + "\n");
 
     // Whole lines go before any is cut: the next results push out what was left of it.
+    fixture.advance(kFailureWait);
+    listen();
     send("onPartialResults", "nouă~opt");
     EXPECT_EQ(fixture.text("Results"), "nouă\nopt\n");
     EXPECT_THAT(errorLines(), IsEmpty());
@@ -179,6 +192,7 @@ TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfIt
 TEST_F(Examination, CallbackNamesAreCaseSensitive) {
     open();
     answerIs(8);
+    listen();
     send("onResult", "opt");
     send("OnPartialResults", "opt");
     EXPECT_EQ(numere().curent, 0);
@@ -191,6 +205,7 @@ using Feedback = SpeakingScreen;
 TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextItem) {
     open();
     answerIs(8);
+    listen();
     send("OnResult", "opt");
     fixture.advance(kSuccessWait - 0.05);
     EXPECT_FALSE(speechButton.activeSelf());
@@ -207,11 +222,13 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
 
 TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFailure) {
     open();
+    listen();
     send("OnMistake", "ERROR_NO_MATCH~opt");
     EXPECT_FALSE(bridge().turn.acordPunctaj);
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_EQ(fixture.text("Results"), "");
     fixture.advance(1.0);
+    bridge().StartListening();  // by the keyboard, while the button is hidden
     send("OnMistake", "");
     // The first failure's end is gone: the button stays hidden for the whole second clip.
     fixture.advance(kFailureWait - 0.05);
@@ -225,8 +242,10 @@ TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFai
 TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
     open();
     answerIs(8);
+    listen();
     send("OnResult", "nouă");
     fixture.advance(0.5);
+    bridge().StartListening();
     send("onPartialResults", "opt");
     // Where the failure would have shown the button again.
     fixture.advance(kFailureWait - 0.5);
@@ -251,6 +270,7 @@ class AnsweredItem : public SpeakingScreen, public ::testing::WithParamInterface
 TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
     open();
     answerIs(8);
+    listen();
     send("onPartialResults", "opt");
     const std::string results = fixture.text("Results");
     fixture.advance(0.5);
@@ -259,7 +279,7 @@ TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
     EXPECT_EQ(fixture.text("Results"), results);
     EXPECT_EQ(numere().curent, 1);
     EXPECT_TRUE(bridge().turn.acordPunctaj);
-    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // at the match, once
     EXPECT_EQ(clipsPlayed().size(), 1u);
     fixture.advance(kSuccessWait - 0.5);
     EXPECT_EQ(LoadingData::nrItemi, 2);
@@ -276,15 +296,79 @@ INSTANTIATE_TEST_SUITE_P(LateCallbacks, AnsweredItem,
                                            AfterMatchCase{"AMistake", "OnMistake", "ERROR_SPEECH_TIMEOUT"},
                                            AfterMatchCase{"AnotherPartialMatch", "onPartialResults", "opt"}));
 
-TEST_F(Feedback, TheNextItemTakesResultsAgain) {
+TEST_F(Feedback, TheNextItemTakesResultsOfItsOwnListeningOnly) {
     open();
     answerIs(8);
+    listen();
     send("OnResult", "opt");
     fixture.advance(kSuccessWait);
     answerIs(3);
+    send("OnResult", "patru");  // no listening of this item asked for it
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    listen();
     send("OnResult", "patru");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
+}
+
+TEST_F(Feedback, ALateFinalResultOfAnAnsweredItemDoesNotFailTheNextOne) {
+    open();
+    answerIs(8);
+    listen();
+    send("onPartialResults", "opt");  // the success hides the held button: its release is forced
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
+    fixture.advance(kSuccessWait);
+    ASSERT_EQ(LoadingData::nrItemi, 2);
+    send("OnResult", "opt sute");  // the recogniser's final result, after the next item came
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_EQ(clipsPlayed().size(), 1u);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_TRUE(speechButton.activeSelf());
+}
+
+TEST_F(Feedback, AFinalResultAfterTheReleaseIsAwaitedAndJudged) {
+    open();
+    answerIs(6);
+    listen();
+    send("onPartialResults", "hm");
+    fixture.release("SpeechButton");
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
+    fixture.advance(0.3);
+    send("OnResult", "șase");
+    EXPECT_EQ(numere().curent, 1);
+    EXPECT_THAT(hostCalls(), IsEmpty()) << "already told to stop";
+}
+
+TEST_F(Feedback, AFinalResultIsAwaitedAFewSecondsAtMost) {
+    open();
+    answerIs(6);
+    listen();
+    fixture.release("SpeechButton");
+    fixture.advance(AndroidBridge::kFinalResultSeconds + 0.1);
+    send("OnResult", "șase");
+    send("OnMistake", "no-speech");
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_THAT(clipsPlayed(), IsEmpty());
+}
+
+TEST_F(Feedback, RightAndWrongAreShownWhileTheirClipPlays) {
+    open();
+    EXPECT_FALSE(rightMark.activeSelf());
+    EXPECT_FALSE(wrongMark.activeSelf());
+    answerIs(8);
+    listen();
+    send("OnResult", "nouă");
+    EXPECT_TRUE(wrongMark.activeSelf());
+    EXPECT_FALSE(rightMark.activeSelf());
+    fixture.advance(kFailureWait);
+    EXPECT_FALSE(wrongMark.activeSelf());
+    listen();
+    send("OnResult", "opt");
+    EXPECT_TRUE(rightMark.activeSelf());
+    EXPECT_FALSE(wrongMark.activeSelf());
+    fixture.advance(kSuccessWait);
+    EXPECT_FALSE(rightMark.activeSelf());
 }
 
 using Controls = SpeakingScreen;
@@ -293,6 +377,8 @@ TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
     for (const char* failure : {"", "nouă"}) {
         open();
         answerIs(8);
+        listen();
+        fixture.release("SpeechButton");
         send("OnResult", *failure ? failure : "opt");
         fixture.advance(0.5);
         bridge().Next();
@@ -355,9 +441,29 @@ TEST_F(Controls, AFailureToPostIsLoggedAndTheActivityGoesOn) {
     EXPECT_EQ(numere().curent, 1);
 }
 
+TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
+    open();
+    answerIs(8);
+    listen();
+    send("OnResult", "opt");
+    bridge().FinishLevel();
+    fixture.advance(kSuccessWait);
+    EXPECT_EQ(LoadingData::nrItemi, 1) << "no item behind the summary";
+    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(numere().curent, 1);
+    bridge().StartListening();
+    send("OnResult", "opt");
+    bridge().Next();
+    fixture.step();
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+}
+
 TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     open();
     answerIs(8);
+    listen();
     send("OnResult", "opt");
     fixture.advance(kSuccessWait);
     fixture.advance(2.0);
@@ -378,15 +484,18 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
 
 using ErrorItem = SpeakingScreen;
 
-TEST_F(ErrorItem, IsShownSpokenAndAnsweredLikeAnyItemAndCountedInNoCategory) {
+TEST_F(ErrorItem, IsShownAndSpokenNamesNoValueToSayAndIsCountedInNoCategory) {
     LoadingData::categorii.clear();
     LoadingData::categorii.add("Nimic", Categorie(0, 0));
     open();
     EXPECT_EQ(fixture.text("Title"), "Eroare");
     EXPECT_THAT(fixture.speech().spoken(), ElementsAre("eroare"));
     EXPECT_EQ(bridge().turn.categCorect, "");
-    send("OnResult", "o eroare");
-    fixture.advance(kSuccessWait);
+    listen();
+    send("OnResult", "eroare");
+    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    bridge().Next();
+    fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Nimic"));
     EXPECT_EQ(LoadingData::categorii.find("Nimic")->maxim, 0);

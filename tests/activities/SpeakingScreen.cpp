@@ -53,6 +53,8 @@ void SpeakingScreen::build(Engine& engine) {
     halo = engine.createObject("Halo", speechButton);
     SpeechButton& button = speechButton.addComponent<SpeechButton>();
     button.effect = halo;
+    rightMark = engine.createObject("RightMark", canvas);
+    wrongMark = engine.createObject("WrongMark", canvas);
     LevelFinisher& finisher = addSummary(engine, canvas, stats);
 
     AndroidBridge& controller = engine.createObject("Controller", canvas).addComponent<AndroidBridge>();
@@ -64,6 +66,8 @@ void SpeakingScreen::build(Engine& engine) {
     controller.errorSounds = {{"gresit", kClipSeconds}};
     controller.generator = generator;
     controller.speechButton = speechButton;
+    controller.rightMark = rightMark;
+    controller.wrongMark = wrongMark;
     controller.finisher = finisher;
     button.sample = controller;
 }
@@ -74,6 +78,11 @@ AndroidBridge& SpeakingScreen::bridge() {
 
 void SpeakingScreen::answerIs(int32_t n) {
     bridge().turn.answer = NrGenerator::wholeNumberItem(n, Dificultate::Easy);
+}
+
+void SpeakingScreen::listen() {
+    fixture.press("SpeechButton");
+    hostCalls();
 }
 
 void SpeakingScreen::send(const std::string& method, const std::string& text) {

@@ -13,8 +13,8 @@ namespace numerale {
 
 // The speaking screen as its data would lay it out, for the tests of its components: the generator, the
 // title, the results, the hint panel, the feedback clips (1.5 s each), the speech button with its halo, the
-// summary and the controller, whose object takes the name "AndroidBridge" when it starts. Only "Numere" at
-// its easy level is selected, so items are the numbers 0 to 19.
+// summary, the marks of right and wrong, and the controller, whose object takes the name "AndroidBridge" when
+// it starts. Only "Numere" at its easy level is selected, so items are the numbers 0 to 19.
 class SpeakingScreen : public ::testing::Test {
   protected:
     static constexpr float kClipSeconds = 1.5f;
@@ -28,6 +28,9 @@ class SpeakingScreen : public ::testing::Test {
     AndroidBridge& bridge();
     // Makes the current item the number n, as the generator would have drawn it.
     void answerIs(int32_t n);
+    // The learner holds the speech button down: a listening of the current item starts (and the host calls
+    // so far are forgotten).
+    void listen();
     // A callback from the host, delivered at the next frame.
     void send(const std::string& method, const std::string& text);
     const Categorie& numere() const;
@@ -43,6 +46,8 @@ class SpeakingScreen : public ::testing::Test {
     ObjectRef speechButton;
     ObjectRef halo;
     ObjectRef stats;
+    ObjectRef rightMark;
+    ObjectRef wrongMark;
 
   private:
     void build(Engine& engine);

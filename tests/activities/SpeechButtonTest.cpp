@@ -40,27 +40,31 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
     struct Case {
         const char* name;
         std::function<void()> letGo;
+        std::vector<std::string> calls;  // the match stops the listening itself
     };
-    const Case cases[] = {
-        {"button hidden by a match", [this] { send("onPartialResults", bridge().turn.answer.spoken); }},
-        {"button hidden by a mistake", [this] { send("OnMistake", ""); }},
+    const std::vector<Case> cases = {
+        {"button hidden by a match", [this] { send("onPartialResults", bridge().turn.answer.spoken); },
+         {"StartListening", "StopListening"}},
+        {"button hidden by a mistake", [this] { send("OnMistake", ""); }, {"StartListening"}},
         {"pointer cancelled",
          [this] {
              fixture.engine().pointerCancel(0);
              fixture.step();
-         }},
+         },
+         {"StartListening"}},
         {"button disabled",
          [this] {
              speechButton.getComponent<SpeechButton>()->setEnabled(false);
              fixture.step();
-         }},
+         },
+         {"StartListening"}},
     };
     for (const Case& c : cases) {
         open();
         fixture.press("SpeechButton");
         c.letGo();
         EXPECT_FALSE(halo.activeSelf()) << c.name;
-        EXPECT_THAT(hostCalls(), ElementsAre("StartListening")) << c.name;
+        EXPECT_EQ(hostCalls(), c.calls) << c.name;
         // The learner's finger, lifted afterwards, holds nothing any more.
         fixture.engine().pointerRelease(0, {540, 1560});
         fixture.step();

@@ -127,6 +127,8 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     startLevel("Vorbeste", {});
     ASSERT_EQ(screen(), "vorbeste");
     AndroidBridge& bridge = *fixture.object("AndroidBridge").getComponent<AndroidBridge>();
+    fixture.press("SpeechButton");
+    fixture.release("SpeechButton");
     fixture.engine().deliverHostMessage("AndroidBridge", "OnResult", "nimic~" + bridge.turn.answer.spoken);
     fixture.advance(3.0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);

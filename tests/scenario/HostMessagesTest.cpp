@@ -101,6 +101,8 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWa
         *app.engine().find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME).getComponent<AndroidBridge>();
     const std::string huge = hugeResult();
 
+    app.fixture().press("SpeechButton");
+    app.hostCalls();
     app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onPartialResults", huge);
     app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog", huge);
     app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult", huge);
@@ -113,6 +115,7 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWa
 
     // The item stays; a huge result that holds its spoken form moves on, without a point.
     app.wait(1.5);
+    app.fixture().press("SpeechButton");
     app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult",
              hugeResult(1000) + "~" + bridge.turn.answer.spoken);
     app.frame();

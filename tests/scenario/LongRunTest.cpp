@@ -81,26 +81,19 @@ class Tally {
     std::string current_;
 };
 
-// Text a recogniser may report that holds no number's words: digits, signs, letters with diacritics and
-// bytes that are no UTF-8, but no Latin letter, which every spoken form has.
+// Text a recogniser may report that names no number: signs, letters with diacritics and bytes that are no
+// UTF-8, but no digit and no Latin letter, so no number's words.
 std::string noise(Choices& choose) {
-    static const std::vector<std::string> pieces = {"0", "7", "19", " ", ",", ".",    ":",    "/",    "-",
-                                                    "?", "ș", "Ă",  "Ț", "€", "\x80", "\xBF", "\xF8", "\xFF"};
+    static const std::vector<std::string> pieces = {" ", ",", ".", ":",    "/",    "-",    "?",   "ș",
+                                                    "Ă", "Ț", "€", "\x80", "\xBF", "\xF8", "\xFF"};
     std::string text;
     const int32_t length = choose.chance(0.005f) ? 20'000 : choose.below(12);
     for (int32_t i = 0; i < length; ++i) text += choose.pick(pieces);
     return text;
 }
 
-bool hasLatinLetter(std::string_view text) {
-    for (const char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-    }
-    return false;
-}
-
-// A recognition result of a few alternatives, one of which holds `spoken` (in capitals, some of the time)
-// when `matching`.
+// A recognition result of a few alternatives, one of which holds `spoken` (in capitals, some of the time),
+// apart from the noise around it, when `matching`.
 std::string recognised(Choices& choose, const std::string& spoken, bool matching) {
     const int32_t alternatives = 1 + choose.below(4);
     const int32_t match = choose.below(alternatives);
@@ -111,7 +104,7 @@ std::string recognised(Choices& choose, const std::string& spoken, bool matching
             const std::string capitals = TextCase::toUpper(spoken);
             const bool shout =
                 choose.chance(0.3f) && TextCase::toLower(capitals) == TextCase::toLower(spoken);
-            text += noise(choose) + (shout ? capitals : spoken) + noise(choose);
+            text += noise(choose) + " " + (shout ? capitals : spoken) + " " + noise(choose);
         } else {
             text += noise(choose);
         }
@@ -197,6 +190,9 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     int32_t turns = 0;
     int32_t lives = 0;
     int32_t levelTurns = 0;
+    // A released listening awaits its final result for a while: the item it is for, and until when.
+    int32_t awaitingFor = 0;
+    double awaitingUntil = 0;
 };
 
 void LongRun::run() {
@@ -403,22 +399,36 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
     return {"", false};
 }
 
+// What the host reports counts for a listening of the item: while the button is held, or just after its
+// release; a match, a final result or a mistake ends it. Some turns report with no listening at all, which
+// changes nothing.
 void LongRun::speakTurn() {
     AndroidBridge& bridge = *app.engine().find("AndroidBridge").getComponent<AndroidBridge>();
-    ASSERT_TRUE(hasLatinLetter(bridge.turn.answer.spoken))
-        << "no noise could match " << bridge.turn.answer.spoken;
-    if (choose.chance(0.3f)) {
+    // Where the last turn's listening is about to stop waiting, it is let go, so that no report falls on
+    // the moment it does.
+    if (awaitingUntil - app.engine().time() < 0.5)
+        app.wait(std::max(0.0, awaitingUntil - app.engine().time()) + 0.2);
+    bool listening = awaitingFor == bridge.turn.number && awaitingUntil > app.engine().time();
+    const int32_t how = choose.below(10);
+    if (how < 3) {
         app.hold("SpeechButton", 0.2);
         EXPECT_EQ(app.hostCalls(), (std::vector<std::string>{"StartListening", "StopListening"}));
+        listening = true;  // until its final result
+    } else if (how < 9) {
+        app.fixture().press("SpeechButton");
+        listening = true;
     }
     bool answered = false;
     for (int32_t messages = 1 + choose.below(3); messages > 0; --messages) {
         const int32_t kind = choose.below(7);
-        const bool matching = kind == 1 || kind == 2;
-        const bool failing = kind == 3 || kind == 4;
+        const bool saysIt = kind == 1 || kind == 2;
+        const bool counts = listening && !answered;
+        const bool matching = counts && saysIt;
+        const bool failing = counts && (kind == 3 || kind == 4);
+        if (kind >= 1 && kind <= 4) listening = false;
         if (kind <= 3) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, kind <= 1 ? "onPartialResults" : "OnResult",
-                     recognised(choose, bridge.turn.answer.spoken, matching));
+                     recognised(choose, bridge.turn.answer.spoken, saysIt));
         } else if (kind == 4) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnMistake", noise(choose));
         } else if (kind == 5) {
@@ -426,10 +436,17 @@ void LongRun::speakTurn() {
         } else {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onresult", bridge.turn.answer.spoken);
         }
-        if (!answered && matching) tally.answerRight();
-        if (!answered && failing) tally.answerWrong();
+        if (matching) tally.answerRight();
+        if (failing) tally.answerWrong();
         answered = answered || matching;
         if (choose.chance(0.5f)) app.frame();  // one a frame, or several in one
+    }
+    // The finger lifted, where the button is still drawn; a feedback that hid it released it already. A
+    // listening still open awaits its final result.
+    if (app.drawn("SpeechButton")) app.fixture().release("SpeechButton");
+    if (listening) {
+        awaitingFor = bridge.turn.number;
+        awaitingUntil = app.engine().time() + AndroidBridge::kFinalResultSeconds;
     }
     app.wait(kFeedbackPasses, 0.1f);
     if (answered) tally.present(bridge.turn.categCorect);
