@@ -173,5 +173,92 @@ TEST_F(LevelTurns, TheRomanKeysClickLikeTheOthers) {
     EXPECT_EQ(clicks(), before + 1);
 }
 
+class SpeakingTurns : public LevelTurns {
+  protected:
+    void enterSpeaking() {
+        app.tapAndSettle("Vorbeste");
+        app.tapAndSettle("Start");
+        app.hostCalls();
+    }
+    // The current item's words, as "Cuvintele" shows them.
+    std::string wordsShown() {
+        app.tap("ShowAnswer");
+        return app.fixture().text("HintWords");
+    }
+    void report(std::string_view method, const std::string& text) {
+        app.send("AndroidBridge", method, text);
+        app.frame();
+    }
+    // The learner holds the speech button and says the item's words, which the recogniser hears at once.
+    void sayTheItem() {
+        const std::string words = wordsShown();
+        app.fixture().press("SpeechButton");
+        report("onPartialResults", words);
+    }
+    bool clipPlayed(std::string_view prefix) {
+        for (const HeadlessAudioOutput::Call& call : app.fixture().audio().calls()) {
+            if (call.what == "play" && call.clip.starts_with(prefix)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(SpeakingTurns, AFinalResultThatComesLateForAnAnsweredItemDoesNotFailTheNextOne) {
+    enterSpeaking();
+    const std::string first = wordsShown();
+    sayTheItem();  // the success hides the held button
+    app.wait(2.0);
+    ASSERT_EQ(LoadingData::nrItemi, 2);
+    app.forgetRecordings();
+    report("OnResult", first + "~" + first + " sute");  // the recogniser's final result of the first item
+    EXPECT_FALSE(clipPlayed("wrong"));
+    EXPECT_THAT(app.hostCalls(), ::testing::IsEmpty());
+    sayTheItem();
+    EXPECT_EQ(numere().curent, 2) << "the second item still scored at the first try";
+}
+
+TEST_F(SpeakingTurns, FinishingDuringASuccessPresentsNoItemBehindTheSummary) {
+    enterSpeaking();
+    sayTheItem();
+    app.tap("Finish");
+    app.wait(2.0);
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 1");
+}
+
+TEST_F(SpeakingTurns, AFinalResultAfterTheReleaseIsJudged) {
+    enterSpeaking();
+    const std::string words = wordsShown();
+    app.fixture().press("SpeechButton");
+    report("onPartialResults", "hm");
+    app.fixture().release("SpeechButton");
+    app.wait(0.3);
+    report("OnResult", words);
+    EXPECT_EQ(numere().curent, 1);
+}
+
+TEST_F(SpeakingTurns, RightAndWrongAreShownNotOnlyHeard) {
+    enterSpeaking();
+    app.fixture().press("SpeechButton");
+    report("OnResult", "nimic");
+    EXPECT_TRUE(app.drawn("WrongMark"));
+    EXPECT_FALSE(app.drawn("RightMark"));
+    app.wait(1.5);
+    EXPECT_FALSE(app.drawn("WrongMark"));
+    sayTheItem();
+    EXPECT_TRUE(app.drawn("RightMark"));
+}
+
+TEST_F(SpeakingTurns, TheMicrophoneDialogPutAsideStaysAsideWhileThePermissionIsMissing) {
+    app.fixture().device().revoke(AppSession::kMicrophone);
+    enterSpeaking();
+    ASSERT_TRUE(app.drawn("Allow"));
+    app.tap("Later");
+    app.wait(1.0);
+    EXPECT_FALSE(app.engine().find("Canvas").child("MicrophoneDialog").activeSelf());
+    EXPECT_FALSE(app.drawn("Allow"));
+}
+
 }  // namespace
 }  // namespace numerale
