@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "NumeraleCli.h"
+#include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/text/Utf8.h"
 
@@ -222,6 +224,65 @@ TEST_F(NumeraleCliItems, TheSameSeedPrintsTheSameItems) {
         run(args).out,
         run({"items", "--category", "Numere", "--category", "Date", "--seed", "78", "--count", "30"}).out);
     EXPECT_EQ(run({"items", "--category", "Ore", "--count", "0"}).out, "");
+}
+
+TEST(NumeraleCliHear, PrintsTheWrittenFormOfWhatEachTextNamesOrADash) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string out;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"hear", "--category", "Ore", "ora zece și nouă minute", "10:09", "ora 10", "ceva"},
+              "10:09\n10:09\n10:00\n-\n"},
+             {{"hear", "--category", "Bani", "482 de lei și 16 bani", "482,16 lei"},
+              "482,16 RON\n482,16 RON\n"},
+             {{"hear", "--category", "Ordinale", "al 36.482-lea", "primul", "cinci"},
+              "al 36482-lea\nprimul\n-\n"},
+             {{"hear", "--category", "Romane", "nouăzeci și doi"}, "XCII\n"},
+             {{"hear", "--category", "Numere", "210", "21 sau 22", "douăzeci și unu"}, "210\n-\n21\n"},
+         }) {
+        const NumeraleCli::Result result = NumeraleCli::run(c.args);
+        EXPECT_EQ(result.status, 0) << result.error;
+        EXPECT_EQ(result.out, c.out);
+    }
+    EXPECT_EQ(NumeraleCli::run({"hear", "--category", "Date"}, "2 octombrie 1966\n2 octombrie\n").out,
+              "2/10/1966\n-\n");
+}
+
+TEST(NumeraleCliHear, RefusesBadArgumentsOnOneLine) {
+    for (const auto& [args, mentions] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+             {{"hear", "zece"}, "hear needs a --category"},
+             {{"hear", "--category"}, "--category needs a key"},
+             {{"hear", "--category", "Zile", "zece"}, "unknown category 'Zile'"},
+             {{"hear", "--category", "Ore", "--category", "Bani"}, "give --category once"},
+             {{"hear", "--category", "Ore", "--seed", "1"}, "unknown option '--seed' for hear"},
+         }) {
+        const NumeraleCli::Result result = NumeraleCli::run(args);
+        EXPECT_EQ(result.status, NumeraleCli::kBadInput) << mentions;
+        EXPECT_EQ(result.out, "");
+        EXPECT_THAT(result.error, HasSubstr(mentions));
+        EXPECT_EQ(lines(result.error).size(), 1u);
+    }
+}
+
+TEST_F(NumeraleCliItems, HearReadsEveryFormOfTheItemsPrintedBackToTheirWrittenForm) {
+    for (std::string_view category : CategoryKeys::all) {
+        for (std::string_view difficulty : {"Easy", "Medium", "Hard"}) {
+            const NumeraleCli::Result items = run({"items", "--category", category, "--difficulty",
+                                                   difficulty, "--count", "150", "--seed", "3"});
+            std::string forms;
+            std::string expected;
+            for (const std::string& line : lines(items.out)) {
+                const std::vector<std::string> parts = fields(line);
+                for (size_t form = 1; form < parts.size(); ++form) {
+                    forms += parts[form] + "\n";
+                    expected += parts[1] + "\n";
+                }
+            }
+            EXPECT_EQ(NumeraleCli::run({"hear", "--category", category}, forms).out, expected)
+                << category << " " << difficulty;
+        }
+    }
 }
 
 // The two ends of a pipe, closed with it.

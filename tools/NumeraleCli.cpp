@@ -20,6 +20,7 @@
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "content/NrGenerator.h"
+#include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
 #include "platform/text/RomanianNumberWords.h"
@@ -261,16 +262,21 @@ std::optional<std::string> readNumberOption(const std::vector<std::string_view>&
     return std::nullopt;
 }
 
-std::optional<std::string> readItemsRequest(const std::vector<std::string_view>& args,
-                                            ItemsRequest& request) {
+// Reads the key of the --category option at args[i] into `key`; otherwise says what is wrong.
+Problem readCategory(const std::vector<std::string_view>& args, size_t& i, std::string_view& key) {
+    if (!takeValue(args, i, key)) return "--category needs a key: " + categoryList();
+    if (!CategoryKeys::isKnown(key)) {
+        return "unknown category " + quoted(key) + "; the categories are " + categoryList();
+    }
+    return std::nullopt;
+}
+
+Problem readItemsRequest(const std::vector<std::string_view>& args, ItemsRequest& request) {
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string_view option = args[i];
         std::string_view value;
         if (option == "--category") {
-            if (!takeValue(args, i, value)) return "--category needs a key: " + categoryList();
-            if (!CategoryKeys::isKnown(value)) {
-                return "unknown category " + quoted(value) + "; the categories are " + categoryList();
-            }
+            if (Problem problem = readCategory(args, i, value)) return problem;
             for (std::string_view given : request.categories) {
                 if (given == value) return "category " + quoted(value) + " is given twice";
             }
@@ -327,6 +333,31 @@ Problem runItems(const std::vector<std::string_view>& args, ChunkedOutput& out) 
         out.append(line);
     }
     return std::nullopt;
+}
+
+// What a learner said, read as the item it names: its written form, or "-" for none.
+Problem runHear(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out) {
+    std::optional<std::string_view> category;
+    std::vector<std::string_view> texts;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (!looksLikeOption(args[i])) {
+            texts.push_back(args[i]);
+        } else if (args[i] != "--category") {
+            return "unknown option " + quoted(args[i]) + " for hear; allowed: --category";
+        } else if (category) {
+            return std::string("hear reads in one category: give --category once");
+        } else {
+            std::string_view key;
+            if (Problem problem = readCategory(args, i, key)) return problem;
+            category = key;
+        }
+    }
+    if (!category) return "hear needs a --category: " + categoryList();
+    return forEachValue(texts, input, out, [&](std::string_view text) -> Problem {
+        out.append(NumeralReader::heard(*category, text).value_or("-"));
+        out.append("\n");
+        return std::nullopt;
+    });
 }
 
 // Waits until a non-blocking `fd` that had no room (or, for reading, nothing) can go on: `events` is POLLOUT
@@ -434,6 +465,7 @@ std::string NumeraleCli::usage() {
     return "usage: numerale words [--feminine | --ordinal | --ordinal-digits | --roman] [N...]\n"
            "       numerale items --category KEY [--category KEY ...] [--difficulty Easy|Medium|Hard]\n"
            "                      [--count N] [--seed S]\n"
+           "       numerale hear --category KEY [TEXT...]\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
@@ -447,7 +479,12 @@ std::string NumeraleCli::usage() {
            ".\n"
            "       --difficulty sets every category's difficulty (by default Easy, and Hard for Fractii).\n"
            "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed\n"
-           "       prints the same items.\n";
+           "       prints the same items.\n"
+           "hear   reads each TEXT as a learner's answer in the category KEY, as the speaking activity\n"
+           "       does, and prints the written form of the item it names (\"21\", \"10:09\", \"482,16 "
+           "RON\"),\n"
+           "       or \"-\" when it names none or more than one. Without TEXT it reads them from standard\n"
+           "       input, one a line.\n";
 }
 
 int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out,
@@ -457,13 +494,15 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
                     [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
         out.append(usage());
     } else if (args.empty()) {
-        problem = "missing command; allowed: words, items, --help (see numerale --help)";
+        problem = "missing command; allowed: words, items, hear, --help (see numerale --help)";
     } else if (args[0] == "words") {
         problem = runWords(args, input, out);
     } else if (args[0] == "items") {
         problem = runItems(args, out);
+    } else if (args[0] == "hear") {
+        problem = runHear(args, input, out);
     } else {
-        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, --help";
+        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, hear, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {
