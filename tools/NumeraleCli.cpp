@@ -1,10 +1,9 @@
 #include "NumeraleCli.h"
 
+#include <poll.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#else
-#include <poll.h>
 #endif
 
 #include <algorithm>

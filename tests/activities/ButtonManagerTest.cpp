@@ -309,12 +309,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ButtonManagerTest, ZeroAndZeroAreNeverBothShownThoughTheirWordsDiffer) {
-    select({"Numere", "Ordinale"});
-    startLevel(Mode::Read, 8);
+// "ȘAPTE" (7 at Easy) and "Șapte" (VII) differ only in case: by ear they are the same answer.
+TEST_F(ButtonManagerTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether) {
+    select({"Numere", "Romane"});
+    startLevel(Mode::Audio, 8);
+    const std::vector<std::string> roman = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
     for (int turn = 0; turn < 300; ++turn) {
         const std::vector<std::string> labels = shownLabels();
-        EXPECT_LE(std::count(labels.begin(), labels.end(), "0"), 1);
+        for (size_t n = 1; n <= roman.size(); ++n) {
+            const bool both = std::count(labels.begin(), labels.end(), std::to_string(n)) > 0 &&
+                              std::count(labels.begin(), labels.end(), roman[n - 1]) > 0;
+            EXPECT_FALSE(both) << n << " and " << roman[n - 1] << " in turn " << turn;
+        }
         manager().CorectOnClick();
     }
 }
