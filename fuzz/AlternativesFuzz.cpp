@@ -1,9 +1,9 @@
 // The speaking screen as the host reaches it: the real screen on a headless engine gets any run of host
 // messages (results of "~"-joined alternatives in any bytes, invalid UTF-8 included, mistakes, logs, and
-// messages for methods or objects that do not exist), with frames and pauses between them. Each result is
-// examined as the activity's rules say, up to the first alternative that contains the item's spoken form;
-// the log of what was heard keeps its latest lines; the scores stay consistent; nothing is logged as an
-// error.
+// messages for methods or objects that do not exist), presses and releases of the speech button, with frames
+// and pauses between them. A result is examined only for a listening of the current item, as the activity's
+// rules say, up to the first alternative that names the item's value; the log of what was heard keeps its
+// latest lines; the scores stay consistent; nothing is logged as an error.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,10 +20,10 @@
 #include "activities/AndroidBridgeUtils.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
+#include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessHostActivity.h"
 #include "platform/services/headless/HeadlessServices.h"
-#include "platform/text/TextCase.h"
 #include "platform/widgets/Label.h"
 #include "screens/AppScreens.h"
 #include "shell/SceneNames.h"
@@ -32,8 +32,10 @@ namespace numerale {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Longer than the longest feedback clip and its pause: whatever was waiting has run.
-constexpr float kPastAnyFeedback = 1.5f;
+// Longer than the longest feedback clip and its pause: whatever was waiting has run. Pauses of lengths that
+// no sum of others meets, so that no report falls on the moment a listening stops awaiting its final result.
+constexpr float kPastAnyFeedback = 1.5371f;
+constexpr float kShortPause = 0.5137f;
 constexpr size_t kMostMessages = 48;
 
 struct Message {
@@ -106,13 +108,30 @@ class SpeakingSession {
 
     // The message is delivered at the start of the next frame, before the feedback waiting may end in it.
     void send(const Message& message, const std::string& text) {
-        const Before before{results_->text, bridge_->acordPunctaj, rightAnswers(), LoadingData::nrItemi};
+        const Before before{results_->text, bridge_->turn.acordPunctaj, rightAnswers(), LoadingData::nrItemi,
+                            hears()};
         host().clear();
         engine_.deliverHostMessage(std::string(message.object), std::string(message.method), text);
         engine_.step(kFrame);
         checkScores();
         checkMessage(message, text, before);
         noteNextItem(before.items, false);
+    }
+
+    // The learner presses the speech button (or lifts the finger), as the button itself would tell the
+    // bridge.
+    void press() {
+        bridge_->StartListening();
+        forgetHostCalls();
+        listening_ = Listening::Held;
+        listeningFor_ = LoadingData::nrItemi;
+    }
+    void release() {
+        bridge_->StopListening();
+        forgetHostCalls();
+        if (listening_ != Listening::Held) return;
+        listening_ = Listening::AwaitingFinal;
+        deadline_ = engine_.time() + AndroidBridge::kFinalResultSeconds;
     }
 
     // Frames pass, and the feedback waiting may end.
@@ -124,24 +143,38 @@ class SpeakingSession {
     }
 
   private:
+    enum class Listening { No, Held, AwaitingFinal };
+
     struct Before {
         std::string results;
         bool scoring;
         int32_t right;
         int32_t items;
+        bool hears;
     };
+
+    // Whether a report delivered in the next frame belongs to a listening of the current item: the frames so
+    // far have not yet ended the wait for its final result.
+    bool hears() const {
+        const bool open = listening_ == Listening::Held ||
+                          (listening_ == Listening::AwaitingFinal && engine_.time() < deadline_);
+        return open && listeningFor_ == LoadingData::nrItemi && !answered_;
+    }
     struct Examination {
         std::string appended;
         bool matched = false;
     };
 
     void checkMessage(const Message& message, const std::string& text, const Before& before) {
-        const bool examined = examines(message) && !answered_;
+        const bool examined = examines(message) && before.hears;
         if (!examined) {
-            require(results_->text == before.results, "only a result on an open item is examined");
+            require(results_->text == before.results, "only a result of a listening of the item is examined");
             require(rightAnswers() == before.right, "only a match scores");
-            if (message.method == "OnMistake" && !answered_)
-                require(!bridge_->acordPunctaj, "a mistake fails");
+            if (message.method == "OnMistake" &&
+                message.object == AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME && before.hears) {
+                require(!bridge_->turn.acordPunctaj, "a mistake fails");
+                listening_ = Listening::No;
+            }
             return;
         }
         const Examination seen = examine(text);
@@ -154,17 +187,19 @@ class SpeakingSession {
 
         host().runPostedTasks();
         const bool stoppedListening = !host().calledMethods().empty();
+        const bool final = message.method == "OnResult";
         if (seen.matched) {
             answered_ = true;
             require(rightAnswers() == before.right + (before.scoring ? 1 : 0),
                     "a match scores once, if it may");
-            require(!stoppedListening, "a match lets the host listen on");
+            require(stoppedListening == (listening_ == Listening::Held),
+                    "a match stops the host listening while the button is held");
         } else {
             require(rightAnswers() == before.right, "no match, no score");
-            const bool final = message.method == "OnResult";
             require(stoppedListening == final, "a final result without a match stops the host listening");
-            if (final) require(!bridge_->acordPunctaj, "a final result without a match fails the item");
+            if (final) require(!bridge_->turn.acordPunctaj, "a final result without a match fails the item");
         }
+        if (seen.matched || final) listening_ = Listening::No;
     }
 
     // An answered item gives way to the next once its feedback has passed, and only then.
@@ -174,21 +209,21 @@ class SpeakingSession {
             return;
         }
         require(answered_ && LoadingData::nrItemi == itemsBefore + 1, "only an answer brings the next item");
-        require(bridge_->acordPunctaj, "a new item scores again");
+        require(bridge_->turn.acordPunctaj, "a new item scores again");
         answered_ = false;
     }
 
-    // What the activity's rules make of a result: each alternative appended up to the first that, lower
-    // cased, contains the item's spoken form, lower cased.
+    // What the activity's rules make of a result: each alternative appended up to the first that names the
+    // item's value in its category.
     Examination examine(std::string_view text) const {
         Examination seen;
-        const std::string expected = TextCase::toLower(bridge_->answer.spoken);
+        const ExerciseTurn& turn = bridge_->turn;
         const std::vector<std::string> alternatives = alternativesOf(text);
         require(AndroidBridgeUtils::splitAlternatives(text) == alternatives,
                 "alternatives split at every '~'");
         for (const std::string& alternative : alternatives) {
             seen.appended += alternative + "\n";
-            if (TextCase::toLower(alternative).find(expected) != std::string::npos) {
+            if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
                 seen.matched = true;
                 break;
             }
@@ -216,11 +251,19 @@ class SpeakingSession {
     }
 
     HeadlessHostActivity& host() { return static_cast<HeadlessHostActivity&>(engine_.host()); }
+    // The press's or release's own call, run and forgotten: what a report makes the activity post is apart.
+    void forgetHostCalls() {
+        host().runPostedTasks();
+        host().clear();
+    }
 
     Engine engine_;
     AndroidBridge* bridge_ = nullptr;
     Label* results_ = nullptr;
     bool answered_ = false;
+    Listening listening_ = Listening::No;
+    int32_t listeningFor_ = 0;  // the item, by its count in the level, that the listening is for
+    double deadline_ = 0;
 };
 
 }  // namespace
@@ -234,14 +277,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t sent = 0; sent < kMostMessages && input.remaining_bytes() > 0; ++sent) {
         const Message& message = input.PickValueInArray(kMessages);
         session.send(message, input.ConsumeRandomLengthString());
-        switch (input.ConsumeIntegralInRange<int>(0, 2)) {
+        switch (input.ConsumeIntegralInRange<int>(0, 4)) {
             case 0:
                 break;
             case 1:
-                session.pause(0.5f);
+                session.pause(kShortPause);
+                break;
+            case 2:
+                session.pause(kPastAnyFeedback);
+                break;
+            case 3:
+                session.press();
                 break;
             default:
-                session.pause(kPastAnyFeedback);
+                session.release();
                 break;
         }
     }

@@ -15,6 +15,7 @@
 #include "activities/WrittenManager.h"
 #include "content/CategoryKeys.h"
 #include "content/NrGenerator.h"
+#include "platform/text/NumberFormat.h"
 
 namespace numerale {
 namespace {
@@ -53,10 +54,10 @@ std::string writtenForm(std::string_view category, FuzzedDataProvider& input) {
         .written;
 }
 
-// What a learner may type for `written`: it exactly, a near miss of it (a character left out, put in or
-// changed), or anything.
+// What a learner may type for `written`: it exactly, with its long numbers grouped as they are shown, a near
+// miss of either (a character left out, put in or changed), or anything.
 std::string typedText(const std::string& written, FuzzedDataProvider& input) {
-    std::string typed = written;
+    std::string typed = input.ConsumeBool() ? written : NumberFormat::groupDigits(written);
     switch (input.ConsumeIntegralInRange<int>(0, 3)) {
         case 0:
             return typed;
@@ -83,8 +84,12 @@ std::vector<std::string_view> partsBetweenSlashes(std::string_view text) {
 
 // The rules, read off the written activity's: a time may leave out the hour's leading zero; a whole sum
 // may be the lei alone, or the lei, a space and anything; a date may have a zero before a one-digit day or
-// month; everything else is compared exactly.
-bool acceptedByTheRules(std::string_view category, std::string_view typed, std::string_view written) {
+// month; everything else is compared exactly. Digits grouped in the shape of groups count as the number
+// they group (the grouping itself has tests of its own).
+bool acceptedByTheRules(std::string_view category, std::string_view typedText, std::string_view written) {
+    if (typedText == written) return true;
+    const std::string plain = NumberFormat::ungroupDigits(typedText);
+    const std::string_view typed = plain;
     if (typed == written) return true;
     if (category == CategoryKeys::ore) return "0" + std::string(typed) == written;
     if (category == CategoryKeys::bani) {

@@ -50,11 +50,11 @@ void checkCardinal(int32_t n, Gender gender) {
 }
 
 void checkOrdinals(int32_t n) {
-    const bool expected = inRange(n, 0, RomanianNumberWords::kMaxOrdinal);
+    const bool expected = inRange(n, RomanianNumberWords::kMinOrdinal, RomanianNumberWords::kMaxOrdinal);
     const std::optional<std::string> words = RomanianNumberWords::ordinal(n);
     const std::optional<std::string> digits = RomanianNumberWords::ordinalDigits(n);
-    require(words.has_value() == expected, "ordinal words exactly within 0 to kMaxOrdinal");
-    require(digits.has_value() == expected, "ordinals with digits exactly within 0 to kMaxOrdinal");
+    require(words.has_value() == expected, "ordinal words exactly within kMinOrdinal to kMaxOrdinal");
+    require(digits.has_value() == expected, "ordinals with digits exactly within kMinOrdinal to kMaxOrdinal");
     if (!expected) return;
     require(isWellFormed(*words) && isWellFormed(*digits), "ordinals are well-formed");
     require(WordsReader::readOrdinal(*words) == n, "ordinal words read back to their value");

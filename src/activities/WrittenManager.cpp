@@ -64,6 +64,7 @@ void WrittenManager::CheckAnswer() {
 
 bool WrittenManager::isRightAnswer(std::string_view category, std::string_view typedText,
                                    std::string_view written) {
+    if (typedText == written) return true;
     // A long number may be typed as it is shown, with its digits grouped.
     const std::string plain = NumberFormat::ungroupDigits(typedText);
     const std::string_view typed = plain;
