@@ -74,12 +74,15 @@ void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
 bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
     while (fruitlessDrawsInTurn_ < kFruitlessDrawsPerTurn) {
         distractor = generator->generateElement();
-        // Words that differ only in case sound the same: "ȘAPTE" (7) and "Șapte" (VII) are one answer by ear.
-        std::string aloud = distractor.wordsAloud();
-        if (folosite.count(aloud) == 0 && writtenInTurn_.count(distractor.written) == 0) {
-            folosite.insert(std::move(aloud));
-            writtenInTurn_.insert(distractor.written);
-            return true;
+        if (writtenInTurn_.count(distractor.written) == 0) {
+            // Words that differ only in case sound the same: "ȘAPTE" (7) and "Șapte" (VII) are one answer by
+            // ear.
+            std::string aloud = distractor.wordsAloud();
+            if (folosite.count(aloud) == 0) {
+                folosite.insert(std::move(aloud));
+                writtenInTurn_.insert(distractor.written);
+                return true;
+            }
         }
         ++fruitlessDrawsInTurn_;
     }
