@@ -116,8 +116,8 @@ bool AndroidBridge::receiveMessage(std::string_view method, const std::string& t
 std::string AndroidBridge::CapitalizeFirst(std::string_view s) { return NrGenerator::CapitalizeFirst(s); }
 
 void AndroidBridge::Load() {
+    if (!presentNext()) return;
     engine().log().log("Loaded");
-    presentNext();
     // The words are spoken while the title still shows the previous item and shrinks.
     scaleTitle(0.0f, [this] { OnComplete(); });
 }
@@ -147,13 +147,14 @@ Sequence AndroidBridge::Wrong() {
         });
 }
 
-void AndroidBridge::presentNext() {
+bool AndroidBridge::presentNext() {
     NrGenerator* items = generator.get();
-    if (items == nullptr || !turn.present(*items)) return;
+    if (items == nullptr || !turn.present(*items)) return false;
     // A feedback ended before its last step would otherwise leave the button hidden.
     showMarks(false, false);
     speechButton.setActive(true);
     engine().speech().speak(turn.answer.wordsAloud());
+    return true;
 }
 
 void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {

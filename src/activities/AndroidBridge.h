@@ -100,7 +100,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     Sequence Wrong();
 
     // Counts and draws the next item, makes it score again, shows the speech button and speaks the words.
-    void presentNext();
+    // False, and nothing changes, once the level is over.
+    bool presentNext();
     void scaleTitle(float to, TweenRunner::Completion onComplete);
     // Appends each alternative to `resultsTxt` until one names the item's value, then keeps its latest
     // lines; at a match the item is answered, the listening ends and the success feedback starts.
