@@ -41,7 +41,9 @@ export async function launchBrowser() {
 }
 
 // Replaces speech synthesis with a recorder of utterances (headless Chromium has no voices) and speech
-// recognition with a stand-in that the test makes hear texts.
+// recognition with a stand-in that the test makes hear texts. The voices behave as real ones do in time:
+// they load once the page first asks for them or listens for them, and are announced at once, while the
+// page's scripts are still loading.
 export function standIns() {
   globalThis.__spoken = [];
   class Utterance {
@@ -52,7 +54,20 @@ export function standIns() {
       this.voice = null;
     }
   }
-  const synthesis = {
+  const synthesis = new EventTarget();
+  let voices = null;  // not loaded yet
+  function loadVoices() {
+    if (voices) return;
+    voices = [];
+    queueMicrotask(() => {
+      voices = [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+      synthesis.dispatchEvent(new Event('voiceschanged'));
+      if (synthesis.onvoiceschanged) synthesis.onvoiceschanged(new Event('voiceschanged'));
+    });
+  }
+  const listen = synthesis.addEventListener.bind(synthesis);
+  let announcedTo = null;
+  Object.assign(synthesis, {
     speaking: false,
     pending: false,
     speak(utterance) {
@@ -60,10 +75,21 @@ export function standIns() {
     },
     cancel() {},
     getVoices() {
-      return [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+      loadVoices();
+      return voices;
     },
-    addEventListener() {},
-  };
+    addEventListener(type, listener, options) {
+      loadVoices();
+      listen(type, listener, options);
+    },
+  });
+  Object.defineProperty(synthesis, 'onvoiceschanged', {
+    get: () => announcedTo,
+    set: (listener) => {
+      loadVoices();
+      announcedTo = listener;
+    },
+  });
   Object.defineProperty(globalThis, 'speechSynthesis', {value: synthesis, configurable: true});
   Object.defineProperty(globalThis, 'SpeechSynthesisUtterance', {value: Utterance, configurable: true});
 
