@@ -214,8 +214,8 @@
       renderer.apply(JSON.parse(app.frame(seconds)));
       frameTimes.push(performance.now() - began);
       if (frameTimes.length > 1000) frameTimes.shift();
-      // Leaving the speaking screen ends its listening.
-      if (NumeraleRecognition.listening && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.stop();
+      // Leaving the speaking screen ends its listening and takes its notice away.
+      if (NumeraleRecognition.inUse && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.leave();
       requestAnimationFrame(frame);
     }
     requestAnimationFrame(frame);

@@ -4,11 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {openApp, useApp, whenUncovered} from './support.mjs';
-
-const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece', 'unsprezece',
-  'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece', 'optsprezece',
-  'nouăsprezece'];
+import {WORDS, openApp, useApp, whenUncovered} from './support.mjs';
 
 const app = useApp();
 

@@ -3,13 +3,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {go, named, openApp, screenshot, tap, useApp} from './support.mjs';
+import {WORDS, go, hear, named, openApp, screenshot, tap, useApp} from './support.mjs';
 
-// The words of the whole numbers at Easy, as the title shows them (in capitals) and as the recogniser
-// hears them.
-const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece', 'unsprezece',
-  'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece', 'optsprezece',
-  'nouăsprezece'];
+// The number of a title at Easy, which shows its words in capitals.
 const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
 
 const app = useApp();
@@ -126,16 +122,6 @@ test('a level of writing: the answer typed on the keyboard, a wrong one kept, th
   assert.equal(await starsOn(page), 2);
   assert.deepEqual(errors, []);
 });
-
-// Makes the stand-in recogniser hear `texts`, the alternatives of a final result (or of a partial one).
-async function hear(page, texts, final = true) {
-  await page.evaluate(([alternatives, isFinal]) => {
-    const recogniser = globalThis.__recognisers.at(-1);
-    const segment = alternatives.map((transcript) => ({transcript, confidence: 0.9}));
-    segment.isFinal = isFinal;
-    recogniser.onresult({resultIndex: 0, results: [segment]});
-  }, [texts, final]);
-}
 
 test('a level of speaking: the recogniser answers right and wrong, the summary follows', async () => {
   const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});

@@ -14,6 +14,10 @@ export const appFolder = path.join(repository, 'build/web/app');
 export const screenshots = path.join(repository, 'build/screenshots');
 
 export const PHONE = {width: 360, height: 640};
+// The words of the whole numbers at Easy, 0 to 19, as the recogniser hears them.
+export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece',
+  'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
+  'optsprezece', 'nouăsprezece'];
 export const DESKTOP = {width: 1280, height: 800};
 
 // Starts the app's server on a free port; resolves to {url, stop}.
@@ -41,9 +45,9 @@ export async function launchBrowser() {
 }
 
 // Replaces speech synthesis with a recorder of utterances (headless Chromium has no voices) and speech
-// recognition with a stand-in that the test makes hear texts. The voices behave as real ones do in time:
-// they load once the page first asks for them or listens for them, and are announced at once, while the
-// page's scripts are still loading.
+// recognition with a stand-in that the test makes hear texts. Both behave as the real ones do in time: the
+// voices load once the page first asks for them or listens for them, and are announced at once, while the
+// page's scripts are still loading; a stopped listening may still give its final result, and ends after it.
 export function standIns() {
   globalThis.__spoken = [];
   class Utterance {
@@ -94,6 +98,12 @@ export function standIns() {
   Object.defineProperty(globalThis, 'SpeechSynthesisUtterance', {value: Utterance, configurable: true});
 
   globalThis.__recognisers = [];
+  // A result of one segment: `alternatives` are its transcripts, best first.
+  const resultOf = (alternatives, isFinal) => {
+    const segment = alternatives.map((transcript) => ({transcript, confidence: 0.9}));
+    segment.isFinal = isFinal;
+    return {resultIndex: 0, results: [segment]};
+  };
   class Recogniser {
     constructor() {
       this.lang = '';
@@ -101,20 +111,44 @@ export function standIns() {
       this.maxAlternatives = 1;
       this.continuous = false;
       this.listening = false;
+      this.ended = false;
+      // What it gives after a stop, as a real recogniser gives its final result: {alternatives, delay}.
+      this.finalAfterStop = null;
       globalThis.__recognisers.push(this);
     }
     start() {
-      if (this.listening) throw new DOMException('already started', 'InvalidStateError');
+      if (this.listening || this.ended) throw new DOMException('already started', 'InvalidStateError');
       this.listening = true;
       if (this.onstart) this.onstart();
+    }
+    // Makes it hear `alternatives`, as a partial result or a final one.
+    hear(alternatives, isFinal = true) {
+      if (this.onresult) this.onresult(resultOf(alternatives, isFinal));
+    }
+    // A failure ends a listening.
+    fail(error) {
+      if (this.ended) return;
+      this.listening = false;
+      if (this.onerror) this.onerror({error});
+      this.end();
     }
     stop() {
       if (!this.listening) return;
       this.listening = false;
-      if (this.onend) this.onend();
+      const final = this.finalAfterStop;
+      setTimeout(() => {
+        if (this.ended) return;
+        if (final) this.hear(final.alternatives);
+        this.end();
+      }, final ? final.delay : 0);
     }
     abort() {
-      this.stop();
+      this.fail('aborted');
+    }
+    end() {
+      if (this.ended) return;
+      this.ended = true;
+      if (this.onend) this.onend();
     }
   }
   Object.defineProperty(globalThis, 'SpeechRecognition', {value: Recogniser, configurable: true});
@@ -193,4 +227,10 @@ export function named(page, name) {
 export async function go(page, name, settle = 900) {
   await tap(page, named(page, name));
   await page.waitForTimeout(settle);
+}
+
+// Makes the latest stand-in recogniser hear `texts`, the alternatives of a final result (or of a partial one).
+export async function hear(page, texts, final = true) {
+  await page.evaluate(([alternatives, isFinal]) => globalThis.__recognisers.at(-1).hear(alternatives, isFinal),
+    [texts, final]);
 }
