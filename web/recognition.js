@@ -32,13 +32,14 @@
   let finishing = null;  // a stopped one, whose final result may still come
   let send = () => {};
 
+  // On the stage, in the band of the speaking screen that holds no control (see app.css).
   function notice(kind) {
     let banner = document.getElementById('recognition-notice');
     if (!banner) {
       banner = document.createElement('p');
       banner.id = 'recognition-notice';
       banner.setAttribute('role', 'alert');
-      document.body.appendChild(banner);
+      document.getElementById('stage').appendChild(banner);
     }
     banner.textContent = NOTICES[kind];
   }

@@ -1,6 +1,7 @@
-// Every screen at the size of a phone held upright and of a desktop window: no text overflows its box, no
-// control that the learner can reach covers another, every touch target is at least 48 pixels. A
-// screenshot of each screen at phone size goes to build/screenshots.
+// Every screen at the size of a phone held upright and of a desktop window: no text overflows its box or lies
+// under a control, nothing drawn over a control that the learner can reach hides it (neither the app's boxes
+// nor the page's own, such as the recognition's notice), no two such controls overlap, every touch target is
+// at least 48 pixels. A screenshot of each screen at phone size goes to build/screenshots.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -17,8 +18,19 @@ function problemsOnPage({smallestTarget, covers}) {
   const shown = (element) => element.checkVisibility({checkOpacity: true, checkVisibilityCSS: true}) &&
     element.getBoundingClientRect().width > 0;
   const describe = (element) => element.dataset.name || element.id || element.tagName;
+  const overlap = (ra, rb) => Math.min(ra.right, rb.right) - Math.max(ra.left, rb.left) > 0.5 &&
+    Math.min(ra.bottom, rb.bottom) - Math.max(ra.top, rb.top) > 0.5;
+  const related = (a, b) => a.contains(b) || b.contains(a);
   const problems = [];
 
+  // The page's own boxes, drawn over the app: on the stage besides the app's elements, or over it.
+  const pageBoxes = Array.from(document.querySelectorAll(
+    'body > :not(#viewport, script, .visually-hidden), #stage > :not(.node)')).filter(shown);
+  for (const box of pageBoxes) {
+    if (box.scrollWidth > box.clientWidth + 1 || box.scrollHeight > box.clientHeight + 1) {
+      problems.push(`the text of ${describe(box)} overflows its box`);
+    }
+  }
   for (const box of document.querySelectorAll('#stage .text')) {
     const span = box.querySelector(':scope > span');
     if (!span || !shown(box) || box.dataset.fit === 'clip' || span.textContent === '') continue;
@@ -30,17 +42,16 @@ function problemsOnPage({smallestTarget, covers}) {
   const coverElements = Array.from(document.querySelectorAll('#stage .node'))
     .filter((element) => covers.includes(element.dataset.name) && shown(element));
   const inside = (rect, x, y) => x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
-  // A control under a cover drawn after it cannot be reached.
-  const reachable = (control) => {
-    const rect = control.getBoundingClientRect();
+  const drawnAfter = (first, second) => Boolean(first.compareDocumentPosition(second) & Node.DOCUMENT_POSITION_FOLLOWING);
+  // What lies under a cover drawn after it is out of the learner's reach: a control cannot be reached.
+  const uncovered = (element, rect = element.getBoundingClientRect()) => {
     const x = rect.left + rect.width / 2;
     const y = rect.top + rect.height / 2;
-    return !coverElements.some((cover) => !cover.contains(control) &&
-      (control.compareDocumentPosition(cover) & Node.DOCUMENT_POSITION_FOLLOWING) &&
+    return !coverElements.some((cover) => !cover.contains(element) && drawnAfter(element, cover) &&
       inside(cover.getBoundingClientRect(), x, y));
   };
   const controls = Array.from(document.querySelectorAll('#stage button.node:not([disabled]), #stage [role="slider"]'))
-    .filter((control) => shown(control) && reachable(control));
+    .filter((control) => shown(control) && uncovered(control));
   for (const control of controls) {
     const rect = control.getBoundingClientRect();
     if (Math.min(rect.width, rect.height) < smallestTarget - 0.5) {
@@ -50,12 +61,36 @@ function problemsOnPage({smallestTarget, covers}) {
   for (let i = 0; i < controls.length; ++i) {
     for (let j = i + 1; j < controls.length; ++j) {
       const [a, b] = [controls[i], controls[j]];
-      if (a.contains(b) || b.contains(a)) continue;
-      const ra = a.getBoundingClientRect();
-      const rb = b.getBoundingClientRect();
-      const overlap = Math.min(ra.right, rb.right) - Math.max(ra.left, rb.left) > 0.5 &&
-        Math.min(ra.bottom, rb.bottom) - Math.max(ra.top, rb.top) > 0.5;
-      if (overlap) problems.push(`${describe(a)} and ${describe(b)} overlap`);
+      if (!related(a, b) && overlap(a.getBoundingClientRect(), b.getBoundingClientRect())) {
+        problems.push(`${describe(a)} and ${describe(b)} overlap`);
+      }
+    }
+  }
+
+  // What is drawn: the app's coloured boxes and pictures, its texts where their letters are, the page's boxes
+  // over everything. Over a control it hides it; a text under one is cut by it. A box under a control is its
+  // background.
+  const alpha = (color) => {
+    const parts = color.match(/[\d.]+/g) || [];
+    return parts.length === 4 ? Number(parts[3]) : parts.length === 3 ? 1 : 0;
+  };
+  const drawn = pageBoxes.map((element) => ({element, rect: element.getBoundingClientRect(), text: false, over: true}));
+  for (const element of document.querySelectorAll('#stage .node')) {
+    if (!shown(element) || covers.includes(element.dataset.name)) continue;
+    if (alpha(getComputedStyle(element).backgroundColor) > 0 || element.querySelector(':scope > svg.shape')) {
+      drawn.push({element, rect: element.getBoundingClientRect(), text: false, over: false});
+    }
+    const span = element.classList.contains('text') ? element.querySelector(':scope > span') : null;
+    if (span && span.textContent.trim() !== '') {
+      drawn.push({element, rect: span.getBoundingClientRect(), text: true, over: false});
+    }
+  }
+  for (const control of controls) {
+    const rect = control.getBoundingClientRect();
+    for (const {element, rect: seen, text, over} of drawn) {
+      if (related(element, control) || !overlap(rect, seen) || !uncovered(element, seen)) continue;
+      if (over || drawnAfter(control, element)) problems.push(`${describe(element)} is drawn over ${describe(control)}`);
+      else if (text) problems.push(`the text of ${describe(element)} lies under ${describe(control)}`);
     }
   }
   return problems;
@@ -119,3 +154,19 @@ for (const viewport of [PHONE, DESKTOP]) {
     assert.deepEqual(errors, []);
   });
 }
+
+// The page's notice for a browser without recognition, over the speaking screen it is shown on.
+for (const viewport of [PHONE, DESKTOP]) {
+  test(`the speaking screen with the recognition notice fits at ${viewport.width} × ${viewport.height}`, async () => {
+    const {page, errors} = await openApp(app.browser, app.url, {viewport, permissions: ['microphone'], recognition: false});
+    await go(page, 'Vorbeste');
+    await go(page, 'Start', 1500);
+    await go(page, 'SpeechButton');
+    assert.equal(await page.locator('#recognition-notice').isVisible(), true);
+    await check(page, viewport, 'vorbeste-fara-recunoastere');
+    await go(page, 'ShowAnswer');
+    await check(page, viewport, 'vorbeste-fara-recunoastere-cuvinte');
+    assert.deepEqual(errors, []);
+  });
+}
+
