@@ -75,8 +75,8 @@
       element = document.createElement('div');
       if (kind === 'slider') {
         element.setAttribute('role', 'slider');
-        element.innerHTML = '<div class="slider-track"><div class="slider-fill"></div></div>' +
-          '<div class="slider-thumb"></div>';
+        element.innerHTML = '<div class="slider-track"><div class="slider-fill"></div>' +
+          '<div class="slider-thumb"></div></div>';
       }
     }
     element.classList.add('node');
@@ -355,6 +355,8 @@
         element.setAttribute('aria-valuemax', String(node.max));
         element.setAttribute('aria-valuenow', String(node.value));
         element.setAttribute('aria-disabled', node.interactable ? 'false' : 'true');
+        // The track inset by the thumb's radius, as the engine maps presses: the thumb stays inside the box.
+        element.style.setProperty('--thumb-radius', `${node.thumb}px`);
         element.querySelector('.slider-fill').style.width = `${fraction * 100}%`;
         element.querySelector('.slider-thumb').style.left = `${fraction * 100}%`;
       }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, hear, named, openApp, screenshot, tap, useApp} from './support.mjs';
+import {WORDS, go, hear, named, onTrack, openApp, screenshot, tap, useApp} from './support.mjs';
 
 // The number of a title at Easy, which shows its words in capitals.
 const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
@@ -41,14 +41,39 @@ async function answerButtons(page) {
   return page.locator('[data-name="Answers"] > button:not(.hidden)').all();
 }
 
-// The lives slider (1 to 10) tapped where it gives `lives`.
+// The lives slider (1 to 10) tapped where its track shows `lives`.
 async function chooseLives(page, lives) {
   const slider = page.locator('[data-name="LivesRow"] [data-name="Slider"]');
-  const box = await slider.boundingBox();
-  await page.mouse.click(box.x + box.width * ((lives - 1) / 9), box.y + box.height / 2);
+  const {x, y} = await onTrack(slider, (lives - 1) / 9);
+  await page.mouse.click(x, y);
   await page.waitForTimeout(100);
   assert.equal(await slider.getAttribute('aria-valuenow'), String(lives));
 }
+
+// The answer-buttons slider (2 to 8) at each end, pressed on the outer half of its thumb and dragged to the
+// middle of its track: the whole thumb takes the press, where the thumb is drawn is where its value is.
+test('a slider\'s whole thumb takes the press, at its maximum and at its minimum', async () => {
+  const {page, errors} = await openApp(app.browser, app.url);
+  await go(page, 'Intelege', 900);
+  const slider = page.locator('[data-name="AnswerButtonsRow"] [data-name="Slider"]');
+  const thumb = slider.locator('.slider-thumb');
+  for (const [end, value, outward] of [[1, '8', 1], [0, '2', -1]]) {
+    const {x, y} = await onTrack(slider, end);
+    await page.mouse.click(x, y);
+    await page.waitForTimeout(100);
+    assert.equal(await slider.getAttribute('aria-valuenow'), value);
+    const drawn = await thumb.boundingBox();
+    assert.ok(Math.abs(drawn.x + drawn.width / 2 - x) < 1, `the thumb at ${value} is drawn where ${value} is`);
+    await page.mouse.move(drawn.x + drawn.width / 2 + outward * drawn.width * 0.4, y);
+    await page.mouse.down();
+    const middle = await onTrack(slider, 0.5);
+    await page.mouse.move(middle.x, middle.y, {steps: 4});
+    await page.mouse.up();
+    await page.waitForTimeout(100);
+    assert.equal(await slider.getAttribute('aria-valuenow'), '5', `dragged from ${value}`);
+  }
+  assert.deepEqual(errors, []);
+});
 
 test('a level of understanding: right and wrong picks, the hearts, the summary and the chart', async () => {
   const {page, errors} = await openApp(app.browser, app.url);
@@ -157,8 +182,8 @@ test('the volume saved in the settings survives a reload', async () => {
   await go(page, 'Settings', 600);
   await screenshot(page, 'settings');
   const slider = named(page, 'Volume');
-  const box = await slider.boundingBox();
-  await page.mouse.click(box.x + box.width * 0.25, box.y + box.height / 2);
+  const {x, y} = await onTrack(slider, 0.25);
+  await page.mouse.click(x, y);
   await page.waitForTimeout(100);
   const value = Number(await slider.getAttribute('aria-valuenow'));
   assert.ok(value > 0.15 && value < 0.35, `${value}`);

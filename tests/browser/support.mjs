@@ -223,6 +223,12 @@ export function named(page, name) {
   return page.locator(`[data-name="${name}"]:not(.hidden)`).first();
 }
 
+// The point of the slider `slider` (a locator) drawn at `fraction` of its track, from its minimum.
+export async function onTrack(slider, fraction) {
+  const track = await slider.locator('.slider-track').boundingBox();
+  return {x: track.x + track.width * fraction, y: track.y + track.height / 2};
+}
+
 // A tap on the object named `name`, then time for what it starts (a cover, a load, a tween) to settle.
 export async function go(page, name, settle = 900) {
   await tap(page, named(page, name));
