@@ -156,8 +156,10 @@ export function standIns() {
 }
 
 // A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
-// With `recognition` false the page has no speech recognition at all, as some browsers have none.
-export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true} = {}) {
+// With `recognition` false the page has no speech recognition at all, as some browsers have none; with
+// `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history.
+export async function openApp(browser, url,
+  {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true, cameFrom = null} = {}) {
   const context = await browser.newContext({viewport, permissions, hasTouch: false});
   await context.addInitScript(standIns);
   if (!recognition) {
@@ -172,6 +174,7 @@ export async function openApp(browser, url, {viewport = PHONE, permissions = [],
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(`console error: ${message.text()}`);
   });
+  if (cameFrom) await page.goto(cameFrom);
   await page.goto(url + query);
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
