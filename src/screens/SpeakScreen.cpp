@@ -68,9 +68,10 @@ void buildSpeakScreen(Engine& engine) {
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
-    bridge.title = parts::addTitleCard(canvas, {336, 112}, 70, {48, Theme::kText, true});
+    bridge.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
 
-    const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 64}, 190));
+    // Room for three lines of the longest words at full size.
+    const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));
     kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;
     kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4),
               {Theme::kBodyFont, Theme::kPrimary, true, true});

@@ -1,11 +1,12 @@
 // Every screen at the size of a phone held upright and of a desktop window: no text overflows its box or lies
 // under a control, nothing drawn over a control that the learner can reach hides it (neither the app's boxes
 // nor the page's own, such as the recognition's notice), no two such controls overlap, every touch target is
-// at least 48 pixels. A screenshot of each screen at phone size goes to build/screenshots.
+// at least 48 pixels, and at phone size no text is drawn below 14 pixels, long items included. A screenshot of
+// each screen at phone size goes to build/screenshots.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {DESKTOP, PHONE, go, openApp, screenshot, tap, useApp} from './support.mjs';
+import {DESKTOP, PHONE, go, named, openApp, screenshot, tap, useApp} from './support.mjs';
 
 const SMALLEST_TARGET = 48;
 // Panels that cover what lies beneath them while they are shown.
@@ -96,9 +97,35 @@ function problemsOnPage({smallestTarget, covers}) {
   return problems;
 }
 
+// The texts of the stage drawn smaller than `smallest` pixels: their font size through every scale above them.
+function textsTooSmall(smallest) {
+  const drawnScale = (element) => {
+    let scale = 1;
+    for (let inside = element; inside; inside = inside.parentElement) {
+      const transform = getComputedStyle(inside).transform;
+      if (transform !== 'none') {
+        const {a, b, c, d} = new DOMMatrix(transform);
+        scale *= Math.sqrt(Math.abs(a * d - b * c));
+      }
+    }
+    return scale;
+  };
+  const problems = [];
+  for (const span of document.querySelectorAll('#stage .text > span')) {
+    if (span.textContent.trim() === '' || !span.checkVisibility({checkOpacity: true, checkVisibilityCSS: true})) continue;
+    const size = parseFloat(getComputedStyle(span).fontSize) * drawnScale(span);
+    if (size < smallest - 0.05) problems.push(`"${span.textContent}" of ${span.parentElement.dataset.name} is ${size.toFixed(1)} px`);
+  }
+  return problems;
+}
+
+// At phone size a text is read at 14 pixels or more.
+const SMALLEST_TEXT = 14;
+
 async function check(page, viewport, screenName) {
   await page.waitForTimeout(700);
   const problems = await page.evaluate(problemsOnPage, {smallestTarget: SMALLEST_TARGET, covers: COVERS});
+  if (viewport === PHONE) problems.push(...await page.evaluate(textsTooSmall, SMALLEST_TEXT));
   assert.deepEqual(problems, [], `${screenName} at ${viewport.width} × ${viewport.height}`);
   if (viewport === PHONE) await screenshot(page, `screen-${screenName}`);
 }
@@ -170,3 +197,54 @@ for (const viewport of [PHONE, DESKTOP]) {
   });
 }
 
+// The categories of the set-up screen with the longest texts, chosen at Hard.
+async function chooseLongItems(page, categories) {
+  for (const category of categories) {
+    const row = page.locator(`[data-name="${category}Row"]`);
+    if (category !== 'Numere') await tap(page, row.locator(`[data-name="${category}"]`));
+    for (let raise = 0; raise < 2; ++raise) await tap(page, row.locator('[data-name="Raise"]'));
+  }
+  await page.waitForTimeout(300);
+}
+
+// Each activity with long items, turn after turn: their words in the titles, on the buttons and in the words'
+// panel, then the summary and the chart.
+test('every text of every screen is drawn at 14 pixels or more at phone size, long items included', async () => {
+  const viewport = PHONE;
+  const {page, errors} = await openApp(app.browser, app.url, {viewport, query: '?seed=11'});
+  await go(page, 'Intelege');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
+  await go(page, 'Raise');  // the mode: read, with the words as the title
+  await go(page, 'Start', 1500);
+  for (let turn = 0; turn < 12 && !(await named(page, 'SummaryTitle').isVisible()); ++turn) {
+    await check(page, viewport, `intelege-lung-${turn}`);
+    await tap(page, page.locator('[data-name="Answers"] > button:not(.hidden):not([disabled])').first());
+  }
+  await check(page, viewport, 'intelege-lung-rezumat');
+  await go(page, 'OpenChart');
+  await check(page, viewport, 'intelege-lung-grafic');
+  await go(page, 'ChartClose');
+  await go(page, 'Menu');
+  await go(page, 'Back');
+
+  await go(page, 'Scrie');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Bani']);
+  await go(page, 'Raise');
+  await go(page, 'Start', 1500);
+  await check(page, viewport, 'scrie-lung');
+  await go(page, 'Back');
+  await go(page, 'Back');
+
+  await go(page, 'Vorbeste');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
+  await go(page, 'Start', 1500);
+  await go(page, 'Later');
+  for (let turn = 0; turn < 12; ++turn) {
+    await go(page, 'ShowAnswer', 600);
+    await check(page, viewport, `vorbeste-lung-${turn}`);
+    await go(page, 'Next', 600);
+  }
+  await go(page, 'Finish');
+  await check(page, viewport, 'vorbeste-lung-rezumat');
+  assert.deepEqual(errors, []);
+});
