@@ -14,11 +14,12 @@ export const appFolder = path.join(repository, 'build/web/app');
 export const screenshots = path.join(repository, 'build/screenshots');
 
 export const PHONE = {width: 360, height: 640};
+export const DESKTOP = {width: 1280, height: 800};
+
 // The words of the whole numbers at Easy, 0 to 19, as the recogniser hears them.
 export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece',
   'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
   'optsprezece', 'nouăsprezece'];
-export const DESKTOP = {width: 1280, height: 800};
 
 // Starts the app's server on a free port; resolves to {url, stop}.
 export function serveApp({root = appFolder} = {}) {
