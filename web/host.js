@@ -109,6 +109,7 @@
   const ERASE_KEYS = new Set(['Escape', 'Delete', 'Backspace']);
   const STEPS = {ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 3, PageDown: -3, End: 100, Home: -100};
   const usable = (element) => element && !element.disabled && !element.closest('[inert], .hidden');
+  const idOf = (element) => element.dataset.id.split('.').map(Number);
 
   function controlFor(event) {
     const name = ERASE_KEYS.has(event.key) ? 'Escape' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
@@ -124,7 +125,6 @@
 
   function keyboard(app) {
     const held = new Map();  // key code -> the control it pressed
-    const idOf = (element) => element.dataset.id.split('.').map(Number);
     document.addEventListener('keydown', (event) => {
       if (document.querySelector('dialog[open]') || event.ctrlKey || event.metaKey || event.altKey) return;
       const focused = document.activeElement;
@@ -152,6 +152,43 @@
     });
   }
 
+  // The browser's Back as the app's own back arrow, which every screen but the first has in its top bar.
+  // While the app shows such a screen the tab's history holds one entry more than the page's own: the
+  // learner's Back takes it, and the arrow is tapped as the keyboard taps a control (nothing is tapped while
+  // a panel covers the arrow, and the entry comes back). Once the app is back on its first screen, however it
+  // got there, the page takes the entry away itself, so that the next Back leaves the app.
+  function backAsTheAppsArrow(app) {
+    const ENTRY = 'numerale-screen';
+    let entered = history.state === ENTRY;  // a reload keeps the entry
+    let dropping = false;  // the page's own step back, not the learner's
+    function followScreen() {
+      if (dropping) return;
+      const hasArrow = renderer.elementNamed('Back') !== null;
+      if (hasArrow && !entered) {
+        history.pushState(ENTRY, '');
+        entered = true;
+      } else if (!hasArrow && entered) {
+        dropping = true;
+        history.back();
+      }
+    }
+    globalThis.addEventListener('popstate', () => {
+      entered = false;
+      if (dropping) {
+        dropping = false;
+        return;
+      }
+      const arrow = renderer.elementNamed('Back');
+      if (usable(arrow)) {
+        const [index, generation] = idOf(arrow);
+        app.key(0, index, generation, 0);
+        app.key(1, index, generation, 0);
+      }
+      followScreen();
+    });
+    return followScreen;
+  }
+
   createNumerale().then((program) => {
     const app = {
       start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
@@ -172,6 +209,7 @@
     document.getElementById('loading').remove();
     requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     keyboard(app);
+    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the screen
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
     const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
@@ -211,11 +249,13 @@
       const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
       last = now;
       const began = performance.now();
-      renderer.apply(JSON.parse(app.frame(seconds)));
+      const changes = JSON.parse(app.frame(seconds));
+      renderer.apply(changes);
       frameTimes.push(performance.now() - began);
+      if (changes.changed.length > 0 || changes.removed.length > 0) followScreen();
       if (frameTimes.length > 1000) frameTimes.shift();
-      // Leaving the speaking screen ends its listening.
-      if (NumeraleRecognition.listening && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.stop();
+      // Leaving the speaking screen ends its listening and takes its notice away.
+      if (NumeraleRecognition.inUse && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.leave();
       requestAnimationFrame(frame);
     }
     requestAnimationFrame(frame);

@@ -4,8 +4,9 @@
 // listening in Romanian with partial results and several alternatives, "StopListening" ends it, and what it
 // hears reaches the object "AndroidBridge" as "onPartialResults" and "OnResult", its failures as "OnMistake".
 // Alternatives are joined by "~" (a "~" inside one becomes a space), a result in several segments is joined
-// first, and each text is capped. After a stop, nothing more from that listening reaches the app. Where
-// recognition is missing or refused, the page says so plainly.
+// first, and each text is capped. A recogniser gives its final result after it was stopped: a stopped
+// listening still reaches the app until its recogniser ends, unless a newer listening has taken its place.
+// Where recognition is missing, refused or hears nothing, the page says so plainly.
 (() => {
   const TARGET = 'AndroidBridge';
   const ALTERNATIVES = 5;
@@ -13,26 +14,38 @@
   const Recogniser = globalThis.SpeechRecognition || globalThis.webkitSpeechRecognition || null;
 
   const NOTICES = {
-    missing: 'Acest browser nu recunoaște vorbirea. Poți merge mai departe cu butonul „Următorul”, ' +
+    missing: 'Acest browser nu recunoaște vorbirea. Poți merge mai departe cu butonul „Următorul” ' +
       'sau poți folosi Chrome ori Edge.',
     refused: 'Browserul nu permite recunoașterea vorbirii. Verifică permisiunea pentru microfon ' +
       'sau poți merge mai departe cu butonul „Următorul”.',
     network: 'Recunoașterea vorbirii are nevoie de internet. Verifică legătura și încearcă din nou.',
+    silent: 'Nu am auzit nimic. Ține apăsat butonul cât timp spui numărul.',
   };
-  const REFUSALS = new Set(['not-allowed', 'service-not-allowed']);
+  const NOTICE_OF_ERROR = {
+    'not-allowed': 'refused',
+    'service-not-allowed': 'refused',
+    'network': 'network',
+    'no-speech': 'silent',
+  };
 
   let listening = null;  // the recogniser of the current listening
+  let finishing = null;  // a stopped one, whose final result may still come
   let send = () => {};
 
+  // On the stage, in the band of the speaking screen that holds no control (see app.css).
   function notice(kind) {
     let banner = document.getElementById('recognition-notice');
     if (!banner) {
       banner = document.createElement('p');
       banner.id = 'recognition-notice';
       banner.setAttribute('role', 'alert');
-      document.body.appendChild(banner);
+      document.getElementById('stage').appendChild(banner);
     }
     banner.textContent = NOTICES[kind];
+  }
+
+  function noticeShown() {
+    return document.getElementById('recognition-notice') !== null;
   }
 
   function clearNotice() {
@@ -54,27 +67,40 @@
     return alternatives;
   }
 
+  // A recogniser that no listening needs any more, stopped without a word more.
+  function letGo(recogniser) {
+    if (!recogniser) return;
+    try {
+      recogniser.abort();
+    } catch (ignored) {
+      // Already ended.
+    }
+  }
+
   function listen() {
+    letGo(finishing);
+    finishing = null;
     const recogniser = new Recogniser();
     recogniser.lang = 'ro-RO';
     recogniser.interimResults = true;
     recogniser.maxAlternatives = ALTERNATIVES;
     recogniser.continuous = false;
-    const current = () => listening === recogniser;
+    const heard = () => listening === recogniser || finishing === recogniser;
     recogniser.onresult = (event) => {
-      if (!current()) return;
+      if (!heard()) return;
       const results = Array.from(event.results);
       const final = results.length > 0 && results.every((segment) => segment.isFinal);
       send(final ? 'OnResult' : 'onPartialResults', alternativesOf(results).join('~'));
     };
     recogniser.onerror = (event) => {
-      if (!current() || event.error === 'aborted') return;
-      if (REFUSALS.has(event.error)) notice('refused');
-      if (event.error === 'network') notice('network');
+      if (!heard() || event.error === 'aborted') return;
+      const kind = NOTICE_OF_ERROR[event.error];
+      if (kind) notice(kind);
       send('OnMistake', event.error || 'error');
     };
     recogniser.onend = () => {
-      if (current()) listening = null;
+      if (listening === recogniser) listening = null;
+      if (finishing === recogniser) finishing = null;
     };
     listening = recogniser;
     try {
@@ -91,8 +117,9 @@
     connect(sender) {
       send = (method, text) => sender(TARGET, method, text);
     },
-    get listening() {
-      return listening !== null;
+    // Whether anything of the speaking screen is here: a listening, one finishing, a notice.
+    get inUse() {
+      return listening !== null || finishing !== null || noticeShown();
     },
     start() {
       if (!Recogniser) {
@@ -101,16 +128,24 @@
       }
       if (listening === null) listen();
     },
+    // What the recogniser heard until now still comes, with its final result.
     stop() {
       const recogniser = listening;
-      listening = null;  // whatever it still reports is for nobody
-      if (recogniser) {
-        try {
-          recogniser.stop();
-        } catch (ignored) {
-          // Already stopped by the browser.
-        }
+      if (!recogniser) return;
+      listening = null;
+      finishing = recogniser;
+      try {
+        recogniser.stop();
+      } catch (ignored) {
+        // Already stopped by the browser.
       }
+    },
+    // The speaking screen has gone: nothing more reaches the app, and its notice goes with it.
+    leave() {
+      for (const recogniser of [listening, finishing]) letGo(recogniser);
+      listening = null;
+      finishing = null;
+      clearNotice();
     },
   };
 

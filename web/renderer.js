@@ -60,6 +60,7 @@
       b * e2 + d * f2 + f];
   }
   const IDENTITY = [1, 0, 0, 1, 0, 0];
+  const SMALLEST_FITTED_FONT = 14;  // in the units of the text's box
   const SINGULAR = 1e-9;
 
   function kindOf(node) {
@@ -75,8 +76,8 @@
       element = document.createElement('div');
       if (kind === 'slider') {
         element.setAttribute('role', 'slider');
-        element.innerHTML = '<div class="slider-track"><div class="slider-fill"></div></div>' +
-          '<div class="slider-thumb"></div>';
+        element.innerHTML = '<div class="slider-track"><div class="slider-fill"></div>' +
+          '<div class="slider-thumb"></div></div>';
       }
     }
     element.classList.add('node');
@@ -221,11 +222,12 @@
       const appeared = shown && !entry.shown;
       entry.shown = shown;
       if (appeared && node.announce && node.text) this.announce(node.text);
+      // Sized even while hidden: a text is fitted to its box when it changes, often before its box grows.
+      style.width = `${node.w}px`;
+      style.height = `${node.h}px`;
       if (!shown) return;
       const local = parent ? compose(inverse(parentMap), node.m) : node.m;
       style.transform = `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`;
-      style.width = `${node.w}px`;
-      style.height = `${node.h}px`;
       const parentOpacity = parent ? parent.opacity : 1;
       style.opacity = String(parentOpacity > 0 ? Math.min(1, node.opacity / parentOpacity) : 0);
     }
@@ -311,15 +313,17 @@
       element.dataset.fit = node.fit ? 'shrink' : 'clip';
     }
 
-    // A text that does not fit its box is drawn smaller, down to half its size, rather than overflow.
+    // A text that does not fit its box is drawn smaller rather than overflow: down to half its size, and
+    // never below what a learner reads at ease, which the screens give their longest texts room for.
     fitText(entry) {
       const span = entry.span;
       if (!span || !entry.element.isConnected) return;
       const node = entry.node;
+      const smallest = Math.min(node.font, Math.max(node.font / 2, SMALLEST_FITTED_FONT));
       let size = node.font;
       const fits = () => span.scrollWidth <= node.w + 0.5 && span.scrollHeight <= node.h + 0.5;
-      for (let attempt = 0; attempt < 12 && !fits() && size > node.font / 2; ++attempt) {
-        size = Math.max(node.font / 2, size * 0.92);
+      for (let attempt = 0; attempt < 12 && !fits() && size > smallest; ++attempt) {
+        size = Math.max(smallest, size * 0.92);
         span.style.fontSize = `${size}px`;
       }
     }
@@ -355,6 +359,8 @@
         element.setAttribute('aria-valuemax', String(node.max));
         element.setAttribute('aria-valuenow', String(node.value));
         element.setAttribute('aria-disabled', node.interactable ? 'false' : 'true');
+        // The track inset by the thumb's radius, as the engine maps presses: the thumb stays inside the box.
+        element.style.setProperty('--thumb-radius', `${node.thumb}px`);
         element.querySelector('.slider-fill').style.width = `${fraction * 100}%`;
         element.querySelector('.slider-thumb').style.left = `${fraction * 100}%`;
       }

@@ -73,7 +73,13 @@
     missing.hidden = all.some(speaksLocale);
   }
 
-  if (synthesis && synthesis.addEventListener) synthesis.addEventListener('voiceschanged', fillVoiceList);
+  // Browsers announce their voices as they load them, which may be before the page's host is up: the list
+  // follows them only while it is shown (opening the settings fills it anew).
+  if (synthesis && synthesis.addEventListener) {
+    synthesis.addEventListener('voiceschanged', () => {
+      if (dialog.open) fillVoiceList();
+    });
+  }
   choice.addEventListener('change', () => store(VOICE_KEY, choice.value));
   rate.addEventListener('change', () => store(RATE_KEY, rate.value));
   document.getElementById('voice-test').addEventListener('click', () => speak('Bună ziua! Douăzeci și unu.'));

@@ -78,8 +78,8 @@ Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_
 // A label template of the chart, anchored at the container's lower-left corner like everything it draws.
 void addChartLabel(const ObjectRef& container, std::string_view name, Vec2 pivot,
                    HorizontalAlignment alignment, float rotation) {
-    Label& label = kit::text(container, name, "", atLowerLeft({64, 16}, pivot),
-                             {12, Theme::kMutedText, false, false, alignment});
+    Label& label = kit::text(container, name, "", atLowerLeft({72, 18}, pivot),
+                             {Theme::kSmallestFont, Theme::kMutedText, false, false, alignment});
     label.object().setRotation(rotation);
 }
 
@@ -108,7 +108,8 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
     addChartLabel(container, "labelTemplateY", {1, 0.5f}, HorizontalAlignment::Right, 0);
     const ObjectRef tooltip = kit::box(container, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
     kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
-    kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}), {14, Theme::kOnColour, true});
+    kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}),
+              {Theme::kSmallestFont, Theme::kOnColour, true});
 
     Window_Graph& graph = chart.addComponent<Window_Graph>();
     chart.addComponent<GraphController>().graph = graph;

@@ -142,10 +142,11 @@ void buildMainMenuScreen(Engine& engine) {
     SceneLoader& loader = parts::addFadePanel(canvas);
     parts::addTopBar(canvas, "Pregătește nivelul", loader, std::string(AppScreens::kFirst));
 
-    // Shown where the upper panel would be when the speaking activity has none.
-    kit::text(canvas, "SpeakingHint", "Alege ce numere vrei să spui cu voce tare.",
-              kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, 60}, 64),
-              {Theme::kBodyFont, Theme::kMutedText, false, true});
+    // Shown by the loader in place of the upper panel, for the speaking activity, which has none.
+    Label& speakingHint = kit::text(canvas, "SpeakingHint", "Alege ce numere vrei să spui cu voce tare.",
+                                    kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, 60}, 64),
+                                    {Theme::kBodyFont, Theme::kMutedText, false, true});
+    speakingHint.object().setActive(false);
 
     const ObjectRef upper = kit::box(
         canvas, "UpperPanel", kit::atTop({Theme::kStage.x, kLowerPanelTop - kUpperPanelTop}, kUpperPanelTop));
@@ -177,6 +178,7 @@ void buildMainMenuScreen(Engine& engine) {
 
     loader.problemPanel = addNotice(canvas);
     loader.upperPanel = upper;
+    loader.speakingHint = speakingHint.object();
     loader.lowerPanel = lower;
     loader.object().bringToFront();
 }

@@ -50,16 +50,17 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     area.addComponent<DiacriticeBtn>().msg = caption;
 }
 
-// The dialog shown while the microphone may not be used: it asks for it and can be put aside.
+// The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
+// the card above the two buttons.
 void addPermissionDialog(const ObjectRef& canvas) {
     const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
     DiacriticeAlertVorbeste& alert = dialog.addComponent<DiacriticeAlertVorbeste>();
     MicrophoneTest& test =
         kit::box(canvas, "MicrophoneTest", RectLayout::stretched()).addComponent<MicrophoneTest>();
     test.dialog = dialog;
-    const ObjectRef card = kit::box(dialog, "DialogCard", kit::at({0.5f, 0.5f}, {310, 260}));
+    const ObjectRef card = kit::box(dialog, "DialogCard", kit::at({0.5f, 0.5f}, {310, 300}));
     kit::paint(card, Theme::kCard, "rounded");
-    alert.msg = kit::text(card, "DialogText", "", kit::inset(18, 96, 18, 18),
+    alert.msg = kit::text(card, "DialogText", "", kit::inset(18, 148, 18, 18),
                           {Theme::kBodyFont, Theme::kText, false, true});
     alert.btn =
         kit::caption(kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80),
@@ -83,9 +84,10 @@ void buildSpeakScreen(Engine& engine) {
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
-    bridge.title = parts::addTitleCard(canvas, {336, 112}, 70, {48, Theme::kText, true});
+    bridge.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
 
-    const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 64}, 190));
+    // Room for three lines of the longest words at full size.
+    const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));
     kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;
     kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4),
               {Theme::kBodyFont, Theme::kPrimary, true, true});

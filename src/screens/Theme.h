@@ -31,6 +31,8 @@ struct Theme {
     static constexpr float kButtonFont = 20;
     static constexpr float kBodyFont = 18;
     static constexpr float kSmallFont = 15;
+    // What a learner still reads at ease: the page fits no text smaller.
+    static constexpr float kSmallestFont = 14;
 
     static constexpr float kTouch = 48;  // the smallest side of anything touched
     static constexpr float kButtonHeight = 56;

@@ -85,7 +85,7 @@ void SceneLoader::showProblem() {
     engine().tweens().scale(*this, problemPanel, {1, 1, 1}, kNoticeGrowSeconds, Ease::InBounce);
 }
 
-// Whole numbers alone, with every score cleared; the speaking activity has no upper panel.
+// Whole numbers alone, with every score cleared; the speaking activity has no upper panel, but a hint.
 void SceneLoader::prepareMainMenu() {
     LoadingData::categorii.clear();
     LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
@@ -93,11 +93,13 @@ void SceneLoader::prepareMainMenu() {
     const Vec2 offset = lowerPanel.layout().offsetMax();
     lowerPanel.setOffsetMax({offset.x, kSpokenLowerPanelTop});
     upperPanel.setActive(false);
+    speakingHint.setActive(true);
 }
 
 void SceneLoader::remapReferences(ReferenceRemap& remap) {
     remap(problemPanel);
     remap(upperPanel);
+    remap(speakingHint);
     remap(lowerPanel);
     remap(nrVieti);
     remap(nrItemi);

@@ -35,6 +35,7 @@ class SceneLoader : public ComponentOf<SceneLoader> {
     // Set-up screen only.
     ObjectRef problemPanel;
     ObjectRef upperPanel;
+    ObjectRef speakingHint;  // shown in the upper panel's place
     ObjectRef lowerPanel;
     ComponentRef<Slider> nrVieti;
     ComponentRef<Slider> nrItemi;

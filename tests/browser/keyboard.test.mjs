@@ -4,11 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {openApp, useApp, whenUncovered} from './support.mjs';
-
-const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece', 'unsprezece',
-  'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece', 'optsprezece',
-  'nouăsprezece'];
+import {WORDS, go, openApp, useApp, whenUncovered} from './support.mjs';
 
 const app = useApp();
 
@@ -174,5 +170,58 @@ test('in Audio mode the title is not announced while it is hidden', async () => 
   await choose(page, 'Start', 1500);
   assert.equal(await page.locator('#announcer').textContent(), '');
   assert.equal(await page.locator('[data-name="Title"]').getAttribute('aria-hidden'), 'true');
+  assert.deepEqual(errors, []);
+});
+
+// What a screen reader reads (a text, a control: not hidden from it, not inert) that the eye cannot see: off
+// the stage, or wholly under an opaque box drawn after it.
+function readButUnseen() {
+  const stage = document.getElementById('stage').getBoundingClientRect();
+  const describe = (element) => element.dataset.name || element.tagName;
+  const within = (outer, inner) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+    inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  const opaque = (element) => {
+    if (!element.checkVisibility({checkOpacity: true, checkVisibilityCSS: true})) return false;
+    const parts = getComputedStyle(element).backgroundColor.match(/[\d.]+/g) || [];
+    if (parts.length < 3 || (parts.length === 4 && Number(parts[3]) < 1)) return false;
+    for (let inside = element; inside; inside = inside.parentElement) {
+      if (Number(getComputedStyle(inside).opacity) < 1) return false;
+    }
+    return true;
+  };
+  const boxes = Array.from(document.querySelectorAll('#stage .node')).filter(opaque);
+  const read = Array.from(document.querySelectorAll('#stage .text > span, #stage button.node, #stage [role="slider"]'))
+    .filter((element) => element.textContent.trim() !== '' || !element.matches('span'))
+    .filter((element) => element.checkVisibility({checkVisibilityCSS: true}) &&
+      !element.closest('[aria-hidden="true"], [inert]'));
+  const problems = [];
+  for (const element of read) {
+    const rect = element.getBoundingClientRect();
+    const what = element.matches('span') ? `"${element.textContent.trim()}"` : describe(element);
+    if (apart(rect, stage)) {
+      problems.push(`${what} is read but lies off the screen`);
+      continue;
+    }
+    const cover = boxes.find((box) => !box.contains(element) && !element.contains(box) &&
+      (element.compareDocumentPosition(box) & Node.DOCUMENT_POSITION_FOLLOWING) &&
+      within(box.getBoundingClientRect(), rect));
+    if (cover) problems.push(`${what} is read but hidden under ${describe(cover)}`);
+  }
+  return problems;
+}
+
+test('a screen reader reads nothing of a set-up screen, nor of a level, that the eye cannot see', async () => {
+  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
+  for (const activity of ['Intelege', 'Scrie', 'Vorbeste']) {
+    await go(page, activity);
+    await whenUncovered(page);
+    assert.deepEqual(await page.evaluate(readButUnseen), [], `the set-up of ${activity}`);
+    await go(page, 'Start', 1500);
+    await whenUncovered(page);
+    assert.deepEqual(await page.evaluate(readButUnseen), [], `the level of ${activity}`);
+    await go(page, 'Back');
+    await go(page, 'Back');
+  }
   assert.deepEqual(errors, []);
 });

@@ -3,13 +3,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {go, named, openApp, screenshot, tap, useApp} from './support.mjs';
+import {WORDS, go, hear, named, onTrack, openApp, screenshot, tap, useApp} from './support.mjs';
 
-// The words of the whole numbers at Easy, as the title shows them (in capitals) and as the recogniser
-// hears them.
-const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece', 'unsprezece',
-  'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece', 'optsprezece',
-  'nouăsprezece'];
+// The number of a title at Easy, which shows its words in capitals.
 const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
 
 const app = useApp();
@@ -45,14 +41,39 @@ async function answerButtons(page) {
   return page.locator('[data-name="Answers"] > button:not(.hidden)').all();
 }
 
-// The lives slider (1 to 10) tapped where it gives `lives`.
+// The lives slider (1 to 10) tapped where its track shows `lives`.
 async function chooseLives(page, lives) {
   const slider = page.locator('[data-name="LivesRow"] [data-name="Slider"]');
-  const box = await slider.boundingBox();
-  await page.mouse.click(box.x + box.width * ((lives - 1) / 9), box.y + box.height / 2);
+  const {x, y} = await onTrack(slider, (lives - 1) / 9);
+  await page.mouse.click(x, y);
   await page.waitForTimeout(100);
   assert.equal(await slider.getAttribute('aria-valuenow'), String(lives));
 }
+
+// The answer-buttons slider (2 to 8) at each end, pressed on the outer half of its thumb and dragged to the
+// middle of its track: the whole thumb takes the press, where the thumb is drawn is where its value is.
+test('a slider\'s whole thumb takes the press, at its maximum and at its minimum', async () => {
+  const {page, errors} = await openApp(app.browser, app.url);
+  await go(page, 'Intelege', 900);
+  const slider = page.locator('[data-name="AnswerButtonsRow"] [data-name="Slider"]');
+  const thumb = slider.locator('.slider-thumb');
+  for (const [end, value, outward] of [[1, '8', 1], [0, '2', -1]]) {
+    const {x, y} = await onTrack(slider, end);
+    await page.mouse.click(x, y);
+    await page.waitForTimeout(100);
+    assert.equal(await slider.getAttribute('aria-valuenow'), value);
+    const drawn = await thumb.boundingBox();
+    assert.ok(Math.abs(drawn.x + drawn.width / 2 - x) < 1, `the thumb at ${value} is drawn where ${value} is`);
+    await page.mouse.move(drawn.x + drawn.width / 2 + outward * drawn.width * 0.4, y);
+    await page.mouse.down();
+    const middle = await onTrack(slider, 0.5);
+    await page.mouse.move(middle.x, middle.y, {steps: 4});
+    await page.mouse.up();
+    await page.waitForTimeout(100);
+    assert.equal(await slider.getAttribute('aria-valuenow'), '5', `dragged from ${value}`);
+  }
+  assert.deepEqual(errors, []);
+});
 
 test('a level of understanding: right and wrong picks, the hearts, the summary and the chart', async () => {
   const {page, errors} = await openApp(app.browser, app.url);
@@ -127,16 +148,6 @@ test('a level of writing: the answer typed on the keyboard, a wrong one kept, th
   assert.deepEqual(errors, []);
 });
 
-// Makes the stand-in recogniser hear `texts`, the alternatives of a final result (or of a partial one).
-async function hear(page, texts, final = true) {
-  await page.evaluate(([alternatives, isFinal]) => {
-    const recogniser = globalThis.__recognisers.at(-1);
-    const segment = alternatives.map((transcript) => ({transcript, confidence: 0.9}));
-    segment.isFinal = isFinal;
-    recogniser.onresult({resultIndex: 0, results: [segment]});
-  }, [texts, final]);
-}
-
 test('a level of speaking: the recogniser answers right and wrong, the summary follows', async () => {
   const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await go(page, 'Vorbeste', 900);
@@ -171,8 +182,8 @@ test('the volume saved in the settings survives a reload', async () => {
   await go(page, 'Settings', 600);
   await screenshot(page, 'settings');
   const slider = named(page, 'Volume');
-  const box = await slider.boundingBox();
-  await page.mouse.click(box.x + box.width * 0.25, box.y + box.height / 2);
+  const {x, y} = await onTrack(slider, 0.25);
+  await page.mouse.click(x, y);
   await page.waitForTimeout(100);
   const value = Number(await slider.getAttribute('aria-valuenow'));
   assert.ok(value > 0.15 && value < 0.35, `${value}`);

@@ -1,12 +1,12 @@
 // The browser's speech, as the speaking screen and the settings use it: what a listening hears reaches the
-// app only until it is stopped, a browser without recognition says so, the voice settings list the voices.
+// app until it ends, even after its stop, unless a newer listening took its place; a browser without
+// recognition says so, as does a listening that heard nothing; the voice settings list the voices.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {go, named, openApp, tap, useApp} from './support.mjs';
+import {WORDS, go, hear, named, openApp, useApp} from './support.mjs';
 
 const app = useApp();
-
 
 async function holdSpeechButton(page) {
   const box = await named(page, 'SpeechButton').boundingBox();
@@ -15,33 +15,79 @@ async function holdSpeechButton(page) {
   await page.waitForTimeout(200);
 }
 
-test('what a listening hears after it was stopped never reaches the app', async () => {
-  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
-  await go(page, 'Vorbeste');
-  await go(page, 'Start', 1500);
+async function speakingLevel(options = {}) {
+  const opened = await openApp(app.browser, app.url, {permissions: ['microphone'], ...options});
+  await go(opened.page, 'Vorbeste');
+  await go(opened.page, 'Start', 1500);
+  return opened;
+}
+async function heardText(page) {
+  return (await named(page, 'Results').textContent()).trim();
+}
+
+test('a real recogniser\'s final result, which comes after the release, is judged', async () => {
+  const {page, errors} = await speakingLevel();
+  const number = Number((await named(page, 'Title').textContent()).trim());
   await holdSpeechButton(page);
-  const recogniser = await page.evaluate(() => {
-    const heard = globalThis.__recognisers.at(-1);
-    return {listening: heard.listening, lang: heard.lang, interim: heard.interimResults, alternatives: heard.maxAlternatives};
-  });
-  assert.deepEqual(recogniser, {listening: true, lang: 'ro-RO', interim: true, alternatives: 5});
+  await page.evaluate((spoken) => {
+    const recogniser = globalThis.__recognisers.at(-1);
+    recogniser.hear(['hm'], false);
+    recogniser.finalAfterStop = {alternatives: [spoken], delay: 300};
+  }, WORDS[number]);
   await page.mouse.up();
-  await page.waitForTimeout(200);
-  await page.evaluate(() => {
-    const segment = [{transcript: 'ceva~târziu'}];
-    segment.isFinal = true;
-    globalThis.__recognisers.at(-1).onresult({resultIndex: 0, results: [segment]});
+  await page.waitForTimeout(2500);  // the final result, the success clip and the next item
+  assert.equal(await heardText(page), `hm\n${WORDS[number]}`);
+  await go(page, 'Finish');
+  assert.deepEqual(await page.locator('[data-name="RowTitle"]:not(.hidden)').allTextContents(), ['Numere: 1/2']);
+  assert.deepEqual(errors, []);
+});
+
+test('what a listening hears once it has ended, or once a newer one took its place, never reaches the app',
+  async () => {
+    const {page, errors} = await speakingLevel();
+    await holdSpeechButton(page);
+    const recogniser = await page.evaluate(() => {
+      const heard = globalThis.__recognisers.at(-1);
+      return {listening: heard.listening, lang: heard.lang, interim: heard.interimResults, alternatives: heard.maxAlternatives};
+    });
+    assert.deepEqual(recogniser, {listening: true, lang: 'ro-RO', interim: true, alternatives: 5});
+    await page.mouse.up();
+    await page.waitForTimeout(200);
+    assert.equal(await page.evaluate(() => globalThis.__recognisers.at(-1).ended), true);
+    await hear(page, ['ceva~târziu']);
+
+    // A listening stopped but not ended yet, which the learner's next press replaces.
+    await holdSpeechButton(page);
+    await page.evaluate(() => {
+      globalThis.__recognisers.at(-1).finalAfterStop = {alternatives: ['înlocuit'], delay: 60000};
+    });
+    await page.mouse.up();
+    await holdSpeechButton(page);
+    await page.evaluate(() => globalThis.__recognisers.at(-2).hear(['prea', 'târziu']));
+    await page.mouse.up();
+    await page.waitForTimeout(300);
+    assert.equal(await heardText(page), '');
+    assert.equal(await page.evaluate(() => globalThis.__recognisers.length), 3);
+    assert.equal(await page.evaluate(() => globalThis.__recognisers[1].ended), true, 'the replaced one is let go');
+    assert.deepEqual(errors, []);
   });
-  await page.waitForTimeout(300);
-  assert.equal((await named(page, 'Results').textContent()).trim(), '');
-  assert.equal(await page.evaluate(() => globalThis.__recognisers.at(-1).listening), false);
+
+test('a listening that hears nothing tells the learner how to speak', async () => {
+  const {page, errors} = await speakingLevel();
+  await holdSpeechButton(page);
+  await page.evaluate(() => globalThis.__recognisers.at(-1).fail('no-speech'));
+  await page.mouse.up();
+  assert.equal(await page.locator('#recognition-notice').textContent(),
+    'Nu am auzit nimic. Ține apăsat butonul cât timp spui numărul.');
+  await page.waitForTimeout(2000);  // the feedback for a mistake, while the speech button is away
+  await holdSpeechButton(page);  // a new listening takes the notice away
+  assert.equal(await page.locator('#recognition-notice').count(), 0);
+  await page.mouse.up();
   assert.deepEqual(errors, []);
 });
 
 test('a result in segments is joined, and a "~" inside an alternative does not split it', async () => {
-  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
-  await go(page, 'Vorbeste');
-  await go(page, 'Start', 1500);
+  const {page, errors} = await speakingLevel();
   await holdSpeechButton(page);
   await page.evaluate(() => {
     const first = [{transcript: 'două'}, {transcript: 'doi'}];
@@ -50,15 +96,13 @@ test('a result in segments is joined, and a "~" inside an alternative does not s
     globalThis.__recognisers.at(-1).onresult({resultIndex: 0, results: [first, second]});
   });
   await page.waitForTimeout(300);
-  assert.equal((await named(page, 'Results').textContent()).trim(), 'două sute trei\ndoi sute trei');
+  assert.equal(await heardText(page), 'două sute trei\ndoi sute trei');
   await page.mouse.up();
   assert.deepEqual(errors, []);
 });
 
 test('a browser without speech recognition tells the learner plainly', async () => {
-  const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone'], recognition: false});
-  await go(page, 'Vorbeste');
-  await go(page, 'Start', 1500);
+  const {page, errors} = await speakingLevel({recognition: false});
   await holdSpeechButton(page);
   await page.mouse.up();
   assert.match(await page.locator('#recognition-notice').textContent(), /nu recunoaște vorbirea/);

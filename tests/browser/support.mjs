@@ -16,6 +16,11 @@ export const screenshots = path.join(repository, 'build/screenshots');
 export const PHONE = {width: 360, height: 640};
 export const DESKTOP = {width: 1280, height: 800};
 
+// The words of the whole numbers at Easy, 0 to 19, as the recogniser hears them.
+export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece',
+  'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
+  'optsprezece', 'nouăsprezece'];
+
 // Starts the app's server on a free port; resolves to {url, stop}.
 export function serveApp({root = appFolder} = {}) {
   return new Promise((resolve, reject) => {
@@ -41,7 +46,9 @@ export async function launchBrowser() {
 }
 
 // Replaces speech synthesis with a recorder of utterances (headless Chromium has no voices) and speech
-// recognition with a stand-in that the test makes hear texts.
+// recognition with a stand-in that the test makes hear texts. Both behave as the real ones do in time: the
+// voices load once the page first asks for them or listens for them, and are announced at once, while the
+// page's scripts are still loading; a stopped listening may still give its final result, and ends after it.
 export function standIns() {
   globalThis.__spoken = [];
   class Utterance {
@@ -52,7 +59,20 @@ export function standIns() {
       this.voice = null;
     }
   }
-  const synthesis = {
+  const synthesis = new EventTarget();
+  let voices = null;  // not loaded yet
+  function loadVoices() {
+    if (voices) return;
+    voices = [];
+    queueMicrotask(() => {
+      voices = [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+      synthesis.dispatchEvent(new Event('voiceschanged'));
+      if (synthesis.onvoiceschanged) synthesis.onvoiceschanged(new Event('voiceschanged'));
+    });
+  }
+  const listen = synthesis.addEventListener.bind(synthesis);
+  let announcedTo = null;
+  Object.assign(synthesis, {
     speaking: false,
     pending: false,
     speak(utterance) {
@@ -60,14 +80,31 @@ export function standIns() {
     },
     cancel() {},
     getVoices() {
-      return [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+      loadVoices();
+      return voices;
     },
-    addEventListener() {},
-  };
+    addEventListener(type, listener, options) {
+      loadVoices();
+      listen(type, listener, options);
+    },
+  });
+  Object.defineProperty(synthesis, 'onvoiceschanged', {
+    get: () => announcedTo,
+    set: (listener) => {
+      loadVoices();
+      announcedTo = listener;
+    },
+  });
   Object.defineProperty(globalThis, 'speechSynthesis', {value: synthesis, configurable: true});
   Object.defineProperty(globalThis, 'SpeechSynthesisUtterance', {value: Utterance, configurable: true});
 
   globalThis.__recognisers = [];
+  // A result of one segment: `alternatives` are its transcripts, best first.
+  const resultOf = (alternatives, isFinal) => {
+    const segment = alternatives.map((transcript) => ({transcript, confidence: 0.9}));
+    segment.isFinal = isFinal;
+    return {resultIndex: 0, results: [segment]};
+  };
   class Recogniser {
     constructor() {
       this.lang = '';
@@ -75,20 +112,44 @@ export function standIns() {
       this.maxAlternatives = 1;
       this.continuous = false;
       this.listening = false;
+      this.ended = false;
+      // What it gives after a stop, as a real recogniser gives its final result: {alternatives, delay}.
+      this.finalAfterStop = null;
       globalThis.__recognisers.push(this);
     }
     start() {
-      if (this.listening) throw new DOMException('already started', 'InvalidStateError');
+      if (this.listening || this.ended) throw new DOMException('already started', 'InvalidStateError');
       this.listening = true;
       if (this.onstart) this.onstart();
+    }
+    // Makes it hear `alternatives`, as a partial result or a final one.
+    hear(alternatives, isFinal = true) {
+      if (this.onresult) this.onresult(resultOf(alternatives, isFinal));
+    }
+    // A failure ends a listening.
+    fail(error) {
+      if (this.ended) return;
+      this.listening = false;
+      if (this.onerror) this.onerror({error});
+      this.end();
     }
     stop() {
       if (!this.listening) return;
       this.listening = false;
-      if (this.onend) this.onend();
+      const final = this.finalAfterStop;
+      setTimeout(() => {
+        if (this.ended) return;
+        if (final) this.hear(final.alternatives);
+        this.end();
+      }, final ? final.delay : 0);
     }
     abort() {
-      this.stop();
+      this.fail('aborted');
+    }
+    end() {
+      if (this.ended) return;
+      this.ended = true;
+      if (this.onend) this.onend();
     }
   }
   Object.defineProperty(globalThis, 'SpeechRecognition', {value: Recogniser, configurable: true});
@@ -96,8 +157,10 @@ export function standIns() {
 }
 
 // A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
-// With `recognition` false the page has no speech recognition at all, as some browsers have none.
-export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true} = {}) {
+// With `recognition` false the page has no speech recognition at all, as some browsers have none; with
+// `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history.
+export async function openApp(browser, url,
+  {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true, cameFrom = null} = {}) {
   const context = await browser.newContext({viewport, permissions, hasTouch: false});
   await context.addInitScript(standIns);
   if (!recognition) {
@@ -112,6 +175,7 @@ export async function openApp(browser, url, {viewport = PHONE, permissions = [],
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(`console error: ${message.text()}`);
   });
+  if (cameFrom) await page.goto(cameFrom);
   await page.goto(url + query);
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
@@ -163,8 +227,20 @@ export function named(page, name) {
   return page.locator(`[data-name="${name}"]:not(.hidden)`).first();
 }
 
+// The point of the slider `slider` (a locator) drawn at `fraction` of its track, from its minimum.
+export async function onTrack(slider, fraction) {
+  const track = await slider.locator('.slider-track').boundingBox();
+  return {x: track.x + track.width * fraction, y: track.y + track.height / 2};
+}
+
 // A tap on the object named `name`, then time for what it starts (a cover, a load, a tween) to settle.
 export async function go(page, name, settle = 900) {
   await tap(page, named(page, name));
   await page.waitForTimeout(settle);
+}
+
+// Makes the latest stand-in recogniser hear `texts`, the alternatives of a final result (or of a partial one).
+export async function hear(page, texts, final = true) {
+  await page.evaluate(([alternatives, isFinal]) => globalThis.__recognisers.at(-1).hear(alternatives, isFinal),
+    [texts, final]);
 }

@@ -301,7 +301,7 @@ TEST_F(EnginePointer, AToggleFlipsOnClickAndItsGraphicFollows) {
 struct SliderCase {
     bool wholeNumbers;
     float maxValue;
-    float pressX;  // the slider spans x 40 to 1040
+    float pressX;  // the slider spans x 40 to 1040; with a thumb of radius 20, its track 60 to 1020
     float dragX;
     float pressed;
     float dragged;
@@ -309,11 +309,12 @@ struct SliderCase {
 
 class EnginePointerSlider : public EnginePointer, public ::testing::WithParamInterface<SliderCase> {};
 
-TEST_P(EnginePointerSlider, TheValueFollowsThePointerAlongTheSlider) {
+TEST_P(EnginePointerSlider, TheValueFollowsThePointerAlongTheTrack) {
     const SliderCase& slider = GetParam();
     std::vector<float> announced;
     showScreen([&] {
         Slider& added = box("Volume", {1000, 40}).addComponent<Slider>();
+        added.thumbRadius = 20;
         added.setWholeNumbers(slider.wholeNumbers);
         added.setRange(0.0f, slider.maxValue);
         added.onValueChanged.addListener([&](float value) { announced.push_back(value); });
@@ -332,12 +333,13 @@ TEST_P(EnginePointerSlider, TheValueFollowsThePointerAlongTheSlider) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnginePresses, EnginePointerSlider,
-                         ::testing::Values(SliderCase{false, 1.0f, 290, 1070, 0.25f, 1.0f},
-                                           SliderCase{false, 1.0f, 790, 10, 0.75f, 0.0f},
-                                           SliderCase{true, 10.0f, 300, 1060, 3.0f, 10.0f},
-                                           SliderCase{true, 10.0f, 104, 575, 1.0f, 5.0f},
-                                           SliderCase{true, 10.0f, 290, 390, 2.0f, 4.0f},
-                                           SliderCase{true, 10.0f, 1020, 20, 10.0f, 0.0f}));
+                         ::testing::Values(SliderCase{false, 1.0f, 300, 1070, 0.25f, 1.0f},
+                                           SliderCase{false, 1.0f, 780, 10, 0.75f, 0.0f},
+                                           SliderCase{true, 10.0f, 330, 1060, 3.0f, 10.0f},
+                                           SliderCase{true, 10.0f, 156, 540, 1.0f, 5.0f},
+                                           SliderCase{true, 10.0f, 290, 390, 2.0f, 3.0f},
+                                           // the outer half of the thumb at the maximum, then at the minimum
+                                           SliderCase{true, 10.0f, 1036, 44, 10.0f, 0.0f}));
 
 TEST_F(EnginePointer, APointerIsForgottenOnceReleasedOrCancelled) {
     showScreen([&] { probe("Probe", {200, 200}); });

@@ -156,6 +156,7 @@ TEST_F(EngineSnapshot, DescribesWhatEachShownNodeShows) {
         slider.setRange(1, 10);
         slider.setWholeNumbers(true);
         slider.setValue(4);
+        slider.thumbRadius = 12;
         engine.createObject("Hidden").setActive(false);
         engine.createObject("Disabled").addComponent<Label>().setEnabled(false);
     });
@@ -183,6 +184,7 @@ TEST_F(EngineSnapshot, DescribesWhatEachShownNodeShows) {
     EXPECT_EQ(lives.minValue, 1.0f);
     EXPECT_EQ(lives.maxValue, 10.0f);
     EXPECT_TRUE(lives.wholeNumbers);
+    EXPECT_EQ(lives.thumbRadius, 12.0f);
     const SnapshotNode& badge = shown("Badge");
     EXPECT_TRUE(badge.hasImage);
     EXPECT_EQ(badge.color, (Color{1, 0.5f, 0, 1}));

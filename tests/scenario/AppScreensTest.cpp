@@ -145,6 +145,16 @@ TEST_F(AppScreensTest, TheSpeakingSetUpHidesWhatDoesNotApplyToIt) {
     EXPECT_TRUE(fixture.engine().find("Start"));
 }
 
+// The speaking hint lies where the upper panel is: shown behind it, it would be read but never seen.
+TEST_F(AppScreensTest, TheOtherSetUpsShowTheirUpperPanelWithoutTheSpeakingHint) {
+    for (const char* activity : {"Intelege", "Scrie"}) {
+        tap(activity);
+        EXPECT_TRUE(fixture.engine().find("UpperPanel")) << activity;
+        EXPECT_FALSE(fixture.engine().find("SpeakingHint")) << activity;
+        tap("Back");
+    }
+}
+
 TEST_F(AppScreensTest, StartingWithNoCategoryShowsTheNoticeAndStaysOnTheSetUp) {
     tap("Intelege");
     tap("Numere");  // the only category, switched off

@@ -33,9 +33,9 @@ void Slider::setWholeNumbers(bool wholeNumbers) {
 
 void Slider::follow(const PointerEvent& event) {
     Vec2 inBox;
-    const float width = object().resolvedSize().x;
-    if (!interactable || width <= 0.0f || !object().screenToBox(event.position, inBox)) return;
-    const float fraction = std::clamp(inBox.x / width, 0.0f, 1.0f);
+    const float track = object().resolvedSize().x - 2.0f * thumbRadius;
+    if (!interactable || track <= 0.0f || !object().screenToBox(event.position, inBox)) return;
+    const float fraction = std::clamp((inBox.x - thumbRadius) / track, 0.0f, 1.0f);
     setValue(minValue_ + (maxValue_ - minValue_) * fraction);
 }
 
@@ -53,6 +53,7 @@ void Slider::describe(SnapshotNode& node) const {
     node.minValue = minValue_;
     node.maxValue = maxValue_;
     node.wholeNumbers = wholeNumbers_;
+    node.thumbRadius = thumbRadius;
 }
 
 }  // namespace numerale

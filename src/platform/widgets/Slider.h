@@ -7,11 +7,14 @@
 
 namespace numerale {
 
-// A value in a range, set by pressing or dragging along the slider's box from left (minimum) to right. The
-// value stays within the range at all times: it starts at the minimum.
+// A value in a range, set by pressing or dragging along the slider's track from left (minimum) to right. The
+// track runs inside the slider's box, `thumbRadius` in from each side: the thumb drawn centred on the value's
+// place lies wholly inside the box, so that all of it takes a press, at either end too. The value stays
+// within the range at all times: it starts at the minimum.
 class Slider : public ComponentOf<Slider> {
   public:
     bool interactable = true;
+    float thumbRadius = 14.0f;   // of the thumb the page draws, which the track is inset by
     std::string accessibleName;  // for screen readers, when no text inside the control says what it does
     UiEvent<float> onValueChanged;
 

@@ -46,6 +46,7 @@ struct SnapshotLook {
     float minValue = 0.0f;
     float maxValue = 0.0f;
     bool wholeNumbers = false;
+    float thumbRadius = 0.0f;  // a slider's, which its track is inset by
 
     bool takesInput = false;     // receives the pointer
     bool blocksPointer = false;  // covers what lies beneath

@@ -175,6 +175,8 @@ void writeControl(JsonWriter& json, const SnapshotNode& node) {
         json.number(node.maxValue);
         json.key("whole");
         json.boolean(node.wholeNumbers);
+        json.key("thumb");
+        json.number(node.thumbRadius);
     }
 }
 
