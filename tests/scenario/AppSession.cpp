@@ -89,8 +89,10 @@ void AppSession::slide(const ObjectRef& slider, float value) {
     const SnapshotNode* shown = engine().snapshot().find(slider.id());
     EXPECT_TRUE(track != nullptr && shown != nullptr) << slider.name() << " is no slider that was drawn";
     if (track == nullptr || shown == nullptr) return;
+    // The track runs inside the drawn box, the thumb's radius in from each side.
+    const float inset = track->thumbRadius * shown->bounds.width / slider.resolvedSize().x;
     const float along = (value - track->minValue()) / (track->maxValue() - track->minValue());
-    tapAt({{shown->bounds.x + along * shown->bounds.width, shown->bounds.center().y}});
+    tapAt({{shown->bounds.x + inset + along * (shown->bounds.width - 2 * inset), shown->bounds.center().y}});
 }
 
 void AppSession::send(std::string_view object, std::string_view method, std::string text) {
