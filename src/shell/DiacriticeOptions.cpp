@@ -1,5 +1,6 @@
 #include "shell/DiacriticeOptions.h"
 
+#include "content/CategoryKeys.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "shell/Captions.h"
 
@@ -7,7 +8,7 @@ namespace numerale {
 
 void DiacriticeOptions::start() {
     setCaption(msg, "NUMĂR VIEȚI:");
-    setCaption(fractii, "Fracții");
+    setCaption(fractii, CategoryKeys::shownName(CategoryKeys::fractii));
 }
 
 void DiacriticeOptions::remapReferences(ReferenceRemap& remap) {

@@ -406,8 +406,8 @@ void LongRun::speakTurn() {
     AndroidBridge& bridge = *app.engine().find("AndroidBridge").getComponent<AndroidBridge>();
     // Where the last turn's listening is about to stop waiting, it is let go, so that no report falls on
     // the moment it does.
-    if (awaitingUntil - app.engine().time() < 0.5)
-        app.wait(std::max(0.0, awaitingUntil - app.engine().time()) + 0.2);
+    const double awaitingLeft = awaitingUntil - app.engine().time();
+    if (awaitingLeft > 0 && awaitingLeft < 0.5) app.wait(awaitingLeft + 0.2);
     bool listening = awaitingFor == bridge.turn.number && awaitingUntil > app.engine().time();
     const int32_t how = choose.below(10);
     if (how < 3) {
