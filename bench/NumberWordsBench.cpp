@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/engine/RandomSource.h"
+#include "platform/random/RandomSource.h"
 #include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {

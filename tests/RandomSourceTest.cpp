@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/engine/RandomSource.h"
+#include "platform/random/RandomSource.h"
 
 namespace numerale {
 namespace {

@@ -18,7 +18,7 @@
 #include "activities/WrittenManager.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
-#include "platform/engine/RandomSource.h"
+#include "platform/random/RandomSource.h"
 #include "platform/text/TextCase.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/RandomSource.h"
+#include "platform/random/RandomSource.h"
 #include "platform/engine/SceneNode.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/layout/LayoutPass.h"

@@ -1,4 +1,4 @@
-#include "platform/engine/RandomSource.h"
+#include "platform/random/RandomSource.h"
 
 namespace numerale {
 namespace {
