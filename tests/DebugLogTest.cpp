@@ -56,7 +56,7 @@ TEST(DebugLog, HandsEveryNewLineToThePrinter) {
 
 TEST(DebugLog, StandardErrorPrinterMarksErrors) {
     DebugLog log;
-    log.setPrinter(DebugLog::standardErrorPrinter());
+    log.setPrinter(standardErrorPrinter());
     ::testing::internal::CaptureStderr();
     log.log("started");
     log.error("no voice");

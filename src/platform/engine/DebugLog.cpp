@@ -1,6 +1,5 @@
 #include "platform/engine/DebugLog.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/text/Utf8.h"
@@ -38,15 +37,6 @@ std::string DebugLog::quoted(std::string_view text) {
          length = Utf8::decode(text, end).length)
         end += length;
     return std::string(text.substr(0, end)) + "…";
-}
-
-DebugLog::Printer DebugLog::standardErrorPrinter() {
-    return [](const LogLine& line) {
-        if (line.error) std::fputs("ERROR: ", stderr);
-        // fwrite rather than fputs: the text is not terminated and may hold any byte.
-        std::fwrite(line.text.data(), 1, line.text.size(), stderr);
-        std::fputc('\n', stderr);
-    };
 }
 
 void DebugLog::add(bool error, std::string_view text) {

@@ -2,23 +2,19 @@
 
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace numerale {
+#include "platform/services/LogPrinter.h"
 
-struct LogLine {
-    bool error;
-    std::string text;
-};
+namespace numerale {
 
 // The debug log: every line goes to the printer, if one is set, and the latest lines are kept so that tests
 // can read what was logged; older ones are dropped, so a long session does not fill the memory.
 class DebugLog {
   public:
-    using Printer = std::function<void(const LogLine&)>;
+    using Printer = LogPrinter;
     static constexpr size_t kKeptLines = 1000;
 
     void log(std::string_view text);
@@ -36,8 +32,6 @@ class DebugLog {
 
     // Called for every line added from now on; no printer is set at first.
     void setPrinter(Printer printer);
-    // Writes "text\n" for a plain line and "ERROR: text\n" for an error line to stderr.
-    static Printer standardErrorPrinter();
 
     // What a line may quote of a text from outside (a host's names, say): at most kQuotedBytes bytes, cut
     // between two code points and marked with "…" when cut, so that a line never repeats megabytes back.

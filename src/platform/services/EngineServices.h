@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/engine/DebugLog.h"
 #include "platform/services/AudioOutput.h"
 #include "platform/services/DeviceState.h"
 #include "platform/services/HostActivity.h"
+#include "platform/services/LogPrinter.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/TextMetrics.h"
 #include "platform/services/TextToSpeech.h"
@@ -21,7 +21,7 @@ struct EngineServices {
     std::unique_ptr<HostActivity> host;
     std::unique_ptr<TextMetrics> textMetrics;
     // Where the debug log's lines are printed; none prints nothing.
-    DebugLog::Printer logPrinter;
+    LogPrinter logPrinter;
 };
 
 }  // namespace numerale

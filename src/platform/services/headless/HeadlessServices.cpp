@@ -17,7 +17,7 @@ EngineServices headlessServices() {
     services.speech = std::make_unique<HeadlessTextToSpeech>();
     services.host = std::make_unique<HeadlessHostActivity>();
     services.textMetrics = std::make_unique<HeadlessTextMetrics>();
-    services.logPrinter = DebugLog::standardErrorPrinter();
+    services.logPrinter = standardErrorPrinter();
     return services;
 }
 
