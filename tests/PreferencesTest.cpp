@@ -92,14 +92,14 @@ TEST(Preferences, StoresDecimalText) {
 TEST(Preferences, AnAbsentKeyGivesTheFallback) {
     HeadlessPreferenceStore store;
     const Preferences preferences(store);
-    EXPECT_FALSE(preferences.hasKey("volume"));
+    EXPECT_FALSE(store.read("volume").has_value());
     EXPECT_EQ(preferences.getFloat("volume", kFallback), kFallback);
 }
 
-TEST(Preferences, HasAKeyWhoseTextIsUnreadable) {
+TEST(Preferences, AKeyWhoseTextIsUnreadableIsKeptInTheStore) {
     HeadlessPreferenceStore store;
     store.setRaw("volume", "abc");
-    EXPECT_TRUE(Preferences(store).hasKey("volume"));
+    EXPECT_TRUE(store.read("volume").has_value());
 }
 
 TEST(Preferences, ANotFiniteValueIsStoredButReadsAsAbsent) {
@@ -107,7 +107,7 @@ TEST(Preferences, ANotFiniteValueIsStoredButReadsAsAbsent) {
     Preferences preferences(store);
     preferences.setFloat("volume", 0.5f);
     preferences.setFloat("volume", std::nanf(""));
-    EXPECT_TRUE(preferences.hasKey("volume"));
+    EXPECT_TRUE(store.read("volume").has_value());
     EXPECT_EQ(preferences.getFloat("volume", kFallback), kFallback);
 }
 

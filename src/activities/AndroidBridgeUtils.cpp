@@ -27,13 +27,8 @@ Result withActivity(HostActivity& host, Step&& step) {
 }  // namespace
 
 HostStatus AndroidBridgeUtils::AndroidCall(HostActivity& host, std::string_view method, const Args& args) {
-    return callForValue(host, method, args);
-}
-
-HostStatus AndroidBridgeUtils::AndroidStaticCall(HostActivity& host, std::string_view method,
-                                                 const Args& args) {
     return withActivity<HostResult<HostValue>>(
-        host, [&](HostHandle activity) { return host.callStaticMethod(activity, method, listOf(args)); });
+        host, [&](HostHandle activity) { return host.callMethod(activity, method, listOf(args)); });
 }
 
 HostStatus AndroidBridgeUtils::AndroidRunnableCall(HostActivity& host, std::string_view method, Args args) {
@@ -55,12 +50,6 @@ std::vector<std::string> AndroidBridgeUtils::splitAlternatives(std::string_view 
     }
     alternatives.emplace_back(recognized.substr(from));
     return alternatives;
-}
-
-HostResult<HostValue> AndroidBridgeUtils::callForValue(HostActivity& host, std::string_view method,
-                                                       const Args& args) {
-    return withActivity<HostResult<HostValue>>(
-        host, [&](HostHandle activity) { return host.callMethod(activity, method, listOf(args)); });
 }
 
 }  // namespace numerale

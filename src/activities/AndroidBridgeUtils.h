@@ -39,13 +39,6 @@ class AndroidBridgeUtils {
     // An instance method of the host activity, at once, on the calling thread.
     static HostStatus AndroidCall(HostActivity& host, std::string_view method,
                                   const Args& args = HostValues{});
-    // The same, with the method's result, which must be a T.
-    template <typename T>
-    static HostResult<T> AndroidCall(HostActivity& host, std::string_view method,
-                                     const Args& args = HostValues{});
-    // A class-level method of the host activity's class, through the activity.
-    static HostStatus AndroidStaticCall(HostActivity& host, std::string_view method,
-                                        const Args& args = HostValues{});
     // Posts AndroidCall of `method` with `args` to the host's user-interface thread and returns once it is
     // posted: only a failure to post comes back; the call itself runs later, with handles of its own.
     static HostStatus AndroidRunnableCall(HostActivity& host, std::string_view method,
@@ -54,17 +47,6 @@ class AndroidBridgeUtils {
     // The alternatives of a recognition result, in order: split at every separator, empty pieces kept,
     // nothing trimmed. "" is one empty alternative.
     static std::vector<std::string> splitAlternatives(std::string_view recognized);
-
-  private:
-    static HostResult<HostValue> callForValue(HostActivity& host, std::string_view method, const Args& args);
 };
-
-template <typename T>
-HostResult<T> AndroidBridgeUtils::AndroidCall(HostActivity& host, std::string_view method, const Args& args) {
-    const HostResult<HostValue> result = callForValue(host, method, args);
-    if (!result.ok()) return result.error();
-    if (const T* typed = std::get_if<T>(&result.value())) return *typed;
-    return HostError{std::string(method) + " gave no value of the type asked for"};
-}
 
 }  // namespace numerale

@@ -7,10 +7,6 @@ namespace numerale {
 
 void HeartController::popHeart() { engine().tweens().scale(*this, heartFull, {0, 0, 0}, kTransitionSeconds); }
 
-void HeartController::restoreHeart() {
-    engine().tweens().scale(*this, heartFull, {1, 1, 1}, kTransitionSeconds);
-}
-
 void HeartController::remapReferences(ReferenceRemap& remap) { remap(heartFull); }
 
 }  // namespace numerale

@@ -12,7 +12,6 @@ class HeartController : public ComponentOf<HeartController> {
     ObjectRef heartFull;
 
     void popHeart();
-    void restoreHeart();
 
     void remapReferences(ReferenceRemap& remap) override;
 };

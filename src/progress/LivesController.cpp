@@ -32,14 +32,6 @@ void LivesController::loseLife() {
     }
 }
 
-void LivesController::addLife() {
-    if (hearts.empty()) return;
-    indexer = std::clamp(indexer + 1, 0, static_cast<int32_t>(hearts.size()) - 1);
-    if (HeartController* restored = hearts[static_cast<size_t>(indexer)].getComponent<HeartController>()) {
-        restored->restoreHeart();
-    }
-}
-
 void LivesController::remapReferences(ReferenceRemap& remap) {
     remap(heart);
     remap(container);

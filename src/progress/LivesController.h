@@ -26,7 +26,6 @@ class LivesController : public ComponentOf<LivesController> {
     // Builds the full row.
     void start() override;
     void loseLife();
-    void addLife();
     bool hasLivesLeft() const { return indexer >= 0; }
 
     void remapReferences(ReferenceRemap& remap) override;

@@ -131,41 +131,6 @@ ObjectRef Window_Graph::placeCopy(const ObjectRef& original, const ObjectRef& pa
     return copy;
 }
 
-void Window_Graph::SetGetAxisLabelX(AxisLabelX labelX) {
-    redraw(maxVisibleValueAmount, std::move(labelX), getAxisLabelY);
-}
-
-void Window_Graph::SetGetAxisLabelY(AxisLabelY labelY) {
-    redraw(maxVisibleValueAmount, getAxisLabelX, std::move(labelY));
-}
-
-void Window_Graph::IncreaseVisibleAmount() {
-    redraw(maxVisibleValueAmount + 1, getAxisLabelX, getAxisLabelY);
-}
-
-void Window_Graph::DecreaseVisibleAmount() {
-    redraw(maxVisibleValueAmount - 1, getAxisLabelX, getAxisLabelY);
-}
-
-void Window_Graph::redraw(int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY) {
-    ShowGraph(valueList, graphVisual, visibleAmount, std::move(labelX), std::move(labelY));
-}
-
-void Window_Graph::UpdateValue(int32_t index, int32_t value) {
-    const int32_t drawingIndex = index - firstVisibleIndex();
-    if (index < 0 || index >= valueCount() || drawingIndex < 0 ||
-        drawingIndex >= static_cast<int32_t>(graphVisualObjectList.size())) {
-        engine().log().error("Window_Graph: no bar drawn for the value at " + std::to_string(index));
-        return;
-    }
-    valueList[static_cast<size_t>(index)] = value;
-    const Vec2 position = valuePosition(drawingIndex, value, graphContainer.resolvedSize().y);
-    graphVisualObjectList[static_cast<size_t>(drawingIndex)]->SetGraphVisualObjectInfo(
-        position, xSize, getAxisLabelY(static_cast<float>(value)));
-}
-
-void Window_Graph::UpdateLastIndexValue(int32_t value) { UpdateValue(valueCount() - 1, value); }
-
 void Window_Graph::ShowTooltip(const std::string& tooltipText, Vec2 anchoredPosition) {
     tooltipObject.setActive(true);
     tooltipObject.setAnchoredPosition(anchoredPosition);

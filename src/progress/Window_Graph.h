@@ -59,17 +59,6 @@ class Window_Graph : public ComponentOf<Window_Graph> {
     // index, y: the value rounded half to even). An absent list is refused with an error line.
     void ShowGraph(std::optional<std::vector<int32_t>> values, std::shared_ptr<IGraphVisual> visual,
                    int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY);
-    // Redraw with one label function replaced and everything else as the last draw had it.
-    void SetGetAxisLabelX(AxisLabelX labelX);
-    void SetGetAxisLabelY(AxisLabelY labelY);
-    // Redraw with one value more or fewer; fewer than one means all of them.
-    void IncreaseVisibleAmount();
-    void DecreaseVisibleAmount();
-    // Changes a drawn value and moves its bar; its colour and x label stay. An index whose value is not
-    // drawn is refused with an error line.
-    void UpdateValue(int32_t index, int32_t value);
-    void UpdateLastIndexValue(int32_t value);
-
     // For the bars: the tooltip at `anchoredPosition` (a bar's top centre), over everything else.
     void ShowTooltip(const std::string& tooltipText, Vec2 anchoredPosition);
     void HideTooltip();
@@ -78,7 +67,6 @@ class Window_Graph : public ComponentOf<Window_Graph> {
     // Once: when the object is first shown, or at the first draw if that comes before.
     void setUpOnce();
     ObjectRef findPart(const ObjectRef& parent, std::string_view name);
-    void redraw(int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY);
     void clearDrawing();
     void drawValues(float height);
     void drawScale(Vec2 size);

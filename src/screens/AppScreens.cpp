@@ -1,5 +1,6 @@
 #include "screens/AppScreens.h"
 
+#include "platform/engine/Engine.h"
 #include "screens/ChooseScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/SpeakScreen.h"

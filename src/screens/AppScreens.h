@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
+
+class Engine;
 
 // The app's screens, as the screens' data builds them.
 class AppScreens {

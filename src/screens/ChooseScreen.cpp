@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/DiacriticeActivityChoose.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
+
+class Engine;
 
 // The first screen: the three activities, the settings and the sound object.
 void buildChooseScreen(Engine& engine);

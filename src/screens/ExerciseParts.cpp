@@ -1,5 +1,6 @@
 #include "screens/ExerciseParts.h"
 
+#include "platform/engine/Engine.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"

@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "activities/ExerciseActivity.h"
-#include "platform/engine/Engine.h"
 #include "screens/LevelParts.h"
 
 namespace numerale {
+
+class Engine;
 
 namespace parts {
 

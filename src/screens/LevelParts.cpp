@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "progress/GraphController.h"

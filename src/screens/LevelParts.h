@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "content/NrGenerator.h"
-#include "platform/engine/Engine.h"
 #include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
 #include "screens/ScreenKit.h"
 #include "shell/SceneLoader.h"
 
 namespace numerale {
+
+class Engine;
 
 // The parts of a level that the activity screens share.
 namespace parts {

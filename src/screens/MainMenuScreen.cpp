@@ -5,6 +5,7 @@
 
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
+
+class Engine;
 
 // "MainMenu", the set-up of a level: the categories with their difficulties, the mode, the number of answer
 // buttons and of lives, and the start.

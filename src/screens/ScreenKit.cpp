@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/Engine.h"
+
 namespace numerale::kit {
 
 RectLayout at(Vec2 anchor, Vec2 size, Vec2 offset) {

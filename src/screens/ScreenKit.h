@@ -3,7 +3,6 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/engine/Engine.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "platform/widgets/AudioSource.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"

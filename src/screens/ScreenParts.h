@@ -6,10 +6,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/engine/Engine.h"
 #include "shell/SceneLoader.h"
 
 namespace numerale {
+
+class Engine;
 
 // What every screen has, built the same way on each.
 namespace parts {

@@ -5,6 +5,7 @@
 #include "activities/DiacriticeBtn.h"
 #include "activities/MicrophoneTest.h"
 #include "activities/SpeechButton.h"
+#include "platform/engine/Engine.h"
 #include "screens/Clips.h"
 #include "screens/LevelParts.h"
 #include "screens/ScreenKit.h"

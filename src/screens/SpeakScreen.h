@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
+
+class Engine;
 
 // "vorbeste": the item's written form shown and its words spoken; the learner says it while holding the
 // speech button.

@@ -1,6 +1,7 @@
 #include "screens/UnderstandScreen.h"
 
 #include "activities/ButtonManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/widgets/GridLayout.h"
 #include "screens/ExerciseParts.h"
 #include "screens/ScreenKit.h"

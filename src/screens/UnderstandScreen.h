@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
+
+class Engine;
 
 // "intelege": the item's words heard, read or both, and its written form picked among the answer buttons.
 void buildUnderstandScreen(Engine& engine);

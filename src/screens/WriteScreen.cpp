@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/WrittenManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/widgets/GridLayout.h"
 #include "screens/ExerciseParts.h"
 #include "screens/ScreenKit.h"

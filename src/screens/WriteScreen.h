@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
+
+class Engine;
 
 // "scrie": the item's words heard, read or both, and its written form typed on the on-screen keyboard.
 void buildWriteScreen(Engine& engine);

@@ -28,7 +28,6 @@ TEST(AndroidBridgeUtils, AndroidCallCallsTheActivityAtOnceAndGivesBothHandlesBac
     ASSERT_EQ(host.calls().size(), 1u);
     EXPECT_EQ(host.calls()[0].method, "Vibrate");
     EXPECT_THAT(host.calls()[0].args, ElementsAre(HostValue(int32_t{3}), HostValue(std::string("scurt"))));
-    EXPECT_FALSE(host.calls()[0].isStatic);
     EXPECT_FALSE(host.calls()[0].onUiThread);
     EXPECT_EQ(host.acquiredHandles(), 2);
     EXPECT_EQ(host.releasedHandles(), 2);
@@ -40,26 +39,8 @@ TEST(AndroidBridgeUtils, ANullArgumentListReachesTheHostAsAnEmptyOne) {
     HeadlessHostActivity host;
     EXPECT_TRUE(AndroidBridgeUtils::AndroidCall(host, "StopListening", std::nullopt).ok());
     EXPECT_TRUE(AndroidBridgeUtils::AndroidCall(host, "StopListening").ok());
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidStaticCall(host, "Version", std::nullopt).ok());
-    ASSERT_EQ(host.calls().size(), 3u);
+    ASSERT_EQ(host.calls().size(), 2u);
     for (const HeadlessHostActivity::Call& made : host.calls()) EXPECT_THAT(made.args, IsEmpty());
-    EXPECT_TRUE(host.calls()[2].isStatic);
-}
-
-TEST(AndroidBridgeUtils, TheTypedFormReturnsTheMethodsResultOfTheTypeAskedFor) {
-    HeadlessHostActivity host;
-    host.setResult("Volume", int32_t{7});
-    const HostResult<int32_t> volume = AndroidBridgeUtils::AndroidCall<int32_t>(host, "Volume");
-    ASSERT_TRUE(volume.ok());
-    EXPECT_EQ(volume.value(), 7);
-
-    const HostResult<std::string> asText = AndroidBridgeUtils::AndroidCall<std::string>(host, "Volume");
-    EXPECT_FALSE(asText.ok());
-    EXPECT_EQ(asText.errorMessage(), "Volume gave no value of the type asked for");
-    const HostResult<bool> nothing = AndroidBridgeUtils::AndroidCall<bool>(host, "StartListening");
-    EXPECT_FALSE(nothing.ok());
-    EXPECT_EQ(host.heldHandles(), 0);
-    EXPECT_EQ(host.releasedHandles(), 6);
 }
 
 // One operation of the utility, as a test calls it.
@@ -72,15 +53,6 @@ struct Operation {
 const Operation kAndroidCall{
     "AndroidCall", [](HostActivity& host) { return AndroidBridgeUtils::AndroidCall(host, "StartListening"); },
     Step::Method};
-const Operation kTypedAndroidCall{"AndroidCall<int32_t>",
-                                  [](HostActivity& host) -> HostStatus {
-                                      return AndroidBridgeUtils::AndroidCall<int32_t>(host, "StartListening");
-                                  },
-                                  Step::Method};
-const Operation kAndroidStaticCall{
-    "AndroidStaticCall",
-    [](HostActivity& host) { return AndroidBridgeUtils::AndroidStaticCall(host, "StartListening"); },
-    Step::StaticMethod};
 const Operation kAndroidRunnableCall{
     "AndroidRunnableCall",
     [](HostActivity& host) { return AndroidBridgeUtils::AndroidRunnableCall(host, "StartListening"); },
@@ -105,7 +77,6 @@ class HostCallFailure : public ::testing::TestWithParam<FailureCase> {
 
 TEST_P(HostCallFailure, GivesBackEveryHandleTakenReportsTheErrorAndLeavesTheNextCallWorking) {
     HeadlessHostActivity host;
-    host.setResult("StartListening", int32_t{1});
     host.failNext(failingStep(), "gazda indisponibilă");
 
     const HostStatus failed = GetParam().operation.call(host);
@@ -126,14 +97,11 @@ TEST_P(HostCallFailure, GivesBackEveryHandleTakenReportsTheErrorAndLeavesTheNext
     EXPECT_EQ(host.badReleases(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStep, HostCallFailure,
-    ::testing::Values(FailureCase{kAndroidCall, 0}, FailureCase{kAndroidCall, 1},
-                      FailureCase{kAndroidCall, 2}, FailureCase{kTypedAndroidCall, 0},
-                      FailureCase{kTypedAndroidCall, 1}, FailureCase{kTypedAndroidCall, 2},
-                      FailureCase{kAndroidStaticCall, 0}, FailureCase{kAndroidStaticCall, 1},
-                      FailureCase{kAndroidStaticCall, 2}, FailureCase{kAndroidRunnableCall, 0},
-                      FailureCase{kAndroidRunnableCall, 1}, FailureCase{kAndroidRunnableCall, 2}));
+INSTANTIATE_TEST_SUITE_P(EveryStep, HostCallFailure,
+                         ::testing::Values(FailureCase{kAndroidCall, 0}, FailureCase{kAndroidCall, 1},
+                                           FailureCase{kAndroidCall, 2}, FailureCase{kAndroidRunnableCall, 0},
+                                           FailureCase{kAndroidRunnableCall, 1},
+                                           FailureCase{kAndroidRunnableCall, 2}));
 
 TEST(AndroidRunnableCall, ReturnsBeforeTheHostMethodRunsAndTheHostRunsPostedCallsInOrder) {
     HeadlessHostActivity host;

@@ -76,8 +76,8 @@ TEST(EngineLabel, ThePreferredSizeComesFromTheBackendsTextMetrics) {
     });
     const Label& label = *fixture.object("Title").getComponent<Label>();
     // Headless metrics: half the font size per character of the longest line, 1.2 font sizes per line.
-    EXPECT_FLOAT_EQ(label.preferredWidth(), 8 * 20.0f);
-    EXPECT_FLOAT_EQ(label.preferredHeight(), 2 * 48.0f);
+    EXPECT_FLOAT_EQ(label.preferredSize().width, 8 * 20.0f);
+    EXPECT_FLOAT_EQ(label.preferredSize().height, 2 * 48.0f);
     fixture.step();
     EXPECT_EQ(fixture.engine().snapshot().find("Title")->text, "Vorbește\nacum");
 }
@@ -97,8 +97,8 @@ TEST(EngineLabel, AWrappingLabelIsMeasuredAtItsBoxWidth) {
     });
     const Label& label = *fixture.object("Message").getComponent<Label>();
     // "Trebuie să selectezi" / "cel puțin o" / "categorie."
-    EXPECT_FLOAT_EQ(label.preferredHeight(), 3 * 24.0f);
-    EXPECT_FLOAT_EQ(label.preferredWidth(), 20 * 10.0f);
+    EXPECT_FLOAT_EQ(label.preferredSize().height, 3 * 24.0f);
+    EXPECT_FLOAT_EQ(label.preferredSize().width, 20 * 10.0f);
 }
 
 }  // namespace

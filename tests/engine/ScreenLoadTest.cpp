@@ -83,10 +83,10 @@ TEST_F(EngineScreenLoad, ALoadOutsideAFrameIsImmediate) {
     EXPECT_EQ(fixture.engine().snapshot().find("Early"), nullptr);
 }
 
-TEST_F(EngineScreenLoad, ReloadBuildsTheCurrentScreenAgain) {
+TEST_F(EngineScreenLoad, LoadingTheCurrentScreenBuildsItAgain) {
     const ObjectRef early = fixture.object("Early");
     const int32_t index = fixture.engine().currentScreenIndex();
-    EXPECT_TRUE(fixture.engine().reloadScreen());
+    EXPECT_TRUE(fixture.engine().loadScreen(fixture.engine().currentScreenIndex()));
     EXPECT_EQ(firstBuilds, 2);
     EXPECT_EQ(fixture.engine().currentScreenIndex(), index);
     EXPECT_FALSE(early.alive());
@@ -186,7 +186,7 @@ TEST_F(EngineScreenLoad, AListenerThatSubscribesWhileEnabledHearsEachLoadOnceAnd
     fixture.engine().loadScreen("Second");
     keeper.setActive(true);
     fixture.engine().loadScreen("First");
-    fixture.engine().reloadScreen();
+    fixture.engine().loadScreen(fixture.engine().currentScreenIndex());
 
     EXPECT_THAT(entriesOf(journal, ""), IsEmpty());
     std::vector<std::string> heard;

@@ -102,14 +102,12 @@ TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
 }
 
-TEST_F(ResultsChart, TheLastBarUpdatedToEightyGrowsAndKeepsItsRed) {
+TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
     LoadingData::categorii.add("Numere", Categorie(9, 10));
-    LoadingData::categorii.add("Romane", Categorie(3, 10));
+    LoadingData::categorii.add("Romane", Categorie(8, 10));
     controller().EnableGraph();
-    ASSERT_EQ(colorOf(bars()[1]), Window_Graph::red);
-    chart().UpdateLastIndexValue(80);
     EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);  // 0.8 of 300
-    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::red);
+    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::green);
     EXPECT_EQ(hover(bars()[1]), "80%");
     EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{400.0f * 2 / 3, 240}));
     // "80%" at font size 20: three characters of 10, a line of 24, and 8 around them.

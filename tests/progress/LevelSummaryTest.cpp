@@ -138,29 +138,8 @@ TEST_F(LevelSummary, ASingleLifeEndsTheLevelAtTheFirstLoss) {
     EXPECT_EQ(countLines("You lost"), 1);
 }
 
-TEST_F(LevelSummary, AddLifeRestoresTheHeartPoppedMostRecently) {
-    startLevel(3);
-    lives().addLife();
-    fixture.advance(1.0);
-    EXPECT_THAT(heartScales(), ElementsAre(1.0f, 1.0f, 1.0f));
-    EXPECT_EQ(lives().indexer, 2);
-
-    lives().loseLife();
-    lives().loseLife();
-    fixture.advance(1.0);
-    lives().addLife();
-    fixture.advance(1.0);
-    EXPECT_THAT(heartScales(), ElementsAre(1.0f, 1.0f, 0.0f));
-
-    lives().loseLife();
-    fixture.advance(1.0);
-    EXPECT_THAT(heartScales(), ElementsAre(1.0f, 0.0f, 0.0f));
-    EXPECT_EQ(countLines("You lost"), 0);
-}
-
-TEST_F(LevelSummary, ARowWithNoHeartIgnoresLossesAndAddedLives) {
+TEST_F(LevelSummary, ARowWithNoHeartIgnoresLosses) {
     startLevel(0);
-    lives().addLife();
     lives().loseLife();
     fixture.step();
     EXPECT_TRUE(lives().hearts.empty());

@@ -213,35 +213,11 @@ TEST_F(ChartDrawing, AVisibleAmountOfZeroOrLessOrPastTheListDrawsEveryValue) {
     }
 }
 
-TEST_F(ChartDrawing, TheVisibleAmountStepsUpAndDownAndBelowOneShowsAllAgain) {
-    draw({10, 20, 30, 40, 50}, 1, keyed);
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("k4"));
-    chart().IncreaseVisibleAmount();
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("k3", "k4"));
-    chart().DecreaseVisibleAmount();
-    chart().DecreaseVisibleAmount();
-    EXPECT_EQ(chart().maxVisibleValueAmount, 5);
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("k0", "k1", "k2", "k3", "k4"));
-    chart().IncreaseVisibleAmount();
-    EXPECT_EQ(chart().maxVisibleValueAmount, 5);
-    EXPECT_EQ(bars().size(), 5u);
-}
-
-TEST_F(ChartDrawing, AbsentLabelFunctionsKeepTheLastOnesAndEachSetterReplacesOne) {
+TEST_F(ChartDrawing, AbsentLabelFunctionsKeepTheLastOnes) {
     draw({10, 20, 30}, 2, keyed, [](float value) { return "v" + std::to_string(static_cast<int>(value)); });
     draw({40, 50, 60}, 2);
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("k1", "k2"));
     EXPECT_EQ(textsOf(labelsY()).back(), "v100");
-
-    chart().SetGetAxisLabelX([](int32_t listIndex) { return "x" + std::to_string(listIndex); });
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("x1", "x2"));
-    EXPECT_EQ(textsOf(labelsY()).back(), "v100");
-    EXPECT_THAT(chart().valueList, ElementsAre(40, 50, 60));
-    EXPECT_EQ(chart().maxVisibleValueAmount, 2);
-
-    chart().SetGetAxisLabelY([](float) { return std::string("y"); });
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("x1", "x2"));
-    EXPECT_EQ(textsOf(labelsY()).back(), "y");
 }
 
 TEST_F(ChartDrawing, ANewDrawLeavesNothingOfTheOneBefore) {
@@ -304,7 +280,7 @@ class RecordingVisual : public IGraphVisual {
     std::vector<std::string>& heard_;
 };
 
-TEST_F(ChartDrawing, AnotherVisualDrawsTheValuesAndIsKeptForTheRedraws) {
+TEST_F(ChartDrawing, AnotherVisualDrawsTheValuesAndCleansThemUpAtTheNextDraw) {
     std::vector<std::string> heard;
     chart().ShowGraph(std::vector<int32_t>{10, 50}, std::make_shared<RecordingVisual>(heard), 0, {}, {});
     EXPECT_THAT(heard,
@@ -313,46 +289,10 @@ TEST_F(ChartDrawing, AnotherVisualDrawsTheValuesAndIsKeptForTheRedraws) {
     EXPECT_EQ(labelsX().size(), 2u);
 
     heard.clear();
-    chart().DecreaseVisibleAmount();
+    chart().ShowGraph(std::vector<int32_t>{10, 50}, std::make_shared<RecordingVisual>(heard), 1, {}, {});
     EXPECT_THAT(heard, ElementsAre("dot clean-up", "dot clean-up", "visual clean-up", "info 200,150 200 50",
                                    "other"));
     EXPECT_THAT(bars(), IsEmpty());
-}
-
-TEST_F(ChartDrawing, UpdateValueMovesADrawnBarAndKeepsItsColourAndLabel) {
-    draw({10, 20, 30, 40, 30}, 2, keyed);
-    chart().UpdateLastIndexValue(80);
-    EXPECT_THAT(chart().valueList, ElementsAre(10, 20, 30, 40, 80));
-    EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);
-    EXPECT_FLOAT_EQ(bars()[1].layout().anchoredPosition.x, 800.0f / 3.0f);
-    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::red);
-    EXPECT_EQ(hover(bars()[1]), "80");
-    const PointerEventTrigger& pointer = *bars()[1].getComponent<PointerEventTrigger>();
-    EXPECT_EQ(pointer.onEnter.listenerCount(), 1u);  // the new pair of actions replaced the first
-    EXPECT_EQ(pointer.onExit.listenerCount(), 1u);
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("k3", "k4"));
-
-    // The height is read when the value changes; the step stays the one of the draw.
-    container().setSize({400, 200});
-    chart().UpdateValue(3, 90);
-    EXPECT_EQ(bars()[0].layout().sizeDelta.y, 180.0f);
-    EXPECT_FLOAT_EQ(bars()[0].layout().anchoredPosition.x, 400.0f / 3.0f);
-    EXPECT_EQ(colorOf(bars()[0]), Window_Graph::yellow);
-    EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
-}
-
-TEST_F(ChartDrawing, UpdateValueRefusesAValueThatIsNotDrawn) {
-    chart().UpdateLastIndexValue(50);  // nothing drawn yet
-    draw({10, 20, 30, 40, 50}, 2);
-    for (const int32_t index : {-1, 0, 2, 5}) chart().UpdateValue(index, 99);
-    EXPECT_EQ(fixture.engine().log().errorCount(), 5u);
-    EXPECT_THAT(chart().valueList, ElementsAre(10, 20, 30, 40, 50));
-    EXPECT_THAT(sizesOf(bars()),
-                ElementsAre(Vec2{chart().xSize * 0.8f, 120}, Vec2{chart().xSize * 0.8f, 150}));
-
-    draw({});
-    chart().UpdateLastIndexValue(50);
-    EXPECT_EQ(fixture.engine().log().errorCount(), 6u);
 }
 
 TEST_F(ChartDrawing, PointingAtABarShowsItsTooltipAtItsTopCentreOverEverythingElse) {

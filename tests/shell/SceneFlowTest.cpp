@@ -107,7 +107,8 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
 
     clickAndSettle("Next");
     ASSERT_EQ(screen(), "Despre");
-    fixture.engine().reloadScreen();  // a restart that does not cover the screen first
+    fixture.engine().loadScreen(
+        fixture.engine().currentScreenIndex());  // a restart that does not cover the screen first
     EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
     fixture.advance(kTransitionSeconds);
     EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));

@@ -13,13 +13,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/random/RandomSource.h"
 #include "platform/engine/SceneNode.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/layout/LayoutPass.h"
 #include "platform/engine/layout/Snapshot.h"
 #include "platform/engine/time/SequenceRunner.h"
 #include "platform/engine/time/TweenRunner.h"
+#include "platform/random/RandomSource.h"
 #include "platform/services/EngineServices.h"
 #include "platform/services/Preferences.h"
 #include "platform/text/NumberFormat.h"
@@ -75,7 +75,6 @@ class Engine {
     // refused with an error line.
     bool loadScreen(std::string_view name);
     bool loadScreen(int32_t index);
-    bool reloadScreen();
     const std::string& currentScreenName() const;
     int32_t currentScreenIndex() const { return currentScreen_; }
     // Announced once every object of a new screen is created and enabled, to each subscriber whose owner is

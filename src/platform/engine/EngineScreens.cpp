@@ -40,8 +40,6 @@ bool Engine::loadScreen(int32_t index) {
     return true;
 }
 
-bool Engine::reloadScreen() { return loadScreen(currentScreen_); }
-
 const std::string& Engine::currentScreenName() const {
     static const std::string none;
     return currentScreen_ < 0 ? none : screens_[static_cast<size_t>(currentScreen_)].name;

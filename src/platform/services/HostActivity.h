@@ -79,9 +79,6 @@ class HostActivity {
     // A method of the activity, by name: its result, monostate for a method that gives none.
     virtual HostResult<HostValue> callMethod(HostHandle activity, std::string_view method,
                                              const HostValues& args) = 0;
-    // A class-level method of the activity's class, reached through the activity.
-    virtual HostResult<HostValue> callStaticMethod(HostHandle activity, std::string_view method,
-                                                   const HostValues& args) = 0;
     // Posts `task` to the activity's user-interface thread and returns at once.
     virtual HostStatus runOnUiThread(HostHandle activity, Task task) = 0;
     virtual void release(HostHandle handle) = 0;

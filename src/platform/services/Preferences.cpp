@@ -56,6 +56,4 @@ float Preferences::getFloat(std::string_view key, float fallback) const {
 
 void Preferences::setFloat(std::string_view key, float value) { store_.write(key, exactText(value)); }
 
-bool Preferences::hasKey(std::string_view key) const { return store_.read(key).has_value(); }
-
 }  // namespace numerale

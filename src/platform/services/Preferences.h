@@ -20,8 +20,6 @@ class Preferences {
     // Stores text that reads back as exactly `value`. A NaN or infinite value is stored as text that reads
     // back as absent.
     void setFloat(std::string_view key, float value);
-    // True when the store holds any text for the key, readable or not.
-    bool hasKey(std::string_view key) const;
 
   private:
     PreferenceStore& store_;

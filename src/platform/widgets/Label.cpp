@@ -12,10 +12,6 @@ TextSize Label::preferredSize() const {
     return engine().textMetrics().measure(text, fontSize, wrapWidth);
 }
 
-float Label::preferredWidth() const { return preferredSize().width; }
-
-float Label::preferredHeight() const { return preferredSize().height; }
-
 void Label::describe(SnapshotNode& node) const {
     node.hasText = true;
     node.text = text;

@@ -25,11 +25,8 @@ class Label : public ComponentOf<Label> {
     bool blocksPointer = false;
 
     // The preferred size of the text, from the backend's text metrics; a wrapping label wraps at its box's
-    // width. Each call measures anew (on the web, a call into the page): a caller that needs both sides
-    // takes them from one `preferredSize()`.
+    // width. Each call measures anew (on the web, a call into the page).
     TextSize preferredSize() const;
-    float preferredWidth() const;
-    float preferredHeight() const;
 
     PointerRole pointerRole() const override {
         return blocksPointer ? PointerRole::Blocks : PointerRole::None;

@@ -17,12 +17,13 @@ HostResult<HostHandle> HeadlessHostActivity::currentActivity(HostHandle playerCl
 
 HostResult<HostValue> HeadlessHostActivity::callMethod(HostHandle activity, std::string_view method,
                                                        const HostValues& args) {
-    return call(activity, Step::Method, method, args);
-}
-
-HostResult<HostValue> HeadlessHostActivity::callStaticMethod(HostHandle activity, std::string_view method,
-                                                             const HostValues& args) {
-    return call(activity, Step::StaticMethod, method, args);
+    if (auto misuse = checkHeld(activity, Kind::Activity)) return *misuse;
+    calls_.push_back(Call{std::string(method), args, onUiThread_, false});
+    if (auto failure = takeFailure(Step::Method)) {
+        calls_.back().failed = true;
+        return *failure;
+    }
+    return HostValue{};
 }
 
 HostStatus HeadlessHostActivity::runOnUiThread(HostHandle activity, Task task) {
@@ -43,10 +44,6 @@ void HeadlessHostActivity::release(HostHandle handle) {
 }
 
 void HeadlessHostActivity::failNext(Step step, std::string message) { failures_[step] = std::move(message); }
-
-void HeadlessHostActivity::setResult(std::string method, HostValue result) {
-    results_[std::move(method)] = std::move(result);
-}
 
 int32_t HeadlessHostActivity::runPostedTasks() {
     int32_t ran = 0;
@@ -105,18 +102,6 @@ HostHandle HeadlessHostActivity::handOut(Kind kind) {
     held_[handle.value] = Held{kind, onUiThread_};
     ++acquired_;
     return handle;
-}
-
-HostResult<HostValue> HeadlessHostActivity::call(HostHandle activity, Step step, std::string_view method,
-                                                 const HostValues& args) {
-    if (auto misuse = checkHeld(activity, Kind::Activity)) return *misuse;
-    calls_.push_back(Call{std::string(method), args, step == Step::StaticMethod, onUiThread_, false});
-    if (auto failure = takeFailure(step)) {
-        calls_.back().failed = true;
-        return *failure;
-    }
-    const auto result = results_.find(method);
-    return result != results_.end() ? result->second : HostValue{};
 }
 
 }  // namespace numerale

@@ -19,13 +19,12 @@ namespace numerale {
 // bad release.
 class HeadlessHostActivity : public HostActivity {
   public:
-    enum class Step { PlayerClass, CurrentActivity, Method, StaticMethod, Post };
+    enum class Step { PlayerClass, CurrentActivity, Method, Post };
 
     // A host method that was called, in order; `failed` when the call reported an error.
     struct Call {
         std::string method;
         HostValues args;
-        bool isStatic = false;
         bool onUiThread = false;  // from a posted task
         bool failed = false;
     };
@@ -34,15 +33,11 @@ class HeadlessHostActivity : public HostActivity {
     HostResult<HostHandle> currentActivity(HostHandle playerClass) override;
     HostResult<HostValue> callMethod(HostHandle activity, std::string_view method,
                                      const HostValues& args) override;
-    HostResult<HostValue> callStaticMethod(HostHandle activity, std::string_view method,
-                                           const HostValues& args) override;
     HostStatus runOnUiThread(HostHandle activity, Task task) override;
     void release(HostHandle handle) override;
 
     // The next time `step` is taken it fails with `message`; the time after, it works again.
     void failNext(Step step, std::string message);
-    // What calls of `method` (instance or class-level) return from now on, instead of no value.
-    void setResult(std::string method, HostValue result);
 
     // Runs the posted tasks, as the host's thread would: in the order posted, with the tasks that they post.
     // A task's failure is kept in `taskFailures`. Returns how many ran.
@@ -73,11 +68,8 @@ class HeadlessHostActivity : public HostActivity {
     std::optional<HostError> takeFailure(Step step);
     std::optional<HostError> checkHeld(HostHandle handle, Kind kind) const;
     HostHandle handOut(Kind kind);
-    HostResult<HostValue> call(HostHandle activity, Step step, std::string_view method,
-                               const HostValues& args);
 
     std::map<Step, std::string> failures_;
-    std::map<std::string, HostValue, std::less<>> results_;
     std::map<uint32_t, Held> held_;
     uint32_t lastHandle_ = 0;
     int32_t acquired_ = 0;

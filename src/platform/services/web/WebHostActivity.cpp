@@ -42,12 +42,6 @@ HostResult<HostValue> WebHostActivity::callMethod(HostHandle activity, std::stri
     return HostValue{};
 }
 
-HostResult<HostValue> WebHostActivity::callStaticMethod(HostHandle activity, std::string_view method,
-                                                        const HostValues& /*args*/) {
-    if (!holds(activity)) return notHeld();
-    return HostError{"the page has no class-level method " + std::string(method)};
-}
-
 HostStatus WebHostActivity::runOnUiThread(HostHandle activity, Task task) {
     if (!holds(activity)) return notHeld();
     posted_.push_back(std::move(task));

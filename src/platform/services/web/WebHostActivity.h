@@ -16,9 +16,8 @@ class WebHostActivity : public HostActivity {
   public:
     HostResult<HostHandle> acquirePlayerClass() override;
     HostResult<HostHandle> currentActivity(HostHandle playerClass) override;
-    HostResult<HostValue> callMethod(HostHandle activity, std::string_view method, const HostValues& args) override;
-    HostResult<HostValue> callStaticMethod(HostHandle activity, std::string_view method,
-                                           const HostValues& args) override;
+    HostResult<HostValue> callMethod(HostHandle activity, std::string_view method,
+                                     const HostValues& args) override;
     HostStatus runOnUiThread(HostHandle activity, Task task) override;
     void release(HostHandle handle) override;
 
