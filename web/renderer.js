@@ -337,7 +337,7 @@
       if (node.control === 'button' || node.control === 'toggle') {
         element.disabled = !node.interactable;
         element.tabIndex = node.interactable ? 0 : -1;
-        // A switch, unless the object says what else it is (a star of a score is a picture).
+        // A switch, unless the object says it is something else.
         if (node.control === 'toggle' && !node.role) {
           element.setAttribute('role', 'switch');
           element.setAttribute('aria-checked', node.on ? 'true' : 'false');
