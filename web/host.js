@@ -104,16 +104,17 @@
   }
 
   // The keyboard: a key that a control of the screen names (Enter checks an answer, Escape erases it, a digit
-  // types it) taps that control; otherwise Enter and Space tap the focused control, and the arrow keys move a
-  // focused slider. A key held down taps once: its repeats are ignored.
-  const ERASE_KEYS = new Set(['Escape', 'Delete', 'Backspace']);
+  // types it; see keys.js) taps that control; otherwise Enter and Space tap the focused control, and the arrow
+  // keys move a focused slider. A key held down taps once: its repeats are ignored.
   const STEPS = {ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 3, PageDown: -3, End: 100, Home: -100};
   const usable = (element) => element && !element.disabled && !element.closest('[inert], .hidden');
   const idOf = (element) => element.dataset.id.split('.').map(Number);
 
+  const controlsNaming = (key) => Array.from(stage.querySelectorAll(`[data-key="${CSS.escape(key)}"]`));
+
   function controlFor(event) {
-    const name = ERASE_KEYS.has(event.key) ? 'Escape' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
-    const named = Array.from(stage.querySelectorAll(`[data-key="${CSS.escape(name)}"]`)).find(usable);
+    const key = NumeraleKeys.named(event.key);
+    const named = key === null ? null : controlsNaming(key).find(usable);
     if (named) return named;
     const focused = document.activeElement;
     if ((event.key === 'Enter' || event.key === ' ') && focused && focused.closest('#stage') &&
@@ -152,18 +153,20 @@
     });
   }
 
-  // The browser's Back as the app's own back arrow, which every screen but the first has in its top bar.
-  // While the app shows such a screen the tab's history holds one entry more than the page's own: the
-  // learner's Back takes it, and the arrow is tapped as the keyboard taps a control (nothing is tapped while
-  // a panel covers the arrow, and the entry comes back). Once the app is back on its first screen, however it
-  // got there, the page takes the entry away itself, so that the next Back leaves the app.
+  // The browser's Back as the app's own back arrow (the control whose key it is), which every screen but the
+  // first has in its top bar. While the app shows such a screen the tab's history holds one entry more than
+  // the page's own: the learner's Back takes it, and the arrow is tapped as the keyboard taps a control
+  // (nothing is tapped while a panel covers the arrow, and the entry comes back). Once the app is back on its
+  // first screen, however it got there, the page takes the entry away itself, so that the next Back leaves
+  // the app.
   function backAsTheAppsArrow(app) {
     const ENTRY = 'numerale-screen';
     let entered = history.state === ENTRY;  // a reload keeps the entry
     let dropping = false;  // the page's own step back, not the learner's
+    const arrowOf = () => controlsNaming(NumeraleKeys.BROWSER_BACK)[0] || null;
     function followScreen() {
       if (dropping) return;
-      const hasArrow = renderer.elementNamed('Back') !== null;
+      const hasArrow = arrowOf() !== null;
       if (hasArrow && !entered) {
         history.pushState(ENTRY, '');
         entered = true;
@@ -178,7 +181,7 @@
         dropping = false;
         return;
       }
-      const arrow = renderer.elementNamed('Back');
+      const arrow = arrowOf();
       if (usable(arrow)) {
         const [index, generation] = idOf(arrow);
         app.key(0, index, generation, 0);
@@ -254,8 +257,6 @@
       frameTimes.push(performance.now() - began);
       if (changes.changed.length > 0 || changes.removed.length > 0) followScreen();
       if (frameTimes.length > 1000) frameTimes.shift();
-      // Leaving the speaking screen ends its listening and takes its notice away.
-      if (NumeraleRecognition.inUse && !renderer.elementNamed('AndroidBridge')) NumeraleRecognition.leave();
       requestAnimationFrame(frame);
     }
     requestAnimationFrame(frame);

@@ -2,7 +2,8 @@
 
 // The browser's speech recognition as the activity that hears the learner: "StartListening" starts a
 // listening in Romanian with partial results and several alternatives, "StopListening" ends it, and what it
-// hears reaches the object "AndroidBridge" as "onPartialResults" and "OnResult", its failures as "OnMistake".
+// hears reaches the object "AndroidBridge" as "onPartialResults" and "OnResult", its failures as "OnMistake";
+// "CancelListening" (the app leaves the speaking screen) ends every listening at once, with its notice.
 // Alternatives are joined by "~" (a "~" inside one becomes a space), a result in several segments is joined
 // first, and each text is capped. A recogniser gives its final result after it was stopped: a stopped
 // listening still reaches the app until its recogniser ends, unless a newer listening has taken its place.
@@ -42,10 +43,6 @@
       document.getElementById('stage').appendChild(banner);
     }
     banner.textContent = NOTICES[kind];
-  }
-
-  function noticeShown() {
-    return document.getElementById('recognition-notice') !== null;
   }
 
   function clearNotice() {
@@ -117,10 +114,6 @@
     connect(sender) {
       send = (method, text) => sender(TARGET, method, text);
     },
-    // Whether anything of the speaking screen is here: a listening, one finishing, a notice.
-    get inUse() {
-      return listening !== null || finishing !== null || noticeShown();
-    },
     start() {
       if (!Recogniser) {
         notice('missing');
@@ -140,8 +133,8 @@
         // Already stopped by the browser.
       }
     },
-    // The speaking screen has gone: nothing more reaches the app, and its notice goes with it.
-    leave() {
+    // Nothing more reaches the app, and the notice goes with the listenings.
+    cancel() {
       for (const recogniser of [listening, finishing]) letGo(recogniser);
       listening = null;
       finishing = null;

@@ -136,14 +136,6 @@
         Math.max(...ys) >= this.size.height - 0.5;
     }
 
-    // The element that shows an object, by the object's name: the host asks whether a screen still shows one.
-    elementNamed(name) {
-      for (const entry of this.entries.values()) {
-        if (entry.node.name === name) return entry.element;
-      }
-      return null;
-    }
-
     upsert(node) {
       let entry = this.entries.get(node.id);
       const kind = kindOf(node);
@@ -328,26 +320,25 @@
       }
     }
 
+    // Its role, name and key as the object says them to screen readers, and its control's state.
     describeControl(entry) {
       const node = entry.node;
       const element = entry.element;
-      let label = node.label;
       if (node.role) element.setAttribute('role', node.role);
-      if (node.control === 'toggle' && !node.interactable) {
-        // A star of the summary: a picture of a score, not a switch.
-        element.setAttribute('role', 'img');
-        label = label || (node.on ? 'stea plină' : 'stea goală');
-      }
-      if (label) element.setAttribute('aria-label', label);
+      if (node.label) element.setAttribute('aria-label', node.label);
       else element.removeAttribute('aria-label');
       if (node.key) {
         element.dataset.key = node.key;
-        element.setAttribute('aria-keyshortcuts', node.key === 'Escape' ? 'Escape Delete Backspace' : node.key);
+        element.setAttribute('aria-keyshortcuts', NumeraleKeys.shortcuts(node.key));
+      } else if (element.dataset.key !== undefined) {
+        delete element.dataset.key;
+        element.removeAttribute('aria-keyshortcuts');
       }
       if (node.control === 'button' || node.control === 'toggle') {
         element.disabled = !node.interactable;
         element.tabIndex = node.interactable ? 0 : -1;
-        if (node.control === 'toggle' && node.interactable) {
+        // A switch, unless the object says it is something else.
+        if (node.control === 'toggle' && !node.role) {
           element.setAttribute('role', 'switch');
           element.setAttribute('aria-checked', node.on ? 'true' : 'false');
         }

@@ -45,8 +45,16 @@ void AndroidBridge::update() {
     }
 }
 
+void AndroidBridge::onDisable() {
+    listening_ = Listening::No;
+    if (!hostMayListen_) return;
+    hostMayListen_ = false;
+    post("CancelListening");
+}
+
 void AndroidBridge::StartListening() {
     post("StartListening");
+    hostMayListen_ = true;
     listening_ = Listening::Held;
     listeningFor_ = turn.number;
 }

@@ -35,6 +35,10 @@ class SpeechButton;
 // mistakes change nothing. One feedback at a time: a new one ends the one that is waiting, so the speech
 // button stays hidden for the whole of the newest clip; presenting an item shows the button again. Once the
 // level is over ("Termină") nothing scores and no item comes.
+//
+// Once a listening was asked for, the host may hold one (still listening, awaiting its final result, or
+// telling the learner why it heard nothing) until it is told otherwise: when the bridge is disabled or goes
+// with its screen, it tells the host to cancel what it holds, so that nothing of it outlives the screen.
 class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUtils::IAndroidBridge {
   public:
     static constexpr std::string_view kSpeechLocale = "ro-RO";
@@ -69,6 +73,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     void start() override;
     // Stops awaiting a final result that did not come.
     void update() override;
+    // Cancels the host's listening, if one was asked for.
+    void onDisable() override;
 
     // Post the host method of the same name and return at once; a failure to post is logged. A start opens a
     // listening for the current item; a stop lets that listening await its final result.
@@ -119,7 +125,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
 
     enum class Listening { No, Held, AwaitingFinal };
     Listening listening_ = Listening::No;
-    int32_t listeningFor_ = 0;  // the turn number of the item the listening is for
+    int32_t listeningFor_ = 0;    // the turn number of the item the listening is for
+    bool hostMayListen_ = false;  // a listening was asked for since the host last cancelled
     double finalResultDeadline_ = 0;
 };
 

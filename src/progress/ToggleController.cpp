@@ -1,5 +1,7 @@
 #include "progress/ToggleController.h"
 
+#include <string>
+
 #include "platform/engine/ReferenceRemap.h"
 
 namespace numerale {
@@ -12,6 +14,15 @@ void ToggleController::SetToggles(int32_t nr) {
     if (nr < 1 || nr > 3) return;
     for (size_t i = 0; i < static_cast<size_t>(nr) && i < toggles.size(); ++i) {
         if (Toggle* star = toggles[i].get()) star->setIsOn(true);
+    }
+    nameStars();
+}
+
+void ToggleController::nameStars() {
+    for (const ComponentRef<Toggle>& toggle : toggles) {
+        if (Toggle* star = toggle.get()) {
+            star->accessibleName = std::string(star->isOn() ? kFullStarName : kEmptyStarName);
+        }
     }
 }
 

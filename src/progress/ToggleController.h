@@ -11,17 +11,25 @@
 
 namespace numerale {
 
-// One category row of the level summary: its label and three stars.
+// One category row of the level summary: its label and three stars. A star is a picture of the score, not a
+// switch: its name tells screen readers whether it is full, and follows it.
 class ToggleController : public ComponentOf<ToggleController> {
   public:
+    static constexpr std::string_view kFullStarName = "stea plină";
+    static constexpr std::string_view kEmptyStarName = "stea goală";
+
     std::vector<ComponentRef<Toggle>> toggles;
     ComponentRef<Label> title;
 
+    void awake() override { nameStars(); }
     void SetText(std::string_view msg);
     // Switches on the first `nr` stars, for 1 to 3; any other value does nothing. Never switches one off.
     void SetToggles(int32_t nr);
 
     void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    void nameStars();
 };
 
 }  // namespace numerale

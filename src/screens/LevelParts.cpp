@@ -43,7 +43,7 @@ ObjectRef addHeartTemplate(const ObjectRef& canvas) {
 }
 
 // A category row of the summary: its key and score, and three stars, each a toggle whose graphic is a full
-// star over an empty one.
+// star over an empty one, which screen readers take for a picture.
 ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color background) {
     const ObjectRef row = kit::box(canvas, name, kit::at({0.5f, 0.5f}, {240, 32}));
     kit::paint(row, background, "rounded").blocksPointer = false;
@@ -59,6 +59,7 @@ ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color b
         Toggle& toggle = star.addComponent<Toggle>();
         toggle.interactable = false;
         toggle.graphic = kit::decoration(star, "StarFull", RectLayout::stretched(), Theme::kStar, "star");
+        kit::accessible(star, "img");  // named by its row, full or empty
         stars.toggles.push_back(toggle);
     }
     row.setActive(false);

@@ -42,8 +42,10 @@ SceneLoader& addFadePanel(const ObjectRef& canvas) {
 ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
                     std::string backTo) {
     const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
+    // Its key is the browser's own Back, which a page follows through the tab's history.
     kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
-                    Theme::kPrimary, calling(loader, &SceneLoader::Load, std::move(backTo)));
+                    Theme::kPrimary, calling(loader, &SceneLoader::Load, std::move(backTo)))
+        .shortcut = "BrowserBack";
     kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0), {Theme::kHeadingFont, Theme::kText, true});
     return bar;
 }

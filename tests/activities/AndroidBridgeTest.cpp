@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/AndroidBridge.h"
@@ -480,6 +482,70 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     int summaries = 0;
     for (const std::string& line : fixture.logLines()) summaries += line == "You lost" ? 1 : 0;
     EXPECT_EQ(summaries, 1);
+}
+
+// The ways the bridge goes from the learner's reach while its screen is open.
+struct Going {
+    const char* name;
+    std::function<void(AndroidBridge&)> go;
+};
+
+class Leaving : public SpeakingScreen {
+  protected:
+    const std::vector<Going> ways = {
+        {"screen left",
+         [](AndroidBridge& bridge) {
+             bridge.engine().registerScreen("Elsewhere", [](Engine& engine) { engine.createObject("Menu"); });
+             bridge.engine().loadScreen("Elsewhere");
+         }},
+        {"object destroyed", [](AndroidBridge& bridge) { bridge.object().destroy(); }},
+        {"bridge disabled", [](AndroidBridge& bridge) { bridge.setEnabled(false); }},
+    };
+};
+
+TEST_F(Leaving, TheHostCancelsWhatItHoldsOfAListeningOnceTheBridgeGoes) {
+    // What the host may still hold: the listening itself, or a notice of the one that heard nothing.
+    const std::vector<std::pair<const char*, std::function<void()>>> listenings = {
+        {"held", [] {}},
+        {"ended by a mistake", [this] { send("OnMistake", "no-speech"); }},
+    };
+    for (const Going& way : ways) {
+        for (const auto& [listening, endOrNot] : listenings) {
+            open();
+            listen();
+            endOrNot();
+            hostCalls();
+            way.go(bridge());
+            fixture.step();
+            EXPECT_THAT(hostCalls(), ElementsAre("CancelListening")) << way.name << ", " << listening;
+            EXPECT_THAT(errorLines(), IsEmpty()) << way.name << ", " << listening;
+        }
+    }
+}
+
+TEST_F(Leaving, NothingIsCancelledWithoutAListeningAskedFor) {
+    for (const Going& way : ways) {
+        open();
+        way.go(bridge());
+        fixture.step();
+        EXPECT_THAT(hostCalls(), IsEmpty()) << way.name;
+    }
+}
+
+TEST_F(Leaving, ABridgeEnabledAgainTakesNothingOfTheCancelledListeningAndCancelsOnlyOnce) {
+    open();
+    answerIs(8);
+    listen();
+    bridge().setEnabled(false);
+    fixture.step();
+    EXPECT_THAT(hostCalls(), ElementsAre("CancelListening"));
+    bridge().setEnabled(true);
+    send("OnResult", "opt");
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(fixture.text("Results"), "");
+    bridge().setEnabled(false);
+    fixture.step();
+    EXPECT_THAT(hostCalls(), IsEmpty());
 }
 
 using ErrorItem = SpeakingScreen;

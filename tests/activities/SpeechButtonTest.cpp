@@ -61,6 +61,7 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
     };
     for (const Case& c : cases) {
         open();
+        hostCalls();  // the cancel of the listening the case before left on the screen it replaced
         fixture.press("SpeechButton");
         c.letGo();
         EXPECT_FALSE(halo.activeSelf()) << c.name;

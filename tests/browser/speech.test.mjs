@@ -1,6 +1,7 @@
 // The browser's speech, as the speaking screen and the settings use it: what a listening hears reaches the
 // app until it ends, even after its stop, unless a newer listening took its place; a browser without
-// recognition says so, as does a listening that heard nothing; the voice settings list the voices.
+// recognition says so, as does a listening that heard nothing; leaving the screen ends its listenings; the
+// voice settings list the voices.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -107,6 +108,26 @@ test('a browser without speech recognition tells the learner plainly', async () 
   await page.mouse.up();
   assert.match(await page.locator('#recognition-notice').textContent(), /nu recunoaște vorbirea/);
   assert.deepEqual(errors, []);
+});
+
+test('leaving the speaking screen ends its listenings, and a notice goes with them', async () => {
+  const {page, errors} = await speakingLevel();
+  await holdSpeechButton(page);
+  await page.evaluate(() => {
+    globalThis.__recognisers.at(-1).finalAfterStop = {alternatives: ['târziu'], delay: 60000};
+  });
+  await page.mouse.up();
+  await go(page, 'Back');
+  assert.equal(await page.evaluate(() => globalThis.__recognisers.at(-1).ended), true);
+  assert.equal(await named(page, 'SpeechButton').count(), 0);
+
+  const {page: withoutRecognition, errors: errorsWithout} = await speakingLevel({recognition: false});
+  await holdSpeechButton(withoutRecognition);
+  await withoutRecognition.mouse.up();
+  assert.equal(await withoutRecognition.locator('#recognition-notice').count(), 1);
+  await go(withoutRecognition, 'Back');
+  assert.equal(await withoutRecognition.locator('#recognition-notice').count(), 0);
+  assert.deepEqual([...errors, ...errorsWithout], []);
 });
 
 test('the voice settings list the voices and keep the learner\'s choice', async () => {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/LoadingData.h"
+#include "platform/engine/layout/Snapshot.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -278,10 +279,25 @@ TEST_F(LevelSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
     EXPECT_THAT(starsOn(), ElementsAre(false, false, false));
     row.SetToggles(2);
     EXPECT_THAT(starsOn(), ElementsAre(true, true, false));
+    std::vector<std::string> names;
+    for (const ComponentRef<Toggle>& star : row.toggles) names.push_back(star->accessibleName);
+    EXPECT_THAT(names, ElementsAre("stea plină", "stea plină", "stea goală"));
     row.SetToggles(1);
     EXPECT_THAT(starsOn(), ElementsAre(true, true, false));
     row.SetToggles(3);
     EXPECT_THAT(starsOn(), ElementsAre(true, true, true));
+}
+
+TEST_F(LevelSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
+    LoadingData::categorii.add("Numere", Categorie(2, 3));  // 67 %: two stars
+    startLevel(1);
+    lives().loseLife();
+    fixture.step();
+    std::vector<std::string> names;
+    for (const SnapshotNode& node : fixture.engine().snapshot().nodes) {
+        if (node.control == ControlKind::Toggle) names.push_back(node.accessibleName);
+    }
+    EXPECT_THAT(names, ElementsAre("stea plină", "stea plină", "stea goală"));
 }
 
 TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredAnew) {

@@ -10,6 +10,7 @@ namespace {
 
 EM_JS(void, hostStartListening, (), { numeraleHost.recognition.start(); });
 EM_JS(void, hostStopListening, (), { numeraleHost.recognition.stop(); });
+EM_JS(void, hostCancelListening, (), { numeraleHost.recognition.cancel(); });
 EM_JS(void, hostReportTaskFailure, (const char* message), { console.warn(UTF8ToString(message)); });
 
 HostError notHeld() { return HostError{"the handle is not held"}; }
@@ -36,6 +37,8 @@ HostResult<HostValue> WebHostActivity::callMethod(HostHandle activity, std::stri
         hostStartListening();
     } else if (method == "StopListening") {
         hostStopListening();
+    } else if (method == "CancelListening") {
+        hostCancelListening();
     } else {
         return HostError{"the page has no method " + std::string(method)};
     }

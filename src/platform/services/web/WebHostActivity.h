@@ -8,10 +8,10 @@
 
 namespace numerale {
 
-// The page as the activity that hears speech (web/recognition.js): its methods "StartListening" and
-// "StopListening" drive the browser's speech recognition, whose results come back as host messages. The
-// page has no thread of its own for its user interface: posted tasks wait until the next frame, in the
-// order posted, and the poster never waits for them.
+// The page as the activity that hears speech (web/recognition.js): its methods "StartListening",
+// "StopListening" and "CancelListening" drive the browser's speech recognition, whose results come back as
+// host messages. The page has no thread of its own for its user interface: posted tasks wait until the next
+// frame, in the order posted, and the poster never waits for them.
 class WebHostActivity : public HostActivity {
   public:
     HostResult<HostHandle> acquirePlayerClass() override;
