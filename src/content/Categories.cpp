@@ -152,6 +152,14 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .heard = &NumeralReader::fraction},
 }};
 
+constexpr bool everyRowIsFilledIn() {
+    for (const Category& category : kCategories) {
+        if (category.key.empty() || category.build == nullptr || category.heard == nullptr) return false;
+    }
+    return true;
+}
+static_assert(everyRowIsFilledIn(), "a row of the table is missing");
+
 }  // namespace
 
 Range Category::rangeAt(Dificultate dificultate) const {

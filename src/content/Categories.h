@@ -40,9 +40,9 @@ struct KeyGroups {
 
 // All that the program knows of one category, one row of the category table.
 struct Category {
-    std::string_view key;
-    std::string_view
-        shown;  // what the learner reads: the set-up menu, the summary's rows, the chart's labels
+    std::string_view key;  // a `CategoryKeys` constant
+    // What the learner reads: in the set-up menu, the summary's rows and the chart's labels.
+    std::string_view shown;
     std::string_view spoken;  // what screen readers say
     // Its difficulty's field in LoadingData, set by the set-up menu; none for a category drawn alike at
     // every difficulty.
@@ -68,6 +68,7 @@ class Categories {
   public:
     Categories() = delete;
 
+    // The number of rows; the table checks, where it is written, that each row is filled in.
     static constexpr size_t kCount = 7;
 
     // Every category, in the order the set-up menu lists them.
