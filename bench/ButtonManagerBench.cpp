@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "activities/ButtonManager.h"
+#include "activities/NrGenerator.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessAudioOutput.h"
 #include "platform/services/headless/HeadlessServices.h"

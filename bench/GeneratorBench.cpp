@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "activities/NrGenerator.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
 

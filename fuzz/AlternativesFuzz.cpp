@@ -18,7 +18,7 @@
 #include "FuzzCheck.h"
 #include "activities/AndroidBridge.h"
 #include "activities/AndroidBridgeUtils.h"
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
@@ -73,8 +73,8 @@ std::vector<std::string> alternativesOf(std::string_view text) {
 void chooseLevel(FuzzedDataProvider& input) {
     LoadingData::resetToInitialValues();
     const auto chosen = input.ConsumeIntegral<uint8_t>();
-    for (size_t i = 0; i < CategoryKeys::all.size(); ++i) {
-        if ((chosen >> i) & 1u) LoadingData::categorii.add(CategoryKeys::all[i], Categorie(0, 0));
+    for (size_t i = 0; i < Categories::kCount; ++i) {
+        if ((chosen >> i) & 1u) LoadingData::categorii.add(Categories::all()[i].key, Categorie(0, 0));
     }
     if (LoadingData::categorii.count() == 0)
         LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));

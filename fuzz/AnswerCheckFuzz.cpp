@@ -14,7 +14,7 @@
 #include "FuzzCheck.h"
 #include "activities/WrittenManager.h"
 #include "content/CategoryKeys.h"
-#include "content/NrGenerator.h"
+#include "content/ItemBuilders.h"
 #include "platform/text/NumberFormat.h"
 
 namespace numerale {
@@ -29,28 +29,28 @@ std::string writtenForm(std::string_view category, FuzzedDataProvider& input) {
     if (input.ConsumeBool()) return input.ConsumeRandomLengthString(64);
     if (category == CategoryKeys::ore) {
         const auto hour = input.ConsumeIntegralInRange<int32_t>(0, 23);
-        return NrGenerator::hourItem(hour, input.ConsumeIntegralInRange<int32_t>(0, 59)).written;
+        return ItemBuilders::hourItem(hour, input.ConsumeIntegralInRange<int32_t>(0, 59)).written;
     }
     if (category == CategoryKeys::date) {
         const auto day = input.ConsumeIntegralInRange<int32_t>(1, 31);
         const auto month = input.ConsumeIntegralInRange<int32_t>(1, 12);
-        return NrGenerator::dateItem(day, month, input.ConsumeIntegralInRange<int32_t>(0, 9999)).written;
+        return ItemBuilders::dateItem(day, month, input.ConsumeIntegralInRange<int32_t>(0, 9999)).written;
     }
     if (category == CategoryKeys::bani) {
         const auto lei = input.ConsumeIntegralInRange<int32_t>(0, 999);
-        return NrGenerator::moneyItem(lei, input.ConsumeIntegralInRange<int32_t>(0, 99)).written;
+        return ItemBuilders::moneyItem(lei, input.ConsumeIntegralInRange<int32_t>(0, 99)).written;
     }
     if (category == CategoryKeys::romane) {
-        return NrGenerator::romanItem(input.ConsumeIntegralInRange<int32_t>(1, 3999)).written;
+        return ItemBuilders::romanItem(input.ConsumeIntegralInRange<int32_t>(1, 3999)).written;
     }
     if (category == CategoryKeys::fractii) {
         const auto index = input.ConsumeIntegralInRange<int32_t>(0, 9);
-        const int32_t denominator = NrGenerator::fractionDenominator(index);
-        return NrGenerator::fractionItem(index, input.ConsumeIntegralInRange<int32_t>(1, denominator - 1))
+        const int32_t denominator = ItemBuilders::fractionDenominator(index);
+        return ItemBuilders::fractionItem(index, input.ConsumeIntegralInRange<int32_t>(1, denominator - 1))
             .written;
     }
-    return NrGenerator::wholeNumberItem(input.ConsumeIntegralInRange<int32_t>(0, 9'999'999),
-                                        Dificultate::Hard)
+    return ItemBuilders::wholeNumberItem(input.ConsumeIntegralInRange<int32_t>(0, 9'999'999),
+                                         Dificultate::Hard)
         .written;
 }
 

@@ -13,7 +13,7 @@
 
 #include "FuzzCheck.h"
 #include "RomanValue.h"
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/NumeralReader.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/text/TextCase.h"
@@ -121,7 +121,7 @@ bool isAscii(std::string_view text) {
 
 void checkReading(std::string_view category, std::string_view text) {
     const std::optional<std::string> heard = NumeralReader::heard(category, text);
-    if (!CategoryKeys::isKnown(category)) {
+    if (Categories::find(category) == nullptr) {
         require(!heard, "an unknown category reads nothing");
         return;
     }

@@ -5,8 +5,10 @@
 #include <set>
 #include <string>
 
+#include "activities/NrGenerator.h"
+#include "content/DrawItem.h"
+#include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -37,127 +39,127 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, WholeItems,
     ::testing::Values(
         ItemCase{
-            "Numere Easy 7", NrGenerator::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
-        ItemCase{"Numere Easy 0", NrGenerator::wholeNumberItem(0, Dificultate::Easy), {"0", "ZERO", "zero"}},
+            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
+        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Dificultate::Easy), {"0", "ZERO", "zero"}},
         ItemCase{"Numere Medium 21",
-                 NrGenerator::wholeNumberItem(21, Dificultate::Medium),
+                 ItemBuilders::wholeNumberItem(21, Dificultate::Medium),
                  {"21", "Douăzeci și unu", "douăzeci și unu"}},
         ItemCase{"Numere Hard 9999999",
-                 NrGenerator::wholeNumberItem(9'999'999, Dificultate::Hard),
+                 ItemBuilders::wholeNumberItem(9'999'999, Dificultate::Hard),
                  {"9999999", "Nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă",
                   "nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă"}},
         ItemCase{"Romane 1994",
-                 NrGenerator::romanItem(1994),
+                 ItemBuilders::romanItem(1994),
                  {"MCMXCIV", "O mie nouă sute nouăzeci și patru", "o mie nouă sute nouăzeci și patru"}},
-        ItemCase{"Ordinale 5", NrGenerator::ordinalItem(5), {"al 5-lea", "Al cincilea", "al cincilea"}},
-        ItemCase{"Ordinale 1", NrGenerator::ordinalItem(1), {"primul", "Primul", "primul"}},
+        ItemCase{"Ordinale 5", ItemBuilders::ordinalItem(5), {"al 5-lea", "Al cincilea", "al cincilea"}},
+        ItemCase{"Ordinale 1", ItemBuilders::ordinalItem(1), {"primul", "Primul", "primul"}},
         ItemCase{"Ordinale 21000",
-                 NrGenerator::ordinalItem(21000),
+                 ItemBuilders::ordinalItem(21000),
                  {"al 21000-lea", "Al douăzeci și una de miilea", "al douăzeci și una de miilea"}},
-        ItemCase{"Ordinale 8", NrGenerator::ordinalItem(8), {"al 8-lea", "Al optulea", "al optulea"}},
-        ItemCase{"Ore 5:00", NrGenerator::hourItem(5, 0), {"05:00", "Ora cinci", "ora 5"}},
+        ItemCase{"Ordinale 8", ItemBuilders::ordinalItem(8), {"al 8-lea", "Al optulea", "al optulea"}},
+        ItemCase{"Ore 5:00", ItemBuilders::hourItem(5, 0), {"05:00", "Ora cinci", "ora 5"}},
         ItemCase{"Ore 1:07",
-                 NrGenerator::hourItem(1, 7),
+                 ItemBuilders::hourItem(1, 7),
                  {"01:07", "Ora unu și șapte minute", "ora unu:7 minute"}},
         ItemCase{"Ore 21:11",
-                 NrGenerator::hourItem(21, 11),
+                 ItemBuilders::hourItem(21, 11),
                  {"21:11", "Ora douăzeci și unu și unsprezece minute", "ora 21:11 minute"}},
         ItemCase{"Ore 2:21",
-                 NrGenerator::hourItem(2, 21),
+                 ItemBuilders::hourItem(2, 21),
                  {"02:21", "Ora două și douăzeci și unu de minute", "ora 2 și 21 de minute"}},
         ItemCase{"Ore 14:19",
-                 NrGenerator::hourItem(14, 19),
+                 ItemBuilders::hourItem(14, 19),
                  {"14:19", "Ora paisprezece și nouăsprezece minute", "ora 14:19 minute"}},
         ItemCase{"Ore 14:20",
-                 NrGenerator::hourItem(14, 20),
+                 ItemBuilders::hourItem(14, 20),
                  {"14:20", "Ora paisprezece și douăzeci de minute", "ora 14:20 de minute"}},
         ItemCase{"Ore 14:18",
-                 NrGenerator::hourItem(14, 18),
+                 ItemBuilders::hourItem(14, 18),
                  {"14:18", "Ora paisprezece și optsprezece minute", "ora 14:18 minute"}},
         ItemCase{"Ore 12:32",
-                 NrGenerator::hourItem(12, 32),
+                 ItemBuilders::hourItem(12, 32),
                  {"12:32", "Ora douăsprezece și treizeci și două de minute", "ora 12:32 de minute"}},
-        ItemCase{"Ore 21:00", NrGenerator::hourItem(21, 0), {"21:00", "Ora douăzeci și unu", "ora 21"}},
-        ItemCase{"Ore 0:00", NrGenerator::hourItem(0, 0), {"00:00", "Ora zero", "ora 0"}},
+        ItemCase{"Ore 21:00", ItemBuilders::hourItem(21, 0), {"21:00", "Ora douăzeci și unu", "ora 21"}},
+        ItemCase{"Ore 0:00", ItemBuilders::hourItem(0, 0), {"00:00", "Ora zero", "ora 0"}},
         ItemCase{
-            "Ore 0:02", NrGenerator::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0:2 minute"}},
+            "Ore 0:02", ItemBuilders::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0:2 minute"}},
         ItemCase{"Ore 23:01",
-                 NrGenerator::hourItem(23, 1),
+                 ItemBuilders::hourItem(23, 1),
                  {"23:01", "Ora douăzeci și trei și un minut", "ora 23 și un minut"}},
         ItemCase{"Ore 10:51",
-                 NrGenerator::hourItem(10, 51),
+                 ItemBuilders::hourItem(10, 51),
                  {"10:51", "Ora zece și cincizeci și unu de minute", "ora 10 și 51 de minute"}},
         ItemCase{"Date 5/3/1999",
-                 NrGenerator::dateItem(5, 3, 1999),
+                 ItemBuilders::dateItem(5, 3, 1999),
                  {"5/3/1999", "5 martie 1999", "5 martie 1999"}},
         ItemCase{"Date 22/7/1974",
-                 NrGenerator::dateItem(22, 7, 1974),
+                 ItemBuilders::dateItem(22, 7, 1974),
                  {"22/7/1974", "22 iulie 1974", "22 iulie 1974"}},
         ItemCase{"Bani 37 lei",
-                 NrGenerator::moneyItem(37, 0),
+                 ItemBuilders::moneyItem(37, 0),
                  {"37,00 RON", "Treizeci și șapte de lei", "37 de lei"}},
         ItemCase{
-            "Bani 40 lei", NrGenerator::moneyItem(40, 0), {"40,00 RON", "Patruzeci de lei", "40 de lei"}},
-        ItemCase{"Bani 0 lei", NrGenerator::moneyItem(0, 0), {"0,00 RON", "Zero lei", "0 lei"}},
-        ItemCase{"Bani 1 leu", NrGenerator::moneyItem(1, 0), {"1,00 RON", "Un leu", "un leu"}},
+            "Bani 40 lei", ItemBuilders::moneyItem(40, 0), {"40,00 RON", "Patruzeci de lei", "40 de lei"}},
+        ItemCase{"Bani 0 lei", ItemBuilders::moneyItem(0, 0), {"0,00 RON", "Zero lei", "0 lei"}},
+        ItemCase{"Bani 1 leu", ItemBuilders::moneyItem(1, 0), {"1,00 RON", "Un leu", "un leu"}},
         ItemCase{"Bani 1 leu 1 ban",
-                 NrGenerator::moneyItem(1, 1),
+                 ItemBuilders::moneyItem(1, 1),
                  {"1,01 RON", "Un leu și un ban", "un leu și un ban"}},
-        ItemCase{"Bani 5 bani", NrGenerator::moneyItem(0, 5), {"0,05 RON", "Cinci bani", "5 bani"}},
+        ItemCase{"Bani 5 bani", ItemBuilders::moneyItem(0, 5), {"0,05 RON", "Cinci bani", "5 bani"}},
         ItemCase{"Bani 21 bani",
-                 NrGenerator::moneyItem(0, 21),
+                 ItemBuilders::moneyItem(0, 21),
                  {"0,21 RON", "Douăzeci și unu de bani", "21 de bani"}},
         ItemCase{
-            "Bani 100 lei", NrGenerator::moneyItem(100, 0), {"100,00 RON", "O sută de lei", "100 de lei"}},
+            "Bani 100 lei", ItemBuilders::moneyItem(100, 0), {"100,00 RON", "O sută de lei", "100 de lei"}},
         ItemCase{"Bani 1 leu 25 bani",
-                 NrGenerator::moneyItem(1, 25),
+                 ItemBuilders::moneyItem(1, 25),
                  {"1,25 RON", "Un leu și douăzeci și cinci de bani", "un leu și 25 de bani"}},
         ItemCase{"Bani 1 leu 99 bani",
-                 NrGenerator::moneyItem(1, 99),
+                 ItemBuilders::moneyItem(1, 99),
                  {"1,99 RON", "Un leu și nouăzeci și nouă de bani", "un leu și 99 de bani"}},
         ItemCase{"Bani 5 lei 7 bani",
-                 NrGenerator::moneyItem(5, 7),
+                 ItemBuilders::moneyItem(5, 7),
                  {"5,07 RON", "Cinci lei și șapte bani", "5 lei și 7 bani"}},
         ItemCase{"Bani 2 lei 1 ban",
-                 NrGenerator::moneyItem(2, 1),
+                 ItemBuilders::moneyItem(2, 1),
                  {"2,01 RON", "Doi lei și un ban", "2 lei și un ban"}},
         ItemCase{"Bani 345 lei 45 bani",
-                 NrGenerator::moneyItem(345, 45),
+                 ItemBuilders::moneyItem(345, 45),
                  {"345,45 RON", "Trei sute patruzeci și cinci de lei și patruzeci și cinci de bani",
                   "345 de lei și 45 de bani"}},
         ItemCase{"Bani 112 lei 5 bani",
-                 NrGenerator::moneyItem(112, 5),
+                 ItemBuilders::moneyItem(112, 5),
                  {"112,05 RON", "O sută doisprezece lei și cinci bani", "112 lei și 5 bani"}},
         ItemCase{"Bani 219 lei",
-                 NrGenerator::moneyItem(219, 0),
+                 ItemBuilders::moneyItem(219, 0),
                  {"219,00 RON", "Două sute nouăsprezece lei", "219 lei"}},
         ItemCase{"Bani 120 lei",
-                 NrGenerator::moneyItem(120, 0),
+                 ItemBuilders::moneyItem(120, 0),
                  {"120,00 RON", "O sută douăzeci de lei", "120 de lei"}},
-        ItemCase{"Fractii 1/2", NrGenerator::fractionItem(0, 1), {"1/2", "O doime", "O doime"}},
+        ItemCase{"Fractii 1/2", ItemBuilders::fractionItem(0, 1), {"1/2", "O doime", "O doime"}},
         ItemCase{"Fractii 15/16",
-                 NrGenerator::fractionItem(9, 15),
+                 ItemBuilders::fractionItem(9, 15),
                  {"15/16", "Cincisprezece șaisprezecimi", "Cincisprezece șaisprezecimi"}},
-        ItemCase{"Fractii 3/4", NrGenerator::fractionItem(2, 3), {"3/4", "Trei pătrimi", "Trei pătrimi"}},
-        ItemCase{"Fractii 2/3", NrGenerator::fractionItem(1, 2), {"2/3", "Două treimi", "Două treimi"}},
-        ItemCase{"Fractii 1/6", NrGenerator::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
+        ItemCase{"Fractii 3/4", ItemBuilders::fractionItem(2, 3), {"3/4", "Trei pătrimi", "Trei pătrimi"}},
+        ItemCase{"Fractii 2/3", ItemBuilders::fractionItem(1, 2), {"2/3", "Două treimi", "Două treimi"}},
+        ItemCase{"Fractii 1/6", ItemBuilders::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
 
 TEST(NrGeneratorText, FormatIntKeepsTheLastTwoCharacters) {
-    EXPECT_EQ(NrGenerator::formatInt(0), "00");
-    EXPECT_EQ(NrGenerator::formatInt(7), "07");
-    EXPECT_EQ(NrGenerator::formatInt(45), "45");
-    EXPECT_EQ(NrGenerator::formatInt(123), "23");
+    EXPECT_EQ(ItemBuilders::formatInt(0), "00");
+    EXPECT_EQ(ItemBuilders::formatInt(7), "07");
+    EXPECT_EQ(ItemBuilders::formatInt(45), "45");
+    EXPECT_EQ(ItemBuilders::formatInt(123), "23");
 }
 
 TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
-    EXPECT_EQ(NrGenerator::CapitalizeFirst(""), "");
-    EXPECT_EQ(NrGenerator::CapitalizeFirst("șapte"), "Șapte");
-    EXPECT_EQ(NrGenerator::CapitalizeFirst("al cincilea"), "Al cincilea");
-    EXPECT_EQ(NrGenerator::CapitalizeFirst("ăla"), "Ăla");
-    EXPECT_EQ(NrGenerator::Plural(""), "");
-    EXPECT_EQ(NrGenerator::Plural("doime"), "doimi");
-    EXPECT_EQ(NrGenerator::Plural("șaisprezecime"), "șaisprezecimi");
-    EXPECT_EQ(NrGenerator::Plural("ă"), "i");
+    EXPECT_EQ(ItemBuilders::CapitalizeFirst(""), "");
+    EXPECT_EQ(ItemBuilders::CapitalizeFirst("șapte"), "Șapte");
+    EXPECT_EQ(ItemBuilders::CapitalizeFirst("al cincilea"), "Al cincilea");
+    EXPECT_EQ(ItemBuilders::CapitalizeFirst("ăla"), "Ăla");
+    EXPECT_EQ(ItemBuilders::Plural(""), "");
+    EXPECT_EQ(ItemBuilders::Plural("doime"), "doimi");
+    EXPECT_EQ(ItemBuilders::Plural("șaisprezecime"), "șaisprezecimi");
+    EXPECT_EQ(ItemBuilders::Plural("ă"), "i");
 }
 
 // A generator on a screen of its own, started (so it holds the keys selected before), whose engine's random
@@ -343,6 +345,23 @@ TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
     };
     EXPECT_EQ(draw(11), draw(11));
     EXPECT_NE(draw(11), draw(12));
+}
+
+// The component is thin: its items, and their categories, are those of the plain drawing from the same seed.
+TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
+    for (std::string_view key : {"Bani", "Numere", "Fractii", "Ore"})
+        LoadingData::categorii.add(key, Categorie(0, 0));
+    LoadingData::dificultateMoney = Dificultate::Hard;
+    LoadingData::dificultateInt = Dificultate::Medium;
+    HostedGenerator host(5);
+    NrGenerator& generator = *host;
+    RandomSource random(5);
+    const GeneratorSettings settings{generator.functions, currentDifficulties()};
+    for (int i = 0; i < 200; ++i) {
+        const DrawnItem drawn = drawItem(random, settings);
+        EXPECT_EQ(generator.generateElement().written, drawn.item.written);
+        EXPECT_EQ(generator.categorieCurenta, drawn.category);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/CategoryKeys.h"
-#include "content/NrGenerator.h"
+#include "content/Categories.h"
+#include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 #include "platform/text/RomanianNumberWords.h"
 
@@ -349,7 +349,8 @@ TEST(NumeralReader, UnknownCategoriesAndOddBytesNameNothing) {
     EXPECT_EQ(NumeralReader::heard("Necunoscut", "21"), std::nullopt);
     EXPECT_EQ(NumeralReader::heard("numere", "21"), std::nullopt);  // keys are compared exactly
     EXPECT_EQ(NumeralReader::heard("", "21"), std::nullopt);
-    for (const std::string_view category : CategoryKeys::all) {
+    for (const Category& known : Categories::all()) {
+        const std::string_view category = known.key;
         EXPECT_EQ(NumeralReader::heard(category, "\xff\xfe\x80 \xc3"), std::nullopt) << category;
         EXPECT_EQ(NumeralReader::heard(category, std::string_view("\0\0", 2)), std::nullopt) << category;
     }
@@ -398,27 +399,27 @@ void expectItemReadsBack(std::string_view category, const ExerciseItem& item) {
 
 TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
     for (int32_t n = 1; n <= RomanianNumberWords::kMaxRoman; ++n) {
-        expectItemReadsBack(CategoryKeys::romane, NrGenerator::romanItem(n));
+        expectItemReadsBack(CategoryKeys::romane, ItemBuilders::romanItem(n));
     }
     for (int32_t hour = 0; hour < 24; ++hour) {
         for (int32_t minute = 0; minute < 60; ++minute) {
-            expectItemReadsBack(CategoryKeys::ore, NrGenerator::hourItem(hour, minute));
+            expectItemReadsBack(CategoryKeys::ore, ItemBuilders::hourItem(hour, minute));
         }
     }
     for (int32_t month = 1; month <= 12; ++month) {
         for (int32_t day = 1; day <= 31; ++day) {
             expectItemReadsBack(CategoryKeys::date,
-                                NrGenerator::dateItem(day, month, 1920 + day * month % 102));
+                                ItemBuilders::dateItem(day, month, 1920 + day * month % 102));
         }
     }
     for (int32_t lei = 0; lei <= 999; ++lei) {
         for (int32_t bani = lei % 7; bani <= 99; bani += 7) {
-            expectItemReadsBack(CategoryKeys::bani, NrGenerator::moneyItem(lei, bani));
+            expectItemReadsBack(CategoryKeys::bani, ItemBuilders::moneyItem(lei, bani));
         }
     }
     for (int32_t index = 0; index < 10; ++index) {
-        for (int32_t numerator = 1; numerator < NrGenerator::fractionDenominator(index); ++numerator) {
-            expectItemReadsBack(CategoryKeys::fractii, NrGenerator::fractionItem(index, numerator));
+        for (int32_t numerator = 1; numerator < ItemBuilders::fractionDenominator(index); ++numerator) {
+            expectItemReadsBack(CategoryKeys::fractii, ItemBuilders::fractionItem(index, numerator));
         }
     }
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "NumeraleCli.h"
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/text/Utf8.h"
 
@@ -266,7 +266,8 @@ TEST(NumeraleCliHear, RefusesBadArgumentsOnOneLine) {
 }
 
 TEST_F(NumeraleCliItems, HearReadsEveryFormOfTheItemsPrintedBackToTheirWrittenForm) {
-    for (std::string_view category : CategoryKeys::all) {
+    for (const Category& known : Categories::all()) {
+        const std::string_view category = known.key;
         for (std::string_view difficulty : {"Easy", "Medium", "Hard"}) {
             const NumeraleCli::Result items = run({"items", "--category", category, "--difficulty",
                                                    difficulty, "--count", "150", "--seed", "3"});

@@ -16,12 +16,11 @@
 #include <limits>
 #include <optional>
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
+#include "content/DrawItem.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "content/NumeralReader.h"
-#include "platform/engine/Engine.h"
-#include "platform/services/headless/HeadlessServices.h"
+#include "platform/random/RandomSource.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/text/Utf8.h"
 
@@ -112,7 +111,9 @@ std::string quoted(std::string_view text) {
 
 std::string categoryList() {
     std::string list;
-    for (std::string_view key : CategoryKeys::all) list += (list.empty() ? "" : ", ") + std::string(key);
+    for (const Category& category : Categories::all()) {
+        list += (list.empty() ? "" : ", ") + std::string(category.key);
+    }
     return list;
 }
 
@@ -264,7 +265,7 @@ std::optional<std::string> readNumberOption(const std::vector<std::string_view>&
 // Reads the key of the --category option at args[i] into `key`; otherwise says what is wrong.
 Problem readCategory(const std::vector<std::string_view>& args, size_t& i, std::string_view& key) {
     if (!takeValue(args, i, key)) return "--category needs a key: " + categoryList();
-    if (!CategoryKeys::isKnown(key)) {
+    if (Categories::find(key) == nullptr) {
         return "unknown category " + quoted(key) + "; the categories are " + categoryList();
     }
     return std::nullopt;
@@ -301,33 +302,22 @@ Problem readItemsRequest(const std::vector<std::string_view>& args, ItemsRequest
     return std::nullopt;
 }
 
-void applyDifficulty(Dificultate difficulty) {
-    LoadingData::dificultateInt = difficulty;
-    LoadingData::dificultateRoman = difficulty;
-    LoadingData::dificultateOrdinal = difficulty;
-    LoadingData::dificultateMoney = difficulty;
-    LoadingData::dificultateFraction = difficulty;
-}
-
 Problem runItems(const std::vector<std::string_view>& args, ChunkedOutput& out) {
     ItemsRequest request;
     if (Problem problem = readItemsRequest(args, request)) return problem;
 
+    // Drawn as an activity draws them, from a random source seeded as the engine's would be, at the
+    // difficulties of a fresh process unless one is given.
     LoadingData::resetToInitialValues();
-    if (request.difficulty) applyDifficulty(*request.difficulty);
-    for (std::string_view key : request.categories) LoadingData::categorii.add(key, Categorie(0, 0));
-
-    // A headless engine hosts the generator as a screen would, its random source seeded with the seed.
-    Engine engine(headlessServices(), request.seed);
-    engine.registerScreen("items",
-                          [](Engine& host) { host.createObject("Generator").addComponent<NrGenerator>(); });
-    engine.loadScreen("items");
-    engine.step(0.0f);
-    NrGenerator& generator = *engine.find("Generator").getComponent<NrGenerator>();
+    const std::vector<std::string> keys(request.categories.begin(), request.categories.end());
+    GeneratorSettings settings{keys, currentDifficulties()};
+    if (request.difficulty) settings.difficulties.fill(*request.difficulty);
+    RandomSource random(request.seed);
     std::string line;
     for (int32_t i = 0; i < request.count && out.error() == 0; ++i) {
-        const ExerciseItem item = generator.generateElement();
-        line.assign(generator.categorieCurenta).append("\t").append(item.written).append("\t");
+        const DrawnItem drawn = drawItem(random, settings);
+        const ExerciseItem& item = drawn.item;
+        line.assign(drawn.category).append("\t").append(item.written).append("\t");
         line.append(item.words).append("\t").append(item.spoken).append("\n");
         out.append(line);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activities/SpeechButton.h"
+#include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
@@ -121,7 +122,7 @@ bool AndroidBridge::receiveMessage(std::string_view method, const std::string& t
     return true;
 }
 
-std::string AndroidBridge::CapitalizeFirst(std::string_view s) { return NrGenerator::CapitalizeFirst(s); }
+std::string AndroidBridge::CapitalizeFirst(std::string_view s) { return ItemBuilders::CapitalizeFirst(s); }
 
 void AndroidBridge::Load() {
     if (!presentNext()) return;

@@ -7,7 +7,7 @@
 
 #include "activities/AndroidBridgeUtils.h"
 #include "activities/ExerciseTurn.h"
-#include "content/NrGenerator.h"
+#include "activities/NrGenerator.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/time/SequenceRunner.h"
 #include "platform/engine/time/TweenRunner.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -28,7 +28,8 @@ bool ExerciseActivity::presentNextItem() {
 
 std::string ExerciseActivity::titleText() const {
     const std::string shown = NumberFormat::groupDigits(turn.answer.words);
-    return turn.categCorect == CategoryKeys::romane ? shown + " roman" : shown;
+    const Category* category = Categories::find(turn.categCorect);
+    return category == nullptr ? shown : shown + std::string(category->titleSuffix);
 }
 
 void ExerciseActivity::setTitleText(const std::string& text) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "activities/ExerciseTurn.h"
-#include "content/NrGenerator.h"
+#include "activities/NrGenerator.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/services/AudioClip.h"
 #include "platform/widgets/AudioSource.h"

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "activities/NrGenerator.h"
+#include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 
 namespace numerale {
 
@@ -14,7 +15,7 @@ bool ExerciseTurn::present(NrGenerator& generator) {
     answer = generator.generateElement();
     // The generator leaves its category as it was for the error item: taken from it, the error would count
     // in the previous item's category.
-    categCorect = NrGenerator::isErrorItem(answer) ? std::string() : generator.categorieCurenta;
+    categCorect = ItemBuilders::isErrorItem(answer) ? std::string() : generator.categorieCurenta;
     LoadingData::categorii.countPresented(categCorect);
     acordPunctaj = true;
     answered = false;

@@ -1,6 +1,8 @@
 #include "activities/WrittenManager.h"
 
-#include "content/CategoryKeys.h"
+#include <algorithm>
+
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -9,32 +11,29 @@
 namespace numerale {
 namespace {
 
-bool isSelected(std::string_view key) { return LoadingData::categorii.contains(key); }
-
-// The text before the first space, all of it without one.
-std::string_view beforeFirstSpace(std::string_view text) { return text.substr(0, text.find(' ')); }
-
-// A one-digit day or month typed with a zero before it, without that zero ("05" gives "5").
-std::string_view withoutLeadingZero(std::string_view part) {
-    return part.size() == 2 && part[0] == '0' ? part.substr(1) : part;
+// The key groups that the selected categories need.
+KeyGroups neededKeyGroups() {
+    KeyGroups needed;
+    for (const std::string& key : LoadingData::categorii.keys()) {
+        if (const Category* category = Categories::find(key)) needed |= category->keyGroups;
+    }
+    return needed;
 }
 
-// The typed date with one zero dropped before a one-digit day or month (05/03/1999 gives 5/3/1999); empty
-// when the text is not three parts separated by '/'.
-std::string withoutLeadingZeros(std::string_view typed) {
-    const size_t first = typed.find('/');
-    const size_t second = first == std::string_view::npos ? first : typed.find('/', first + 1);
-    if (second == std::string_view::npos || typed.find('/', second + 1) != std::string_view::npos) return {};
-    return std::string(withoutLeadingZero(typed.substr(0, first))) + "/" +
-           std::string(withoutLeadingZero(typed.substr(first + 1, second - first - 1))) + "/" +
-           std::string(typed.substr(second + 1));
+// Whether at least one category is selected and every selected one is written on the Roman layout.
+bool onlyRomanLayout() {
+    const std::vector<std::string> keys = LoadingData::categorii.keys();
+    return !keys.empty() && std::all_of(keys.begin(), keys.end(), [](const std::string& key) {
+        const Category* category = Categories::find(key);
+        return category != nullptr && category->keyGroups.romanLayout;
+    });
 }
 
 }  // namespace
 
 void WrittenManager::start() {
     CheckLayout();
-    if (isSelected(CategoryKeys::romane) && LoadingData::categorii.count() == 1) {
+    if (onlyRomanLayout()) {
         romane.setActive(false);
         ChangeLayout();
     }
@@ -69,14 +68,8 @@ bool WrittenManager::isRightAnswer(std::string_view category, std::string_view t
     const std::string plain = NumberFormat::ungroupDigits(typedText);
     const std::string_view typed = plain;
     if (typed == written) return true;
-    if (category == CategoryKeys::ore)
-        return written.size() == typed.size() + 1 && written.substr(1) == typed && written.front() == '0';
-    if (category == CategoryKeys::bani) return std::string(beforeFirstSpace(typed)) + ",00 RON" == written;
-    if (category == CategoryKeys::date) {
-        const std::string date = withoutLeadingZeros(typed);
-        return !date.empty() && date == written;
-    }
-    return false;
+    const Category* known = Categories::find(category);
+    return known != nullptr && known->alsoRight != nullptr && known->alsoRight(typed, written);
 }
 
 void WrittenManager::ChangeLayout() {
@@ -102,10 +95,11 @@ void WrittenManager::Generate() {
 }
 
 void WrittenManager::CheckLayout() {
-    setActive(bani, isSelected(CategoryKeys::bani));
-    datefractii.setActive(isSelected(CategoryKeys::date) || isSelected(CategoryKeys::fractii));
-    ore.setActive(isSelected(CategoryKeys::ore));
-    romane.setActive(isSelected(CategoryKeys::romane));
+    const KeyGroups needed = neededKeyGroups();
+    setActive(bani, needed.money);
+    datefractii.setActive(needed.slash);
+    ore.setActive(needed.colon);
+    romane.setActive(needed.romanLayout);
 }
 
 void WrittenManager::Wrong() { acceptWrongAnswer(turn.given); }

@@ -37,10 +37,10 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
     void Wrong();
     void CorectOnClick();
 
-    // Whether `typed` is a right answer to an item of `category` written `written`: exactly, or for a time
-    // without the hour's leading zero, for a whole sum of money as the lei alone (or followed by a space and
-    // anything), for a date with a zero before a one-digit day or month; a long number with or without its
-    // digits grouped.
+    // Whether `typed` is a right answer to an item of `category` written `written`: exactly, or as its
+    // category also accepts (a time without the hour's leading zero, a whole sum of money as the lei alone or
+    // followed by a space and anything, a date with a zero before a one-digit day or month); a long number
+    // with or without its digits grouped.
     static bool isRightAnswer(std::string_view category, std::string_view typed, std::string_view written);
 
     void remapReferences(ReferenceRemap& remap) override;

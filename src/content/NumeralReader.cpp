@@ -1,13 +1,12 @@
 #include "content/NumeralReader.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/NumberPhrase.h"
 #include "content/NumeralTokens.h"
 #include "platform/text/NumberFormat.h"
@@ -343,35 +342,13 @@ std::optional<Reading> readFraction(const NumeralTokens& tokens, size_t at) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-struct CategoryReader {
-    std::string_view key;
-    PhraseReader read;
-};
-
-constexpr std::array<CategoryReader, 7> kReaders = {{{CategoryKeys::numere, &readWholeNumber},
-                                                     {CategoryKeys::romane, &readRoman},
-                                                     {CategoryKeys::ordinale, &readOrdinal},
-                                                     {CategoryKeys::ore, &readTime},
-                                                     {CategoryKeys::date, &readDate},
-                                                     {CategoryKeys::bani, &readMoney},
-                                                     {CategoryKeys::fractii, &readFraction}}};
-
-PhraseReader readerOf(std::string_view category) {
-    for (const CategoryReader& reader : kReaders) {
-        if (reader.key == category) return reader.read;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::optional<std::string> NumeralReader::heard(std::string_view category, std::string_view text) {
-    const PhraseReader read = readerOf(category);
-    if (read == nullptr) return std::nullopt;
+// The single value a text names, read with one category's phrase. A phrase read is skipped whole. A phrase
+// that fails where a number starts ends the reading with that number; any other failure looks only a few
+// tokens ahead. So the time grows linearly with the text.
+template <PhraseReader read>
+std::optional<std::string> heardAs(std::string_view text) {
     const NumeralTokens tokens(text);
     std::optional<std::string> value;
-    // A phrase read is skipped whole. A phrase that fails where a number starts ends the reading with that
-    // number; any other failure looks only a few tokens ahead. So the time grows linearly with the text.
     for (size_t at = 0; at < tokens.size();) {
         if (std::optional<Reading> phrase = read(tokens, at)) {
             if (!phrase->written || (value && *value != *phrase->written)) return std::nullopt;
@@ -384,6 +361,28 @@ std::optional<std::string> NumeralReader::heard(std::string_view category, std::
         }
     }
     return value;
+}
+
+}  // namespace
+
+std::optional<std::string> NumeralReader::heard(std::string_view category, std::string_view text) {
+    const Category* known = Categories::find(category);
+    if (known == nullptr) return std::nullopt;
+    return known->heard(text);
+}
+
+std::optional<std::string> NumeralReader::wholeNumber(std::string_view text) {
+    return heardAs<&readWholeNumber>(text);
+}
+std::optional<std::string> NumeralReader::roman(std::string_view text) { return heardAs<&readRoman>(text); }
+std::optional<std::string> NumeralReader::ordinal(std::string_view text) {
+    return heardAs<&readOrdinal>(text);
+}
+std::optional<std::string> NumeralReader::time(std::string_view text) { return heardAs<&readTime>(text); }
+std::optional<std::string> NumeralReader::date(std::string_view text) { return heardAs<&readDate>(text); }
+std::optional<std::string> NumeralReader::money(std::string_view text) { return heardAs<&readMoney>(text); }
+std::optional<std::string> NumeralReader::fraction(std::string_view text) {
+    return heardAs<&readFraction>(text);
 }
 
 }  // namespace numerale

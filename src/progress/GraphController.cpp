@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -38,7 +38,7 @@ void GraphController::EnableGraph() {
         const Categorie* score = LoadingData::categorii.find(key);
         if (score == nullptr || score->maxim <= 0) continue;
         values.push_back(firstTryPercentage(*score));
-        names.emplace_back(CategoryKeys::shownName(key));
+        names.emplace_back(Categories::shownName(key));
         engine().log().log(key);
     }
     logValues(values);

@@ -1,6 +1,6 @@
 #include "progress/LevelFinisher.h"
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -53,7 +53,7 @@ void LevelFinisher::appendCategoryRows() {
         row.setActive(true);
         row.setScale({1, 1, 1});
         if (ToggleController* stars = row.getComponent<ToggleController>()) {
-            stars->SetText(std::string(CategoryKeys::shownName(key)) + ": ");
+            stars->SetText(std::string(Categories::shownName(key)) + ": ");
             stars->SetText(NumberFormat::groupDigits(std::to_string(score->curent) + "/" +
                                                      std::to_string(score->maxim)));
             const int32_t starCount = starsFor(firstTryPercentage(*score));

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/NrGenerator.h"
+#include "activities/NrGenerator.h"
 #include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
 #include "screens/ScreenKit.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/VerticalLayout.h"
@@ -76,7 +76,7 @@ void addModeRow(const ObjectRef& panel) {
 // A category's row: on the left its switch (its name, over a closed face that shrinks away to show it
 // selected), on the right the options shown while it is selected: the difficulty, or a word that says it is
 // chosen. Side by side, so that no control holds or covers another.
-void addCategoryRow(const ObjectRef& list, const CategoryName& category) {
+void addCategoryRow(const ObjectRef& list, const Category& category) {
     const bool selected = category.key == CategoryKeys::numere;  // as the set-up screen opens
     const ObjectRef row =
         kit::box(list, std::string(category.key) + "Row", kit::at({0.5f, 0.5f}, kCategorySize));
@@ -97,7 +97,7 @@ void addCategoryRow(const ObjectRef& list, const CategoryName& category) {
 
     const ObjectRef open =
         kit::box(row, "Open", kit::at({1, 0.5f}, {kCategorySize.x - kSwitchWidth - 8, kCategorySize.y}));
-    if (DifficultyController::fieldOf(category.key) != nullptr) {
+    if (category.difficulty != nullptr) {
         const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
         DifficultyController& difficulty = selector.addComponent<DifficultyController>();
         difficulty.controller = controller;
@@ -166,7 +166,7 @@ void buildMainMenuScreen(Engine& engine) {
     VerticalLayout& rows = list.addComponent<VerticalLayout>();
     rows.spacing = 3;
     rows.verticalAlignment = VerticalAlignment::Top;
-    for (const CategoryName& category : CategoryKeys::names) addCategoryRow(list, category);
+    for (const Category& category : Categories::all()) addCategoryRow(list, category);
     kit::button(lower, "Start", "ÎNCEPE", kit::atBottom({Theme::kStage.x - 2 * Theme::kMargin, 60}, 16),
                 Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
 
@@ -175,7 +175,9 @@ void buildMainMenuScreen(Engine& engine) {
     captions.fractii = list.child("FractiiRow/Fractii/Caption").getComponent<Label>();
     ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
     written.nrAlegeri = buttonsRow;
-    written.ordinale = list.child("OrdinaleRow");
+    for (const Category& category : Categories::all()) {
+        if (!category.writable) written.unwritable.push_back(list.child(std::string(category.key) + "Row"));
+    }
 
     loader.problemPanel = addNotice(canvas);
     loader.upperPanel = upper;

@@ -9,12 +9,12 @@ namespace numerale {
 void ChangeLayoutForWritten::awake() {
     if (LoadingData::sceneToLoad != SceneNames::scrie) return;
     nrAlegeri.destroy();
-    ordinale.destroy();
+    for (const ObjectRef& row : unwritable) row.destroy();
 }
 
 void ChangeLayoutForWritten::remapReferences(ReferenceRemap& remap) {
     remap(nrAlegeri);
-    remap(ordinale);
+    remap(unwritable);
 }
 
 }  // namespace numerale

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace numerale {
 
 // On the set-up screen of the written activity, removes the controls that do not apply to it: the number
-// of answer buttons and the ordinals category.
+// of answer buttons and the rows of the categories it cannot ask.
 class ChangeLayoutForWritten : public ComponentOf<ChangeLayoutForWritten> {
   public:
     ObjectRef nrAlegeri;
-    ObjectRef ordinale;
+    std::vector<ObjectRef> unwritable;
 
     void awake() override;
     void remapReferences(ReferenceRemap& remap) override;

@@ -1,6 +1,6 @@
 #include "shell/DiacriticeOptions.h"
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "shell/Captions.h"
 
@@ -8,7 +8,7 @@ namespace numerale {
 
 void DiacriticeOptions::start() {
     setCaption(msg, "NUMĂR VIEȚI:");
-    setCaption(fractii, CategoryKeys::shownName(CategoryKeys::fractii));
+    setCaption(fractii, Categories::shownName(CategoryKeys::fractii));
 }
 
 void DiacriticeOptions::remapReferences(ReferenceRemap& remap) {

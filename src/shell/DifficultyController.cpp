@@ -1,6 +1,6 @@
 #include "shell/DifficultyController.h"
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "platform/engine/ReferenceRemap.h"
 
 namespace numerale {
@@ -9,12 +9,8 @@ DifficultyController::DifficultyController()
     : ComponentOf(label(Dificultate::Easy), label(Dificultate::Medium), label(Dificultate::Hard)) {}
 
 Dificultate* DifficultyController::fieldOf(std::string_view key) {
-    if (key == CategoryKeys::numere) return &LoadingData::dificultateInt;
-    if (key == CategoryKeys::romane) return &LoadingData::dificultateRoman;
-    if (key == CategoryKeys::ordinale) return &LoadingData::dificultateOrdinal;
-    if (key == CategoryKeys::bani) return &LoadingData::dificultateMoney;
-    if (key == CategoryKeys::fractii) return &LoadingData::dificultateFraction;
-    return nullptr;
+    const Category* category = Categories::find(key);
+    return category == nullptr ? nullptr : category->difficulty;
 }
 
 void DifficultyController::apply() {

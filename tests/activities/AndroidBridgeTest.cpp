@@ -10,6 +10,7 @@
 #include "activities/AndroidBridge.h"
 #include "activities/SpeakingScreen.h"
 #include "activities/SpeechButton.h"
+#include "content/ItemBuilders.h"
 #include "platform/text/Utf8.h"
 
 namespace numerale {
@@ -72,7 +73,7 @@ class Matching : public SpeakingScreen, public ::testing::WithParamInterface<Mat
 
 TEST_P(Matching, ReadsEachAlternativeAsTheValueItNames) {
     open();
-    bridge().turn.answer = NrGenerator::wholeNumberItem(GetParam().n, Dificultate::Medium);
+    bridge().turn.answer = ItemBuilders::wholeNumberItem(GetParam().n, Dificultate::Medium);
     listen();
     send("onPartialResults", GetParam().recognized);
     EXPECT_EQ(numere().curent, GetParam().matches ? 1 : 0);
@@ -399,7 +400,7 @@ TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
 
 TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitleTurns) {
     open();
-    bridge().turn.answer = NrGenerator::wholeNumberItem(21, Dificultate::Medium);
+    bridge().turn.answer = ItemBuilders::wholeNumberItem(21, Dificultate::Medium);
     bridge().turn.acordPunctaj = true;
     bridge().ShowAnswer();
     EXPECT_EQ(fixture.text("HintText"), "Douăzeci și unu");

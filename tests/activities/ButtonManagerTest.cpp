@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "activities/ButtonManager.h"
+#include "activities/NrGenerator.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "support/ActivityScreen.h"

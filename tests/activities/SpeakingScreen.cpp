@@ -1,6 +1,7 @@
 #include "activities/SpeakingScreen.h"
 
 #include "activities/SpeechButton.h"
+#include "content/ItemBuilders.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Label.h"
 #include "progress/LevelFinisher.h"
@@ -77,7 +78,7 @@ AndroidBridge& SpeakingScreen::bridge() {
 }
 
 void SpeakingScreen::answerIs(int32_t n) {
-    bridge().turn.answer = NrGenerator::wholeNumberItem(n, Dificultate::Easy);
+    bridge().turn.answer = ItemBuilders::wholeNumberItem(n, Dificultate::Easy);
 }
 
 void SpeakingScreen::listen() {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/NrGenerator.h"
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
-#include "content/NrGenerator.h"
 #include "support/ActivityScreen.h"
 #include "support/EngineFixture.h"
 

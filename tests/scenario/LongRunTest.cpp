@@ -16,7 +16,7 @@
 #include "activities/AndroidBridge.h"
 #include "activities/ButtonManager.h"
 #include "activities/WrittenManager.h"
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/random/RandomSource.h"
 #include "platform/text/TextCase.h"
@@ -258,8 +258,8 @@ void LongRun::setUpLevel() {
 // Cards tapped at random; at times none is left and the start shows its notice first.
 void LongRun::chooseCategories() {
     std::vector<ObjectRef> cards;
-    for (const std::string_view key : CategoryKeys::all) {
-        const ObjectRef card = app.engine().find(key);
+    for (const Category& category : Categories::all()) {
+        const ObjectRef card = app.engine().find(category.key);
         if (card && app.drawn(card)) cards.push_back(card);
     }
     if (choose.chance(0.1f)) {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "content/CategoryKeys.h"
+#include "content/Categories.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -218,10 +218,11 @@ void mainMenu(Engine& engine, const ShellScreenOptions& options) {
     DiacriticeOptions& captions = engine.createObject("Captions", canvas).addComponent<DiacriticeOptions>();
 
     float y = 700;
-    for (std::string_view key : CategoryKeys::all) {
+    for (const Category& category : Categories::all()) {
+        const std::string_view key = category.key;
         const ObjectRef row = categoryRow(engine, lower, key, y);
         y -= 160;
-        if (key == CategoryKeys::ordinale) written.ordinale = row;
+        if (!category.writable) written.unwritable.push_back(row);
         if (key == CategoryKeys::fractii)
             captions.fractii = row.child("Caption" + std::string(key)).getComponent<Label>();
     }

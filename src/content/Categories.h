@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/CategoryKeys.h"
+#include "content/ExerciseItem.h"
+#include "content/LoadingData.h"
+#include "platform/random/RandomSource.h"
+
+namespace numerale {
+
+// Whole numbers from `lowest` to `highest`, both included.
+struct Range {
+    int32_t lowest;
+    int32_t highest;
+};
+
+// The groups of the writing activity's keyboard, beyond the digits, that answers of a category need.
+struct KeyGroups {
+    bool money = false;  // "," and " RON"
+    bool slash = false;  // "/"
+    bool colon = false;  // ":"
+    // The layout of Roman numerals: the only one when every selected category needs it, else behind the
+    // switch between the layouts.
+    bool romanLayout = false;
+
+    constexpr KeyGroups& operator|=(const KeyGroups& other) {
+        money = money || other.money;
+        slash = slash || other.slash;
+        colon = colon || other.colon;
+        romanLayout = romanLayout || other.romanLayout;
+        return *this;
+    }
+};
+
+// All that the program knows of one category, one row of the category table.
+struct Category {
+    std::string_view key;  // a `CategoryKeys` constant
+    // What the learner reads: in the set-up menu, the summary's rows and the chart's labels.
+    std::string_view shown;
+    std::string_view spoken;  // what screen readers say
+    // Its difficulty's field in LoadingData, set by the set-up menu; none for a category drawn alike at
+    // every difficulty.
+    Dificultate* difficulty = nullptr;
+    // Where its leading value is drawn from at Easy, Medium and Hard.
+    std::array<Range, 3> ranges{};
+    // Draws its item from `random`, the leading value within `range`, the range of `difficulty`.
+    ExerciseItem (*build)(RandomSource& random, Range range, Dificultate difficulty) = nullptr;
+    bool writable = true;  // the writing activity asks it
+    KeyGroups keyGroups{};
+    // Whether a typed answer that is not the written form is right as well; none when only that form is.
+    bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
+    std::string_view titleSuffix{};  // after the item's words in the activities' title
+    // The written form of the single value that a recognised alternative names, or none.
+    std::optional<std::string> (*heard)(std::string_view text) = nullptr;
+
+    // The range of `dificultate`; a value other than Easy or Medium is Hard.
+    Range rangeAt(Dificultate dificultate) const;
+};
+
+// The category table.
+class Categories {
+  public:
+    Categories() = delete;
+
+    // The number of rows; the table checks, where it is written, that each row is filled in.
+    static constexpr size_t kCount = 7;
+
+    // Every category, in the order the set-up menu lists them.
+    static const std::array<Category, kCount>& all();
+    // The category of `key`, compared exactly, or nullptr.
+    static const Category* find(std::string_view key);
+    // Its place in `all()`.
+    static size_t indexOf(const Category& category);
+    // The name a learner reads for `key`; an unknown key is shown as it is.
+    static std::string_view shownName(std::string_view key);
+};
+
+// Every category's difficulty, in the order of the table; a category without a field in LoadingData is at
+// Easy.
+using Difficulties = std::array<Dificultate, Categories::kCount>;
+
+// The difficulties as LoadingData holds them now.
+Difficulties currentDifficulties();
+
+}  // namespace numerale

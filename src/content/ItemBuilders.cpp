@@ -1,0 +1,159 @@
+#include "content/ItemBuilders.h"
+
+#include <array>
+
+#include "platform/text/NumberFormat.h"
+#include "platform/text/RomanianNumberWords.h"
+#include "platform/text/TextCase.h"
+#include "platform/text/Utf8.h"
+
+namespace numerale {
+namespace {
+
+// Romanian writes the months in lower case.
+constexpr std::array<std::string_view, 13> kMonthNames = {
+    "",      "ianuarie", "februarie",  "martie",    "aprilie",   "mai",      "iunie",
+    "iulie", "august",   "septembrie", "octombrie", "noiembrie", "decembrie"};
+
+struct Fraction {
+    int32_t denominator;
+    std::string_view name;
+};
+
+constexpr std::array<Fraction, ItemBuilders::kFractionCount> kFractions = {{{2, "doime"},
+                                                                            {3, "treime"},
+                                                                            {4, "pătrime"},
+                                                                            {5, "cincime"},
+                                                                            {6, "șesime"},
+                                                                            {7, "șeptime"},
+                                                                            {8, "optime"},
+                                                                            {9, "noime"},
+                                                                            {10, "zecime"},
+                                                                            {16, "șaisprezecime"}}};
+
+// The generator only asks for values inside the converter's ranges.
+std::string cardinal(int32_t n, Gender gender = Gender::Masculine) {
+    return RomanianNumberWords::cardinal(n, gender).value_or(std::string());
+}
+
+std::string decimal(int32_t n) { return std::to_string(n); }
+
+// The noun after a count of it: "de" by the count's last two digits ("douăzeci de minute", "o sută de lei",
+// but "nouăsprezece minute", "o sută doisprezece lei").
+std::string counted(int32_t count, std::string_view noun) {
+    return std::string(RomanianNumberWords::takesDe(count) ? " de " : " ") + std::string(noun);
+}
+
+// A sum's lei or bani in words and as the spoken form writes it: one of them is "un leu" or "un ban", any
+// other count its masculine words or digits followed by the plural.
+struct Amount {
+    std::string words;
+    std::string spoken;
+};
+
+Amount amountOf(int32_t count, std::string_view one, std::string_view many) {
+    if (count == 1) return {"un " + std::string(one), "un " + std::string(one)};
+    return {cardinal(count) + counted(count, many), decimal(count) + counted(count, many)};
+}
+
+}  // namespace
+
+ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate dificultate) {
+    std::string words = cardinal(n);
+    std::string shown = dificultate == Dificultate::Easy ? TextCase::toUpper(words) : CapitalizeFirst(words);
+    return {decimal(n), std::move(shown), std::move(words)};
+}
+
+ExerciseItem ItemBuilders::romanItem(int32_t n) {
+    std::string words = cardinal(n);
+    return {RomanianNumberWords::roman(n).value_or(std::string()), CapitalizeFirst(words), words};
+}
+
+ExerciseItem ItemBuilders::ordinalItem(int32_t n) {
+    std::string words = RomanianNumberWords::ordinal(n).value_or(std::string());
+    return {RomanianNumberWords::ordinalDigits(n).value_or(std::string()), CapitalizeFirst(words), words};
+}
+
+ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute) {
+    ExerciseItem item{formatInt(hour) + ":" + formatInt(minute), "Ora ", "ora "};
+
+    if (hour == 21) {
+        item.words += "douăzeci și unu";
+        item.spoken += "21";
+    } else if (hour == 1) {
+        item.words += "unu";
+        item.spoken += "unu";
+    } else {
+        item.words += cardinal(hour, Gender::Feminine);
+        item.spoken += decimal(hour);
+    }
+
+    if (minute == 0) return item;
+    if (minute == 1) {
+        item.words += " și un minut";
+        item.spoken += " și un minut";
+    } else if (minute % 10 == 1 && minute != 11) {
+        item.words += " și " + cardinal(minute) + counted(minute, "minute");
+        item.spoken += " și " + decimal(minute) + counted(minute, "minute");
+    } else {
+        item.words += " și " + cardinal(minute, Gender::Feminine) + counted(minute, "minute");
+        item.spoken.append(":").append(decimal(minute)).append(counted(minute, "minute"));
+    }
+    return item;
+}
+
+ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
+    std::string words =
+        decimal(day) + " " + std::string(kMonthNames[static_cast<size_t>(month)]) + " " + decimal(year);
+    return {decimal(day) + "/" + decimal(month) + "/" + decimal(year), words, words};
+}
+
+// In words the sum speaks of lei and bani; "RON" is the notation of the written form.
+ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
+    ExerciseItem item{decimal(lei) + "," + formatInt(bani) + " RON", "", ""};
+    // With no lei only the bani are said; a sum of nothing is "zero lei".
+    const bool saysLei = lei != 0 || bani == 0;
+    if (saysLei) {
+        const Amount amount = amountOf(lei, "leu", "lei");
+        item.words = amount.words;
+        item.spoken = amount.spoken;
+    }
+    if (bani != 0) {
+        const std::string joint = saysLei ? " și " : "";
+        const Amount amount = amountOf(bani, "ban", "bani");
+        item.words += joint + amount.words;
+        item.spoken += joint + amount.spoken;
+    }
+    item.words = CapitalizeFirst(item.words);
+    return item;
+}
+
+ExerciseItem ItemBuilders::fractionItem(int32_t index, int32_t numerator) {
+    const Fraction& fraction = kFractions[static_cast<size_t>(index)];
+    std::string words =
+        numerator == 1 ? "O " + std::string(fraction.name)
+                       : CapitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + Plural(fraction.name);
+    return {decimal(numerator) + "/" + decimal(fraction.denominator), words, words};
+}
+
+int32_t ItemBuilders::fractionDenominator(int32_t index) {
+    return kFractions[static_cast<size_t>(index)].denominator;
+}
+
+std::string ItemBuilders::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
+
+std::string ItemBuilders::CapitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
+
+std::string ItemBuilders::Plural(std::string_view s) {
+    if (s.empty()) return std::string();
+    return std::string(s.substr(0, Utf8::lastCodePointStart(s))) + "i";
+}
+
+ExerciseItem ItemBuilders::errorItem() { return {"Eroare", "Eroare", "Eroare"}; }
+
+bool ItemBuilders::isErrorItem(const ExerciseItem& item) {
+    const ExerciseItem error = errorItem();
+    return item.written == error.written && item.words == error.words && item.spoken == error.spoken;
+}
+
+}  // namespace numerale

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/Categories.h"
+#include "content/LoadingData.h"
+#include "screens/MainMenuScreen.h"
+#include "support/EngineFixture.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+TEST(Categories, EveryKeyFindsItsOwnRowAndOnlyAKeyFindsOne) {
+    for (std::string_view key :
+         {CategoryKeys::numere, CategoryKeys::romane, CategoryKeys::ordinale, CategoryKeys::ore,
+          CategoryKeys::date, CategoryKeys::bani, CategoryKeys::fractii}) {
+        const Category* category = Categories::find(key);
+        ASSERT_NE(category, nullptr) << key;
+        EXPECT_EQ(category->key, key);
+        EXPECT_EQ(&Categories::all()[Categories::indexOf(*category)], category) << key;
+    }
+    for (std::string_view other : {"Fracții", "numere", "", "Zile"}) {
+        EXPECT_EQ(Categories::find(other), nullptr) << other;
+        EXPECT_EQ(Categories::shownName(other), other);
+    }
+}
+
+TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
+    LoadingData::resetToInitialValues();
+    EngineFixture fixture;
+    fixture.show("MainMenu", buildMainMenuScreen);
+    std::vector<std::string> rows;
+    for (const ObjectRef& row : fixture.object("Categories").children()) rows.push_back(row.name());
+
+    std::vector<std::string> expected;
+    for (const Category& category : Categories::all()) expected.push_back(std::string(category.key) + "Row");
+    EXPECT_THAT(expected, ElementsAreArray({"NumereRow", "RomaneRow", "OrdinaleRow", "OreRow", "DateRow",
+                                            "BaniRow", "FractiiRow"}));
+    EXPECT_EQ(rows, expected);
+    LoadingData::resetToInitialValues();
+}
+
+}  // namespace
+}  // namespace numerale
