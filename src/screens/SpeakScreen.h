@@ -1,6 +1,8 @@
 #pragma once
 
+#include "activities/AndroidBridge.h"
 #include "platform/engine/Engine.h"
+#include "screens/LevelParts.h"
 
 namespace numerale {
 
@@ -8,4 +10,12 @@ namespace numerale {
 // speech button.
 void buildSpeakScreen(Engine& engine);
 
+namespace parts {
+
+// What the speaking screen holds on its frame's canvas, the microphone's dialog aside: the bridge with its
+// sounds, the card of the item, the hint, the speech button with its halo and marks, what was heard, the
+// controls and the summary.
+AndroidBridge& addSpeakingParts(const ActivityFrame& frame);
+
+}  // namespace parts
 }  // namespace numerale
