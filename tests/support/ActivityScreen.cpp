@@ -6,7 +6,7 @@
 namespace numerale {
 namespace {
 
-// Where the understanding screen has them; the tests need only a place that nothing covers.
+// Places as the understanding screen has them: the tests need only places that nothing covers.
 constexpr float kLivesFromTop = 66;
 constexpr float kTitleHeight = 104;
 constexpr float kItemControlsFromTop = 218;
