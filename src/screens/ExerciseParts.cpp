@@ -8,7 +8,10 @@
 namespace numerale::parts {
 
 ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight) {
-    const ActivityFrame frame = addActivityFrame(engine, title);
+    return addExerciseParts(addActivityFrame(engine, title), titleHeight);
+}
+
+ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight) {
     LivesController& lives = addLives(frame.canvas, 66);
     Label& heading = addTitleCard(frame.canvas, {336, titleHeight}, 108, {24, Theme::kText, true, true});
     return {frame, &lives, &heading};
@@ -31,7 +34,7 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
                         Theme::kPrimary, calling(activity, &ExerciseActivity::ShowAnswer))
             .object();
     activity.textButton.setActive(false);
-    screen.lives->finisher = parts::addSummary(screen.canvas, *screen.loader);
+    screen.lives->finisher = parts::addSummary(screen.canvas, screen.loader);
 }
 
 }  // namespace numerale::parts

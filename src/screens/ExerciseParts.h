@@ -18,6 +18,8 @@ struct ExerciseScreen : ActivityFrame {
     Label* title;
 };
 ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight);
+// The hearts and the card of the title, `titleHeight` high, on the frame's canvas.
+ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight);
 // Gives the activity the screen's parts, its sounds, the buttons to hear the item again and to show its words
 // (`buttonsFromTop` below the top), and the summary that the last life shows.
 void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, float buttonsFromTop);

@@ -91,46 +91,19 @@ void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation
     dash.setRotation(rotation);
 }
 
-// The chart of first-try percentages, opened from the summary; it draws itself anew each time it opens.
-ObjectRef addChartPanel(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade, "Graficul rezultatelor");
-    const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
-    kit::paint(card, Theme::kCard, "rounded");
-    kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
-              {Theme::kBodyFont, Theme::kText, true, true});
-
-    const ObjectRef chart = kit::box(card, "Chart", kit::inset(0, 70, 0, 70));
-    const ObjectRef container =
-        kit::box(chart, "graphContainer", kit::at({0, 0}, {kChartWidth, kChartHeight}, {62, 72}));
-    const ObjectRef dashes = kit::box(container, "dashContainer", RectLayout::stretched());
-    addChartDash(dashes, "dashTemplateX", 90);  // drawn up from the bottom: its width spans the height
-    addChartDash(dashes, "dashTemplateY", 0);
-    kit::decoration(container, "Axis", atLowerLeft({kChartWidth, 2}, {0, 0.5f}), Theme::kMutedText, "rect");
-    addChartLabel(container, "labelTemplateX", {1, 0.5f}, HorizontalAlignment::Right, 45);
-    addChartLabel(container, "labelTemplateY", {1, 0.5f}, HorizontalAlignment::Right, 0);
-    const ObjectRef tooltip = kit::box(container, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
-    kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
-    kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}),
-              {Theme::kSmallestFont, Theme::kOnColour, true});
-
-    Window_Graph& graph = chart.addComponent<Window_Graph>();
-    chart.addComponent<GraphController>().graph = graph;
-    kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
-                Theme::kPrimary, [panel] { panel.setActive(false); });
-    panel.setActive(false);
-    return panel;
-}
-
 }  // namespace
 
 ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
     addSoundObject(engine);
     const ObjectRef canvas = addCanvas(engine);
-    NrGenerator& generator =
-        kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
+    NrGenerator& generator = addGenerator(canvas);
     SceneLoader& loader = addFadePanel(canvas);
     addTopBar(canvas, title, loader, std::string(SceneNames::mainMenu));
     return {canvas, &generator, &loader};
+}
+
+NrGenerator& addGenerator(const ObjectRef& canvas) {
+    return kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
 }
 
 Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style) {
@@ -195,6 +168,35 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, 14}),
                      Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
     return finisher;
+}
+
+ObjectRef addChartPanel(const ObjectRef& canvas) {
+    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade, "Graficul rezultatelor");
+    const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
+    kit::paint(card, Theme::kCard, "rounded");
+    kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
+              {Theme::kBodyFont, Theme::kText, true, true});
+
+    const ObjectRef chart = kit::box(card, "Chart", kit::inset(0, 70, 0, 70));
+    const ObjectRef container =
+        kit::box(chart, "graphContainer", kit::at({0, 0}, {kChartWidth, kChartHeight}, {62, 72}));
+    const ObjectRef dashes = kit::box(container, "dashContainer", RectLayout::stretched());
+    addChartDash(dashes, "dashTemplateX", 90);  // drawn up from the bottom: its width spans the height
+    addChartDash(dashes, "dashTemplateY", 0);
+    kit::decoration(container, "Axis", atLowerLeft({kChartWidth, 2}, {0, 0.5f}), Theme::kMutedText, "rect");
+    addChartLabel(container, "labelTemplateX", {1, 0.5f}, HorizontalAlignment::Right, 45);
+    addChartLabel(container, "labelTemplateY", {1, 0.5f}, HorizontalAlignment::Right, 0);
+    const ObjectRef tooltip = kit::box(container, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
+    kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
+    kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}),
+              {Theme::kSmallestFont, Theme::kOnColour, true});
+
+    Window_Graph& graph = chart.addComponent<Window_Graph>();
+    chart.addComponent<GraphController>().graph = graph;
+    kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
+                Theme::kPrimary, [panel] { panel.setActive(false); });
+    panel.setActive(false);
+    return panel;
 }
 
 }  // namespace numerale::parts

@@ -20,9 +20,11 @@ namespace parts {
 struct ActivityFrame {
     ObjectRef canvas;
     NrGenerator* generator;  // made first, so that it starts before the activity
-    SceneLoader* loader;
+    SceneLoader* loader;     // may be none: the summary's way to the menu then leads nowhere
 };
 ActivityFrame addActivityFrame(Engine& engine, std::string_view title);
+// The generator of the items, on a box of its own.
+NrGenerator& addGenerator(const ObjectRef& canvas);
 // The card that shows the item, `fromTop` below the screen's top: its words, in `style`, are at scale 0 until
 // the activity shows them, and screen readers announce them as a heading.
 Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style);
@@ -32,6 +34,9 @@ LivesController& addLives(const ObjectRef& canvas, float fromTop);
 // The end-of-level summary, closed until the level ends, over the whole screen once it is shown: times,
 // items and a row of stars per category, and controls to play again, see the chart or go back to the menu.
 LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoader>& loader);
+// The chart of first-try percentages "ChartPanel", closed until the summary opens it: its chart object
+// "ChartCard/Chart" draws itself anew each time it opens.
+ObjectRef addChartPanel(const ObjectRef& canvas);
 
 }  // namespace parts
 }  // namespace numerale

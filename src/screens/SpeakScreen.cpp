@@ -73,11 +73,10 @@ void addPermissionDialog(const ObjectRef& canvas) {
 
 }  // namespace
 
-void buildSpeakScreen(Engine& engine) {
-    const parts::ActivityFrame frame = parts::addActivityFrame(engine, "Spune numărul");
-    const ObjectRef canvas = frame.canvas;
-    SceneLoader& loader = *frame.loader;
+namespace parts {
 
+AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
+    const ObjectRef canvas = frame.canvas;
     const ObjectRef bridgeObject = kit::box(canvas, "Bridge", RectLayout::stretched());
     AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
     bridge.generator = *frame.generator;
@@ -115,9 +114,17 @@ void buildSpeakScreen(Engine& engine) {
     kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
                 parts::calling(bridge, &AndroidBridge::FinishLevel));
 
-    bridge.finisher = parts::addSummary(canvas, loader);
-    addPermissionDialog(canvas);
-    loader.object().bringToFront();
+    bridge.finisher = parts::addSummary(canvas, frame.loader);
+    return bridge;
+}
+
+}  // namespace parts
+
+void buildSpeakScreen(Engine& engine) {
+    const parts::ActivityFrame frame = parts::addActivityFrame(engine, "Spune numărul");
+    parts::addSpeakingParts(frame);
+    addPermissionDialog(frame.canvas);
+    frame.loader->object().bringToFront();
 }
 
 }  // namespace numerale

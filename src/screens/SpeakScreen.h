@@ -1,5 +1,8 @@
 #pragma once
 
+#include "activities/AndroidBridge.h"
+#include "screens/LevelParts.h"
+
 namespace numerale {
 
 class Engine;
@@ -8,4 +11,12 @@ class Engine;
 // speech button.
 void buildSpeakScreen(Engine& engine);
 
+namespace parts {
+
+// What the speaking screen holds on its frame's canvas, the microphone's dialog aside: the bridge with its
+// sounds, the card of the item, the hint, the speech button with its halo and marks, what was heard, the
+// controls and the summary.
+AndroidBridge& addSpeakingParts(const ActivityFrame& frame);
+
+}  // namespace parts
 }  // namespace numerale

@@ -30,7 +30,7 @@ using AndroidBridgeStart = SpeakingScreen;
 TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     open();
     ASSERT_TRUE(fixture.engine().find("AndroidBridge"));
-    EXPECT_FALSE(fixture.engine().find("Controller"));
+    EXPECT_FALSE(fixture.engine().find("Bridge"));
     EXPECT_EQ(fixture.speech().locale(), "ro-RO");
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
     EXPECT_EQ(LoadingData::nrItemi, 1);
@@ -403,7 +403,7 @@ TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitle
     bridge().turn.answer = ItemBuilders::wholeNumberItem(21, Dificultate::Medium);
     bridge().turn.acordPunctaj = true;
     bridge().ShowAnswer();
-    EXPECT_EQ(fixture.text("HintText"), "Douăzeci și unu");
+    EXPECT_EQ(fixture.text("HintWords"), "Douăzeci și unu");
     fixture.advance(0.25);
     EXPECT_NEAR(hintPanel.scale().x, 0.5f, 0.05f);
     fixture.advance(0.3);
@@ -477,7 +477,7 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
     EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
     EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 2,00 secunde");
-    const ObjectRef rows = stats.child("Rows");
+    const ObjectRef rows = fixture.object("Rows");
     ASSERT_EQ(rows.childCount(), 1);
     EXPECT_EQ(rows.childAt(0).child("RowTitle").getComponent<Label>()->text, "Numere: 1/2");
     int summaries = 0;

@@ -11,6 +11,8 @@
 #include "content/LoadingData.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
+#include "screens/Clips.h"
+#include "screens/ScreenKit.h"
 #include "support/ActivityScreen.h"
 #include "support/EngineFixture.h"
 
@@ -30,15 +32,14 @@ ObjectRef buildAnswerTemplate(Engine& engine, const ObjectRef& parent, const cha
     answer.setSize({400, 90});
     answer.addComponent<Button>().onClick.bind(answer,
                                                [](ObjectRef) {});  // as the screen's click sound would
-    addLabel(engine, answer, "Caption", "");
+    kit::text(answer, "Caption", "", RectLayout::stretched());
     return answer;
 }
 
 // The understanding screen, as its data would build it: the generator first, so that it starts first.
 void buildUnderstandingScreen(Engine& engine) {
-    const ObjectRef canvas = engine.createObject("Canvas");
-    canvas.setLayout(RectLayout::stretched());
-    const ExerciseParts parts = addExerciseParts(engine, canvas);
+    const parts::ExerciseScreen screen = addExerciseParts(engine);
+    const ObjectRef canvas = screen.canvas;
     const ObjectRef answers = engine.createObject("Answers", canvas);
     answers.setLayout(RectLayout::centred({500, 1400}, {0, -200}));
     answers.addComponent<VerticalLayout>().spacing = 10;
@@ -48,7 +49,7 @@ void buildUnderstandingScreen(Engine& engine) {
     }
 
     ButtonManager& buttons = engine.createObject("Manager", canvas).addComponent<ButtonManager>();
-    wireExerciseParts(buttons, parts);
+    wireExerciseParts(buttons, screen);
     buttons.buttonTemplates = templates;
     buttons.buttonContainer = answers;
 }
@@ -149,8 +150,8 @@ TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     select({"Numere"});
     startLevel(mode.mode);
     fixture.advance(0.5);
-    EXPECT_EQ(fixture.object("Canvas").child("TextButton").activeSelf(), mode.textButtonShown);
-    EXPECT_EQ(fixture.object("SoundButton").scale(),
+    EXPECT_EQ(fixture.object("Canvas").child("ItemControls/ShowWords").activeSelf(), mode.textButtonShown);
+    EXPECT_EQ(fixture.object("Repeat").scale(),
               (Vec3{mode.soundButtonScale, mode.soundButtonScale, mode.soundButtonScale == 1 ? 1.0f : 0.0f}));
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterStart);
     const std::string firstWords = manager().turn.answer.words;
@@ -196,14 +197,14 @@ TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUn
     fixture.click(wrong);
     EXPECT_FALSE(wrong.getComponent<Button>()->interactable);
     EXPECT_EQ(livesLeft(), 4);
-    EXPECT_THAT(soundsPlayed(), ElementsAre("wrong"));
+    EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name));
     fixture.click(wrong);  // a disabled button does nothing
     EXPECT_EQ(livesLeft(), 4);
 
     fixture.click(rightButton());
     EXPECT_EQ(score("Numere").maxim, 2);
     EXPECT_EQ(score("Numere").curent, 0);
-    EXPECT_THAT(soundsPlayed(), ElementsAre("wrong", "right"));
+    EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name, Clips::kCorrect1.name));
     for (const ObjectRef& button : manager().butoane)
         EXPECT_TRUE(button.getComponent<Button>()->interactable);
 
@@ -249,7 +250,7 @@ TEST_F(ButtonManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     });
     fixture.click(aWrongButton());
     EXPECT_EQ(soundsWhenTheSummaryCame, 0u);
-    EXPECT_THAT(soundsPlayed(), ElementsAre("wrong"));
+    EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name));
     EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
 }
 

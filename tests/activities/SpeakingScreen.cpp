@@ -2,27 +2,10 @@
 
 #include "activities/SpeechButton.h"
 #include "content/ItemBuilders.h"
-#include "platform/widgets/AudioSource.h"
-#include "platform/widgets/Label.h"
-#include "progress/LevelFinisher.h"
-#include "progress/ToggleController.h"
-#include "support/ActivityScreen.h"
+#include "screens/ScreenParts.h"
+#include "screens/SpeakScreen.h"
 
 namespace numerale {
-namespace {
-
-// The summary: its three labels and a row template with a title.
-LevelFinisher& addSummary(Engine& engine, const ObjectRef& canvas, ObjectRef& stats) {
-    LevelFinisher& finisher = addSummaryPanel(engine, canvas);
-    stats = finisher.stats;
-    const ObjectRef row = engine.createObject("Row", canvas);
-    row.setActive(false);
-    row.addComponent<ToggleController>().title = addLabel(engine, row, "RowTitle", "");
-    finisher.templates = {row, row};
-    return finisher;
-}
-
-}  // namespace
 
 void SpeakingScreen::SetUp() {
     LoadingData::resetToInitialValues();
@@ -36,41 +19,18 @@ void SpeakingScreen::open() {
 }
 
 void SpeakingScreen::build(Engine& engine) {
-    const ObjectRef canvas = engine.createObject("Canvas");
-    canvas.setLayout(RectLayout::stretched());
-    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
-
-    title = engine.createObject("Title", canvas);
-    title.setScale({0, 0, 0});
-    Label& titleLabel = title.addComponent<Label>();
-    Label& results = addLabel(engine, canvas, "Results", "");
-    hintPanel = engine.createObject("HintPanel", canvas);
-    hintPanel.setScale({0, 0, 0});
-    addLabel(engine, hintPanel, "HintText", "");
-    AudioSource& source = engine.createObject("Feedback", canvas).addComponent<AudioSource>();
-
-    speechButton = engine.createObject("SpeechButton", canvas);
-    speechButton.setLayout(RectLayout::centred({300, 300}, {0, -600}));
-    halo = engine.createObject("Halo", speechButton);
-    SpeechButton& button = speechButton.addComponent<SpeechButton>();
-    button.effect = halo;
-    rightMark = engine.createObject("RightMark", canvas);
-    wrongMark = engine.createObject("WrongMark", canvas);
-    LevelFinisher& finisher = addSummary(engine, canvas, stats);
-
-    AndroidBridge& controller = engine.createObject("Controller", canvas).addComponent<AndroidBridge>();
-    controller.title = titleLabel;
-    controller.resultsTxt = results;
-    controller.hintPanel = hintPanel;
-    controller.Source = source;
+    const ObjectRef canvas = parts::addCanvas(engine);
+    AndroidBridge& controller = parts::addSpeakingParts({canvas, &parts::addGenerator(canvas), nullptr});
+    // Clips of one length, so that the waits that follow them read plainly.
     controller.correctSounds = {{"bravo", kClipSeconds}, {"excelent", kClipSeconds}};
     controller.errorSounds = {{"gresit", kClipSeconds}};
-    controller.generator = generator;
-    controller.speechButton = speechButton;
-    controller.rightMark = rightMark;
-    controller.wrongMark = wrongMark;
-    controller.finisher = finisher;
-    button.sample = controller;
+    title = controller.title->object();
+    hintPanel = controller.hintPanel;
+    speechButton = controller.speechButton;
+    halo = speechButton.getComponent<SpeechButton>()->effect;
+    stats = controller.finisher->stats;
+    rightMark = controller.rightMark;
+    wrongMark = controller.wrongMark;
 }
 
 AndroidBridge& SpeakingScreen::bridge() {

@@ -11,10 +11,12 @@
 
 namespace numerale {
 
-// The speaking screen as its data would lay it out, for the tests of its components: the generator, the
-// title, the results, the hint panel, the feedback clips (1.5 s each), the speech button with its halo, the
-// summary, the marks of right and wrong, and the controller, whose object takes the name "AndroidBridge" when
-// it starts. Only "Numere" at its easy level is selected, so items are the numbers 0 to 19.
+// The speaking screen as the app builds it on its canvas, for the tests of its components, without the
+// frame around it and the microphone's dialog, which would cover it: the generator, the bridge on "Bridge"
+// (which takes the name "AndroidBridge" when it starts), the title, the hint panel "HintPanel" with its words
+// "HintWords", the speech button with its halo and the marks of right and wrong, the results, the summary.
+// Its feedback clips last 1.5 s each. Only "Numere" at its easy level is selected, so items are the numbers
+// 0 to 19.
 class SpeakingScreen : public ::testing::Test {
   protected:
     static constexpr float kClipSeconds = 1.5f;

@@ -43,7 +43,8 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
         std::vector<std::string> calls;  // the match stops the listening itself
     };
     const std::vector<Case> cases = {
-        {"button hidden by a match", [this] { send("onPartialResults", bridge().turn.answer.spoken); },
+        {"button hidden by a match",
+         [this] { send("onPartialResults", bridge().turn.answer.spoken); },
          {"StartListening", "StopListening"}},
         {"button hidden by a mistake", [this] { send("OnMistake", ""); }, {"StartListening"}},
         {"pointer cancelled",
@@ -62,12 +63,13 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
     for (const Case& c : cases) {
         open();
         hostCalls();  // the cancel of the listening the case before left on the screen it replaced
+        const Vec2 finger = speechButton.screenRect().center();
         fixture.press("SpeechButton");
         c.letGo();
         EXPECT_FALSE(halo.activeSelf()) << c.name;
         EXPECT_EQ(hostCalls(), c.calls) << c.name;
-        // The learner's finger, lifted afterwards, holds nothing any more.
-        fixture.engine().pointerRelease(0, {540, 1560});
+        // The learner's finger, lifted afterwards where the button was, holds nothing any more.
+        fixture.engine().pointerRelease(0, finger);
         fixture.step();
         EXPECT_THAT(hostCalls(), IsEmpty()) << c.name;
     }

@@ -7,6 +7,8 @@
 #include "activities/NrGenerator.h"
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
+#include "screens/Clips.h"
+#include "screens/ScreenKit.h"
 #include "support/ActivityScreen.h"
 #include "support/EngineFixture.h"
 
@@ -18,10 +20,9 @@ using ::testing::IsEmpty;
 
 // The writing screen, as its data would build it: the generator first, so that it starts first.
 void buildWritingScreen(Engine& engine) {
-    const ObjectRef canvas = engine.createObject("Canvas");
-    canvas.setLayout(RectLayout::stretched());
-    const ExerciseParts parts = addExerciseParts(engine, canvas);
-    Label& input = addLabel(engine, canvas, "Input", "");
+    const parts::ExerciseScreen screen = addExerciseParts(engine);
+    const ObjectRef canvas = screen.canvas;
+    Label& input = kit::text(canvas, "Input", "", RectLayout::stretched());
 
     const ObjectRef normal = engine.createObject("Normal", canvas);
     const ObjectRef digits = engine.createObject("Digits", normal);
@@ -32,10 +33,10 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef romanKeys = engine.createObject("RomanKeys", canvas);
     romanKeys.setActive(false);
     const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
-    addLabel(engine, romanSwitch, "SwitchCaption", "ROMANE");
+    kit::text(romanSwitch, "SwitchCaption", "ROMANE", RectLayout::stretched());
 
     WrittenManager& written = engine.createObject("Manager", canvas).addComponent<WrittenManager>();
-    wireExerciseParts(written, parts);
+    wireExerciseParts(written, screen);
     written.input = input;
     written.bani = {money, comma};
     written.datefractii = slash;
@@ -132,8 +133,8 @@ TEST_F(WrittenManagerTest, EveryModeShowsTheTextButtonAndShrinksTheSoundButton) 
         LoadingData::resetToInitialValues();
         fixture.speech().clear();
         startLevel({"Numere"}, mode);
-        EXPECT_TRUE(shown("TextButton"));
-        EXPECT_EQ(fixture.object("SoundButton").scale(), (Vec3{0.7f, 0.7f, 0}));
+        EXPECT_TRUE(shown("ItemControls/ShowWords"));
+        EXPECT_EQ(fixture.object("Repeat").scale(), (Vec3{0.7f, 0.7f, 0}));
         EXPECT_EQ(fixture.speech().spoken().empty(), mode == Mode::Read);
     }
 }
@@ -244,7 +245,7 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     manager().CheckAnswer();
     EXPECT_FALSE(soundBeforeSummary);
     ASSERT_FALSE(fixture.audio().calls().empty());
-    EXPECT_EQ(fixture.audio().calls().back().clip, "wrong");
+    EXPECT_EQ(fixture.audio().calls().back().clip, Clips::kWrong1.name);
     EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
 }
 

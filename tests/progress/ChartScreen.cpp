@@ -2,83 +2,20 @@
 
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "screens/LevelParts.h"
+#include "screens/ScreenParts.h"
 
 namespace numerale {
-namespace {
-
-RectLayout atLowerLeft(Vec2 size, Vec2 pivot) {
-    RectLayout layout;
-    layout.anchorMin = {0, 0};
-    layout.anchorMax = {0, 0};
-    layout.pivot = pivot;
-    layout.sizeDelta = size;
-    return layout;
-}
-
-// A part named as the chart looks for it, or under another name when the layout leaves it out.
-ObjectRef addPart(Engine& engine, const ChartScreenLayout& layout, const ObjectRef& parent, const char* name,
-                  const RectLayout& box) {
-    const ObjectRef part =
-        engine.createObject(layout.missingPart == name ? std::string(name) + "-renamed" : name, parent);
-    part.setLayout(box);
-    return part;
-}
-
-void addLabelTemplate(Engine& engine, const ChartScreenLayout& layout, const ObjectRef& container,
-                      const char* name, Vec2 pivot) {
-    Label& label =
-        addPart(engine, layout, container, name, atLowerLeft({60, 20}, pivot)).addComponent<Label>();
-    label.text = "template";
-    label.fontSize = 16;
-}
-
-ObjectRef addDashTemplate(Engine& engine, const ChartScreenLayout& layout, const ObjectRef& dashes,
-                          const char* name) {
-    const ObjectRef dash = addPart(engine, layout, dashes, name, atLowerLeft({10, 2}, {0, 0.5f}));
-    Image& line = dash.addComponent<Image>();
-    line.color = {0.8f, 0.8f, 0.8f, 1};
-    line.blocksPointer = false;
-    return dash;
-}
-
-// Its boxes let the pointer through, so that the bar under the pointer keeps it.
-void addTooltip(Engine& engine, const ChartScreenLayout& layout, const ObjectRef& container) {
-    const ObjectRef tooltip = addPart(engine, layout, container, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
-    const ObjectRef background = engine.createObject("background", tooltip);
-    background.setLayout(atLowerLeft({10, 10}, {0.5f, 0}));
-    Image& box = background.addComponent<Image>();
-    box.color = {0, 0, 0, 0.8f};
-    box.blocksPointer = false;
-    const ObjectRef text = engine.createObject("text", tooltip);
-    text.setLayout(atLowerLeft({60, 24}, {0.5f, 0}));
-    text.addComponent<Label>().fontSize = kTooltipFontSize;
-}
-
-}  // namespace
 
 void buildChartScreen(Engine& engine, const ChartScreenLayout& layout) {
-    const ObjectRef canvas = engine.createObject("Canvas");
-    canvas.setLayout(RectLayout::stretched());
-    const ObjectRef stats = engine.createObject("Stats", canvas);
-    stats.setLayout(RectLayout::centred({600, 500}));
-    stats.setScale(layout.panelScale);
-
-    const ObjectRef chartObject = engine.createObject("Chart", stats);
-    chartObject.setLayout(RectLayout::stretched());
-    chartObject.setActive(layout.chartShown);
-    const ObjectRef container =
-        addPart(engine, layout, chartObject, "graphContainer", RectLayout::centred(layout.containerSize));
-    container.addComponent<Image>().color = {1, 1, 1, 0.2f};
-
-    addLabelTemplate(engine, layout, container, "labelTemplateX", {0.5f, 1});
-    addLabelTemplate(engine, layout, container, "labelTemplateY", {1, 0.5f});
-    const ObjectRef dashes = addPart(engine, layout, container, "dashContainer", RectLayout::stretched());
-    addDashTemplate(engine, layout, dashes, "dashTemplateX").setRotation(90);
-    addDashTemplate(engine, layout, dashes, "dashTemplateY");
-    addTooltip(engine, layout, container);
-
-    chartObject.addComponent<Window_Graph>();
-    chartObject.addComponent<GraphController>();
+    const ObjectRef panel = parts::addChartPanel(parts::addCanvas(engine));
+    const ObjectRef chart = panel.child("ChartCard/Chart");
+    chart.child("graphContainer").setSize(kContainerSize);
+    if (!layout.missingPart.empty()) {
+        const ObjectRef part = chart.child(layout.missingPart);
+        part.setName(part.name() + "-renamed");
+    }
+    panel.setActive(layout.chartShown);
 }
 
 void ChartTest::showScreen(const ChartScreenLayout& layout) {
@@ -87,13 +24,13 @@ void ChartTest::showScreen(const ChartScreenLayout& layout) {
 }
 
 // Through the tree rather than by a search for shown objects: the chart may be hidden.
-Window_Graph& ChartTest::chart() {
-    return *fixture.engine().roots().front().child("Stats/Chart").getComponent<Window_Graph>();
+ObjectRef ChartTest::chartObject() {
+    return fixture.engine().roots().front().child("ChartPanel/ChartCard/Chart");
 }
 
-GraphController& ChartTest::controller() {
-    return *fixture.engine().roots().front().child("Stats/Chart").getComponent<GraphController>();
-}
+Window_Graph& ChartTest::chart() { return *chartObject().getComponent<Window_Graph>(); }
+
+GraphController& ChartTest::controller() { return *chartObject().getComponent<GraphController>(); }
 
 ObjectRef ChartTest::container() { return chart().graphContainer; }
 
@@ -122,6 +59,12 @@ std::string ChartTest::hover(const ObjectRef& bar) {
     fixture.engine().pointerMove(0, bar.screenRect().center());
     fixture.step();
     return tooltip().activeSelf() ? tooltip().child("text").getComponent<Label>()->text : std::string();
+}
+
+Vec2 ChartTest::tooltipBackgroundAround(std::string_view text) {
+    const float fontSize = tooltip().child("text").getComponent<Label>()->fontSize;
+    const TextSize measured = fixture.engine().textMetrics().measure(text, fontSize);
+    return {measured.width + 8, measured.height + 8};
 }
 
 void ChartTest::moveAway() {

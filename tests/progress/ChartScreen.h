@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/LoadingData.h"
@@ -12,21 +13,17 @@
 
 namespace numerale {
 
-// How the fixture screen lays out the summary's chart.
+// How the fixture screen differs from the app's.
 struct ChartScreenLayout {
-    Vec2 containerSize{400, 300};
-    Vec3 panelScale{1, 1, 1};  // the summary panel grows from 0 to 1.25 when the level ends
-    bool chartShown = true;
-    std::string missingPart;  // a part of the chart left out of the screen's data
+    bool chartShown = true;   // the chart panel opened, as the summary's "Grafic" opens it
+    std::string missingPart;  // the path under "Chart" of a part left out of the screen's data
 };
 
-// A summary panel "Stats" holding the chart object "Chart" (a Window_Graph and a GraphController) with its
-// container and templates, as an activity screen lays them out: templates anchored at the container's
-// lower-left corner, the value grid line turned to run upwards, a tooltip whose text is 20 units high.
+// The app's chart panel "ChartPanel" on a canvas of its own, its chart object "ChartCard/Chart" (a
+// Window_Graph and a GraphController) drawing into a container of `kContainerSize`: round sizes, so that
+// the places the chart computes read plainly.
 void buildChartScreen(Engine& engine, const ChartScreenLayout& layout);
-
-// The tooltip's text size: with the headless metrics a character is 10 units wide and a line 24 high.
-constexpr float kTooltipFontSize = 20.0f;
+constexpr Vec2 kContainerSize{400, 300};
 
 class ChartTest : public ::testing::Test {
   protected:
@@ -36,6 +33,7 @@ class ChartTest : public ::testing::Test {
     // Loads the screen and runs its first frame.
     void showScreen(const ChartScreenLayout& layout = {});
 
+    ObjectRef chartObject();
     Window_Graph& chart();
     GraphController& controller();
     ObjectRef container();
@@ -53,6 +51,9 @@ class ChartTest : public ::testing::Test {
     static Color colorOf(const ObjectRef& bar);
     // The tooltip's text while the pointer is over the bar, after a frame has drawn it; empty when hidden.
     std::string hover(const ObjectRef& bar);
+    // The size of the tooltip's background around `text`: the text as the engine's metrics measure it at
+    // the tooltip's font size, and 8 around it on each axis.
+    Vec2 tooltipBackgroundAround(std::string_view text);
     void moveAway();
 
     EngineFixture fixture;

@@ -48,9 +48,9 @@ TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
     EXPECT_EQ(colorOf(bars()[0]), Window_Graph::red);
     EXPECT_EQ(colorOf(bars()[1]), Window_Graph::yellow);
     EXPECT_EQ(colorOf(bars()[2]), Window_Graph::green);
-    // The templates, the grid lines' container, the tooltip, and what the draw added: three bars, three x
-    // labels and the eleven steps of the scale.
-    EXPECT_EQ(container().childCount(), 4 + 3 + 3 + 11);
+    // The grid lines' container, the axis, the templates, the tooltip, and what the draw added: three bars,
+    // three x labels and the eleven steps of the scale.
+    EXPECT_EQ(container().childCount(), 5 + 3 + 3 + 11);
     EXPECT_EQ(dashContainer().childCount(), 2 + 3 + 11);
     EXPECT_EQ(hover(bars()[1]), "50%");
 
@@ -110,8 +110,7 @@ TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
     EXPECT_EQ(colorOf(bars()[1]), Window_Graph::green);
     EXPECT_EQ(hover(bars()[1]), "80%");
     EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{400.0f * 2 / 3, 240}));
-    // "80%" at font size 20: three characters of 10, a line of 24, and 8 around them.
-    EXPECT_EQ(tooltip().child("background").layout().sizeDelta, (Vec2{38, 32}));
+    EXPECT_EQ(tooltip().child("background").layout().sizeDelta, tooltipBackgroundAround("80%"));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Romane"));
 }
 

@@ -14,6 +14,7 @@
 #include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
 #include "progress/ToggleController.h"
+#include "screens/ScreenParts.h"
 #include "support/ActivityScreen.h"
 #include "support/EngineFixture.h"
 
@@ -22,11 +23,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-void buildActivityScreen(Engine& engine) {
-    const ObjectRef canvas = engine.createObject("Canvas");
-    canvas.setLayout(RectLayout::stretched());
-    addLivesAndSummary(engine, canvas);
-}
+void buildActivityScreen(Engine& engine) { addLivesAndSummary(parts::addCanvas(engine)); }
 
 class LevelSummary : public ::testing::Test {
   protected:
@@ -79,7 +76,8 @@ TEST_F(LevelSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
         bool controlsWidth;
         float heartWidth;
     };
-    for (const Case& c : {Case{5, false, 100.0f}, Case{6, true, 80.0f}}) {
+    // The row is 320 wide with 4 between hearts: six or more share it.
+    for (const Case& c : {Case{5, false, 36.0f}, Case{6, true, (320.0f - 5 * 4) / 6}}) {
         startLevel(c.lives);
         fixture.step();
         EXPECT_EQ(lives().hearts.size(), static_cast<size_t>(c.lives));
@@ -119,7 +117,7 @@ TEST_F(LevelSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce
 TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
     LoadingData::categorii.add("Numere", Categorie(1, 2));
     startLevel(3);
-    LevelFinisher& finisher = *fixture.object("Finisher").getComponent<LevelFinisher>();
+    LevelFinisher& finisher = *fixture.object("Stats").getComponent<LevelFinisher>();
     finisher.LevelFinished();
     fixture.advance(1.0);
     finisher.LevelFinished();
@@ -306,7 +304,7 @@ TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredA
     startLevel(2);
     lives().loseLife();
     lives().loseLife();
-    fixture.object("Finisher").getComponent<LevelFinisher>()->Refresh();
+    fixture.object("Stats").getComponent<LevelFinisher>()->Refresh();
     fixture.step();
 
     EXPECT_EQ(lives().hearts.size(), 2u);

@@ -40,6 +40,17 @@ std::vector<int> bytesOf(Color color) {
     return bytes;
 }
 
+// The name of the object drawn last of all those inside `area`.
+std::string lastDrawnInside(Engine& engine, const ObjectRef& area) {
+    std::string last;
+    for (const SnapshotNode& node : engine.snapshot().nodes) {
+        for (ObjectRef at(&engine, node.id); at; at = at.parent()) {
+            if (at == area) last = node.name;
+        }
+    }
+    return last;
+}
+
 // An x label that shows which list index it names.
 std::string keyed(int32_t listIndex) { return "k" + std::to_string(listIndex); }
 
@@ -69,7 +80,7 @@ TEST_F(ChartDrawing, SetUpHidesTheTemplatesAndTheTooltipAndDrawsNothing) {
     EXPECT_NE(chart().barChartVisual, nullptr);
     EXPECT_THAT(chart().createdObjectList, IsEmpty());
     EXPECT_THAT(chart().graphVisualObjectList, IsEmpty());
-    EXPECT_EQ(container().childCount(), 4);  // the two label templates, the grid lines and the tooltip
+    EXPECT_EQ(container().childCount(), 5);  // the grid lines, the axis, the two label templates, the tooltip
     EXPECT_EQ(fixture.engine().snapshot().find("bar"), nullptr);
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
 }
@@ -95,7 +106,7 @@ TEST_F(ChartDrawing, ThreeValuesInAFourHundredByThreeHundredContainer) {
     EXPECT_THAT(positionsOf(labelsX()), ElementsAre(Vec2{100, -7}, Vec2{200, -7}, Vec2{300, -7}));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("0", "1", "2"));
     EXPECT_THAT(positionsOf(dashesX()), ElementsAre(Vec2{100, -3}, Vec2{200, -3}, Vec2{300, -3}));
-    EXPECT_THAT(sizesOf(dashesX()), ElementsAre(Vec2{300, 2}, Vec2{300, 2}, Vec2{300, 2}));
+    EXPECT_THAT(sizesOf(dashesX()), ElementsAre(Vec2{300, 1}, Vec2{300, 1}, Vec2{300, 1}));
 
     EXPECT_THAT(positionsOf(labelsY()), ElementsAreArray(kScaleLabelPlaces));
     EXPECT_THAT(textsOf(labelsY()),
@@ -103,7 +114,7 @@ TEST_F(ChartDrawing, ThreeValuesInAFourHundredByThreeHundredContainer) {
     std::vector<Vec2> scaleDashPlaces;
     for (const Vec2& place : kScaleLabelPlaces) scaleDashPlaces.push_back({-4, place.y});
     EXPECT_THAT(positionsOf(dashesY()), ElementsAreArray(scaleDashPlaces));
-    for (const Vec2& size : sizesOf(dashesY())) EXPECT_EQ(size, (Vec2{400, 2}));
+    for (const Vec2& size : sizesOf(dashesY())) EXPECT_EQ(size, (Vec2{400, 1}));
     // Every label and grid line of the draw, and only those, are the chart's to destroy next time.
     EXPECT_EQ(chart().createdObjectList.size(), 3u + 3u + 11u + 11u);
 }
@@ -124,13 +135,13 @@ TEST_F(ChartDrawing, TheLearnerSeesTheBarsStandOnTheContainersBottomEdge) {
 }
 
 TEST_F(ChartDrawing, DrawnWhileThePanelIsScaledToZeroItTakesTheContainersOwnUnits) {
-    fixture.object("Stats").setScale({0, 0, 0});
+    fixture.object("ChartCard").setScale({0, 0, 0});
     fixture.step();
     draw({20, 50, 90});
     EXPECT_FLOAT_EQ(chart().xSize, 100.0f);
     EXPECT_THAT(sizesOf(bars()), ElementsAre(Vec2{80, 60}, Vec2{80, 150}, Vec2{80, 270}));
 
-    fixture.object("Stats").setScale({1.25f, 1.25f, 1});
+    fixture.object("ChartCard").setScale({1.25f, 1.25f, 1});
     fixture.step();
     const Rect tallest = bars()[2].screenRect();
     EXPECT_FLOAT_EQ(tallest.width, 100.0f);
@@ -228,8 +239,9 @@ TEST_F(ChartDrawing, ANewDrawLeavesNothingOfTheOneBefore) {
     for (const ObjectRef& gone : before) EXPECT_FALSE(gone.alive());
     for (const ObjectRef& gone : barsBefore) EXPECT_FALSE(gone.alive());
     fixture.step();
-    // The templates, the grid lines' container and the tooltip, then one bar, one x label and the scale.
-    EXPECT_EQ(container().childCount(), 4 + 1 + 1 + 11);
+    // The grid lines' container, the axis, the templates and the tooltip, then one bar, one x label and the
+    // scale.
+    EXPECT_EQ(container().childCount(), 5 + 1 + 1 + 11);
     EXPECT_EQ(dashContainer().childCount(), 2 + 1 + 11);
 }
 
@@ -299,11 +311,9 @@ TEST_F(ChartDrawing, PointingAtABarShowsItsTooltipAtItsTopCentreOverEverythingEl
     draw({20, 57, 90});
     EXPECT_EQ(hover(bars()[1]), "57");
     EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{200, 171}));
-    // "57" at font size 20 is 20 wide and 24 high in the headless metrics.
-    EXPECT_EQ(tooltip().child("background").layout().sizeDelta, (Vec2{28, 32}));
+    EXPECT_EQ(tooltip().child("background").layout().sizeDelta, tooltipBackgroundAround("57"));
     EXPECT_EQ(tooltip().siblingIndex(), container().childCount() - 1);
-    const std::vector<SnapshotNode>& drawn = fixture.engine().snapshot().nodes;
-    EXPECT_EQ(drawn.back().name, "text");  // the tooltip's text is drawn last of all
+    EXPECT_EQ(lastDrawnInside(fixture.engine(), container()), "text");  // over every bar, label and line
 
     EXPECT_EQ(hover(bars()[0]), "20");
     EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{100, 60}));
@@ -338,7 +348,7 @@ TEST_F(ChartOnItsScreen, AChartHiddenAtFirstDrawsWhenAskedAndIsSetUpOnce) {
     showScreen(hidden);
     chart().ShowGraph(std::vector<int32_t>{40}, nullptr, 0, {}, {});
     EXPECT_EQ(bars().size(), 1u);
-    fixture.engine().roots().front().child("Stats/Chart").setActive(true);
+    fixture.object("Canvas").child("ChartPanel").setActive(true);
     fixture.step();
     EXPECT_EQ(bars().size(), 1u);
     EXPECT_FALSE(chart().labelTemplateX.activeSelf());
@@ -348,7 +358,7 @@ TEST_F(ChartOnItsScreen, AChartHiddenAtFirstDrawsWhenAskedAndIsSetUpOnce) {
 
 TEST_F(ChartOnItsScreen, AMissingPartIsReportedAtSetUp) {
     ChartScreenLayout withoutTooltip;
-    withoutTooltip.missingPart = "tooltip";
+    withoutTooltip.missingPart = "graphContainer/tooltip";
     showScreen(withoutTooltip);
     EXPECT_THAT(fixture.engine().log().errorLines(),
                 ElementsAre("Window_Graph: no \"tooltip\" under graphContainer"));
@@ -370,7 +380,7 @@ TEST_F(ChartOnItsScreen, WithoutItsContainerTheChartDrawsNothingAnywhere) {
 TEST_F(ChartOnItsScreen, ACopiedChartDrawsIntoItsOwnContainer) {
     showScreen();
     const ObjectRef original = fixture.object("Chart");
-    const ObjectRef copy = fixture.engine().instantiate(original, fixture.object("Stats"));
+    const ObjectRef copy = fixture.engine().instantiate(original, fixture.object("ChartCard"));
     Window_Graph& copied = *copy.getComponent<Window_Graph>();
     EXPECT_EQ(copied.graphContainer, copy.child("graphContainer"));
     copied.ShowGraph(std::vector<int32_t>{40, 60}, nullptr, 0, {}, {});

@@ -24,8 +24,21 @@ class SceneFlow : public ShellTest {
         return calls;
     }
     bool shown(std::string_view name) { return fixture.engine().find(name).alive(); }
-    float fadeOpacity() { return fixture.object("Fade").opacity(); }
-    Vec3 fadeScale() { return fixture.object("Fade").scale(); }
+    // The answer-button control, which the writing activity has no use for.
+    bool answerButtonsKept() { return loader().upperPanel.child("AnswerButtonsRow").alive(); }
+    bool answerButtonsSliderKept() { return loader().nrItemi.get() != nullptr; }
+    bool categoryShown(std::string_view key) {
+        for (const CategController* found :
+             fixture.object("Canvas").componentsInChildren<CategController>()) {
+            if (found->categ == key) return true;
+        }
+        return false;
+    }
+    float fadeOpacity() { return fixture.object("FadePanel").opacity(); }
+    Vec3 fadeScale() { return fixture.object("FadePanel").scale(); }
+    // Where the lower panel's top-right corner is as the set-up screen builds it: under the upper panel,
+    // across the whole width.
+    Vec2 lowerPanelCornerAsBuilt() { return {0, loader().upperPanel.layout().offsetMin().y}; }
 };
 
 struct ActivityCase {
@@ -41,14 +54,14 @@ class SetUpScreenForActivity : public SceneFlow, public ::testing::WithParamInte
 
 TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLayout) {
     const ActivityCase& c = GetParam();
-    open("Alegere");
+    open(AppScreens::kFirst);
     LoadingData::categorii.add("Romane", Categorie(2, 3));
 
     fixture.click(c.control);
     EXPECT_EQ(LoadingData::sceneToLoad, c.activity) << "recorded before the cover is complete";
     EXPECT_EQ(fadeScale(), SceneLoader::kCoveringScale);
     fixture.advance(0.25);
-    EXPECT_EQ(screen(), "Alegere");
+    EXPECT_EQ(screen(), AppScreens::kFirst);
     EXPECT_GT(fadeOpacity(), 0.8f);
     fixture.advance(0.1);
     ASSERT_EQ(screen(), "MainMenu");
@@ -56,14 +69,15 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
-    EXPECT_EQ(shown("Upper"), !c.spokenLayout);
-    const Vec2 lowerCorner = fixture.object("Lower").layout().offsetMax();
-    EXPECT_EQ(lowerCorner.x, kLowerPanelOffsetMax.x);
-    EXPECT_EQ(lowerCorner.y, c.spokenLayout ? SceneLoader::kSpokenLowerPanelTop : kLowerPanelOffsetMax.y);
-    EXPECT_EQ(shown("NrAlegeri"), !c.writtenLayout);
-    EXPECT_EQ(shown("Options"), !c.writtenLayout);
-    EXPECT_EQ(shown("RowOrdinale"), !c.writtenLayout);
-    EXPECT_TRUE(shown("RowRomane"));
+    EXPECT_EQ(shown("UpperPanel"), !c.spokenLayout);
+    const Vec2 lowerCorner = fixture.object("LowerPanel").layout().offsetMax();
+    EXPECT_EQ(lowerCorner.x, lowerPanelCornerAsBuilt().x);
+    EXPECT_EQ(lowerCorner.y,
+              c.spokenLayout ? SceneLoader::kSpokenLowerPanelTop : lowerPanelCornerAsBuilt().y);
+    EXPECT_EQ(answerButtonsKept(), !c.writtenLayout);
+    EXPECT_EQ(answerButtonsSliderKept(), !c.writtenLayout);
+    EXPECT_EQ(categoryShown("Ordinale"), !c.writtenLayout);
+    EXPECT_TRUE(categoryShown("Romane"));
 
     // Entering the set-up screen neither logs a load nor silences the voice.
     EXPECT_EQ(linesReading("Pressed Load"), 0);
@@ -71,13 +85,13 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, SetUpScreenForActivity,
-                         ::testing::Values(ActivityCase{"intelege", "ToIntelege", false, false},
-                                           ActivityCase{"scrie", "ToScrie", false, true},
-                                           ActivityCase{"vorbeste", "ToVorbeste", true, false}));
+                         ::testing::Values(ActivityCase{"intelege", "Intelege", false, false},
+                                           ActivityCase{"scrie", "Scrie", false, true},
+                                           ActivityCase{"vorbeste", "Vorbeste", true, false}));
 
 TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
-    open("Alegere");
-    clickAndSettle("ToVorbeste");
+    open(AppScreens::kFirst);
+    clickAndSettle("Vorbeste");
     clickAndSettle("Start");
     ASSERT_EQ(screen(), "vorbeste");
     LoadingData::categorii.clear();
@@ -96,8 +110,8 @@ TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
-    EXPECT_FALSE(shown("Upper"));
-    EXPECT_EQ(fixture.object("Lower").layout().offsetMax().y, SceneLoader::kSpokenLowerPanelTop);
+    EXPECT_FALSE(shown("UpperPanel"));
+    EXPECT_EQ(fixture.object("LowerPanel").layout().offsetMax().y, SceneLoader::kSpokenLowerPanelTop);
 }
 
 TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
@@ -119,7 +133,7 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
 }
 
 TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {
-    fixture.engine().loadScreen("Alegere");
+    fixture.engine().loadScreen(AppScreens::kFirst);
     EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
     EXPECT_EQ(fadeOpacity(), 1.0f);
 
@@ -143,23 +157,23 @@ class FadePanelTouches : public SceneFlow, public ::testing::WithParamInterface<
         LoadingData::resetToInitialValues();
         registerShellScreens(fixture.engine(), ShellScreenOptions{GetParam()});
     }
-    bool romaneSelected() { return fixture.object("ToggleRomane").getComponent<Toggle>()->isOn(); }
+    bool romaneSelected() { return category("Romane").object().getComponent<Toggle>()->isOn(); }
 };
 
 TEST_P(FadePanelTouches, NothingUnderThePanelTakesATouchUntilItHasShrunk) {
     fixture.engine().loadScreen("MainMenu");
     fixture.step();
-    fixture.click("ToggleRomane");
+    fixture.click(category("Romane").object());
     EXPECT_FALSE(romaneSelected()) << "while the screen is being uncovered";
     fixture.advance(kTransitionSeconds);
-    fixture.click("ToggleRomane");
+    fixture.click(category("Romane").object());
     EXPECT_TRUE(romaneSelected()) << "once the panel has shrunk";
     fixture.advance(kTransitionSeconds);
 
     // While the screen is covered for the level, the choice cannot be undone.
     fixture.click("Start");
-    fixture.click("ToggleNumere");
-    fixture.click("ToggleRomane");
+    fixture.click(category("Numere").object());
+    fixture.click(category("Romane").object());
     fixture.click("Start");
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Romane"));
     fixture.advance(kTransitionSeconds);
@@ -230,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(SliderValues, StartingALevel,
                                            SliderCase{-5.0f, -0.5f, 2, 1}));
 
 TEST_F(SceneFlow, TheWrittenActivityStartsWithTheButtonCountItHadAndTheLivesOfTheSlider) {
-    open("Alegere");
-    clickAndSettle("ToScrie");
-    ASSERT_FALSE(shown("Options"));
+    open(AppScreens::kFirst);
+    clickAndSettle("Scrie");
+    ASSERT_FALSE(answerButtonsSliderKept());
     LoadingData::nrOptions = 7;
     loader().nrVieti->setValue(3);
 
@@ -255,35 +269,35 @@ TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
     open("MainMenu");
     LoadingData::nrOptions = 7;
     LoadingData::nrLives = 9;
-    clickAndSettle("ToggleNumere");
+    clickAndSettle(category("Numere").object());
     ASSERT_EQ(LoadingData::categorii.count(), 0);
 
     fixture.click("Start");
-    const ObjectRef problem = fixture.object("Problem");
+    const ObjectRef problem = fixture.object("Notice");
     EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0})) << "nothing is covered";
     expectScaleTween(problem, {0, 0, 0}, {1, 1, 1}, SceneLoader::kNoticeGrowSeconds, Ease::InBounce);
-    EXPECT_EQ(fixture.text("ProblemMsg"), "Trebuie să selectezi cel puțin o categorie.");
-    EXPECT_EQ(fixture.text("ProblemBtn"), "Am înțeles");
+    EXPECT_EQ(fixture.text("NoticeText"), "Trebuie să selectezi cel puțin o categorie.");
+    EXPECT_EQ(captionOf("NoticeClose"), "Am înțeles");
     fixture.advance(1.0);
     EXPECT_EQ(screen(), "MainMenu");
     EXPECT_EQ(LoadingData::nrOptions, 7);
     EXPECT_EQ(LoadingData::nrLives, 9);
 
-    fixture.click("ProblemClose");
+    fixture.click("NoticeClose");
     expectScaleTween(problem, {1, 1, 1}, {0, 0, 0}, DiacriticeAlert::kCloseSeconds, Ease::OutBounce);
     EXPECT_FALSE(problem.activeSelf());
 
     // Closed, the notice lets the learner try again.
-    clickAndSettle("ToggleNumere");
+    clickAndSettle(category("Numere").object());
     clickAndSettle("Start");
     EXPECT_EQ(screen(), "intelege");
     EXPECT_EQ(LoadingData::nrLives, 5);
 }
 
 TEST_F(SceneFlow, TheActivityChoiceCaptionsCarryTheirDiacritics) {
-    open("Alegere");
-    EXPECT_EQ(fixture.text("VorbesteLabel"), "Vorbe\u0219te");
-    EXPECT_EQ(fixture.text("IntelegeLabel"), "\u00CEn\u021Belege");
+    open(AppScreens::kFirst);
+    EXPECT_EQ(captionOf("Vorbeste"), "Vorbe\u0219te");
+    EXPECT_EQ(captionOf("Intelege"), "\u00CEn\u021Belege");
 }
 
 }  // namespace

@@ -38,21 +38,19 @@ class SetUpMenu : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        open("Alegere");  // the sound object
+        open(AppScreens::kFirst);  // the sound object
     }
     bool shown(std::string_view name) { return fixture.engine().find(name).alive(); }
     int clicks() { return static_cast<int>(audioCalls("play", clickSource()).size()); }
-    ObjectRef row(std::string_view key) { return fixture.object("Row" + std::string(key)); }
+    static SelectorState stateOf(const ThreeStepSelector& selector, int32_t value) {
+        return {selector.msg->text, value, lowering(selector).activeInHierarchy(),
+                raising(selector).activeInHierarchy()};
+    }
 
     SelectorState difficultyOf(std::string_view key, Dificultate field) {
-        const std::string name(key);
-        return {fixture.text("Msg" + name), static_cast<int32_t>(field), shown("Down" + name),
-                shown("Up" + name)};
+        return stateOf(*difficulty(key), static_cast<int32_t>(field));
     }
-    SelectorState mode() {
-        return {fixture.text("ModeMsg"), static_cast<int32_t>(LoadingData::mode), shown("ModeDown"),
-                shown("ModeUp")};
-    }
+    SelectorState mode() { return stateOf(modeSelector(), static_cast<int32_t>(LoadingData::mode)); }
 };
 
 TEST_F(SetUpMenu, OpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
@@ -65,20 +63,21 @@ TEST_F(SetUpMenu, OpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
     EXPECT_EQ(LoadingData::mode, Mode::Audio);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"UȘOR", 0, false, true}));
-    EXPECT_EQ(fixture.text("LivesCaption"), "NUM\u0102R VIE\u021AI:");
-    EXPECT_EQ(fixture.text("CaptionFractii"), "Frac\u021Bii");
-    EXPECT_EQ(row("Fractii").getComponent<CategController>()->categ, "Fractii");
-    EXPECT_EQ(fixture.text("MsgNumere"), "U\u0218OR");
-    EXPECT_FALSE(shown("MiddleRomane"));
+    EXPECT_EQ(fixture.object("LivesRow").child("RowCaption").getComponent<Label>()->text,
+              "NUM\u0102R VIE\u021AI:");
+    EXPECT_EQ(category("Fractii").object().child("Caption").getComponent<Label>()->text, "Frac\u021Bii");
+    EXPECT_EQ(category("Fractii").categ, "Fractii");
+    EXPECT_EQ(difficulty("Numere")->msg->text, "U\u0218OR");
+    EXPECT_FALSE(category("Romane").middle.activeInHierarchy());
 }
 
 TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     open("MainMenu");
     LoadingData::dificultateRoman = Dificultate::Hard;
-    const ObjectRef panel = fixture.object("PanelRomane");
-    const ObjectRef middle = row("Romane").child("MiddleRomane");
+    const ObjectRef panel = category("Romane").panel;
+    const ObjectRef middle = category("Romane").middle;
 
-    fixture.click("ToggleRomane");
+    fixture.click(category("Romane").object());
     EXPECT_EQ(clicks(), 1);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Romane"));
     EXPECT_EQ(LoadingData::categorii.find("Romane")->maxim, 0);
@@ -93,7 +92,7 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     EXPECT_EQ(middle.scale(), (Vec3{1, 1, 1}));
 
     for (int press = 0; press < 2; ++press) {
-        fixture.click("UpRomane");
+        fixture.click(raising(*difficulty("Romane")));
         states.push_back(difficultyOf("Romane", LoadingData::dificultateRoman));
     }
     EXPECT_THAT(states,
@@ -101,7 +100,7 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
                             SelectorState{"GREU", 2, true, false}));
     EXPECT_EQ(clicks(), 3) << "the arrows click though they were hidden when the screen loaded";
 
-    fixture.click("ToggleRomane");
+    fixture.click(category("Romane").object());
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_TRUE(middle.activeSelf()) << "until the options have shrunk";
     fixture.step(2, 0.1f);
@@ -113,14 +112,14 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     EXPECT_EQ(clicks(), 4);
 
     LoadingData::dificultateRoman = Dificultate::Easy;
-    clickAndSettle("ToggleRomane");
+    clickAndSettle(category("Romane").object());
     EXPECT_EQ(difficultyOf("Romane", LoadingData::dificultateRoman), (SelectorState{"GREU", 2, true, false}));
     EXPECT_EQ(LoadingData::categorii.find("Romane")->curent, 0);
 }
 
 struct FieldCase {
     const char* key;
-    Dificultate* field;  // none: the selector writes nothing
+    Dificultate* field;  // none: the row offers no difficulty
 
     friend std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.key; }
 };
@@ -134,10 +133,13 @@ TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
                                              &LoadingData::dificultateOrdinal, &LoadingData::dificultateMoney,
                                              &LoadingData::dificultateFraction};
     for (Dificultate* field : fields) *field = Dificultate::Hard;
-    if (key != "Numere") clickAndSettle("Toggle" + key);
-    fixture.click("Up" + key);
-
-    EXPECT_EQ(fixture.text("Msg" + key), "MEDIU");
+    if (key != "Numere") clickAndSettle(category(key).object());
+    if (GetParam().field != nullptr) {
+        fixture.click(raising(*difficulty(key)));
+        EXPECT_EQ(difficulty(key)->msg->text, "MEDIU");
+    } else {
+        EXPECT_EQ(difficulty(key), nullptr) << "a row with no difficulty to choose";
+    }
     EXPECT_EQ(DifficultyController::fieldOf(key), GetParam().field);
     for (Dificultate* field : fields) {
         EXPECT_EQ(*field, field == GetParam().field ? Dificultate::Medium : Dificultate::Hard);
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
 TEST_F(SetUpMenu, TheFractionsRowStartsTheFractionsAtEasy) {
     open("MainMenu");
     ASSERT_EQ(LoadingData::dificultateFraction, Dificultate::Hard);
-    clickAndSettle("ToggleFractii");
+    clickAndSettle(category("Fractii").object());
     EXPECT_EQ(LoadingData::dificultateFraction, Dificultate::Easy);
     EXPECT_EQ(DifficultyController::fieldOf("Fracții"), nullptr) << "the caption is no key";
 }
@@ -164,7 +166,9 @@ TEST_F(SetUpMenu, TheFractionsRowStartsTheFractionsAtEasy) {
 TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
     open("MainMenu");
     std::vector<SelectorState> states;
-    for (const char* arrow : {"ModeUp", "ModeUp", "ModeDown", "ModeDown"}) {
+    const ModeController& selector = modeSelector();
+    for (const ObjectRef& arrow :
+         {raising(selector), raising(selector), lowering(selector), lowering(selector)}) {
         fixture.click(arrow);
         states.push_back(mode());
     }
@@ -176,7 +180,7 @@ TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
 
 TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {
     open("MainMenu");
-    ModeController& selector = *fixture.object("Mode").getComponent<ModeController>();
+    ModeController& selector = modeSelector();
     selector.DownDif();
     EXPECT_EQ(mode(), (SelectorState{"ASCULTAT", 0, false, true}));
     selector.UpDif();
@@ -189,36 +193,37 @@ TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {
 TEST_F(SetUpMenu, ACategorySwitchedOffAndOnComesBackWithANewScoreAfterTheOneThatTookItsPlace) {
     open("MainMenu");
     LoadingData::categorii.find("Numere")->maxim = 4;
-    clickAndSettle("ToggleNumere");
-    clickAndSettle("ToggleOre");
-    clickAndSettle("ToggleNumere");
+    clickAndSettle(category("Numere").object());
+    clickAndSettle(category("Ore").object());
+    clickAndSettle(category("Numere").object());
     EXPECT_THAT(categoryKeys(), ElementsAre("Ore", "Numere"));
     EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
 }
 
 TEST_F(SetUpMenu, SwitchedBackOnBeforeItHasClosedTheRowStaysOpen) {
     open("MainMenu");
-    clickAndSettle("ToggleBani");
-    fixture.click("ToggleBani");
+    const ObjectRef bani = category("Bani").object();
+    clickAndSettle(bani);
+    fixture.click(bani);
     fixture.advance(0.1);
-    fixture.click("ToggleBani");
+    fixture.click(bani);
     fixture.advance(kTransitionSeconds);
-    EXPECT_TRUE(shown("MiddleBani"));
-    EXPECT_EQ(fixture.scale("MiddleBani"), (Vec3{1, 1, 1}));
-    EXPECT_EQ(fixture.scale("PanelBani"), (Vec3{0, 0, 0}));
+    EXPECT_TRUE(category("Bani").middle.activeInHierarchy());
+    EXPECT_EQ(category("Bani").middle.scale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(category("Bani").panel.scale(), (Vec3{0, 0, 0}));
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Bani"));
 }
 
 TEST_F(SetUpMenu, TheNoticeSetsItsTextsEachTimeItIsShown) {
     open("MainMenu");
-    clickAndSettle("ToggleNumere");
+    clickAndSettle(category("Numere").object());
     clickAndSettle("Start");
-    fixture.object("ProblemMsg").getComponent<Label>()->text = "";
-    clickAndSettle("ProblemClose");
-    ASSERT_FALSE(shown("Problem"));
+    fixture.object("NoticeText").getComponent<Label>()->text = "";
+    clickAndSettle("NoticeClose");
+    ASSERT_FALSE(shown("Notice"));
     clickAndSettle("Start");
-    EXPECT_EQ(fixture.text("ProblemMsg"), "Trebuie s\u0103 selectezi cel pu\u021Bin o categorie.");
-    EXPECT_EQ(fixture.text("ProblemBtn"), "Am \u00EEn\u021Beles");
+    EXPECT_EQ(fixture.text("NoticeText"), "Trebuie s\u0103 selectezi cel pu\u021Bin o categorie.");
+    EXPECT_EQ(captionOf("NoticeClose"), "Am \u00EEn\u021Beles");
 }
 
 }  // namespace

@@ -8,31 +8,24 @@
 
 #include "content/LoadingData.h"
 #include "platform/widgets/AudioSource.h"
+#include "screens/AppScreens.h"
+#include "shell/CategController.h"
+#include "shell/DifficultyController.h"
+#include "shell/ModeController.h"
 #include "shell/SceneLoader.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
 
-// Fixture screens of the shell, built from code the way the screens' data builds the app's:
-//   "Alegere"   the activity choice: the sound object "SFX" (its click source, a hidden source, then the
-//               music), the choice buttons, the captions, the settings panel, a turning decoration, a
-//               button inside a hidden panel;
-//   "MainMenu"  the set-up screen: seven category rows (toggle, closed face, options with a difficulty
-//               selector), the mode selector, the two sliders, the start button, the notice, the upper and
-//               lower panels, and a second "SFX" of its own;
-//   "intelege", "scrie", "vorbeste", "Despre"  plain screens with a "Back" button to "MainMenu" and a
-//               "Next" button to "Despre".
-// Every screen has the fade panel "Fade", drawn over the rest of its "Canvas".
+// The shell's screens for its tests: the app's own choice screen (AppScreens::kFirst), with a button
+// "HiddenButton" inside a hidden panel "HiddenPanel" added, and its set-up screen "MainMenu"; and plain
+// screens "intelege", "scrie", "vorbeste" and "Despre", each with the app's sound object, fade panel and top
+// bar, whose "Back" leads to "MainMenu", and a button "Next" to "Despre".
 struct ShellScreenOptions {
     bool fadePanelImageBlocks = true;  // the look of the fade panel; the loader takes the touches anyway
 };
 
 void registerShellScreens(Engine& engine, ShellScreenOptions options = {});
-
-// Where the lower panel of the set-up screen has its top-right corner, as the screen's data sets it.
-constexpr Vec2 kLowerPanelOffsetMax{-20.0f, -400.0f};
-inline const AudioClip kClickClip{"click", 0.2f};
-inline const AudioClip kMusicClip{"music", 120.0f};
 
 class ShellTest : public ::testing::Test {
   protected:
@@ -47,8 +40,9 @@ class ShellTest : public ::testing::Test {
     void open(std::string_view screen);
     // Clicks a control and lets whatever transition it starts finish.
     void clickAndSettle(std::string_view name);
+    void clickAndSettle(const ObjectRef& control);
 
-    SceneLoader& loader() { return *fixture.object("Fade").getComponent<SceneLoader>(); }
+    SceneLoader& loader() { return *fixture.object("FadePanel").getComponent<SceneLoader>(); }
     const std::string& screen() { return fixture.engine().currentScreenName(); }
     // The persistent sound object's sources: its own (the click) and the music.
     AudioSource& clickSource() { return *fixture.object("SFX").getComponent<AudioSource>(); }
@@ -60,6 +54,18 @@ class ShellTest : public ::testing::Test {
     // target once its time is over.
     void expectScaleTween(const ObjectRef& target, Vec3 from, Vec3 to, float seconds, Ease ease);
     std::vector<std::string> categoryKeys() const { return LoadingData::categorii.keys(); }
+    // The words on a control of the app's screens: its label "Caption".
+    std::string captionOf(std::string_view control);
+
+    // The set-up screen's selectors, found by what they do: the switch of a category (its object holds the
+    // toggle and the caption "Caption"; `panel` is its closed face, `middle` its options), the difficulty
+    // selector among those options (none for a category without difficulties), and the mode selector. Each
+    // selector lowers and raises its value with its two arrows.
+    CategController& category(std::string_view key);
+    DifficultyController* difficulty(std::string_view key);
+    ModeController& modeSelector();
+    static ObjectRef lowering(const ThreeStepSelector& selector) { return selector.butoane[0]; }
+    static ObjectRef raising(const ThreeStepSelector& selector) { return selector.butoane[1]; }
 
     EngineFixture fixture;
 };

@@ -11,6 +11,7 @@
 #include "platform/services/headless/HeadlessServices.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
+#include "screens/Clips.h"
 #include "shell/CategController.h"
 #include "shell/RotateAnim.h"
 #include "shell/SFXController.h"
@@ -26,7 +27,9 @@ class SoundAndDevice : public ShellTest {
   protected:
     int clicks() { return static_cast<int>(audioCalls("play", clickSource()).size()); }
     int musicStarts() { return static_cast<int>(audioCalls("play", music()).size()); }
-    SettingsController& settings() { return *fixture.object("Settings").getComponent<SettingsController>(); }
+    SettingsController& settings() {
+        return *fixture.object("SettingsPanel").getComponent<SettingsController>();
+    }
     int soundObjects() {
         int count = 0;
         for (const ObjectRef& root : fixture.engine().roots()) count += root.name() == "SFX" ? 1 : 0;
@@ -35,35 +38,43 @@ class SoundAndDevice : public ShellTest {
 };
 
 TEST_F(SoundAndDevice, TheFirstSoundObjectOutlivesEveryLoadAndALaterOneRemovesItself) {
-    open("Alegere");
+    open(AppScreens::kFirst);
     const ObjectRef first = fixture.object("SFX");
     SFXController* controller = first.getComponent<SFXController>();
     EXPECT_EQ(SFXController::instance(fixture.engine()), controller);
-    EXPECT_EQ(clickSource().clip.name, kClickClip.name);
+    EXPECT_EQ(clickSource().clip.name, Clips::kClick.name);
 
     open("MainMenu");  // it has a sound object of its own
     EXPECT_EQ(soundObjects(), 1);
     EXPECT_EQ(fixture.object("SFX"), first);
     EXPECT_EQ(SFXController::instance(fixture.engine()), controller);
-    // The set-up screen's settings panel, built before that screen's own sound object, found the first.
-    ASSERT_EQ(settings().source.size(), 2u);
-    EXPECT_EQ(settings().source[0].get(), &clickSource());
-    EXPECT_EQ(settings().source[1].get(), &music());
     // The removed object added no click of its own: one click per press.
-    fixture.click("ModeUp");
+    fixture.click(raising(modeSelector()));
     EXPECT_EQ(clicks(), 1);
 
     open("intelege");
     open("MainMenu");
     EXPECT_EQ(soundObjects(), 1);
     EXPECT_EQ(fixture.object("SFX"), first);
+
+    // A hidden source between the click and the music: a settings panel takes the shown ones alone.
+    const ObjectRef hidden = fixture.engine().createObject("Hidden", first);
+    hidden.addComponent<AudioSource>();
+    hidden.setActive(false);
+    first.child("Music").bringToFront();
+    open(AppScreens::kFirst);
+    EXPECT_EQ(soundObjects(), 1);
+    // The choice screen's settings panel, built after that screen's own sound object, found the first.
+    ASSERT_EQ(settings().source.size(), 2u);
+    EXPECT_EQ(settings().source[0].get(), &clickSource());
+    EXPECT_EQ(settings().source[1].get(), &music());
 }
 
 TEST_F(SoundAndDevice, EveryButtonOfAScreenClicksOnceWhetherShownHiddenOrCopiedLater) {
-    open("Alegere");
-    fixture.click("OpenSettings");
+    open(AppScreens::kFirst);
+    fixture.click("Settings");
     EXPECT_EQ(clicks(), 1) << "the first screen's buttons click once";
-    EXPECT_EQ(audioCalls("play", clickSource()).back().clip, kClickClip.name);
+    EXPECT_EQ(audioCalls("play", clickSource()).back().clip, Clips::kClick.name);
 
     fixture.object("Canvas").child("HiddenPanel").setActive(true);
     fixture.step();
@@ -80,17 +91,17 @@ TEST_F(SoundAndDevice, EveryButtonOfAScreenClicksOnceWhetherShownHiddenOrCopiedL
     EXPECT_EQ(clicks(), 3) << "copied after the load, its run-time handlers replaced";
 
     open("MainMenu");
-    fixture.click("ModeUp");
-    fixture.click("UpNumere");
+    fixture.click(raising(modeSelector()));
+    fixture.click(raising(*difficulty("Numere")));
     EXPECT_EQ(clicks(), 5);
 }
 
 TEST_F(SoundAndDevice, MusicPausesInTheActivitiesAndGoesOnElsewhere) {
-    open("Alegere");
+    open(AppScreens::kFirst);
     EXPECT_TRUE(music().isPlaying());
     EXPECT_EQ(musicStarts(), 1);
 
-    clickAndSettle("ToScrie");
+    clickAndSettle("Scrie");
     EXPECT_TRUE(music().isPlaying());
     EXPECT_EQ(musicStarts(), 1) << "playing music goes on without a restart";
     clickAndSettle("Start");
@@ -127,7 +138,7 @@ class StoredVolume : public SoundAndDevice, public ::testing::WithParamInterface
 
 TEST_P(StoredVolume, IsAppliedToTheSecondSourceWhenThePanelIsBuilt) {
     if (GetParam().stored) fixture.preferenceStore().setRaw("volume", *GetParam().stored);
-    open("Alegere");
+    open(AppScreens::kFirst);
     EXPECT_EQ(music().volume(), GetParam().volume);
     EXPECT_EQ(clickSource().volume(), 1.0f) << "only the second source";
     for (const HeadlessAudioOutput::Call& call : audioCalls("setVolume", music())) {
@@ -163,34 +174,34 @@ TEST(PlayableVolume, IsAFiniteValueWithinTheRangeOrTheDefault) {
 }
 
 TEST_F(SoundAndDevice, TheSettingsPanelOpensAndClosesWithEaseInBack) {
-    open("Alegere");
-    const ObjectRef panel = fixture.object("Settings");
-    fixture.click("OpenSettings");
+    open(AppScreens::kFirst);
+    const ObjectRef panel = fixture.object("SettingsPanel");
+    fixture.click("Settings");
     expectScaleTween(panel, {0, 0, 0}, {1, 1, 1}, SettingsController::kPanelSeconds, Ease::InBack);
-    fixture.click("CloseSettings");
+    fixture.click("Close");
     expectScaleTween(panel, {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds, Ease::InBack);
     EXPECT_TRUE(panel.activeSelf());
 }
 
 TEST_F(SoundAndDevice, OpenTTSOpensTheDevicesVoiceSettings) {
-    open("Alegere");
+    open(AppScreens::kFirst);
     settings().Open();
     fixture.advance(kTransitionSeconds);
-    fixture.click("VoiceSettings");
+    fixture.click("Voice");
     ASSERT_EQ(fixture.speech().calls().size(), 1u);
     EXPECT_EQ(fixture.speech().calls()[0].what, "openSettings");
 }
 
 TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
-    open("Alegere");
+    open(AppScreens::kFirst);
     settings().Open();
     fixture.advance(kTransitionSeconds);
     fixture.object("Volume").getComponent<Slider>()->setValue(0.25f);
 
-    fixture.click("SaveVolume");
+    fixture.click("Save");
     EXPECT_EQ(fixture.engine().preferences().getFloat("volume", -1.0f), 0.25f);
     EXPECT_EQ(music().volume(), 0.25f);
-    expectScaleTween(fixture.object("Settings"), {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds,
+    expectScaleTween(fixture.object("SettingsPanel"), {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds,
                      Ease::InBack);
 
     // A new run of the app: a new engine over a preference store that holds the same text.
@@ -201,7 +212,7 @@ TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
     static_cast<HeadlessPreferenceStore&>(*services.preferenceStore).setRaw("volume", *stored);
     Engine restarted(std::move(services));
     registerShellScreens(restarted);
-    restarted.loadScreen("Alegere");
+    restarted.loadScreen(AppScreens::kFirst);
     const ObjectRef sound = restarted.find("SFX");
     ASSERT_TRUE(sound.alive()) << "the new run has a sound object of its own";
     EXPECT_EQ(SFXController::instance(restarted), sound.getComponent<SFXController>());
@@ -209,7 +220,7 @@ TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
 }
 
 TEST_F(SoundAndDevice, SavingAVolumeThatIsNoNumberStoresAndPlaysTheDefault) {
-    open("Alegere");
+    open(AppScreens::kFirst);
     music().setVolume(0.5f);
     fixture.object("Volume").getComponent<Slider>()->setValue(std::numeric_limits<float>::quiet_NaN());
     settings().Save();
@@ -220,7 +231,7 @@ TEST_F(SoundAndDevice, SavingAVolumeThatIsNoNumberStoresAndPlaysTheDefault) {
 // The screens' data always has them; a screen without them still runs, silently.
 TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks) {
     fixture.show("Bare", [](Engine& engine) {
-        const ObjectRef panel = engine.createObject("Settings");
+        const ObjectRef panel = engine.createObject("SettingsPanel");
         Slider& volume = engine.createObject("Volume", panel).addComponent<Slider>();
         volume.setRange(0, 1);
         panel.addComponent<SettingsController>().slider = volume;
@@ -239,7 +250,7 @@ TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks
 }
 
 TEST_F(SoundAndDevice, TheScreenStaysAwakeOnlyWhileTheAppIsInFront) {
-    open("Alegere");
+    open(AppScreens::kFirst);
     std::vector<SleepPolicy> policies{fixture.device().sleepPolicy()};
     auto after = [&](auto notify) {
         notify();
@@ -258,7 +269,7 @@ TEST_F(SoundAndDevice, TheScreenStaysAwakeOnlyWhileTheAppIsInFront) {
 }
 
 TEST_F(SoundAndDevice, QuittingLogsTheSecondsSinceTheStart) {
-    fixture.engine().loadScreen("Alegere");
+    fixture.engine().loadScreen(AppScreens::kFirst);
     fixture.advance(83.0, 0.25f);
     fixture.engine().notifyQuit();
     fixture.step(1, 0.25f);
@@ -266,8 +277,9 @@ TEST_F(SoundAndDevice, QuittingLogsTheSecondsSinceTheStart) {
 }
 
 TEST_F(SoundAndDevice, TheDecorationTurnsBySpeedTimesTheFrameTime) {
-    open("Alegere");
-    const ObjectRef decor = fixture.object("Decor");
+    open(AppScreens::kFirst);
+    const ObjectRef decor = fixture.object("Sun");
+    decor.getComponent<RotateAnim>()->speed = 90.0f;
     decor.setRotation(0);
     fixture.step();
     EXPECT_NEAR(decor.rotation(), 1.5f, 1e-4f);

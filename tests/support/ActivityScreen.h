@@ -2,36 +2,25 @@
 
 #include "activities/ExerciseActivity.h"
 #include "platform/engine/Engine.h"
-#include "platform/widgets/Label.h"
-#include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
+#include "screens/ExerciseParts.h"
 
 namespace numerale {
 
-// Pieces of the activity screens for tests, laid out as the screens lay them out.
+// Parts of the activity screens for tests, built by the app's own functions on a canvas "Canvas" of their
+// own. The frame around them is left out, so that nothing covers the screen, clicks or plays music: no sound
+// object, no fade panel, no top bar; the summary's way to the menu leads nowhere.
 
-Label& addLabel(Engine& engine, const ObjectRef& parent, const char* name, const char* caption);
+// The row of hearts "Lives" built from the template "Heart", and the summary "Stats" (at scale 0) that the
+// last loss shows, with its labels "TimpTotal", "NrItemi" and "TimpMediu" and its list "Rows" of category
+// rows made from "RowA" and "RowB".
+LivesController& addLivesAndSummary(const ObjectRef& canvas);
 
-// The row of lives "Lives" built from the template "Heart", and the summary panel "Stats" (at scale 0) with
-// its labels "TimpTotal", "NrItemi" and "TimpMediu" and its list "Rows" of category rows made from "RowA" and
-// "RowB"; the summary component sits on "Finisher".
-LivesController& addLivesAndSummary(Engine& engine, const ObjectRef& canvas);
-// The summary panel alone: "Stats" (at scale 0) with its three labels and its list "Rows", the summary
-// component on "Finisher"; the caller gives it its row templates.
-LevelFinisher& addSummaryPanel(Engine& engine, const ObjectRef& canvas);
-
-// What the understanding and writing screens share: the generator "Generator" (made first, so that it starts
-// first), the lives and the summary, the title "Title" at scale 0, the hidden "TextButton" and the
-// "SoundButton".
-struct ExerciseParts {
-    NrGenerator* generator;
-    LivesController* lives;
-    Label* title;
-    ObjectRef textButton;
-    ObjectRef soundButton;
-};
-ExerciseParts addExerciseParts(Engine& engine, const ObjectRef& canvas);
-// Gives the activity those parts, an audio source on its own object and the clips "wrong" and "right".
-void wireExerciseParts(ExerciseActivity& activity, const ExerciseParts& parts);
+// What the understanding and writing screens share on their canvas: the generator (made first, so that it
+// starts first), the hearts and the title "Title" at scale 0.
+parts::ExerciseScreen addExerciseParts(Engine& engine);
+// Gives the activity those parts as the app does: its sounds, the summary, and the buttons "Repeat" and
+// "ShowWords" (hidden) in the row "ItemControls".
+void wireExerciseParts(ExerciseActivity& activity, const parts::ExerciseScreen& screen);
 
 }  // namespace numerale
