@@ -1,12 +1,14 @@
 // The web app's speed and size, measured in Debian's Chromium on this machine, each figure beside its goal:
 //   the first screen drawn within 300 ms of navigation on localhost;
 //   all files of the app together at most 200 KB gzip-compressed;
+//   a first visit, the service worker's keeping of the app included, at most 1.1 times the app's Brotli size
+//   sent by the server;
 //   the script time of one frame on the busiest screen at most 2 ms (median over a few seconds of animation);
 //   a tap answered on screen within one frame.
 // Run it after a web build: node bench/web.mjs (or scripts/bench-web, which builds first).
-import {readdirSync, readFileSync} from 'node:fs';
+import {readdirSync, statSync} from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
-import {gzipSync} from 'node:zlib';
 
 import {appFolder, launchBrowser, openApp, serveApp, tap, whenUncovered} from '../tests/browser/support.mjs';
 
@@ -15,18 +17,46 @@ const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(val
   Math.floor(values.length * p))];
 const report = (what, figure, goal, met) => console.log(`${met ? 'met ' : 'MISSED'}  ${what}: ${figure} (goal ${goal})`);
 
+// The app's files as built, and as the compressed copies the build wrote beside them.
 function sizes() {
+  const size = (name) => statSync(path.join(appFolder, name)).size;
   let raw = 0;
   let packed = 0;
+  let brotli = 0;
   const files = [];
-  for (const name of readdirSync(appFolder).sort()) {
-    const bytes = readFileSync(path.join(appFolder, name));
-    const gzipped = gzipSync(bytes, {level: 9}).length;
-    raw += bytes.length;
-    packed += gzipped;
-    files.push(`${name} ${(gzipped / 1024).toFixed(1)}`);
+  for (const name of readdirSync(appFolder).filter((each) => !/\.(br|gz)$/.test(each)).sort()) {
+    raw += size(name);
+    packed += size(`${name}.gz`);
+    brotli += size(`${name}.br`);
+    files.push(`${name} ${(size(`${name}.gz`) / 1024).toFixed(1)}`);
   }
-  return {raw, packed, files};
+  return {raw, packed, brotli, files};
+}
+
+// The bytes the server sends for a first visit, until the service worker keeps the app and controls the page,
+// counted by a proxy between the browser and the server.
+async function firstVisitBytes(browser, url) {
+  const {hostname, port} = new URL(url);
+  let sent = 0;
+  const proxy = net.createServer((client) => {
+    const server = net.connect(Number(port), hostname);
+    server.on('data', (chunk) => {
+      sent += chunk.length;
+    });
+    client.pipe(server).pipe(client);
+    for (const [end, other] of [[client, server], [server, client]]) {
+      end.on('error', () => other.destroy());
+      end.on('close', () => other.destroy());
+    }
+  });
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  const {context, page} = await openApp(browser, `http://127.0.0.1:${proxy.address().port}/`, {query: ''});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForTimeout(1000);  // what the page asks for late, its icons
+  await context.close();
+  proxy.close();
+  return sent;
 }
 
 async function firstScreen(browser, url) {
@@ -108,7 +138,8 @@ async function tapLatency(browser, url) {
 const server = await serveApp();
 const browser = await launchBrowser();
 try {
-  const {raw, packed, files} = sizes();
+  const {raw, packed, brotli, files} = sizes();
+  const visit = await firstVisitBytes(browser, server.url);
   const first = await firstScreen(browser, server.url);
   const frames = await frameTimes(browser, server.url);
   const taps = await tapLatency(browser, server.url);
@@ -118,6 +149,9 @@ try {
     '300 ms', median(first) <= 300);
   report('all files of the app, gzip-compressed', `${(packed / 1024).toFixed(1)} KB (${(raw / 1024).toFixed(1)} KB raw)`,
     '200 KB', packed <= 200 * 1024);
+  report('a first visit, the service worker included, sent by the server',
+    `${(visit / 1024).toFixed(1)} KB, ${(visit / brotli).toFixed(2)} × the app's ${(brotli / 1024).toFixed(1)} KB in Brotli`,
+    '1.1 ×', visit <= 1.1 * brotli);
   report('script time of a frame on the set-up screen while it animates',
     `median ${median(frames).toFixed(3)} ms, 95th percentile ${percentile(frames, 0.95).toFixed(3)} ms over ${frames.length} frames`,
     '2 ms median', median(frames) <= 2);

@@ -1,14 +1,17 @@
-// The app's server gives out the files of its folder and nothing else, each with its content type.
+// The app's server gives out the files of its folder and nothing else, each with its content type, as the
+// compressed copy the build wrote beside it when the browser takes it, and says "not modified" to a browser that
+// holds the same bytes.
 import assert from 'node:assert/strict';
 import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
-import http from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
+import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 
-import {serveApp} from './support.mjs';
+import {requestPath, serveApp} from './support.mjs';
 
 let server;
+let built;  // the server of the built app, with its compressed copies
 let folder;
 before(async () => {
   folder = mkdtempSync(path.join(tmpdir(), 'numerale-serve-'));
@@ -20,28 +23,20 @@ before(async () => {
   writeFileSync(path.join(app, 'notes.txt'), 'not a file of the app');
   writeFileSync(path.join(folder, 'secret.html'), 'outside the app');
   server = await serveApp({root: app});
+  built = await serveApp();
 });
 after(async () => {
   await server?.stop();
+  await built?.stop();
   rmSync(folder, {recursive: true, force: true});
 });
 
-// A request with the path exactly as written: no client normalises "..".
-function get(rawPath, method = 'GET') {
-  const {hostname, port} = new URL(server.url);
-  return new Promise((resolve, reject) => {
-    const request = http.request({hostname, port, path: rawPath, method}, (response) => {
-      let body = '';
-      response.setEncoding('utf8');
-      response.on('data', (chunk) => {
-        body += chunk;
-      });
-      response.on('end', () => resolve({status: response.statusCode, type: response.headers['content-type'], body}));
-    });
-    request.on('error', reject);
-    request.end();
-  });
+async function get(rawPath, method = 'GET') {
+  const {status, headers, body} = await requestPath(server.url, rawPath, {method});
+  return {status, type: headers['content-type'], body: body.toString('utf8')};
 }
+
+const DECODE = {br: brotliDecompressSync, gzip: gunzipSync, identity: (bytes) => bytes};
 
 test('the app files come with their content types', async () => {
   const page = await get('/');
@@ -63,4 +58,42 @@ test('nothing outside the folder, no folder and no other file is given out, howe
     assert.doesNotMatch(response.body, /outside the app|inside/, refused);
   }
   assert.equal((await get('/index.html', 'POST')).status, 405);
+});
+
+test('a file goes out in the best coding that the browser takes, and is the same file', async () => {
+  const plain = await requestPath(built.url, '/host.js');
+  assert.equal(plain.headers['content-encoding'], undefined);
+  for (const [acceptEncoding, coding] of [['gzip, deflate, br, zstd', 'br'], ['gzip', 'gzip'], ['*', 'br'],
+    ['br;q=0, gzip;q=0.5', 'gzip'], ['BR;q=0, *;q=0.1', 'gzip'], ['br;q=0, gzip;q=0', 'identity'],
+    ['deflate', 'identity'], ['identity', 'identity'], ['', 'identity']]) {
+    const sent = await requestPath(built.url, '/host.js', {headers: {'Accept-Encoding': acceptEncoding}});
+    assert.equal(sent.status, 200, acceptEncoding);
+    assert.equal(sent.headers['content-encoding'] ?? 'identity', coding, acceptEncoding);
+    assert.equal(sent.headers.vary, 'Accept-Encoding', acceptEncoding);
+    assert.equal(sent.headers['content-type'], 'text/javascript; charset=utf-8', acceptEncoding);
+    assert.equal(Number(sent.headers['content-length']), sent.body.length, acceptEncoding);
+    assert.deepEqual(DECODE[coding](sent.body), plain.body, acceptEncoding);
+  }
+  for (const copy of ['/host.js.br', '/numerale.wasm.gz', '/index.html.br']) {
+    assert.equal((await requestPath(built.url, copy, {headers: {'Accept-Encoding': 'br, gzip'}})).status, 404, copy);
+  }
+});
+
+test('a browser holding the bytes of a coding is told they are current, and only for that coding', async () => {
+  const tags = {};
+  for (const coding of ['br', 'gzip', 'identity']) {
+    const sent = await requestPath(built.url, '/numerale.wasm', {headers: {'Accept-Encoding': coding}});
+    assert.equal(sent.headers['cache-control'], 'no-cache', coding);
+    assert.match(sent.headers.etag, /^"[\w-]+"$/, coding);
+    tags[coding] = sent.headers.etag;
+  }
+  assert.equal(new Set(Object.values(tags)).size, 3, JSON.stringify(tags));
+  for (const [coding, ifNoneMatch, status] of [['br', tags.br, 304], ['br', `"other", W/${tags.br}`, 304],
+    ['br', '*', 304], ['gzip', tags.br, 200], ['identity', tags.gzip, 200], ['identity', tags.identity, 304]]) {
+    const sent = await requestPath(built.url, '/numerale.wasm',
+      {headers: {'Accept-Encoding': coding, 'If-None-Match': ifNoneMatch}});
+    assert.equal(sent.status, status, `${coding} ${ifNoneMatch}`);
+    assert.equal(sent.headers.etag, tags[coding], `${coding} ${ifNoneMatch}`);
+    if (status === 304) assert.equal(sent.body.length, 0);
+  }
 });

@@ -3,6 +3,7 @@
 // into the page before the app loads, and a record of every page and console error.
 import {spawn} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before} from 'node:test';
@@ -21,17 +22,37 @@ export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', '
   'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
   'optsprezece', 'nouăsprezece'];
 
-// Starts the app's server on a free port; resolves to {url, stop}.
-export function serveApp({root = appFolder} = {}) {
+// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given; resolves to
+// {url, pid, stop}.
+export function serveApp({root = appFolder, timeoutSeconds = null} = {}) {
+  const timeout = timeoutSeconds === null ? [] : ['--timeout', String(timeoutSeconds)];
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0'],
+    const server = spawn(process.execPath,
+      [path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout],
       {stdio: ['ignore', 'pipe', 'inherit']});
     server.stdout.setEncoding('utf8');
     server.stdout.on('data', (line) => {
       const address = /http:\/\/[\d.]+:\d+\//.exec(line);
-      if (address) resolve({url: address[0], stop: () => server.kill()});
+      if (address) resolve({url: address[0], pid: server.pid, stop: () => server.kill()});
     });
     server.on('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
+  });
+}
+
+// A request to the server at `url` with the path exactly as written (no client normalises ".."), on a
+// connection of its own that closes after it; resolves to {status, headers, body} with the body's bytes.
+export function requestPath(url, rawPath, {method = 'GET', headers = {}} = {}) {
+  const {hostname, port} = new URL(url);
+  return new Promise((resolve, reject) => {
+    const request = http.request({hostname, port, path: rawPath, method, agent: false,
+      headers: {Connection: 'close', ...headers}}, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({status: response.statusCode, headers: response.headers,
+        body: Buffer.concat(chunks)}));
+    });
+    request.on('error', reject);
+    request.end();
   });
 }
 
