@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrdinalCase{21, "al douăzeci și unulea", "al 21-lea"},
         OrdinalCase{22, "al douăzeci și doilea", "al 22-lea"},
         OrdinalCase{28, "al douăzeci și optulea", "al 28-lea"},
-        OrdinalCase{99, "al nouăzeci și nouălea", "al 99-lea"}, OrdinalCase{100, "al o sutălea", "al 100-lea"},
-        OrdinalCase{108, "al o sută optulea", "al 108-lea"}, OrdinalCase{200, "al două sutelea", "al 200-lea"},
-        OrdinalCase{1000, "al o miilea", "al 1000-lea"},
+        OrdinalCase{99, "al nouăzeci și nouălea", "al 99-lea"},
+        OrdinalCase{100, "al o sutălea", "al 100-lea"}, OrdinalCase{108, "al o sută optulea", "al 108-lea"},
+        OrdinalCase{200, "al două sutelea", "al 200-lea"}, OrdinalCase{1000, "al o miilea", "al 1000-lea"},
         OrdinalCase{1020, "al o mie douăzecilea", "al 1020-lea"},
         OrdinalCase{2000, "al două miilea", "al 2000-lea"},
         OrdinalCase{20'000, "al douăzeci de miilea", "al 20000-lea"},
@@ -350,11 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"douăsprezece", kM, std::nullopt}, ReaderCase{"doi sute", kM, std::nullopt},
         ReaderCase{"doi mii", kM, std::nullopt}, ReaderCase{"douăzeci și unu de mii", kM, std::nullopt},
         ReaderCase{"douăzeci mii", kM, std::nullopt}, ReaderCase{"două de mii", kM, std::nullopt},
-        ReaderCase{"una mii", kF, std::nullopt},
-        ReaderCase{"un milioane", kM, std::nullopt}, ReaderCase{"o mie o mie", kM, std::nullopt},
-        ReaderCase{"unu o mie", kM, std::nullopt}, ReaderCase{"douăzeci și zece", kM, std::nullopt},
-        ReaderCase{"zero unu", kM, std::nullopt}, ReaderCase{"trei de", kM, std::nullopt},
-        ReaderCase{"unu doi", kM, std::nullopt}));
+        ReaderCase{"una mii", kF, std::nullopt}, ReaderCase{"un milioane", kM, std::nullopt},
+        ReaderCase{"o mie o mie", kM, std::nullopt}, ReaderCase{"unu o mie", kM, std::nullopt},
+        ReaderCase{"douăzeci și zece", kM, std::nullopt}, ReaderCase{"zero unu", kM, std::nullopt},
+        ReaderCase{"trei de", kM, std::nullopt}, ReaderCase{"unu doi", kM, std::nullopt}));
 
 TEST(RomanianNumberWordsReaders, OrdinalReaderReadsOnlyWellFormedOrdinals) {
     EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și una de miilea"), 21'000);
@@ -363,8 +362,8 @@ TEST(RomanianNumberWordsReaders, OrdinalReaderReadsOnlyWellFormedOrdinals) {
     EXPECT_EQ(WordsReader::readOrdinal("al douăzeci și unulea"), 21);
     for (std::string_view text :
          {"zero", "al unulea", "al zerolea", "al optlea", "al douăzecelea", "al douăzeci miilea",
-          "al o mielea", "al o mie douăzecelea", "al douăzece miilea", "al doi miilea", "al o sută una de miilea",
-          "al doilea ", "al  doilea", "doilea", "al patrlea"}) {
+          "al o mielea", "al o mie douăzecelea", "al douăzece miilea", "al doi miilea",
+          "al o sută una de miilea", "al doilea ", "al  doilea", "doilea", "al patrlea"}) {
         EXPECT_EQ(WordsReader::readOrdinal(text), std::nullopt) << text;
     }
     for (std::string_view text : {"0", "al 1-lea", "al 02-lea", "al -2-lea", "al 2lea", "al -lea", "1"}) {

@@ -33,7 +33,9 @@ TEST(Utf8, AValidTextIsWellFormedToItsLastByte) {
     EXPECT_TRUE(Utf8::isValid("Șapte mii două sute"));
     EXPECT_FALSE(Utf8::isValid("Șapte mii două sute\xC8"));
     EXPECT_FALSE(Utf8::isValid("\x80Șapte"));
-    EXPECT_FALSE(Utf8::isValid("a\xED\xA0\x80" "b"));
+    EXPECT_FALSE(
+        Utf8::isValid("a\xED\xA0\x80"
+                      "b"));
 }
 
 constexpr char32_t kBad = Utf8::kReplacement;

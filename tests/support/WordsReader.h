@@ -18,8 +18,8 @@ class WordsReader {
     // Cardinal words whose units group is in `gender`; the hundreds, thousands and millions are always read
     // in the feminine ("două sute", "două mii", "două milioane").
     static std::optional<int32_t> readCardinal(std::string_view text, Gender gender);
-    // Masculine ordinal words from 1: "primul", then "al " + the masculine cardinal words with "lea" joined to
-    // the last word ("doilea", "optulea", "douăzecilea", "sutălea", "miilea" for both "mie" and "mii").
+    // Masculine ordinal words from 1: "primul", then "al " + the masculine cardinal words with "lea" joined
+    // to the last word ("doilea", "optulea", "douăzecilea", "sutălea", "miilea" for both "mie" and "mii").
     static std::optional<int32_t> readOrdinal(std::string_view text);
     // "primul", or "al " + decimal digits without a leading zero + "-lea".
     static std::optional<int32_t> readOrdinalDigits(std::string_view text);
