@@ -39,7 +39,8 @@ void buildTurnScreen(Engine& engine) {
 
 // One whole turn, `Generate()` with the argument's number of buttons; between turns a frame runs and the
 // recording services are emptied, outside the timing, as the learner's pick would come frames later.
-void BM_ButtonManagerTurn(benchmark::State& state, std::vector<const char*> keys, Dificultate difficulty) {
+void BM_ButtonManagerTurn(benchmark::State& state, const std::vector<const char*>& keys,
+                          Dificultate difficulty) {
     LoadingData::resetToInitialValues();
     LoadingData::nrOptions = static_cast<int32_t>(state.range(0));
     LoadingData::mode = Mode::Both;

@@ -439,7 +439,7 @@ LineInput::Status LineInput::next(std::string& line) {
 bool LineInput::fill() {
     buffer_.erase(0, start_);
     start_ = 0;
-    std::array<char, 16 * 1024> chunk;
+    std::array<char, size_t{16} * 1024> chunk;
     const long got = reader_(chunk.data(), chunk.size());
     if (got < 0) {
         error_ = errno;

@@ -12,7 +12,7 @@ namespace numerale {
 // it fills, so that memory stays the same however much the command prints.
 class ChunkedOutput {
   public:
-    static constexpr size_t kChunkBytes = 64 * 1024;
+    static constexpr size_t kChunkBytes = size_t{64} * 1024;
     // Writes all of the bytes it is given; answers 0, or the errno of the failure.
     using Writer = std::function<int(std::string_view bytes)>;
 
@@ -32,7 +32,7 @@ class ChunkedOutput {
 // "\r\n"; the last one needs no end.
 class LineInput {
   public:
-    static constexpr size_t kLongestLine = 64 * 1024;
+    static constexpr size_t kLongestLine = size_t{64} * 1024;
     // Reads up to `size` bytes into `into`; answers how many (0 at the end), or -1 with errno set.
     using Reader = std::function<long(char* into, size_t size)>;
 

@@ -52,7 +52,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr double kFinalResultSeconds = 3.0;
     // How much of what was heard `resultsTxt` keeps: its latest lines, far more than it can show, so that a
     // long session or a huge result neither fills the memory nor makes every frame's snapshot heavy.
-    static constexpr size_t kKeptResultsBytes = 16 * 1024;
+    static constexpr size_t kKeptResultsBytes = size_t{16} * 1024;
 
     ComponentRef<Label> title;
     ComponentRef<Label> resultsTxt;  // every alternative examined, one a line

@@ -196,7 +196,7 @@ std::string NumberFormat::general(float value) const {
     if (exponent < 0) {
         return sign + "0" + decimalSeparator + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
-    const auto wholeLength = static_cast<size_t>(exponent + 1);
+    const size_t wholeLength = static_cast<size_t>(exponent) + 1;
     if (digits.size() <= wholeLength) return sign + digits + std::string(wholeLength - digits.size(), '0');
     return sign + digits.substr(0, wholeLength) + decimalSeparator + digits.substr(wholeLength);
 }

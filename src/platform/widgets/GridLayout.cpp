@@ -41,6 +41,7 @@ void GridLayout::arrangeChildren(Vec2 size) {
         const ObjectRef child = parent.childAt(i);
         if (!child.activeSelf()) continue;
         const auto column = static_cast<float>(cell % columnCount);
+        // NOLINTNEXTLINE(bugprone-integer-division): the row a cell falls in is a whole number.
         const auto row = static_cast<float>(cell / columnCount);
         ++cell;
         const float x = left + column * (cellWidth + spacing.x);

@@ -28,7 +28,7 @@ class UiEvent {
     }
 
     // From the screen's data: `action` runs with `target`.
-    void bind(ObjectRef target, Bound action) { bindings_.push_back({std::move(target), std::move(action)}); }
+    void bind(ObjectRef target, Bound action) { bindings_.push_back({target, std::move(action)}); }
     // At run time.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
     // Drops the handlers added at run time; those bound by the screen's data stay.
