@@ -39,21 +39,29 @@ TEST(LearningHistory, WritesOneLineAfterTheFormatForEachDaysCategoryAndEachMisse
     EXPECT_EQ(LearningHistory().serialize(), "numerale-history 1\n");
 }
 
-TEST(LearningHistory, RecordsNothingOfAnUnknownCategoryOrADayOutsideTheCalendar) {
+TEST(LearningHistory, RecordsNothingOfAnUnknownCategoryAnItemItCannotKeepOrADayOutsideTheCalendar) {
+    const ExerciseItem half{"1/2", "O doime", "1/2"};
     struct Case {
         std::string_view category;
+        ExerciseItem item;
         int32_t day;
         bool recorded;
     };
-    for (const Case& c :
-         {Case{"Zile", 5, false}, Case{"fractii", 5, false}, Case{"Numere", -1, false},
-          Case{"Numere", CalendarDay::kLast + 1, false}, Case{"Fractii", CalendarDay::kLast, true},
-          Case{"Date", CalendarDay::kFirst, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {"Zile", half, 5, false},
+             {"fractii", half, 5, false},
+             {"Fractii", {"", "O doime", "1/2"}, 5, false},
+             {"Fractii", {"1/2", "O doime\xc8", "1/2"}, 5, false},
+             {"Fractii", {"1/2", "O doime", "1/2\xff"}, 5, false},
+             {"Numere", half, -1, false},
+             {"Numere", half, CalendarDay::kLast + 1, false},
+             {"Fractii", half, CalendarDay::kLast, true},
+             {"Date", half, CalendarDay::kFirst, true},
+         }) {
         LearningHistory history;
-        EXPECT_EQ(history.recordAnswer(c.category, {"1/2", "O doime", "1/2"}, false, c.day), c.recorded)
-            << c.category;
-        EXPECT_EQ(history.practice().days().size(), c.recorded ? 1u : 0u) << c.category;
-        EXPECT_EQ(history.reviews().items().size(), c.recorded ? 1u : 0u) << c.category;
+        EXPECT_EQ(history.recordAnswer(c.category, c.item, false, c.day), c.recorded) << c.category << c.day;
+        EXPECT_EQ(history.practice().days().size(), c.recorded ? 1u : 0u) << c.category << c.day;
+        EXPECT_EQ(history.reviews().items().size(), c.recorded ? 1u : 0u) << c.category << c.day;
     }
 }
 
@@ -121,8 +129,8 @@ TEST(LearningHistory, DropsATextThatIsNoHistoryOfThisVersionSayingWhy) {
              {first + "day\t-2\tNumere\t3\t2\n", "outside the calendar"},
              {fifteenDays, "line 16: more than 14 days"},
              {first + "item\tNumere\t4\t20813\t21\t\t\n", "no box is numbered 4"},
-             {first + "item\tNumere\t1\t20813\t\t\t\n", "without its written form"},
-             {first + "item\tNumere\t1\t20813\t2\xff\t\t\n", "not UTF-8"},
+             {first + "item\tNumere\t1\t20813\t\t\t\n", "no written form"},
+             {first + "item\tNumere\t1\t20813\t2\xff\t\t\n", "a text not in UTF-8"},
              {first + "item\tNumere\t1\t20813\t21\t\\q\t\n", "a backslash that escapes nothing"},
              {first + "item\tNumere\t1\t20813\t21\t\t\\\n", "a backslash that escapes nothing"},
              {first + "item\tNumere\t1\t20813\t21\t\t\n" + "item\tNumere\t2\t20815\t21\tx\t\n",

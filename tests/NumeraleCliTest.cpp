@@ -371,7 +371,8 @@ TEST_F(NumeraleCliProgress, CountsTheAnswersAsRomanianDoes) {
 }
 
 TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
-    const std::string missing = ::testing::TempDir() + "numerale-progress-none";
+    const std::string folder = ::testing::TempDir();
+    const std::string missing = folder + "numerale-progress-none";
     const std::string tooLong = fileHolding("long", std::string(LearningHistory::kMaxStoredBytes + 1, '\n'));
     const std::string longest = fileHolding(
         "longest", "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 19, 'x'));
@@ -381,8 +382,7 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
     const std::string good = fileHolding("good", "numerale-history 1\n");
     for (const auto& [args, mentions] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
              {{"progress", missing}, "cannot read '" + missing + "': No such file or directory"},
-             {{"progress", ::testing::TempDir()},
-              "cannot read '" + ::testing::TempDir() + "': Is a directory"},
+             {{"progress", folder}, "cannot read '" + folder + "': Is a directory"},
              {{"progress", tooLong}, "'" + tooLong + "' is longer than 262144 bytes"},
              {{"progress", longest}, "'" + longest + "' is not a history: cut short"},
              {{"progress", older}, "'" + older + "' is not a history: version 0, older than 1"},

@@ -87,7 +87,9 @@ ParsedHistory refused(std::string problem) { return {std::nullopt, std::move(pro
 
 bool LearningHistory::recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry,
                                    int32_t today) {
-    if (!CategoryKeys::isKnown(category) || !CalendarDay::isInRange(today)) return false;
+    if (!CategoryKeys::isKnown(category) || !ReviewBoxes::canKeep(item) || !CalendarDay::isInRange(today)) {
+        return false;
+    }
     practice_.record(category, rightFirstTry, today);
     reviews_.record(category, item, rightFirstTry, today);
     return true;
@@ -144,8 +146,7 @@ std::optional<std::string> LearningHistory::restoreRecord(std::string_view line)
     const size_t expected = kind == kDayRecord ? kDayFields : kind == kItemRecord ? kItemFields : 0;
     if (expected == 0) return std::string("not a record of the history");
     if (fields->size() != expected) {
-        return "a record of " + std::to_string(fields->size()) + " fields, not " +
-               std::to_string(expected);
+        return "a record of " + std::to_string(fields->size()) + " fields, not " + std::to_string(expected);
     }
     // The numbers of the record, at their fields.
     const std::vector<size_t> numberFields =

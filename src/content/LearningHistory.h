@@ -31,7 +31,8 @@ class LearningHistory {
     static constexpr size_t kMaxStoredBytes = 256 * 1024;
 
     // One answer, counted in its category's day and passed to the review boxes; false, and nothing recorded,
-    // for a category that CategoryKeys does not know or a day outside CalendarDay's range.
+    // for a category that CategoryKeys does not know, an item the boxes cannot keep or a day outside
+    // CalendarDay's range.
     bool recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry, int32_t today);
 
     const PracticeDays& practice() const { return practice_; }

@@ -12,12 +12,16 @@ void ReviewBoxes::record(std::string_view category, const ExerciseItem& item, bo
                          int32_t today) {
     ReviewItem* kept = find(category, item.written);
     if (!rightFirstTry) {
-        if (kept == nullptr) kept = &items_.emplace_back(ReviewItem{std::string(category), item, 1, 0});
+        if (kept == nullptr) {
+            kept = &items_.emplace_back(ReviewItem{std::string(category), item, 1, 0});
+            names_.insert(nameOf(category, item.written));
+        }
         kept->item = item;
         kept->box = 1;
         kept->dueDay = today + kDaysUntilDue[0];
     } else if (kept != nullptr && today >= kept->dueDay) {
         if (kept->box == kBoxes) {
+            names_.erase(nameOf(category, item.written));
             items_.erase(items_.begin() + (kept - items_.data()));
             return;
         }
@@ -41,24 +45,32 @@ int32_t ReviewBoxes::dueCount(int32_t day) const {
                                               [day](const ReviewItem& kept) { return kept.dueDay <= day; }));
 }
 
+bool ReviewBoxes::canKeep(const ExerciseItem& item) {
+    return !item.written.empty() && Utf8::isValid(item.written) && Utf8::isValid(item.words) &&
+           Utf8::isValid(item.spoken);
+}
+
 std::optional<std::string> ReviewBoxes::restore(ReviewItem item) {
     if (!CategoryKeys::isKnown(item.category)) return std::string("an unknown category");
-    if (item.item.written.empty()) return std::string("an item without its written form");
-    for (const std::string* text : {&item.item.written, &item.item.words, &item.item.spoken}) {
-        if (!Utf8::isValid(*text)) return std::string("an item's text is not UTF-8");
-    }
+    if (!canKeep(item.item)) return std::string("an item with no written form or a text not in UTF-8");
     if (item.box < 1 || item.box > kBoxes) return "no box is numbered " + std::to_string(item.box);
     if (item.dueDay < CalendarDay::kFirst || item.dueDay > kLastDueDay) {
         return "the day " + std::to_string(item.dueDay) + " is outside the calendar";
     }
-    if (find(item.category, item.item.written) != nullptr) {
+    if (!names_.insert(nameOf(item.category, item.item.written)).second) {
         return std::string("an item that is in the boxes already");
     }
     items_.push_back(std::move(item));
     return std::nullopt;
 }
 
+std::string ReviewBoxes::nameOf(std::string_view category, std::string_view written) {
+    // No category key holds a tab.
+    return std::string(category).append("\t").append(written);
+}
+
 ReviewItem* ReviewBoxes::find(std::string_view category, std::string_view written) {
+    if (!names_.contains(nameOf(category, written))) return nullptr;
     for (ReviewItem& kept : items_) {
         if (kept.category == category && kept.item.written == written) return &kept;
     }
