@@ -30,8 +30,6 @@ class CalendarDay {
     static Date toDate(int32_t dayNumber);
     // A day as Romanian writes a date, the month in lower case: "25 decembrie 2026", "1 ianuarie 1970".
     static std::string romanian(int32_t dayNumber);
-    // "ianuarie" for 1 to "decembrie" for 12.
-    static std::string_view monthName(int32_t month);
 };
 
 }  // namespace numerale
