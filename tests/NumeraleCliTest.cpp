@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -13,7 +16,9 @@
 #include <vector>
 
 #include "NumeraleCli.h"
+#include "content/CalendarDay.h"
 #include "content/Categories.h"
+#include "content/LearningHistory.h"
 #include "content/LoadingData.h"
 #include "platform/text/Utf8.h"
 
@@ -179,6 +184,7 @@ TEST(NumeraleCliHelp, PrintsTheUsage) {
         const NumeraleCli::Result result = run(args);
         EXPECT_EQ(result.status, 0);
         EXPECT_THAT(result.out, StartsWith("usage: numerale words"));
+        EXPECT_THAT(result.out, HasSubstr("numerale progress FILE [--today YYYY-MM-DD]"));
         EXPECT_EQ(result.error, "");
     }
 }
@@ -284,6 +290,132 @@ TEST_F(NumeraleCliItems, HearReadsEveryFormOfTheItemsPrintedBackToTheirWrittenFo
                 << category << " " << difficulty;
         }
     }
+}
+
+// Stored histories in files of the test's own, removed after it.
+class NumeraleCliProgress : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        for (const std::string& path : written_) std::remove(path.c_str());
+    }
+
+    std::string fileHolding(const std::string& name, const std::string& text) {
+        const std::string path = ::testing::TempDir() + "numerale-progress-" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        written_.push_back(path);
+        return path;
+    }
+
+  private:
+    std::vector<std::string> written_;
+};
+
+constexpr int32_t kChristmas2026 = 20812;
+
+TEST_F(NumeraleCliProgress, PrintsEachCategorysDaysAndTheItemsDueTodayInRomanian) {
+    LearningHistory history;
+    const ExerciseItem twentyOne{"21", "Douăzeci și unu", "21"};
+    history.recordAnswer("Fractii", {"1/2", "O doime", "1/2"}, false, kChristmas2026 - 2);
+    for (int32_t i = 0; i < 12; ++i)
+        history.recordAnswer("Numere", {"7", "Șapte", "7"}, i < 9, kChristmas2026 - 2);
+    history.recordAnswer("Numere", twentyOne, false, kChristmas2026);
+    for (int32_t i = 0; i < 20; ++i)
+        history.recordAnswer("Numere", {"7", "Șapte", "7"}, true, kChristmas2026);
+    for (int32_t i = 0; i < 8; ++i)
+        history.recordAnswer("Ore", {"10:09", "Zece și nouă minute", "10:09"}, i < 3, kChristmas2026);
+    const std::string file = fileHolding("days", history.serialize());
+    const std::string days =
+        "Numere\n"
+        "  23 decembrie 2026: 12 răspunsuri, 75% corecte din prima încercare\n"
+        "  25 decembrie 2026: 21 de răspunsuri, 95% corecte din prima încercare\n"
+        "Ore\n"
+        "  25 decembrie 2026: 8 răspunsuri, 38% corecte din prima încercare\n"
+        "Fracții\n"
+        "  23 decembrie 2026: 1 răspuns, 0% corecte din prima încercare\n";
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string due;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"progress", file}, "De recapitulat azi, 26 decembrie 2026: 3\n"},  // the clock's day
+             {{"progress", file, "--today", "2026-12-25"}, "De recapitulat azi, 25 decembrie 2026: 1\n"},
+             {{"progress", "--today", "2026-12-24", file}, "De recapitulat azi, 24 decembrie 2026: 1\n"},
+             {{"progress", file, "--today", "2026-12-23"}, "De recapitulat azi, 23 decembrie 2026: 0\n"},
+         }) {
+        const NumeraleCli::Result result = NumeraleCli::run(c.args, {}, [] { return kChristmas2026 + 1; });
+        EXPECT_EQ(result.status, 0) << result.error;
+        EXPECT_EQ(result.out, days + c.due);
+        EXPECT_EQ(result.error, "");
+    }
+}
+
+TEST_F(NumeraleCliProgress, CountsTheAnswersAsRomanianDoes) {
+    const std::string file = fileHolding("counts",
+                                         "numerale-history 1\n"
+                                         "day\t0\tRomane\t19\t19\n"
+                                         "day\t1\tRomane\t20\t1\n"
+                                         "day\t2\tRomane\t101\t100\n"
+                                         "day\t3\tRomane\t12345\t1\n"
+                                         "day\t4\tRomane\t120\t119\n");
+    EXPECT_EQ(NumeraleCli::run({"progress", file, "--today", "1970-01-10"}).out,
+              "Romane\n"
+              "  1 ianuarie 1970: 19 răspunsuri, 100% corecte din prima încercare\n"
+              "  2 ianuarie 1970: 20 de răspunsuri, 5% corecte din prima încercare\n"
+              "  3 ianuarie 1970: 101 răspunsuri, 99% corecte din prima încercare\n"
+              "  4 ianuarie 1970: 12\u00a0345 de răspunsuri, 0% corecte din prima încercare\n"
+              "  5 ianuarie 1970: 120 de răspunsuri, 99% corecte din prima încercare\n"
+              "De recapitulat azi, 10 ianuarie 1970: 0\n");
+    EXPECT_EQ(
+        NumeraleCli::run({"progress", fileHolding("empty", "numerale-history 1\n"), "--today", "2026-12-25"})
+            .out,
+        "Nicio zi de exersare.\nDe recapitulat azi, 25 decembrie 2026: 0\n");
+}
+
+TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
+    const std::string folder = ::testing::TempDir();
+    const std::string missing = folder + "numerale-progress-none";
+    const std::string tooLong = fileHolding("long", std::string(LearningHistory::kMaxStoredBytes + 1, '\n'));
+    const std::string longest = fileHolding(
+        "longest", "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 19, 'x'));
+    const std::string older = fileHolding("older", "numerale-history 0\nday\t1\tOre\t1\t1\n");
+    const std::string corrupt = fileHolding("corrupt", "numerale-history 1\nday\t1\tOre\t1\n");
+    const std::string empty = fileHolding("nothing", "");
+    const std::string good = fileHolding("good", "numerale-history 1\n");
+    for (const auto& [args, mentions] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+             {{"progress", missing}, "cannot read '" + missing + "': No such file or directory"},
+             {{"progress", folder}, "cannot read '" + folder + "': Is a directory"},
+             {{"progress", tooLong}, "'" + tooLong + "' is longer than 262144 bytes"},
+             {{"progress", longest}, "'" + longest + "' is not a history: cut short"},
+             {{"progress", older}, "'" + older + "' is not a history: version 0, older than 1"},
+             {{"progress", corrupt},
+              "'" + corrupt + "' is not a history: line 2: a record of 4 fields, not 5"},
+             {{"progress", empty}, "is not a history: empty"},
+             {{"progress"}, "progress needs the FILE of a stored history"},
+             {{"progress", good, good}, "progress reads one FILE"},
+             {{"progress", good, "--today"}, "--today needs a date: YYYY-MM-DD"},
+             {{"progress", good, "--today", "25.12.2026"}, "bad date '25.12.2026'; --today takes a date"},
+             {{"progress", good, "--today", "1969-12-31"}, "from 1970-01-01 to 9999-12-31"},
+             {{"progress", good, "--since", "2026-12-25"}, "unknown option '--since' for progress"},
+         }) {
+        const NumeraleCli::Result result = NumeraleCli::run(args, {}, [] { return kChristmas2026; });
+        EXPECT_EQ(result.status, NumeraleCli::kBadInput) << mentions;
+        EXPECT_EQ(result.out, "") << mentions;
+        EXPECT_THAT(result.error, StartsWith("numerale: "));
+        EXPECT_THAT(result.error, HasSubstr(mentions));
+        EXPECT_EQ(lines(result.error).size(), 1u) << result.error;
+    }
+}
+
+TEST(NumeraleCliProgressClock, TodayIsTheComputersDateInItsTimeZone) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    const int32_t today = NumeraleCli::localToday();
+    const CalendarDay::Date date = CalendarDay::toDate(today);
+    // Midnight may pass between the two readings.
+    EXPECT_TRUE(
+        (date.year == local.tm_year + 1900 && date.month == local.tm_mon + 1 && date.day == local.tm_mday) ||
+        NumeraleCli::localToday() == today + 1);
 }
 
 // The two ends of a pipe, closed with it.

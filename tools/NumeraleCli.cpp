@@ -1,5 +1,6 @@
 #include "NumeraleCli.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
@@ -12,15 +13,19 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <optional>
 
+#include "content/CalendarDay.h"
 #include "content/Categories.h"
 #include "content/DrawItem.h"
+#include "content/LearningHistory.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "platform/random/RandomSource.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/text/Utf8.h"
 
@@ -396,6 +401,82 @@ long readSome(int fd, char* into, size_t size) {
     }
 }
 
+// Reads the whole of the file at `path` into `text`, refusing one longer than a stored history can be.
+Problem readHistoryFile(std::string_view path, std::string& text) {
+    const std::string cannotRead = "cannot read " + quoted(path) + ": ";
+    const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return cannotRead + std::strerror(errno);
+    Problem problem;
+    std::array<char, 16 * 1024> chunk;
+    while (!problem) {
+        const long got = readSome(fd, chunk.data(), chunk.size());
+        if (got == 0) break;
+        if (got < 0) {
+            problem = cannotRead + std::strerror(errno);
+        } else if (text.append(chunk.data(), static_cast<size_t>(got)).size() >
+                   LearningHistory::kMaxStoredBytes) {
+            problem = quoted(path) + " is longer than " + std::to_string(LearningHistory::kMaxStoredBytes) +
+                      " bytes, more than a stored history holds";
+        }
+    }
+    ::close(fd);
+    return problem;
+}
+
+// "1 răspuns", "12 răspunsuri", "20 de răspunsuri".
+std::string answersPhrase(int32_t answered) {
+    const std::string count = NumberFormat::groupDigits(std::to_string(answered));
+    if (answered == 1) return count + " răspuns";
+    return count + (RomanianNumberWords::takesDe(answered) ? " de răspunsuri" : " răspunsuri");
+}
+
+// The history as a teacher reads it, in Romanian: each category practised with its days, then the items due
+// for review on `today`.
+std::string progressReport(const LearningHistory& history, int32_t today) {
+    std::string report;
+    for (const Category& name : Categories::all()) {
+        const std::vector<DayFigure> figures = history.practice().figuresOf(name.key);
+        if (!figures.empty()) report.append(name.shown).append("\n");
+        for (const DayFigure& figure : figures) {
+            report += "  " + CalendarDay::romanian(figure.day) + ": " + answersPhrase(figure.answered) +
+                      ", " + std::to_string(figure.firstTryPercent) + "% corecte din prima încercare\n";
+        }
+    }
+    if (report.empty()) report = "Nicio zi de exersare.\n";
+    return report + "De recapitulat azi, " + CalendarDay::romanian(today) + ": " +
+           std::to_string(history.reviews().dueCount(today)) + "\n";
+}
+
+Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& out,
+                    const NumeraleCli::DayClock& clock) {
+    std::optional<std::string_view> file;
+    std::optional<int32_t> today;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string_view date;
+        if (args[i] == "--today") {
+            if (!takeValue(args, i, date)) return std::string("--today needs a date: YYYY-MM-DD");
+            today = CalendarDay::fromIso(date);
+            if (!today) {
+                return "bad date " + quoted(date) +
+                       "; --today takes a date from 1970-01-01 to 9999-12-31 as " + "YYYY-MM-DD";
+            }
+        } else if (looksLikeOption(args[i])) {
+            return "unknown option " + quoted(args[i]) + " for progress; allowed: --today";
+        } else if (file) {
+            return std::string("progress reads one FILE: give one");
+        } else {
+            file = args[i];
+        }
+    }
+    if (!file) return std::string("progress needs the FILE of a stored history");
+    std::string text;
+    if (Problem problem = readHistoryFile(*file, text)) return problem;
+    const ParsedHistory parsed = LearningHistory::parse(text);
+    if (!parsed.history) return quoted(*file) + " is not a history: " + parsed.problem;
+    out.append(progressReport(*parsed.history, today ? *today : clock()));
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ChunkedOutput::append(std::string_view text) {
@@ -455,6 +536,7 @@ std::string NumeraleCli::usage() {
            "       numerale items --category KEY [--category KEY ...] [--difficulty Easy|Medium|Hard]\n"
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
+           "       numerale progress FILE [--today YYYY-MM-DD]\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
@@ -473,25 +555,43 @@ std::string NumeraleCli::usage() {
            "       does, and prints the written form of the item it names (\"21\", \"10:09\", \"482,16 "
            "RON\"),\n"
            "       or \"-\" when it names none or more than one. Without TEXT it reads them from standard\n"
-           "       input, one a line.\n";
+           "       input, one a line.\n"
+           "progress\n"
+           "       prints the learning history stored in FILE, as the app keeps it under \"" +
+           std::string(LearningHistory::kStoreKey) +
+           "\"\n"
+           "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
+           "       latest 14 days of practice with its answers and the share right at the first try, then\n"
+           "       how many missed items are due for review today. --today sets the day (by default the\n"
+           "       computer's date).\n";
+}
+
+int32_t NumeraleCli::localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return CalendarDay::fromDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday})
+        .value_or(CalendarDay::kFirst);
 }
 
 int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out,
-                     std::string& error) {
+                     const DayClock& today, std::string& error) {
     Problem problem;
     if (std::any_of(args.begin(), args.end(),
                     [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
         out.append(usage());
     } else if (args.empty()) {
-        problem = "missing command; allowed: words, items, hear, --help (see numerale --help)";
+        problem = "missing command; allowed: words, items, hear, progress, --help (see numerale --help)";
     } else if (args[0] == "words") {
         problem = runWords(args, input, out);
     } else if (args[0] == "items") {
         problem = runItems(args, out);
     } else if (args[0] == "hear") {
         problem = runHear(args, input, out);
+    } else if (args[0] == "progress") {
+        problem = runProgress(args, out, today);
     } else {
-        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, hear, --help";
+        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, hear, progress, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {
@@ -505,7 +605,8 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
     return 0;
 }
 
-NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args, std::string_view input) {
+NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args, std::string_view input,
+                                     const DayClock& today) {
     Result result;
     LineInput lines([&input](char* into, size_t size) {
         const size_t taken = std::min(size, input.size());
@@ -517,7 +618,7 @@ NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args, 
         result.out.append(bytes);
         return 0;
     });
-    result.status = run(args, lines, out, result.error);
+    result.status = run(args, lines, out, today, result.error);
     return result;
 }
 
@@ -525,7 +626,7 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, int inFd, int ou
     LineInput lines([inFd](char* into, size_t size) { return readSome(inFd, into, size); });
     ChunkedOutput out([outFd](std::string_view bytes) { return writeAll(outFd, bytes); });
     std::string error;
-    const int status = run(args, lines, out, error);
+    const int status = run(args, lines, out, localToday, error);
     // When even the error line cannot be written there is no one left to tell.
     writeAll(errorFd, error);
     return status;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,10 +56,13 @@ class LineInput {
     long lineNumber_ = 0;
 };
 
-// The `numerale` command: Romanian number words, exercise items and the reading of what a learner said, on
-// the command line, for worksheets and checks. It writes as it goes.
+// The `numerale` command: Romanian number words, exercise items, the reading of what a learner said and a
+// learner's stored history, on the command line, for worksheets, checks and teachers. It writes as it goes.
 class NumeraleCli {
   public:
+    // Today, as CalendarDay counts days.
+    using DayClock = std::function<int32_t()>;
+
     struct Result {
         int status = 0;     // 0 done, 1 the output could not be written, 2 bad input
         std::string out;    // standard output
@@ -68,15 +72,19 @@ class NumeraleCli {
     static constexpr int kCannotWrite = 1;
     static constexpr int kBadInput = 2;
 
-    // `args` excludes the program's name; `input` is what standard input holds.
-    static Result run(const std::vector<std::string_view>& args, std::string_view input = {});
-    // The same on the program's descriptors; returns the exit status.
+    // `args` excludes the program's name; `input` is what standard input holds; `today` is asked for the day
+    // when a command needs it and is not given one.
+    static Result run(const std::vector<std::string_view>& args, std::string_view input = {},
+                      const DayClock& today = localToday);
+    // The same on the program's descriptors and the computer's clock; returns the exit status.
     static int run(const std::vector<std::string_view>& args, int inFd, int outFd, int errorFd);
     static std::string usage();
+    // The computer's date, in its own time zone.
+    static int32_t localToday();
 
   private:
     static int run(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out,
-                   std::string& error);
+                   const DayClock& today, std::string& error);
 };
 
 }  // namespace numerale

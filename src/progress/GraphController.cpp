@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "content/Categories.h"
+#include "content/FirstTryPercentage.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
-#include "progress/FirstTryPercentage.h"
 
 namespace numerale {
 namespace {

@@ -1,11 +1,11 @@
 #include "progress/LevelFinisher.h"
 
 #include "content/Categories.h"
+#include "content/FirstTryPercentage.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
-#include "progress/FirstTryPercentage.h"
 #include "progress/ToggleController.h"
 
 namespace numerale {

@@ -1,0 +1,166 @@
+#include "content/LearningHistory.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <vector>
+
+#include "content/CalendarDay.h"
+#include "content/Categories.h"
+#include "content/RecordLine.h"
+
+namespace numerale {
+namespace {
+
+constexpr std::string_view kDayRecord = "day";
+constexpr size_t kDayFields = 5;
+constexpr std::string_view kItemRecord = "item";
+constexpr size_t kItemFields = 7;
+
+std::string firstLine() {
+    return std::string(LearningHistory::kFormatName) + " " + std::to_string(LearningHistory::kVersion);
+}
+
+// A number as std::to_string writes an int32_t, or none.
+std::optional<int32_t> wholeNumber(std::string_view text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::string dayLines(const PracticeDay& entry) {
+    std::string lines;
+    for (const CategoryTally& tally : entry.tallies) {
+        RecordLine::append(lines, {kDayRecord, std::to_string(entry.day), tally.category,
+                                   std::to_string(tally.answered), std::to_string(tally.rightFirstTry)});
+    }
+    return lines;
+}
+
+std::string itemLine(const ReviewItem& kept) {
+    std::string line;
+    RecordLine::append(line,
+                       {kItemRecord, kept.category, std::to_string(kept.box), std::to_string(kept.dueDay),
+                        kept.item.written, kept.item.words, kept.item.spoken});
+    return line;
+}
+
+size_t totalLength(const std::vector<std::string>& texts) {
+    return std::accumulate(texts.begin(), texts.end(), size_t{0},
+                           [](size_t sum, const std::string& text) { return sum + text.size(); });
+}
+
+// Leaves out lines of `items` (by `kept`, alongside) from the one due furthest away on, until `length`, which
+// counts them all, is at most `limit`; of the items due on the same day the latest missed goes first.
+void leaveOutFurthestDue(const std::vector<ReviewItem>& items, const std::vector<std::string>& lines,
+                         size_t limit, size_t& length, std::vector<bool>& kept) {
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&items](size_t a, size_t b) {
+        return items[a].dueDay != items[b].dueDay ? items[a].dueDay > items[b].dueDay : a > b;
+    });
+    for (size_t at = 0; at < order.size() && length > limit; ++at) {
+        kept[order[at]] = false;
+        length -= lines[order[at]].size();
+    }
+}
+
+// What is wrong with the first line of a stored text, or nothing.
+std::optional<std::string> formatProblem(std::string_view line) {
+    const std::string name = std::string(LearningHistory::kFormatName) + " ";
+    if (!line.starts_with(name)) return "the first line is not \"" + firstLine() + "\"";
+    const std::optional<int32_t> version = wholeNumber(line.substr(name.size()));
+    if (!version) return "the first line has no version number";
+    const std::string current = std::to_string(LearningHistory::kVersion);
+    if (*version < LearningHistory::kVersion)
+        return "version " + std::to_string(*version) + ", older than " + current;
+    if (*version > LearningHistory::kVersion)
+        return "version " + std::to_string(*version) + ", newer than " + current;
+    return std::nullopt;
+}
+
+ParsedHistory refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+}  // namespace
+
+bool LearningHistory::recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry,
+                                   int32_t today) {
+    if (!(Categories::find(category) != nullptr) || !ReviewBoxes::canKeep(item) ||
+        !CalendarDay::isInRange(today)) {
+        return false;
+    }
+    practice_.record(category, rightFirstTry, today);
+    reviews_.record(category, item, rightFirstTry, today);
+    return true;
+}
+
+std::string LearningHistory::serialize() const {
+    std::vector<std::string> days;
+    for (const PracticeDay& entry : practice_.days()) days.push_back(dayLines(entry));
+    std::vector<std::string> items;
+    for (const ReviewItem& kept : reviews_.items()) items.push_back(itemLine(kept));
+
+    std::string text = firstLine() + "\n";
+    size_t length = text.size() + totalLength(days) + totalLength(items);
+    size_t oldestKept = 0;
+    for (; oldestKept < days.size() && length > kMaxStoredBytes; ++oldestKept)
+        length -= days[oldestKept].size();
+    std::vector<bool> itemKept(items.size(), true);
+    leaveOutFurthestDue(reviews_.items(), items, kMaxStoredBytes, length, itemKept);
+
+    text.reserve(length);
+    for (size_t at = oldestKept; at < days.size(); ++at) text += days[at];
+    for (size_t at = 0; at < items.size(); ++at) {
+        if (itemKept[at]) text += items[at];
+    }
+    return text;
+}
+
+ParsedHistory LearningHistory::parse(std::string_view text) {
+    if (text.empty()) return refused("empty");
+    if (text.size() > kMaxStoredBytes) {
+        return refused("longer than " + std::to_string(kMaxStoredBytes) + " bytes");
+    }
+    // Every line the history writes ends with a newline: a text without one at the end was cut short.
+    if (!text.ends_with('\n')) return refused("cut short: the last line has no end");
+    LearningHistory history;
+    int32_t lineNumber = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (++lineNumber == 1) {
+            if (std::optional<std::string> problem = formatProblem(line)) return refused(*problem);
+        } else if (std::optional<std::string> problem = history.restoreRecord(line)) {
+            return refused("line " + std::to_string(lineNumber) + ": " + *problem);
+        }
+    }
+    return {std::move(history), ""};
+}
+
+std::optional<std::string> LearningHistory::restoreRecord(std::string_view line) {
+    const std::optional<std::vector<std::string>> fields = RecordLine::fields(line);
+    if (!fields) return std::string("a backslash that escapes nothing");
+    const std::string& kind = (*fields)[0];
+    const size_t expected = kind == kDayRecord ? kDayFields : kind == kItemRecord ? kItemFields : 0;
+    if (expected == 0) return std::string("not a record of the history");
+    if (fields->size() != expected) {
+        return "a record of " + std::to_string(fields->size()) + " fields, not " + std::to_string(expected);
+    }
+    // The numbers of the record, at their fields.
+    const std::vector<size_t> numberFields =
+        kind == kDayRecord ? std::vector<size_t>{1, 3, 4} : std::vector<size_t>{2, 3};
+    std::vector<int32_t> numbers;
+    for (size_t at : numberFields) {
+        const std::optional<int32_t> number = wholeNumber((*fields)[at]);
+        if (!number) return "field " + std::to_string(at + 1) + " is not a whole number";
+        numbers.push_back(*number);
+    }
+    if (kind == kDayRecord) return practice_.restore(numbers[0], {(*fields)[2], numbers[1], numbers[2]});
+    return reviews_.restore(
+        {(*fields)[1], {(*fields)[4], (*fields)[5], (*fields)[6]}, numbers[0], numbers[1]});
+}
+
+}  // namespace numerale

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/CalendarDay.h"
+#include "content/LearningHistory.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+constexpr int32_t kChristmas2026 = 20812;
+
+// The history a text holds, or an empty one when it holds none.
+LearningHistory reread(const std::string& text) {
+    ParsedHistory parsed = LearningHistory::parse(text);
+    EXPECT_EQ(parsed.problem, "");
+    return parsed.history.value_or(LearningHistory());
+}
+
+TEST(LearningHistory, WritesOneLineAfterTheFormatForEachDaysCategoryAndEachMissedItem) {
+    LearningHistory history;
+    EXPECT_TRUE(history.recordAnswer("Numere", {"21", "Douăzeci și unu", "21"}, false, kChristmas2026));
+    EXPECT_TRUE(history.recordAnswer("Numere", {"7", "Șapte", "7"}, true, kChristmas2026));
+    EXPECT_TRUE(
+        history.recordAnswer("Ore", {"10:09", "Zece și nouă minute", "10:09"}, false, kChristmas2026 + 1));
+    EXPECT_EQ(history.serialize(),
+              "numerale-history 1\n"
+              "day\t20812\tNumere\t2\t1\n"
+              "day\t20813\tOre\t1\t0\n"
+              "item\tNumere\t1\t20813\t21\tDouăzeci și unu\t21\n"
+              "item\tOre\t1\t20814\t10:09\tZece și nouă minute\t10:09\n");
+    EXPECT_EQ(LearningHistory().serialize(), "numerale-history 1\n");
+}
+
+TEST(LearningHistory, RecordsNothingOfAnUnknownCategoryAnItemItCannotKeepOrADayOutsideTheCalendar) {
+    const ExerciseItem half{"1/2", "O doime", "1/2"};
+    struct Case {
+        std::string_view category;
+        ExerciseItem item;
+        int32_t day;
+        bool recorded;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Zile", half, 5, false},
+             {"fractii", half, 5, false},
+             {"Fractii", {"", "O doime", "1/2"}, 5, false},
+             {"Fractii", {"1/2", "O doime\xc8", "1/2"}, 5, false},
+             {"Fractii", {"1/2", "O doime", "1/2\xff"}, 5, false},
+             {"Numere", half, -1, false},
+             {"Numere", half, CalendarDay::kLast + 1, false},
+             {"Fractii", half, CalendarDay::kLast, true},
+             {"Date", half, CalendarDay::kFirst, true},
+         }) {
+        LearningHistory history;
+        EXPECT_EQ(history.recordAnswer(c.category, c.item, false, c.day), c.recorded) << c.category << c.day;
+        EXPECT_EQ(history.practice().days().size(), c.recorded ? 1u : 0u) << c.category << c.day;
+        EXPECT_EQ(history.reviews().items().size(), c.recorded ? 1u : 0u) << c.category << c.day;
+    }
+}
+
+TEST(LearningHistory, ReadsBackWhatItWroteWhateverTheItemsTextsHold) {
+    const std::vector<ExerciseItem> awkward = {
+        {"a\tb", "tab\tîn\tcuvinte", "\t"},
+        {"rând\nnou", "două\nrânduri\n", "\n\n"},
+        {"\\", "o bară \\ inversă", "\\t nu e tab, \\n nu e rând"},
+        {"\r\n", "sfârșit \r de rând", "\\\\\t\\"},
+        {"ȘȚĂÎÂ șțăîâ", "Optsprezece mii", "9\u00a0748\u00a0443 €"},
+        {"trailing\\", "", ""},
+    };
+    LearningHistory history;
+    for (size_t i = 0; i < awkward.size(); ++i) {
+        history.recordAnswer("Numere", awkward[i], false, 100 + static_cast<int32_t>(i));
+    }
+    history.recordAnswer("Numere", awkward[1], true, 101 + 1);
+    const std::string text = history.serialize();
+    const LearningHistory read = reread(text);
+    ASSERT_EQ(read.reviews().items().size(), awkward.size());
+    for (size_t i = 0; i < awkward.size(); ++i) {
+        const ReviewItem& original = history.reviews().items()[i];
+        const ReviewItem& back = read.reviews().items()[i];
+        EXPECT_EQ(back.item.written, awkward[i].written);
+        EXPECT_EQ(back.item.words, awkward[i].words);
+        EXPECT_EQ(back.item.spoken, awkward[i].spoken);
+        EXPECT_EQ(back.box, original.box);
+        EXPECT_EQ(back.dueDay, original.dueDay);
+    }
+    EXPECT_EQ(read.practice().figuresOf("Numere").size(), awkward.size());
+    EXPECT_EQ(read.serialize(), text);
+}
+
+TEST(LearningHistory, DropsATextThatIsNoHistoryOfThisVersionSayingWhy) {
+    const std::string first = "numerale-history 1\n";
+    const std::string day = "day\t20812\tNumere\t3\t2\n";
+    std::string fifteenDays = first;
+    for (int32_t d = 0; d < 15; ++d) fifteenDays += "day\t" + std::to_string(100 + d) + "\tOre\t1\t1\n";
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", "empty"},
+             {"numerale-history 1", "cut short"},
+             {first + day + "day\t20813\tOre", "cut short"},
+             {"hello\n", "the first line is not \"numerale-history 1\""},
+             {"numerale-history\n", "the first line is not"},
+             {"numerale-history 0\n" + day, "version 0, older than 1"},
+             {"numerale-history 2\n" + day, "version 2, newer than 1"},
+             {"numerale-history one\n", "no version number"},
+             {"numerale-history 1\r\n", "no version number"},
+             {"numerale-history 99999999999\n", "no version number"},
+             {first + day + "\n", "line 3: not a record"},
+             {first + "week\t1\n", "line 2: not a record"},
+             {first + "day\t20812\tNumere\t3\n", "line 2: a record of 4 fields, not 5"},
+             {first + "item\tNumere\t1\t20813\t21\tDouăzeci și unu\n", "line 2: a record of 6 fields, not 7"},
+             {first + "day\t20812\tNumere\t3x\t2\n", "line 2: field 4 is not a whole number"},
+             {first + "day\t+20812\tNumere\t3\t2\n", "field 2 is not a whole number"},
+             {first + "day\t20812\tNumere\t3\t99999999999\n", "field 5 is not a whole number"},
+             {first + "item\tNumere\t\t20813\t21\t\t\n", "field 3 is not a whole number"},
+             {first + day + day, "line 3: a category that the day 20812 holds already"},
+             {first + "day\t20812\tNumere\t3\t4\n", "4 right of 3 answered"},
+             {first + "day\t20812\tZile\t3\t2\n", "an unknown category"},
+             {first + "day\t-2\tNumere\t3\t2\n", "outside the calendar"},
+             {fifteenDays, "line 16: more than 14 days"},
+             {first + "item\tNumere\t4\t20813\t21\t\t\n", "no box is numbered 4"},
+             {first + "item\tNumere\t1\t20813\t\t\t\n", "no written form"},
+             {first + "item\tNumere\t1\t20813\t2\xff\t\t\n", "a text not in UTF-8"},
+             {first + "item\tNumere\t1\t20813\t21\t\\q\t\n", "a backslash that escapes nothing"},
+             {first + "item\tNumere\t1\t20813\t21\t\t\\\n", "a backslash that escapes nothing"},
+             {first + "item\tNumere\t1\t20813\t21\t\t\n" + "item\tNumere\t2\t20815\t21\tx\t\n",
+              "line 3: an item that is in the boxes already"},
+             {first + std::string(LearningHistory::kMaxStoredBytes, 'x') + "\n", "longer than 262144 bytes"},
+         }) {
+        const ParsedHistory parsed = LearningHistory::parse(c.text);
+        EXPECT_FALSE(parsed.history.has_value()) << c.problem;
+        EXPECT_THAT(parsed.problem, HasSubstr(c.problem));
+    }
+    EXPECT_EQ(LearningHistory::parse(fifteenDays.substr(0, fifteenDays.rfind("day\t"))).problem, "");
+}
+
+// A history of the fourteen days before `lastDay`, one right answer a day, and `missed` items missed on
+// `lastDay`, each with words of `wordsLength` bytes.
+LearningHistory historyOf(int32_t missed, size_t wordsLength, int32_t lastDay = 1000) {
+    LearningHistory history;
+    for (int32_t day = lastDay - 13; day <= lastDay; ++day)
+        history.recordAnswer("Ore", {"8:00", "Opt", "8"}, true, day);
+    for (int32_t i = 0; i < missed; ++i) {
+        history.recordAnswer("Numere", {std::to_string(i), std::string(wordsLength, 'w'), ""}, false,
+                             lastDay);
+    }
+    return history;
+}
+
+TEST(LearningHistory, AWholeTooLongForTheStoreLeavesOutTheOldestDaysFirst) {
+    // One item whose words fill the store but for a few bytes of the oldest day's line.
+    const size_t withoutWords = historyOf(1, 0).serialize().size();
+    const size_t oneDayLine = std::string("day\t987\tOre\t1\t1\n").size();
+    const LearningHistory history = historyOf(1, LearningHistory::kMaxStoredBytes - withoutWords + 1);
+    const std::string text = history.serialize();
+    EXPECT_EQ(text.size(), LearningHistory::kMaxStoredBytes - oneDayLine + 1);
+    const LearningHistory read = reread(text);
+    EXPECT_EQ(read.practice().days().size(), 13u);
+    EXPECT_EQ(read.practice().days().front().day, 988);
+    EXPECT_EQ(read.reviews().items().size(), 1u);
+    EXPECT_EQ(history.practice().days().size(), 14u) << "the history itself stays whole";
+}
+
+TEST(LearningHistory, ThenTheItemsDueFurthestAwaySoThatTheTextAlwaysFits) {
+    // Items missed a day apart, and moved on to later boxes: every few, one is due later than all before it.
+    LearningHistory history;
+    for (int32_t i = 0; i < 600; ++i) {
+        const ExerciseItem item{std::to_string(i), std::string(500, 'w'), ""};
+        const int32_t day = i / 10;
+        history.recordAnswer("Numere", item, false, day);
+        if (i % 3 == 0) history.recordAnswer("Numere", item, true, day + 1);
+    }
+    const std::string text = history.serialize();
+    EXPECT_LE(text.size(), LearningHistory::kMaxStoredBytes);
+    EXPECT_GT(text.size(), LearningHistory::kMaxStoredBytes - 600) << "no more left out than needed";
+    const LearningHistory read = reread(text);
+    EXPECT_THAT(read.practice().days(), IsEmpty());
+    ASSERT_LT(read.reviews().items().size(), history.reviews().items().size());
+    int32_t latestKept = 0;
+    for (const ReviewItem& kept : read.reviews().items()) latestKept = std::max(latestKept, kept.dueDay);
+    std::vector<std::string> keptForms;
+    for (const ReviewItem& kept : read.reviews().items()) keptForms.push_back(kept.item.written);
+    std::vector<std::string> expectedForms;
+    for (const ReviewItem& whole : history.reviews().items()) {
+        const bool kept =
+            std::find(keptForms.begin(), keptForms.end(), whole.item.written) != keptForms.end();
+        if (kept) expectedForms.push_back(whole.item.written);
+        EXPECT_TRUE(kept || whole.dueDay >= latestKept)
+            << whole.item.written << " left out, due " << whole.dueDay;
+    }
+    EXPECT_EQ(keptForms, expectedForms) << "in the order first missed";
+}
+
+TEST(LearningHistory, AnItemLongerThanTheStoreIsLeftOutWithTheDays) {
+    const std::string text = historyOf(1, LearningHistory::kMaxStoredBytes + 1).serialize();
+    EXPECT_EQ(text, "numerale-history 1\n");
+}
+
+}  // namespace
+}  // namespace numerale
