@@ -66,10 +66,12 @@ CalendarDay::Date CalendarDay::toDate(int32_t dayNumber) {
     return {year, month, dayOfYear - (153 * monthFromMarch + 2) / 5 + 1};
 }
 
+std::string_view CalendarDay::monthName(int32_t month) { return kMonthNames[static_cast<size_t>(month - 1)]; }
+
 std::string CalendarDay::romanian(int32_t dayNumber) {
     const Date date = toDate(dayNumber);
-    const std::string_view month = kMonthNames[static_cast<size_t>(date.month - 1)];
-    return std::to_string(date.day) + " " + std::string(month) + " " + std::to_string(date.year);
+    return std::to_string(date.day) + " " + std::string(monthName(date.month)) + " " +
+           std::to_string(date.year);
 }
 
 }  // namespace numerale

@@ -28,6 +28,8 @@ class CalendarDay {
     static std::optional<int32_t> fromIso(std::string_view text);
     // The date of a day in the range.
     static Date toDate(int32_t dayNumber);
+    // The month's name as a date writes it, in lower case: "ianuarie" for 1, up to "decembrie" for 12.
+    static std::string_view monthName(int32_t month);
     // A day as Romanian writes a date, the month in lower case: "25 decembrie 2026", "1 ianuarie 1970".
     static std::string romanian(int32_t dayNumber);
 };

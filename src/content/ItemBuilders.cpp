@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/CalendarDay.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/text/TextCase.h"
@@ -11,10 +12,6 @@ namespace numerale {
 namespace {
 
 // Romanian writes the months in lower case.
-constexpr std::array<std::string_view, 13> kMonthNames = {
-    "",      "ianuarie", "februarie",  "martie",    "aprilie",   "mai",      "iunie",
-    "iulie", "august",   "septembrie", "octombrie", "noiembrie", "decembrie"};
-
 struct Fraction {
     int32_t denominator;
     std::string_view name;
@@ -103,8 +100,7 @@ ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute) {
 }
 
 ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
-    std::string words =
-        decimal(day) + " " + std::string(kMonthNames[static_cast<size_t>(month)]) + " " + decimal(year);
+    std::string words = decimal(day) + " " + std::string(CalendarDay::monthName(month)) + " " + decimal(year);
     return {decimal(day) + "/" + decimal(month) + "/" + decimal(year), words, words};
 }
 

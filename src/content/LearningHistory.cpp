@@ -87,7 +87,7 @@ ParsedHistory refused(std::string problem) { return {std::nullopt, std::move(pro
 
 bool LearningHistory::recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry,
                                    int32_t today) {
-    if (!(Categories::find(category) != nullptr) || !ReviewBoxes::canKeep(item) ||
+    if (Categories::find(category) == nullptr || !ReviewBoxes::canKeep(item) ||
         !CalendarDay::isInRange(today)) {
         return false;
     }

@@ -21,7 +21,7 @@ void PracticeDays::record(std::string_view category, bool rightFirstTry, int32_t
 }
 
 std::optional<std::string> PracticeDays::restore(int32_t day, CategoryTally tally) {
-    if (!(Categories::find(tally.category) != nullptr)) return std::string("an unknown category");
+    if (Categories::find(tally.category) == nullptr) return std::string("an unknown category");
     if (!CalendarDay::isInRange(day)) return "the day " + std::to_string(day) + " is outside the calendar";
     if (tally.answered < 1 || tally.rightFirstTry < 0 || tally.rightFirstTry > tally.answered) {
         return std::to_string(tally.rightFirstTry) + " right of " + std::to_string(tally.answered) +

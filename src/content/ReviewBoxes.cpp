@@ -51,7 +51,7 @@ bool ReviewBoxes::canKeep(const ExerciseItem& item) {
 }
 
 std::optional<std::string> ReviewBoxes::restore(ReviewItem item) {
-    if (!(Categories::find(item.category) != nullptr)) return std::string("an unknown category");
+    if (Categories::find(item.category) == nullptr) return std::string("an unknown category");
     if (!canKeep(item.item)) return std::string("an item with no written form or a text not in UTF-8");
     if (item.box < 1 || item.box > kBoxes) return "no box is numbered " + std::to_string(item.box);
     if (item.dueDay < CalendarDay::kFirst || item.dueDay > kLastDueDay) {
