@@ -15,15 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzApp.h"
 #include "FuzzCheck.h"
 #include "activities/AndroidBridge.h"
 #include "activities/AndroidBridgeUtils.h"
-#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessHostActivity.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "platform/widgets/Label.h"
 #include "screens/AppScreens.h"
 #include "shell/SceneNames.h"
@@ -67,31 +66,6 @@ std::vector<std::string> alternativesOf(std::string_view text) {
         }
     }
     return alternatives;
-}
-
-// The categories of the level, at least one, each at a difficulty, as the set-up screen would leave them.
-void chooseLevel(FuzzedDataProvider& input) {
-    LoadingData::resetToInitialValues();
-    const auto chosen = input.ConsumeIntegral<uint8_t>();
-    for (size_t i = 0; i < Categories::kCount; ++i) {
-        if ((chosen >> i) & 1u) LoadingData::categorii.add(Categories::all()[i].key, Categorie(0, 0));
-    }
-    if (LoadingData::categorii.count() == 0)
-        LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
-    auto difficulty = [&input] {
-        return static_cast<Dificultate>(input.ConsumeIntegralInRange<int32_t>(0, 2));
-    };
-    LoadingData::dificultateInt = difficulty();
-    LoadingData::dificultateRoman = difficulty();
-    LoadingData::dificultateOrdinal = difficulty();
-    LoadingData::dificultateMoney = difficulty();
-    LoadingData::dificultateFraction = difficulty();
-}
-
-EngineServices quietServices() {
-    EngineServices services = headlessServices();
-    services.logPrinter = {};
-    return services;
 }
 
 class SpeakingSession {

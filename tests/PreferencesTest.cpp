@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, PreferencesRead,
                                            ReadCase{"1.5x", std::nullopt}, ReadCase{"0.5abc", std::nullopt},
                                            ReadCase{"1,5", std::nullopt},
                                            ReadCase{std::string("0.5") + '\0' + "1", std::nullopt},
+                                           ReadCase{std::string("0.25") + '\0' + "junk", std::nullopt},
                                            ReadCase{"0x10", std::nullopt}, ReadCase{"0x1p3", std::nullopt},
                                            ReadCase{"-0X1P3", std::nullopt}));
 

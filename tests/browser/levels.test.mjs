@@ -198,3 +198,16 @@ test('the volume saved in the settings survives a reload', async () => {
   assert.equal(Number(await named(page, 'Volume').getAttribute('aria-valuenow')), value);
   assert.deepEqual(errors, []);
 });
+
+// The page's storage hands the whole stored text over, a NUL and what follows it included, so that the web
+// build refuses what the native one refuses rather than reading the number before the NUL.
+test('a stored volume with a NUL inside is refused, as natively', async () => {
+  const {page, errors} = await openApp(app.browser, app.url);
+  await page.evaluate(() => localStorage.setItem('numerale.volume', '0.25\u0000junk'));
+  await page.reload();
+  await page.waitForSelector('#loading', {state: 'detached'});
+  await page.waitForTimeout(600);
+  await go(page, 'Settings', 600);
+  assert.equal(await named(page, 'Volume').getAttribute('aria-valuenow'), '1');
+  assert.deepEqual(errors, []);
+});

@@ -359,6 +359,26 @@ TEST_F(EnginePointer, APointerIsForgottenOnceReleasedOrCancelled) {
     EXPECT_EQ(entriesOf(journal, "enter").size(), entriesOf(journal, "exit").size());
 }
 
+TEST_F(EnginePointer, PointersThatOnlyMoveDoNotPileUpAndAHeldOneStaysHeld) {
+    showScreen([&] { probe("Probe", {200, 200}); });
+    const PointerInput& pointers = fixture.engine().pointerInput();
+    constexpr int32_t kMovers = 5000;
+    fixture.engine().pointerPress(0, kCentre);
+    for (int32_t mover = 1; mover <= kMovers; ++mover) {
+        fixture.engine().pointerMove(mover, mover % 2 == 0 ? kCentre : kAside);
+    }
+    fixture.step();
+    EXPECT_EQ(pointers.trackedPointers(), static_cast<int32_t>(PointerInput::kMostTrackedPointers));
+
+    fixture.engine().pointerRelease(0, kCentre);
+    for (int32_t mover = 1; mover <= kMovers; ++mover) fixture.engine().pointerCancel(mover);
+    fixture.step();
+    EXPECT_EQ(pointers.trackedPointers(), 0);
+    EXPECT_THAT(entriesOf(journal, "click"), ElementsAre("Probe.click"));
+    EXPECT_EQ(entriesOf(journal, "enter").size(), 1u + kMovers / 2);
+    EXPECT_EQ(entriesOf(journal, "exit").size(), entriesOf(journal, "enter").size());
+}
+
 // Notes, for each release, whether the learner lifted the finger or the engine let go.
 class ReleaseProbe : public ComponentOf<ReleaseProbe> {
   public:

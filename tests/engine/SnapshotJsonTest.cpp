@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
+#include "support/StrictJson.h"
 
 namespace numerale {
 namespace {
@@ -54,6 +55,7 @@ TEST(EngineSnapshotJson, AnyTextGivesValidJsonAndMarkupStaysText) {
     const std::string json = SnapshotJson::changes(fixture.engine().snapshot());
     EXPECT_THAT(json, HasSubstr(R"("text":"<b>\"a\\b\"\u000a\u0009\u0001\ufffd\u2028ș")"));
     EXPECT_THAT(json, Not(HasSubstr("\n")));
+    EXPECT_TRUE(StrictJson::isValid(json)) << json;
 }
 
 }  // namespace

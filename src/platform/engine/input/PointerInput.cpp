@@ -29,6 +29,7 @@ PointerEvent forcedEvent(PointerEvent event) {
 }  // namespace
 
 void PointerInput::handle(const Event& event) {
+    if (event.kind == Event::Kind::Press || event.kind == Event::Kind::Move) makeRoomFor(event.pointer);
     const bool directed = !event.target.isNone();
     PointerEvent pointerEvent{event.pointer, event.position, false};
     if (directed) {
@@ -132,6 +133,17 @@ PointerInput::PointerState& PointerInput::findOrTrack(int32_t pointer) {
     if (PointerState* state = find(pointer)) return *state;
     pointers_.push_back({pointer, {}, {}});
     return pointers_.back();
+}
+
+void PointerInput::makeRoomFor(int32_t pointer) {
+    if (pointers_.size() < kMostTrackedPointers || find(pointer) != nullptr) return;
+    auto oldest = std::find_if(pointers_.begin(), pointers_.end(), [this](const PointerState& state) {
+        return engine_.component(state.pressed) == nullptr;
+    });
+    if (oldest == pointers_.end()) oldest = pointers_.begin();
+    const PointerEvent letGo{oldest->pointer, {}, true};
+    releasePressed(letGo.pointer, letGo, false);
+    forget(letGo.pointer, letGo);
 }
 
 void PointerInput::hoverAt(int32_t pointer, const PointerEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,7 +18,7 @@ struct PointerEvent;
 // and objects scaled to zero are passed over; an object that blocks the pointer gives its events to the
 // nearest ancestor that receives them, or to nobody. A press and a release over the same component make a
 // click; a cancelled pointer counts as released without a click. A pointer is tracked from its first event
-// until it is released or cancelled.
+// until it is released or cancelled, or until too many others came after it.
 class PointerInput {
   public:
     struct Event {
@@ -31,6 +32,10 @@ class PointerInput {
 
     // The pointer of the keyboard, which presses the focused control.
     static constexpr int32_t kKeyboardPointer = -1;
+    // More than the fingers, mouse and pen of any device. A host need not report the end of a pointer that
+    // only moved (a mouse that left, a hovering pen); past this many, the oldest is let go, forced, one that
+    // presses nothing first, so that pointers that only move cannot pile up.
+    static constexpr size_t kMostTrackedPointers = 32;
 
     explicit PointerInput(Engine& engine) : engine_(engine) {}
 
@@ -54,6 +59,9 @@ class PointerInput {
 
     PointerState* find(int32_t pointer);
     PointerState& findOrTrack(int32_t pointer);
+    // Before an event that may track a new pointer, and before anything under it is looked up: the handlers
+    // of what the oldest pointer lets go may change the tree.
+    void makeRoomFor(int32_t pointer);
     void hoverAt(int32_t pointer, const PointerEvent& event);
     void releasePressed(int32_t pointer, const PointerEvent& event, bool mayClick);
     // Exits what the pointer hovers and stops tracking it.
@@ -63,7 +71,7 @@ class PointerInput {
     Component* receiverFrom(ObjectId id) const;
 
     Engine& engine_;
-    std::vector<PointerState> pointers_;  // the pointers down or hovering now: a handful at most
+    std::vector<PointerState> pointers_;  // the pointers down or hovering now, oldest first
 };
 
 }  // namespace numerale

@@ -2,21 +2,23 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace numerale {
 namespace {
 
-// A copy in the program's memory that the caller frees, or null when nothing is stored. (The body is
-// JavaScript, which the C++ formatter must leave alone.)
+// A copy in the program's memory that the caller frees, its length in bytes in `length`, or null when nothing
+// is stored. The length is given because a stored text may hold a NUL, which must reach the reader as stored
+// rather than end the text there. (The body is JavaScript, which the C++ formatter must leave alone.)
 // clang-format off
-EM_JS(char*, hostReadPreference, (const char* key), {
+EM_JS(char*, hostReadPreference, (const char* key, uint32_t* length), {
     const text = numeraleHost.preferences.read(UTF8ToString(key));
     if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
+    HEAPU32[length >> 2] = stringToUTF8(text, copy, size);
     return copy;
 });
 // clang-format on
@@ -26,9 +28,10 @@ EM_JS(void, hostWritePreference, (const char* key, const char* value),
 }  // namespace
 
 std::optional<std::string> WebPreferenceStore::read(std::string_view key) const {
-    char* stored = hostReadPreference(std::string(key).c_str());
+    uint32_t length = 0;
+    char* stored = hostReadPreference(std::string(key).c_str(), &length);
     if (stored == nullptr) return std::nullopt;
-    std::string text(stored);
+    std::string text(stored, length);
     std::free(stored);
     return text;
 }
