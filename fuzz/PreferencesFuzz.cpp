@@ -58,7 +58,10 @@ std::string_view withoutSurroundingWhitespace(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
 }
 
-bool sameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Bit for bit, so that a NaN equals itself and -0 differs from 0.
+bool sameFloat(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 void checkStoredText(const std::string& stored) {
     HeadlessPreferenceStore store;

@@ -28,7 +28,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-NumeraleCli::Result run(std::vector<std::string_view> args) { return NumeraleCli::run(args); }
+NumeraleCli::Result run(const std::vector<std::string_view>& args) { return NumeraleCli::run(args); }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -179,7 +179,7 @@ TEST(NumeraleCliBadInput, ShowsWhatWasTypedEscapedWhereItCouldBreakTheLine) {
 }
 
 TEST(NumeraleCliHelp, PrintsTheUsage) {
-    for (std::vector<std::string_view> args :
+    for (const std::vector<std::string_view>& args :
          {std::vector<std::string_view>{"--help"}, {"items", "--help"}}) {
         const NumeraleCli::Result result = run(args);
         EXPECT_EQ(result.status, 0);
@@ -300,7 +300,7 @@ class NumeraleCliProgress : public ::testing::Test {
     }
 
     std::string fileHolding(const std::string& name, const std::string& text) {
-        const std::string path = ::testing::TempDir() + "numerale-progress-" + name;
+        std::string path = ::testing::TempDir() + "numerale-progress-" + name;
         std::ofstream(path, std::ios::binary) << text;
         written_.push_back(path);
         return path;

@@ -85,10 +85,10 @@ TEST(HeadlessTextToSpeech, ClearForgetsTheCallsButNotTheLocale) {
 HostStatus postCallOf(HeadlessHostActivity& host, const std::string& method) {
     const HostResult<HostHandle> playerClass = host.acquirePlayerClass();
     const HostResult<HostHandle> activity = host.currentActivity(playerClass.value());
-    const HostStatus posted = host.runOnUiThread(activity.value(), [method](HostActivity& ui) {
+    HostStatus posted = host.runOnUiThread(activity.value(), [method](HostActivity& ui) {
         const HostHandle uiClass = ui.acquirePlayerClass().value();
         const HostHandle uiActivity = ui.currentActivity(uiClass).value();
-        const HostStatus called = ui.callMethod(uiActivity, method, {});
+        HostStatus called = ui.callMethod(uiActivity, method, {});
         ui.release(uiActivity);
         ui.release(uiClass);
         return called;

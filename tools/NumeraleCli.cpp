@@ -407,7 +407,7 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
     const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return cannotRead + std::strerror(errno);
     Problem problem;
-    std::array<char, 16 * 1024> chunk;
+    std::array<char, size_t{16} * 1024> chunk;
     while (!problem) {
         const long got = readSome(fd, chunk.data(), chunk.size());
         if (got == 0) break;

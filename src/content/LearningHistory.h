@@ -28,7 +28,7 @@ class LearningHistory {
     static constexpr std::string_view kStoreKey = "numerale.history";
     static constexpr std::string_view kFormatName = "numerale-history";
     static constexpr int32_t kVersion = 1;
-    static constexpr size_t kMaxStoredBytes = 256 * 1024;
+    static constexpr size_t kMaxStoredBytes = size_t{256} * 1024;
 
     // One answer, counted in its category's day and passed to the review boxes; false, and nothing recorded,
     // for a category that CategoryKeys does not know, an item the boxes cannot keep or a day outside

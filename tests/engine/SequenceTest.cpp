@@ -28,7 +28,7 @@ class EngineSequence : public ::testing::Test {
     Recorder& owner(std::string_view name) { return *fixture.object(name).getComponent<Recorder>(); }
     SequenceRunner& sequences() { return fixture.engine().sequences(); }
     // A step that notes its name.
-    std::function<void()> note(std::string name) {
+    std::function<void()> note(const std::string& name) {
         return [this, name] { steps.push_back(name); };
     }
     // The number of 0.1 s frames until `step` has run; 0 when it has not within `most`.

@@ -28,7 +28,7 @@ EngineFixture::~EngineFixture() {
     for (const std::string& line : printedLog_) std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
-void EngineFixture::show(std::string name, ScreenBuilder build) {
+void EngineFixture::show(const std::string& name, ScreenBuilder build) {
     engine_.registerScreen(name, std::move(build));
     engine_.loadScreen(name);
 }

@@ -35,7 +35,7 @@ class EngineFixture {
     HeadlessHostActivity& host() { return static_cast<HeadlessHostActivity&>(engine_.host()); }
 
     // Registers a screen and loads it at once.
-    void show(std::string name, ScreenBuilder build);
+    void show(const std::string& name, ScreenBuilder build);
 
     void step(int frames = 1, float frameSeconds = kFrame);
     // Steps frames of `frameSeconds` until at least `seconds` have passed.

@@ -106,7 +106,9 @@ class Lexicon {
 
     static std::size_t slotOf(const char* word, std::size_t length) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(word);
-        return (length * 31 + bytes[0] * 7U + bytes[length / 2] * 5U + bytes[length - 1]) % kSlots;
+        return (length * 31 + std::size_t{bytes[0]} * 7 + std::size_t{bytes[length / 2]} * 5 +
+                bytes[length - 1]) %
+               kSlots;
     }
 
     std::array<const Entry*, kSlots> slots_{};
