@@ -1,6 +1,7 @@
 #include "progress/MistakeList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -10,8 +11,14 @@
 namespace numerale {
 namespace {
 
-void setText(const ObjectRef& row, std::string_view name, std::string text) {
-    if (Label* label = row.child(name).getComponent<Label>()) label->text = std::move(text);
+// Shows `text` on the label of `object`, which becomes as high as its lines, up to `most`; gives that height.
+float showInLines(const ObjectRef& object, std::string text, float most) {
+    Label* label = object.getComponent<Label>();
+    if (label == nullptr) return 0;
+    label->text = std::move(text);
+    const float height = std::min(most, std::ceil(label->preferredSize().height));
+    object.setSize({object.layout().sizeDelta.x, height});
+    return height;
 }
 
 }  // namespace
@@ -55,9 +62,13 @@ void MistakeList::showPage(int32_t page) {
 }
 
 void MistakeList::fillRow(const ObjectRef& row, const MissedItem& missed) {
-    setText(row, "Written", missed.item.writtenShown());
-    setText(row, "Words", NumberFormat::groupDigits(missed.item.words));
-    setText(row, "Given", givenText(missed));
+    if (Label* written = row.child("Written").getComponent<Label>())
+        written->text = missed.item.writtenShown();
+    const float words =
+        showInLines(row.child("Words"), NumberFormat::groupDigits(missed.item.words), kMostWordsHeight);
+    const float given = showInLines(row.child("Given"), givenText(missed), kMostGivenHeight);
+    row.setSize(
+        {row.layout().sizeDelta.x, kHighestRow - kMostWordsHeight - kMostGivenHeight + words + given});
 }
 
 void MistakeList::remapReferences(ReferenceRemap& remap) {

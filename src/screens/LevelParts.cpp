@@ -26,9 +26,15 @@ constexpr float kSummaryFont = Theme::kBodyFont / kSummaryGrowth;
 constexpr float kSummaryTouch = 44;  // 55 on screen
 constexpr float kChartWidth = 250;
 constexpr float kChartHeight = 230;
-// Three rows of missed items fill the list's 414 units.
-constexpr float kMistakeRowHeight = 134;
+// The card of the missed items, and their list on it, between its title and the way to the other pages:
+// room for a page of the highest rows.
+constexpr Vec2 kMistakesCard{340, 600};
+constexpr float kMistakeListTop = 52;
+constexpr float kMistakeListBottom = 134;
 constexpr float kMistakeRowSpacing = 6;
+static_assert(MistakeList::kRowsPerPage * MistakeList::kHighestRow +
+                  (MistakeList::kRowsPerPage - 1) * kMistakeRowSpacing <=
+              kMistakesCard.y - kMistakeListTop - kMistakeListBottom);
 
 RectLayout atLowerLeft(Vec2 size, Vec2 pivot) {
     RectLayout layout = kit::at({0, 0}, size);
@@ -76,20 +82,28 @@ Label& addSummaryButton(const ObjectRef& card, std::string_view name, std::strin
     return kit::caption(kit::pressable(card, name, layout, color, std::move(onClick)), caption, kSummaryFont);
 }
 
-// A row of the list of missed items: the written form, the words over up to three lines and what the
-// learner gave over up to two, the longest of each (words of eighty letters, a long answer heard) included.
+// A text of a row of missed items, in lines as high as `MistakeList` makes it.
+void addRowLines(const ObjectRef& row, std::string_view name, Color color) {
+    kit::text(row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
+              {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
+}
+
+// A row of the list of missed items, its texts one under the other: the written form, the words and what
+// the learner gave.
 ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
-    const ObjectRef row = kit::box(canvas, "MistakeRow", kit::at({0.5f, 0.5f}, {316, kMistakeRowHeight}));
+    const ObjectRef row = kit::box(canvas, "MistakeRow", kit::at({0.5f, 0.5f}, {316, 0}));
     kit::paint(row, Theme::kPrimaryLight, "rounded").blocksPointer = false;
     kit::accessible(row, "listitem");
-    kit::text(row, "Written", "", kit::inset(10, 104, 10, 6),
+    VerticalLayout& column = row.addComponent<VerticalLayout>();
+    column.paddingLeft = column.paddingRight = 10;
+    column.paddingTop = column.paddingBottom = MistakeList::kRowPadding;
+    column.spacing = MistakeList::kRowSpacing;
+    column.verticalAlignment = VerticalAlignment::Top;
+    column.controlChildWidth = true;
+    kit::text(row, "Written", "", kit::at({0.5f, 0.5f}, {0, MistakeList::kWrittenHeight}),
               {Theme::kBodyFont, Theme::kText, true, false, HorizontalAlignment::Left});
-    kit::text(
-        row, "Words", "", kit::inset(10, 46, 10, 34),
-        {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
-    kit::text(row, "Given", "", kit::inset(10, 6, 10, 92),
-              {Theme::kSmallFont, Theme::kMutedText, false, true, HorizontalAlignment::Left,
-               VerticalAlignment::Top});
+    addRowLines(row, "Words", Theme::kText);
+    addRowLines(row, "Given", Theme::kMutedText);
     row.setActive(false);
     return row;
 }
@@ -99,14 +113,14 @@ ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
 ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
     const ObjectRef rowTemplate = addMistakeRowTemplate(canvas);
     const ObjectRef panel = kit::cover(canvas, "MistakesPanel", Theme::kShade, "Greșeli");
-    const ObjectRef card = kit::box(panel, "MistakesCard", kit::at({0.5f, 0.5f}, {340, 600}));
+    const ObjectRef card = kit::box(panel, "MistakesCard", kit::at({0.5f, 0.5f}, kMistakesCard));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "MistakesTitle", "Greșeli", kit::atTop({300, 32}, 12),
               {Theme::kHeadingFont, Theme::kPrimary, true});
 
     MistakeList& list = panel.addComponent<MistakeList>();
     list.rowTemplate = rowTemplate;
-    list.rows = kit::box(card, "MistakeRows", kit::inset(12, 134, 12, 52));
+    list.rows = kit::box(card, "MistakeRows", kit::inset(12, kMistakeListBottom, 12, kMistakeListTop));
     kit::accessible(list.rows, "list");
     VerticalLayout& column = list.rows.addComponent<VerticalLayout>();
     column.spacing = kMistakeRowSpacing;

@@ -119,6 +119,29 @@ TEST_F(MistakeListTest, ARowShowsTheFormsAsTheActivitiesShowThemAndSaysWhenNothi
                                      "al 36\u00A0482-lea | Al ... | Răspunsul tău: al 36\u00A0482"));
 }
 
+// `count` words of eight letters.
+std::string wordsOf(int count) {
+    std::string words = "nouăzeci";
+    for (int i = 1; i < count; ++i) words += " nouăzeci";
+    return words;
+}
+
+// Each row is as high as its texts: words of one line, of three, and of more, which are fitted into three.
+TEST_F(MistakeListTest, ARowIsAsHighAsItsLinesUpToThreeOfWordsAndTwoOfWhatWasGiven) {
+    LoadingData::missed.add("Numere", {"1", "UNU", ""}, "2");
+    LoadingData::missed.add("Numere", {"2", wordsOf(12), ""}, wordsOf(4));
+    LoadingData::missed.add("Numere", {"3", wordsOf(30), ""}, "");
+    finishLevel();
+    fixture.click("OpenMistakes");
+    std::vector<float> heights;
+    for (const ObjectRef& row : list().rows.children()) heights.push_back(row.resolvedSize().y);
+    // The headless text is half its size wide and 1.2 times high: a line of 15 is 18 high, and the 296 units
+    // within a row hold four of those words.
+    constexpr float kFixed =
+        2 * MistakeList::kRowPadding + 2 * MistakeList::kRowSpacing + MistakeList::kWrittenHeight;
+    EXPECT_THAT(heights, ElementsAre(kFixed + 18 + 18, kFixed + 54 + 36, kFixed + 54 + 18));
+}
+
 // Screen readers meet a list of as many items as the page shows, inside the dialog "Greșeli".
 TEST_F(MistakeListTest, IsAListOfItemsToScreenReaders) {
     missItems(2);
