@@ -21,6 +21,12 @@ float showInLines(const ObjectRef& object, std::string text, float most) {
     return height;
 }
 
+// What a row says the learner gave.
+std::string givenText(const MissedItem& missed) {
+    if (missed.given.empty()) return std::string(MistakeList::kNothingGiven);
+    return std::string(MistakeList::kGivenCaption) + NumberFormat::groupDigits(missed.given);
+}
+
 }  // namespace
 
 void MistakeList::show(std::span<const MissedItem> missed) {
@@ -39,11 +45,6 @@ void MistakeList::PreviousPage() { showPage(std::max(page_ - 1, 0)); }
 
 int32_t MistakeList::pageCount() const {
     return std::max(1, static_cast<int32_t>((missed_.size() + kRowsPerPage - 1) / kRowsPerPage));
-}
-
-std::string MistakeList::givenText(const MissedItem& missed) {
-    if (missed.given.empty()) return std::string(kNothingGiven);
-    return std::string(kGivenCaption) + NumberFormat::groupDigits(missed.given);
 }
 
 void MistakeList::showPage(int32_t page) {

@@ -49,9 +49,6 @@ class MistakeList : public ComponentOf<MistakeList> {
     int32_t page() const { return page_; }  // from 0
     int32_t pageCount() const;
 
-    // What a row says the learner gave.
-    static std::string givenText(const MissedItem& missed);
-
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
