@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -362,6 +363,32 @@ TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
         EXPECT_EQ(generator.generateElement().written, drawn.item.written);
         EXPECT_EQ(generator.categorieCurenta, drawn.category);
     }
+}
+
+// A drill asks its items in its order, each in its category, and then nothing; its distractors are still
+// drawn. Copied at the start, as the keys are; a level that drills nothing draws its items.
+TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMistakes) {
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::categorii.add("Romane", Categorie(0, 0));
+    LoadingData::missed.add("Numere", {"3", "TREI", "trei"}, "4");
+    LoadingData::drill = {{"Romane", {"VII", "Șapte", "șapte"}, "VIII"},
+                          {"Numere", {"12", "DOISPREZECE", "12"}, ""}};
+    HostedGenerator host(2);
+    NrGenerator& generator = *host;
+    EXPECT_TRUE(LoadingData::missed.empty());
+    LoadingData::drill.clear();
+
+    std::vector<std::string> asked;
+    for (std::optional<ExerciseItem> next = generator.nextItem(); next; next = generator.nextItem()) {
+        asked.push_back(generator.categorieCurenta + " " + next->written + " " + next->words);
+        generator.generateElement();  // a distractor, drawn between the drill's items
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"Romane VII Șapte", "Numere 12 DOISPREZECE"}));
+    EXPECT_FALSE(generator.nextItem());
+
+    HostedGenerator drawing(2);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE((*drawing).nextItem()) << "a level of drawn items never runs out";
 }
 
 }  // namespace

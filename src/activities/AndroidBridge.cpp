@@ -90,7 +90,8 @@ void AndroidBridge::OnResult(const std::string& recognizedResult) {
     if (!hearsTheItem() || examine(recognizedResult)) return;
     listening_ = Listening::No;
     post("StopListening");
-    turn.acceptWrong(recognizedResult);
+    // The recogniser gives its best guess first: that is what the learner is taken to have said.
+    turn.acceptWrong(AndroidBridgeUtils::splitAlternatives(recognizedResult).front());
     startFeedback(Wrong());
 }
 
@@ -100,10 +101,10 @@ void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
 
 void AndroidBridge::OnLog(const std::string& /*text*/) {}
 
-void AndroidBridge::OnMistake(const std::string& text) {
+void AndroidBridge::OnMistake(const std::string& /*text*/) {
     if (!hearsTheItem()) return;
     listening_ = Listening::No;
-    turn.acceptWrong(text);
+    turn.acceptWrong({});  // the text names the recogniser's failure: nothing of the learner's was heard
     startFeedback(Wrong());
 }
 
@@ -158,7 +159,11 @@ Sequence AndroidBridge::Wrong() {
 
 bool AndroidBridge::presentNext() {
     NrGenerator* items = generator.get();
-    if (items == nullptr || !turn.present(*items)) return false;
+    if (items == nullptr) return false;
+    if (!turn.present(*items)) {
+        FinishLevel();  // a drill with no item left; a level already finished stays as it is
+        return false;
+    }
     // A feedback ended before its last step would otherwise leave the button hidden.
     showMarks(false, false);
     speechButton.setActive(true);

@@ -23,8 +23,8 @@ class SpeechButton;
 // The speaking activity: shows an item's written form and speaks its words; the host's recogniser reports
 // what the learner said, and an alternative that names the item's value in its category is a right answer,
 // which scores when no failed attempt came before it and moves on to a new item. A failed attempt (nothing
-// matched, or the host's "OnMistake") plays an error clip and the item stays. Right and wrong are shown as
-// well as heard.
+// matched, or the host's "OnMistake") plays an error clip and the item stays; it is missed, as the first
+// alternative heard (nothing, for a mistake). Right and wrong are shown as well as heard.
 //
 // What the host reports counts only for a listening of the current item: from the press of the speech
 // button, through its release, until the final result (which a recogniser may send a moment after it was
@@ -34,7 +34,7 @@ class SpeechButton;
 // An answered item is final: from its first match until the next item is presented, further results and
 // mistakes change nothing. One feedback at a time: a new one ends the one that is waiting, so the speech
 // button stays hidden for the whole of the newest clip; presenting an item shows the button again. Once the
-// level is over ("Termină") nothing scores and no item comes.
+// level is over ("Termină", or the last item of a drill gone by) nothing scores and no item comes.
 //
 // Once a listening was asked for, the host may hold one (still listening, awaiting its final result, or
 // telling the learner why it heard nothing) until it is told otherwise: when the bridge is disabled or goes
@@ -106,7 +106,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     Sequence Wrong();
 
     // Counts and draws the next item, makes it score again, shows the speech button and speaks the words.
-    // False, and nothing changes, once the level is over.
+    // False, and nothing changes, once the level is over; a drill with no item left finishes the level.
     bool presentNext();
     void scaleTitle(float to, TweenRunner::Completion onComplete);
     // Appends each alternative to `resultsTxt` until one names the item's value, then keeps its latest

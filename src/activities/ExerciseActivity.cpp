@@ -23,7 +23,10 @@ void ExerciseActivity::Speak(std::string_view text) {
 
 bool ExerciseActivity::presentNextItem() {
     // The screen's data always gives the activity its generator.
-    return turn.present(*generator.get());
+    if (turn.present(*generator.get())) return true;
+    // A summary that the last life showed already stays as it is.
+    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+    return false;
 }
 
 std::string ExerciseActivity::titleText() const {
@@ -94,6 +97,7 @@ void ExerciseActivity::playOnce(const AudioClip& clip) {
 void ExerciseActivity::remapReferences(ReferenceRemap& remap) {
     remap(generator);
     remap(livesController);
+    remap(finisher);
     remap(source);
     remap(title);
     remap(textButton);

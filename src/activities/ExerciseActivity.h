@@ -10,6 +10,7 @@
 #include "platform/services/AudioClip.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Label.h"
+#include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
 
 namespace numerale {
@@ -17,7 +18,8 @@ namespace numerale {
 // What the understanding and the writing activities share: an item presented by mode (spoken, shown as the
 // title, or both), scored when answered right with no wrong answer before, a life lost for each wrong one.
 // The item is the activity's turn; the title is written from it and never read back. The loss of the last
-// life ends the level: from then on nothing on the screen can be answered.
+// life ends the level, and so does the last item of a drill answered: from then on nothing on the screen can
+// be answered.
 class ExerciseActivity : public Component {
   public:
     static constexpr float kTitleSeconds = 0.3f;
@@ -26,6 +28,7 @@ class ExerciseActivity : public Component {
     // Set by the screen's data.
     ComponentRef<NrGenerator> generator;
     ComponentRef<LivesController> livesController;
+    ComponentRef<LevelFinisher> finisher;  // the summary, which the last life shows as well
     ComponentRef<AudioSource> source;
     AudioClip wrongSound;
     AudioClip correctSound;
@@ -46,7 +49,7 @@ class ExerciseActivity : public Component {
 
   protected:
     // The next item: counted in the level and in its category, with a new chance to score. False once the
-    // level is over.
+    // level is over; a drill with no item left ends the level with its summary.
     bool presentNextItem();
     // The item's words as the title shows them: a Roman numeral's words are followed by " roman".
     std::string titleText() const;

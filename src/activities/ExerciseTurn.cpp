@@ -1,5 +1,6 @@
 #include "activities/ExerciseTurn.h"
 
+#include <optional>
 #include <utility>
 
 #include "activities/NrGenerator.h"
@@ -10,9 +11,14 @@ namespace numerale {
 
 bool ExerciseTurn::present(NrGenerator& generator) {
     if (levelOver) return false;
+    std::optional<ExerciseItem> next = generator.nextItem();
+    if (!next) {
+        endLevel();
+        return false;
+    }
     LoadingData::nrItemi += 1;
     ++number;
-    answer = generator.generateElement();
+    answer = std::move(*next);
     // The generator leaves its category as it was for the error item: taken from it, the error would count
     // in the previous item's category.
     categCorect = ItemBuilders::isErrorItem(answer) ? std::string() : generator.categorieCurenta;
@@ -34,8 +40,13 @@ bool ExerciseTurn::acceptRight(std::string_view learnerGave) {
 bool ExerciseTurn::acceptWrong(std::string_view learnerGave) {
     if (!takesAnswers()) return false;
     given = std::string(learnerGave);
-    acordPunctaj = false;
+    miss(learnerGave);
     return true;
+}
+
+void ExerciseTurn::miss(std::string_view learnerGave) {
+    if (acordPunctaj && !categCorect.empty()) LoadingData::missed.add(categCorect, answer, learnerGave);
+    acordPunctaj = false;
 }
 
 }  // namespace numerale

@@ -13,8 +13,8 @@ class NrGenerator;
 // One item as an activity asks it, from its presentation to the next item's: the item, the category it counts
 // in, whether it still scores at the first try, whether it has been answered, and what the learner gave last.
 // The three activities keep their item here and nowhere else; the level's counts (`LoadingData.nrItemi`, each
-// category's `maxim` and `curent`) change here and nowhere else. Once the level is over the turn takes no
-// answer and presents no item.
+// category's `maxim` and `curent`) and its missed items (`LoadingData.missed`) change here and nowhere else.
+// Once the level is over the turn takes no answer and presents no item.
 struct ExerciseTurn {
     ExerciseItem answer;
     std::string categCorect;   // empty for the error item, which no category counts
@@ -24,18 +24,26 @@ struct ExerciseTurn {
     std::string given;   // what the learner gave last: the form picked, the text typed, what was heard
     int32_t number = 0;  // the item's place in the level, from 1
 
-    // The next item, drawn from `generator`: counted in the level and in its category, with a new chance to
-    // score. False, and nothing drawn, once the level is over.
+    // The next item of `generator`: counted in the level and in its category, with a new chance to score.
+    // False, and nothing drawn, once the level is over; false, and the level over, when the generator has no
+    // item left (a drill whose items have all been asked).
     bool present(NrGenerator& generator);
     // A right answer: it scores if no wrong answer came before. False, and nothing changes, when the turn
     // takes no answer.
     bool acceptRight(std::string_view learnerGave);
-    // A wrong answer: the item no longer scores. False, and nothing changes, when the turn takes no answer.
+    // A wrong answer: the item no longer scores, and is missed. False, and nothing changes, when the turn
+    // takes no answer.
     bool acceptWrong(std::string_view learnerGave);
-    // The learner was shown the answer: the item no longer scores, and that costs nothing else.
-    void forfeit() { acordPunctaj = false; }
+    // The learner was shown the answer: the item no longer scores and is missed, with nothing given; that
+    // costs nothing else.
+    void forfeit() { miss({}); }
     void endLevel() { levelOver = true; }
     bool takesAnswers() const { return !answered && !levelOver; }
+
+  private:
+    // The item no longer scores. The first time, it joins the level's missed items with what the learner
+    // gave; the error item, which no category counts, is no item to practise.
+    void miss(std::string_view learnerGave);
 };
 
 }  // namespace numerale

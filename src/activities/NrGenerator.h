@@ -1,27 +1,40 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ExerciseItem.h"
+#include "content/MissedItems.h"
 #include "platform/engine/Component.h"
 
 namespace numerale {
 
 // The screen's source of exercise items: it draws them (`drawItem`) from the engine's random source, over the
-// keys it copied when the screen started, each category at its difficulty in LoadingData at the draw.
+// keys it copied when the screen started, each category at its difficulty in LoadingData at the draw. A level
+// that drills mistakes asks the drill's items instead, in order, and ends after the last.
 class NrGenerator : public ComponentOf<NrGenerator> {
   public:
     // When the screen starts, before the activity's own start (the screen makes the generator first): counts
-    // no item yet and copies the selected keys. Later changes to the selection do not reach `functions`.
+    // no item and no mistake yet, and copies the selected keys and the drill's items. Later changes to
+    // LoadingData do not reach `functions` or the drill.
     void start() override;
 
     // Draws one of `functions`, every key equally likely, and builds its item; sets `categorieCurenta`. A key
     // that names no category (or no key at all) gives the "Eroare" item and leaves `categorieCurenta` alone.
+    // The distractors of a drill are drawn so too.
     ExerciseItem generateElement();
+    // The level's next item, with its category in `categorieCurenta`: the drill's next item, none once the
+    // drill's items have all been asked, or for a level of drawn items a draw of `generateElement`.
+    std::optional<ExerciseItem> nextItem();
 
     std::vector<std::string> functions;
     std::string categorieCurenta;
+
+  private:
+    std::vector<MissedItem> drill_;
+    size_t drilled_ = 0;  // the drill's items asked so far
 };
 
 }  // namespace numerale

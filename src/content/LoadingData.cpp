@@ -39,6 +39,8 @@ void LoadingData::resetToInitialValues() {
     dificultateMoney = initial.dificultateMoney;
     dificultateFraction = initial.dificultateFraction;
     categorii.clear();
+    missed.clear();
+    drill.clear();
 }
 
 }  // namespace numerale

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/CategoryMap.h"
+#include "content/MissedItems.h"
 
 namespace numerale {
 
@@ -46,9 +48,14 @@ class LoadingData {
     static inline Dificultate dificultateMoney = LoadingDataInitial{}.dificultateMoney;
     static inline Dificultate dificultateFraction = LoadingDataInitial{}.dificultateFraction;
     static inline CategoryMap categorii;
+    // The items missed so far in the current level, as its scores are kept in `categorii`.
+    static inline MissedItems missed;
+    // The items a drill of mistakes asks, in this order, and then the level ends; empty for a level of drawn
+    // items. A drill stays set for its screen's restarts, until the set-up screen.
+    static inline std::vector<MissedItem> drill;
 
-    // Back to the values of a fresh process, with `categorii` empty. The app never calls it; tests and the
-    // command-line program do.
+    // Back to the values of a fresh process, with `categorii`, `missed` and `drill` empty. The app never
+    // calls it; tests and the command-line program do.
     static void resetToInitialValues();
 };
 

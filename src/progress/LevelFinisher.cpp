@@ -30,6 +30,7 @@ void LevelFinisher::LevelFinished() {
     appendTimes();
     engine().tweens().scale(*this, stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
     appendCategoryRows();
+    showMistakes();
 }
 
 void LevelFinisher::appendTimes() {
@@ -64,10 +65,21 @@ void LevelFinisher::appendCategoryRows() {
     }
 }
 
+void LevelFinisher::showMistakes() {
+    drillButton.setActive(!LoadingData::missed.empty());
+    if (MistakeList* list = mistakes.get()) list->show(LoadingData::missed.items());
+}
+
 // A new level of the same categories: its summary covers that level, like its time and item count.
 void LevelFinisher::Refresh() {
     LoadingData::categorii.clearScores();
     engine().loadScreen(engine().currentScreenIndex());
+}
+
+void LevelFinisher::DrillMistakes() {
+    if (LoadingData::missed.empty()) return;
+    LoadingData::drill = inNewOrder(engine().random(), LoadingData::missed.items());
+    Refresh();
 }
 
 std::string LevelFinisher::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
@@ -86,6 +98,8 @@ void LevelFinisher::remapReferences(ReferenceRemap& remap) {
     remap(timpTotal);
     remap(nrItemi);
     remap(timpMediu);
+    remap(mistakes);
+    remap(drillButton);
 }
 
 }  // namespace numerale

@@ -6,12 +6,13 @@
 
 #include "platform/engine/ComponentRef.h"
 #include "platform/widgets/Label.h"
+#include "progress/MistakeList.h"
 
 namespace numerale {
 
-// The end-of-level summary: total time, item count, average time per item and a row of stars per category
-// that had items. Its labels and rows are appended to, so it is built once per level: a second call changes
-// nothing.
+// The end-of-level summary: total time, item count, average time per item, a row of stars per category
+// that had items, and the items missed, which the learner can practise at once in a level of their own. Its
+// labels and rows are appended to, so it is built once per level: a second call changes nothing.
 class LevelFinisher : public ComponentOf<LevelFinisher> {
   public:
     static constexpr float kGrowSeconds = 0.5f;
@@ -22,11 +23,16 @@ class LevelFinisher : public ComponentOf<LevelFinisher> {
     ComponentRef<Label> timpTotal;
     ComponentRef<Label> nrItemi;
     ComponentRef<Label> timpMediu;
+    ComponentRef<MistakeList> mistakes;
+    ObjectRef drillButton;  // shown only when an item was missed
 
     void LevelFinished();
     // Restarts the level: the current screen again, by its index, without covering it first, with every
-    // category's score back to 0/0.
+    // category's score back to 0/0. A drill is drilled again.
     void Refresh();
+    // A level of the items missed in this one and of nothing else, in a new order, restarted as `Refresh`
+    // does: the same activity, categories and lives. With nothing missed there is nothing to practise.
+    void DrillMistakes();
 
     // The last two characters of "0" followed by the digits of a: 7 gives "07", 123 gives "23".
     static std::string formatInt(int32_t a);
@@ -38,6 +44,7 @@ class LevelFinisher : public ComponentOf<LevelFinisher> {
   private:
     void appendTimes();
     void appendCategoryRows();
+    void showMistakes();
 
     bool built_ = false;
 };

@@ -34,7 +34,7 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
                         Theme::kPrimary, calling(activity, &ExerciseActivity::ShowAnswer))
             .object();
     activity.textButton.setActive(false);
-    screen.lives->finisher = parts::addSummary(screen.canvas, screen.loader);
+    activity.finisher = screen.lives->finisher = parts::addSummary(screen.canvas, screen.loader);
 }
 
 }  // namespace numerale::parts

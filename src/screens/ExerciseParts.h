@@ -21,7 +21,7 @@ ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float
 // The hearts and the card of the title, `titleHeight` high, on the frame's canvas.
 ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight);
 // Gives the activity the screen's parts, its sounds, the buttons to hear the item again and to show its words
-// (`buttonsFromTop` below the top), and the summary that the last life shows.
+// (`buttonsFromTop` below the top), and the summary that the last life or a drill's last item shows.
 void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, float buttonsFromTop);
 
 }  // namespace parts

@@ -9,6 +9,7 @@
 #include "platform/widgets/VerticalLayout.h"
 #include "progress/GraphController.h"
 #include "progress/HeartController.h"
+#include "progress/MistakeList.h"
 #include "progress/ToggleController.h"
 #include "progress/Window_Graph.h"
 #include "screens/ScreenKit.h"
@@ -25,6 +26,15 @@ constexpr float kSummaryFont = Theme::kBodyFont / kSummaryGrowth;
 constexpr float kSummaryTouch = 44;  // 55 on screen
 constexpr float kChartWidth = 250;
 constexpr float kChartHeight = 230;
+// The card of the missed items, and their list on it, between its title and the way to the other pages:
+// room for a page of the highest rows.
+constexpr Vec2 kMistakesCard{340, 600};
+constexpr float kMistakeListTop = 52;
+constexpr float kMistakeListBottom = 134;
+constexpr float kMistakeRowSpacing = 6;
+static_assert(MistakeList::kRowsPerPage * MistakeList::kHighestRow +
+                  (MistakeList::kRowsPerPage - 1) * kMistakeRowSpacing <=
+              kMistakesCard.y - kMistakeListTop - kMistakeListBottom);
 
 RectLayout atLowerLeft(Vec2 size, Vec2 pivot) {
     RectLayout layout = kit::at({0, 0}, size);
@@ -66,10 +76,74 @@ ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color b
     return row;
 }
 
-// A control of the summary, its caption as small as the summary's text.
-void addSummaryButton(const ObjectRef& card, std::string_view name, std::string_view caption,
-                      const RectLayout& layout, Color color, std::function<void()> onClick) {
-    kit::caption(kit::pressable(card, name, layout, color, std::move(onClick)), caption, kSummaryFont);
+// A control of the summary, its caption as small as the summary's text; gives the caption.
+Label& addSummaryButton(const ObjectRef& card, std::string_view name, std::string_view caption,
+                        const RectLayout& layout, Color color, std::function<void()> onClick) {
+    return kit::caption(kit::pressable(card, name, layout, color, std::move(onClick)), caption, kSummaryFont);
+}
+
+// A text of a row of missed items, in lines as high as `MistakeList` makes it.
+void addRowLines(const ObjectRef& row, std::string_view name, Color color) {
+    kit::text(row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
+              {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
+}
+
+// A row of the list of missed items, its texts one under the other: the written form, the words and what
+// the learner gave.
+ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
+    const ObjectRef row = kit::box(canvas, "MistakeRow", kit::at({0.5f, 0.5f}, {316, 0}));
+    kit::paint(row, Theme::kPrimaryLight, "rounded").blocksPointer = false;
+    kit::accessible(row, "listitem");
+    VerticalLayout& column = row.addComponent<VerticalLayout>();
+    column.paddingLeft = column.paddingRight = 10;
+    column.paddingTop = column.paddingBottom = MistakeList::kRowPadding;
+    column.spacing = MistakeList::kRowSpacing;
+    column.verticalAlignment = VerticalAlignment::Top;
+    column.controlChildWidth = true;
+    kit::text(row, "Written", "", kit::at({0.5f, 0.5f}, {0, MistakeList::kWrittenHeight}),
+              {Theme::kBodyFont, Theme::kText, true, false, HorizontalAlignment::Left});
+    addRowLines(row, "Words", Theme::kText);
+    addRowLines(row, "Given", Theme::kMutedText);
+    row.setActive(false);
+    return row;
+}
+
+// The list of missed items "MistakesPanel", closed until the summary opens it: the page of rows, or the line
+// that nothing was missed, and the way to the other pages.
+ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
+    const ObjectRef rowTemplate = addMistakeRowTemplate(canvas);
+    const ObjectRef panel = kit::cover(canvas, "MistakesPanel", Theme::kShade, "Greșeli");
+    const ObjectRef card = kit::box(panel, "MistakesCard", kit::at({0.5f, 0.5f}, kMistakesCard));
+    kit::paint(card, Theme::kCard, "rounded");
+    kit::text(card, "MistakesTitle", "Greșeli", kit::atTop({300, 32}, 12),
+              {Theme::kHeadingFont, Theme::kPrimary, true});
+
+    MistakeList& list = panel.addComponent<MistakeList>();
+    list.rowTemplate = rowTemplate;
+    list.rows = kit::box(card, "MistakeRows", kit::inset(12, kMistakeListBottom, 12, kMistakeListTop));
+    kit::accessible(list.rows, "list");
+    VerticalLayout& column = list.rows.addComponent<VerticalLayout>();
+    column.spacing = kMistakeRowSpacing;
+    column.verticalAlignment = VerticalAlignment::Top;
+    column.controlChildWidth = true;
+    list.none = kit::text(card, "NoMistakes", "Nicio greșeală", kit::atTop({300, 40}, 64),
+                          {Theme::kBodyFont, Theme::kMutedText})
+                    .object();
+
+    list.pager = kit::box(card, "Pages", kit::atBottom({316, 48}, 78));
+    list.previousPage = kit::button(list.pager, "PreviousPage", "Înapoi", kit::at({0, 0.5f}, {96, 48}),
+                                    Theme::kPrimary, calling(list, &MistakeList::PreviousPage))
+                            .object();
+    list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
+                                {Theme::kSmallFont, Theme::kText});
+    list.nextPage = kit::button(list.pager, "NextPage", "Înainte", kit::at({1, 0.5f}, {96, 48}),
+                                Theme::kPrimary, calling(list, &MistakeList::NextPage))
+                        .object();
+    kit::button(card, "MistakesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 14),
+                Theme::kPrimary, [panel] { panel.setActive(false); });
+    finisher.mistakes = list;
+    panel.setActive(false);
+    return panel;
 }
 
 Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
@@ -145,7 +219,8 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     finisher.timpTotal = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
     finisher.nrItemi = addSummaryLine(card, "NrItemi", "Itemi: ", 78);
     finisher.timpMediu = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
-    const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 70, 12, 134));
+    // Room for a row of every category, above the two rows of controls.
+    const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 110, 12, 130));
     kit::accessible(rows, "list");
     VerticalLayout& list = rows.addComponent<VerticalLayout>();
     list.spacing = 4;
@@ -155,17 +230,28 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     finisher.templates = {rowA, rowB};
 
     const ObjectRef chart = addChartPanel(canvas);  // over the summary
+    const ObjectRef mistakes = addMistakesPanel(canvas, finisher);
     const float width = 76;
-    addSummaryButton(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, 14}),
+    const float lowerRow = 12;
+    const float upperRow = lowerRow + kSummaryTouch + 6;
+    addSummaryButton(card, "OpenMistakes", "Greșeli", kit::at({0, 0}, {90, kSummaryTouch}, {8, upperRow}),
+                     Theme::kSpeak, [mistakes] { mistakes.setActive(true); });
+    addSummaryButton(card, "Drill", "Exersează greșelile",
+                     kit::at({1, 0}, {154, kSummaryTouch}, {-8, upperRow}), Theme::kStart,
+                     calling(finisher, &LevelFinisher::DrillMistakes))
+        .wrap = true;  // in two lines, at the size of the other captions
+    finisher.drillButton = card.child("Drill");
+    finisher.drillButton.setActive(false);
+    addSummaryButton(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}),
                      Theme::kStart, calling(finisher, &LevelFinisher::Refresh));
-    addSummaryButton(card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, 14}),
+    addSummaryButton(card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}),
                      Theme::kWrite,
                      [chart, graph = ComponentRef<GraphController>(
                                  chart.child("ChartCard/Chart").getComponent<GraphController>())] {
                          chart.setActive(true);
                          if (GraphController* drawn = graph.get()) drawn->EnableGraph();
                      });
-    addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, 14}),
+    addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
                      Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
     return finisher;
 }

@@ -32,7 +32,8 @@ Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::Text
 // The row of hearts, `fromTop` below the screen's top.
 LivesController& addLives(const ObjectRef& canvas, float fromTop);
 // The end-of-level summary, closed until the level ends, over the whole screen once it is shown: times,
-// items and a row of stars per category, and controls to play again, see the chart or go back to the menu.
+// items and a row of stars per category, and controls to see the missed items ("MistakesPanel"), practise
+// them, play again, see the chart or go back to the menu.
 LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoader>& loader);
 // The chart of first-try percentages "ChartPanel", closed until the summary opens it: its chart object
 // "ChartCard/Chart" draws itself anew each time it opens.

@@ -85,9 +85,11 @@ void SceneLoader::showProblem() {
     engine().tweens().scale(*this, problemPanel, {1, 1, 1}, kNoticeGrowSeconds, Ease::InBounce);
 }
 
-// Whole numbers alone, with every score cleared; the speaking activity has no upper panel, but a hint.
+// Whole numbers alone, with every score cleared and no drill: the next level draws its items. The speaking
+// activity has no upper panel, but a hint.
 void SceneLoader::prepareMainMenu() {
     LoadingData::categorii.clear();
+    LoadingData::drill.clear();
     LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
     if (LoadingData::sceneToLoad != SceneNames::vorbeste) return;
     const Vec2 offset = lowerPanel.layout().offsetMax();

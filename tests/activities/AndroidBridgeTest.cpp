@@ -12,6 +12,7 @@
 #include "activities/SpeechButton.h"
 #include "content/ItemBuilders.h"
 #include "platform/text/Utf8.h"
+#include "support/ActivityScreen.h"
 
 namespace numerale {
 namespace {
@@ -483,6 +484,60 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     int summaries = 0;
     for (const std::string& line : fixture.logLines()) summaries += line == "You lost" ? 1 : 0;
     EXPECT_EQ(summaries, 1);
+}
+
+using Mistakes = SpeakingScreen;
+
+// A failed attempt is missed as the recogniser's best guess, once however often it fails; a failure of the
+// recogniser is missed with nothing heard.
+TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheRecogniserAsNothingGiven) {
+    open();
+    answerIs(8);
+    listen();
+    send("OnResult", "optzeci~Opt sute");
+    fixture.advance(kFailureWait);
+    listen();
+    send("OnResult", "nouă");
+    bridge().Next();
+    fixture.step();
+    answerIs(3);
+    listen();
+    send("OnMistake", "no-speech");
+    bridge().FinishLevel();
+    EXPECT_THAT(mistakesShown(fixture.engine()),
+                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns"));
+    EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
+}
+
+TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
+    open();
+    answerIs(8);
+    listen();
+    send("OnResult", "opt");
+    fixture.advance(kSuccessWait);
+    bridge().Next();  // skipped: not answered, but not missed either
+    bridge().FinishLevel();
+    EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
+    EXPECT_FALSE(bridge().finisher->drillButton.activeSelf());
+}
+
+// A drill asks its items in its order, and the last one answered finishes the level.
+TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
+    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(4, Dificultate::Easy), "5"},
+                          {"Numere", ItemBuilders::wholeNumberItem(9, Dificultate::Easy), ""}};
+    open();
+    EXPECT_EQ(bridge().turn.answer.written, "4");
+    listen();
+    send("OnResult", "patru");
+    fixture.advance(kSuccessWait);
+    EXPECT_EQ(bridge().turn.answer.written, "9");
+    listen();
+    send("OnResult", "opt~nouă");
+    fixture.advance(kSuccessWait + LevelFinisher::kGrowSeconds);
+    EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(numere().curent, 2);
+    EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
 }
 
 // The ways the bridge goes from the learner's reach while its screen is open.

@@ -226,6 +226,44 @@ TEST_F(ButtonManagerTest, TwoWrongPicksInOneTurnCostTwoLives) {
     EXPECT_EQ(livesLeft(), 3);
 }
 
+// The summary lists each missed item once, in the order they came, with the button first picked for it.
+TEST_F(ButtonManagerTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPicked) {
+    select({"Numere"});
+    startLevel(Mode::Read, 5, 3);
+    const ExerciseItem first = manager().turn.answer;
+    const std::string firstPick = labelOf(wrongButtons().at(0));
+    fixture.click(wrongButtons().at(0));
+    fixture.click(wrongButtons().at(1));
+    fixture.click(rightButton());
+    const ExerciseItem second = manager().turn.answer;
+    const std::string secondPick = labelOf(aWrongButton());
+    fixture.click(aWrongButton());  // the last life
+    EXPECT_THAT(mistakesShown(fixture.engine()),
+                ElementsAre(first.written + " | " + first.words + " | Răspunsul tău: " + firstPick,
+                            second.written + " | " + second.words + " | Răspunsul tău: " + secondPick));
+}
+
+// A drill asks its items in its order, among drawn distractors, and the last one answered ends the level
+// with its summary: nothing answers after it.
+TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
+    select({"Numere"});
+    LoadingData::drill = {{"Numere", {"4", "PATRU", "patru"}, "5"}, {"Numere", {"9", "NOUĂ", "nouă"}, ""}};
+    startLevel(Mode::Read, 4);
+    std::vector<std::string> asked;
+    for (int turn = 0; turn < 3; ++turn) {
+        asked.push_back(manager().turn.answer.written);
+        EXPECT_THAT(shownLabels(), SizeIs(4));
+        fixture.click(rightButton());
+    }
+    EXPECT_THAT(asked, ElementsAre("4", "9", "9"));
+    EXPECT_TRUE(manager().turn.levelOver);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(score("Numere").curent, 2);
+    fixture.advance(LevelFinisher::kGrowSeconds);
+    EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
+    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+}
+
 TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
     select({"Numere", "Ore"});
     startLevel(Mode::Read, 4);

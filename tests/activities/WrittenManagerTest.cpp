@@ -221,6 +221,25 @@ TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresBut
     EXPECT_TRUE(manager().turn.acordPunctaj);  // the next item scores again
 }
 
+// An item whose hint was shown is missed with nothing given, whatever is typed after; another is missed as
+// it was typed.
+TEST_F(WrittenManagerTest, TheSummaryListsTheHintedItemWithNothingGivenAndATypedMistakeAsTyped) {
+    startLevel({"Numere"}, Mode::Read, 2);
+    const ExerciseItem hinted = manager().turn.answer;
+    manager().AddString("1");
+    manager().ShowHint();
+    type("99");
+    manager().CheckAnswer();
+    type(hinted.written);
+    manager().CheckAnswer();
+    const ExerciseItem second = manager().turn.answer;
+    type("55");
+    manager().CheckAnswer();  // the last life
+    EXPECT_THAT(mistakesShown(fixture.engine()),
+                ElementsAre(hinted.written + " | " + hinted.words + " | Fără răspuns",
+                            second.written + " | " + second.words + " | Răspunsul tău: 55"));
+}
+
 TEST_F(WrittenManagerTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) {
     startLevel({"Numere"}, Mode::Audio);
     type(manager().turn.answer.written);

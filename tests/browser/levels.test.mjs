@@ -126,6 +126,63 @@ test('a level of understanding: right and wrong picks, the hearts, the summary a
   assert.deepEqual(errors, []);
 });
 
+// Picks the button of `number`, or the first other one that can still be picked; gives the label picked.
+async function pick(page, number, right) {
+  for (const button of await answerButtons(page)) {
+    const label = await button.textContent();
+    if ((label === number) === right && !(await button.isDisabled())) {
+      await tap(page, button);
+      await page.waitForTimeout(700);
+      return label;
+    }
+  }
+  throw new Error(`no button to pick for ${number}`);
+}
+async function mistakeRows(page) {
+  return page.locator('[data-name="MistakeRows"][role="list"] > [role="listitem"]:not(.hidden)').evaluateAll(
+    (rows) => rows.map((row) => ['Written', 'Words', 'Given']
+      .map((name) => row.querySelector(`[data-name="${name}"]`).textContent).join(' | ')));
+}
+
+test('a level with mistakes: the summary lists them with their written forms, their drill asks them alone', async () => {
+  const {page, errors} = await openApp(app.browser, app.url);
+  await go(page, 'Intelege', 900);
+  await chooseBothModes(page);
+  await chooseLives(page, 2);
+  await go(page, 'Start', 1200);
+
+  const missed = [];
+  for (const answerRightAfter of [true, false]) {
+    const words = await titleText(page);
+    const number = String(numberOf(words));
+    missed.push(`${number} | ${words} | Răspunsul tău: ${await pick(page, number, false)}`);
+    if (answerRightAfter) await pick(page, number, true);
+  }
+  await page.waitForTimeout(600);
+  assert.equal(await named(page, 'Drill').isVisible(), true);
+  await go(page, 'OpenMistakes', 500);
+  await screenshot(page, 'greseli');
+  assert.deepEqual(await mistakeRows(page), missed);
+  await go(page, 'MistakesClose', 300);
+
+  await go(page, 'Drill', 1200);
+  assert.equal(await heartsLeft(page), 2);
+  const asked = [];
+  for (let item = 0; item < 2; ++item) {
+    const number = String(numberOf(await titleText(page)));
+    asked.push(number);
+    await pick(page, number, true);
+  }
+  assert.deepEqual(asked, missed.map((row) => row.split(' | ')[0]).reverse());
+  await page.waitForTimeout(600);
+  assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 2$/);
+  assert.equal(await named(page, 'Drill').count(), 0);
+  await go(page, 'OpenMistakes', 500);
+  assert.equal(await named(page, 'NoMistakes').textContent(), 'Nicio greșeală');
+  assert.deepEqual(await mistakeRows(page), []);
+  assert.deepEqual(errors, []);
+});
+
 test('a level of writing: the answer typed on the keyboard, a wrong one kept, the summary', async () => {
   const {page, errors} = await openApp(app.browser, app.url);
   await go(page, 'Scrie', 900);

@@ -1,20 +1,25 @@
 // A level's turns on the real screens, played as a learner plays them: once a level has ended nothing on
 // its screen can be answered, a restarted level is scored on its own, what the learner tried looks tried,
-// the answer shown as a hint no longer scores, "Ascultă din nou" speaks the item being asked, and every
-// button clicks, however it came on the screen.
+// the answer shown as a hint no longer scores, "Ascultă din nou" speaks the item being asked, every
+// button clicks, however it came on the screen, and in every activity the summary lists what was missed and
+// "Exersează greșelile" asks those items alone.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "activities/AndroidBridge.h"
 #include "activities/ButtonManager.h"
+#include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "scenario/AppSession.h"
 #include "screens/Clips.h"
+#include "support/ActivityScreen.h"
 
 namespace numerale {
 namespace {
@@ -259,6 +264,116 @@ TEST_F(SpeakingTurns, TheMicrophoneDialogPutAsideStaysAsideWhileThePermissionIsM
     EXPECT_FALSE(app.engine().find("Canvas").child("MicrophoneDialog").activeSelf());
     EXPECT_FALSE(app.drawn("Allow"));
 }
+
+// In each activity, by the card that opens it: how a learner answers its current item, right or wrong, and
+// what a wrong answer gives.
+class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<const char*> {
+  protected:
+    struct Answering {
+        std::function<const ExerciseTurn&()> turn;
+        std::function<void()> right;
+        std::function<std::string()> wrong;  // gives what the learner gave
+    };
+
+    Answering answering() {
+        const std::string_view card = GetParam();
+        if (card == "Intelege") {
+            return {[this]() -> const ExerciseTurn& { return buttons().turn; },
+                    [this] {
+                        app.tap(rightButton());
+                        app.wait(0.6);
+                    },
+                    [this] {
+                        const ObjectRef wrong = aWrongButton();
+                        std::string picked = wrong.componentsInChildren<Label>().front()->text;
+                        app.tap(wrong);
+                        app.wait(0.6);
+                        return picked;
+                    }};
+        }
+        if (card == "Scrie") {
+            return {[this]() -> const ExerciseTurn& { return writing().turn; },
+                    [this] {
+                        app.tap("Erase");
+                        type(writing().turn.answer.written);
+                        app.tap("Check");
+                        app.wait(0.6);
+                    },
+                    [this] {
+                        type("99");
+                        app.tap("Check");
+                        app.wait(0.6);
+                        return std::string("99");
+                    }};
+        }
+        return {[this]() -> const ExerciseTurn& { return speaking().turn; },
+                [this] {
+                    sayTheItem();
+                    app.wait(2.0);
+                },
+                [this] {
+                    app.fixture().press("SpeechButton");
+                    report("OnResult", "nimic~altceva");
+                    app.wait(2.0);
+                    return std::string("nimic");
+                }};
+    }
+    WrittenManager& writing() { return *app.engine().find("WrittenManager").getComponent<WrittenManager>(); }
+    AndroidBridge& speaking() { return *app.engine().find("AndroidBridge").getComponent<AndroidBridge>(); }
+    int32_t hearts() { return app.engine().find("Lives") ? app.engine().find("Lives").childCount() : 0; }
+    // Its item count is written when it is built.
+    bool summaryShown() { return app.fixture().text("NrItemi") != "Itemi: "; }
+    static std::string rowOf(const ExerciseItem& item, const std::string& given) {
+        return item.written + " | " + item.words + " | Răspunsul tău: " + given;
+    }
+};
+
+// Two items missed, one answered right in between: the summary lists the two, and their drill asks them
+// alone, in the other order, with the same lives, then shows a summary of its own with nothing missed. Back
+// on the set-up screen, the next level draws its items again.
+TEST_P(Mistakes, TheSummaryListsTheMissedItemsAndTheirDrillAsksThemAloneInANewOrder) {
+    const Answering answer = answering();
+    enterLevel(GetParam(), 2);
+    const ExerciseItem first = answer.turn().answer;
+    const std::string firstGiven = answer.wrong();
+    answer.right();
+    const ExerciseItem second = answer.turn().answer;
+    const std::string secondGiven = answer.wrong();
+    if (!summaryShown()) app.tapAndSettle("Finish");  // speaking has no lives
+    ASSERT_TRUE(summaryShown());
+    EXPECT_TRUE(app.drawn("Drill"));
+
+    app.tap("OpenMistakes");
+    EXPECT_TRUE(app.drawn("MistakesTitle"));
+    EXPECT_THAT(mistakesShown(app.engine()),
+                ElementsAre(rowOf(first, firstGiven), rowOf(second, secondGiven)));
+    app.tap("MistakesClose");
+    const int32_t heartsBefore = hearts();
+
+    app.tapAndSettle("Drill");
+    EXPECT_FALSE(summaryShown());
+    EXPECT_EQ(hearts(), heartsBefore);
+    std::vector<std::string> asked;
+    for (int item = 0; item < 3 && !summaryShown(); ++item) {
+        asked.push_back(answer.turn().answer.written);
+        answer.right();
+        app.wait(1.0);
+    }
+    EXPECT_THAT(asked, ElementsAre(second.written, first.written));
+    ASSERT_TRUE(summaryShown());
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 2");
+    EXPECT_THAT(summaryRows(), ElementsAre("Numere: 2/2"));
+    EXPECT_THAT(mistakesShown(app.engine()), ElementsAre("Nicio greșeală"));
+    EXPECT_FALSE(app.drawn("Drill"));
+
+    app.tapAndSettle("Menu");
+    app.tapAndSettle("Start");
+    for (int item = 0; item < 3; ++item) answer.right();
+    EXPECT_FALSE(summaryShown()) << "a level of drawn items goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, Mistakes, ::testing::Values("Intelege", "Scrie", "Vorbeste"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return param.param; });
 
 }  // namespace
 }  // namespace numerale

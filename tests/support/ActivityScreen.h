@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "activities/ExerciseActivity.h"
 #include "platform/engine/Engine.h"
 #include "progress/LivesController.h"
@@ -22,5 +25,9 @@ parts::ExerciseScreen addExerciseParts(Engine& engine);
 // Gives the activity those parts as the app does: its sounds, the summary, and the buttons "Repeat" and
 // "ShowWords" (hidden) in the row "ItemControls".
 void wireExerciseParts(ExerciseActivity& activity, const parts::ExerciseScreen& screen);
+
+// What the summary's list of missed items on the canvas "Canvas" shows on its page, open or not: each row as
+// "written | words | given", or the line that says nothing was missed.
+std::vector<std::string> mistakesShown(Engine& engine);
 
 }  // namespace numerale
