@@ -23,8 +23,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-void buildActivityScreen(Engine& engine) { addLivesAndSummary(parts::addCanvas(engine)); }
-
 class LevelSummary : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -36,7 +34,7 @@ class LevelSummary : public ::testing::Test {
     // Loads the activity screen and runs its first frame, which builds the row.
     void startLevel(int32_t lives) {
         LoadingData::nrLives = lives;
-        fixture.show("intelege", buildActivityScreen);
+        fixture.show("intelege", buildLivesAndSummaryScreen);
         fixture.step();
     }
 
@@ -159,7 +157,7 @@ class SummaryTimes : public LevelSummary, public ::testing::WithParamInterface<T
 TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
     const TimeCase& c = GetParam();
     LoadingData::nrLives = 1;
-    fixture.show("intelege", buildActivityScreen);
+    fixture.show("intelege", buildLivesAndSummaryScreen);
     fixture.step(c.frames, c.frameSeconds);
     LoadingData::nrItemi = c.items;
     lives().loseLife();
@@ -182,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
     LoadingData::nrLives = 1;
     fixture.engine().numberFormat().decimalSeparator = "·";
-    fixture.show("intelege", buildActivityScreen);
+    fixture.show("intelege", buildLivesAndSummaryScreen);
     fixture.step(125, 1.0f);
     LoadingData::nrItemi = 4;
     lives().loseLife();
@@ -192,7 +190,7 @@ TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
 TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {
     LoadingData::nrLives = 1;
     LoadingData::categorii.add("Fractii", Categorie(9'999, 12'345));
-    fixture.show("intelege", buildActivityScreen);
+    fixture.show("intelege", buildLivesAndSummaryScreen);
     LoadingData::nrItemi = 12'345;
     lives().loseLife();
     EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 12\u00A0345");

@@ -24,8 +24,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
-void buildActivityScreen(Engine& engine) { addLivesAndSummary(parts::addCanvas(engine)); }
-
 // The missed items 1 to `count`, each given one more than itself.
 void missItems(int count) {
     for (int n = 1; n <= count; ++n) {
@@ -49,7 +47,7 @@ class MistakeListTest : public ::testing::Test {
     // The level on its screen ends with its last life, then the summary has grown in.
     void finishLevel() {
         LoadingData::nrLives = 1;
-        fixture.show("intelege", buildActivityScreen);
+        fixture.show("intelege", buildLivesAndSummaryScreen);
         fixture.step();
         fixture.object("Lives").getComponent<LivesController>()->loseLife();
         fixture.advance(LevelFinisher::kGrowSeconds);

@@ -27,6 +27,8 @@ LivesController& addLivesAndSummary(const ObjectRef& canvas) {
     return lives;
 }
 
+void buildLivesAndSummaryScreen(Engine& engine) { addLivesAndSummary(parts::addCanvas(engine)); }
+
 parts::ExerciseScreen addExerciseParts(Engine& engine) {
     const ObjectRef canvas = parts::addCanvas(engine);
     return parts::addExerciseParts({canvas, &parts::addGenerator(canvas), nullptr}, kTitleHeight);

@@ -18,6 +18,8 @@ namespace numerale {
 // last loss shows, with its labels "TimpTotal", "NrItemi" and "TimpMediu" and its list "Rows" of category
 // rows made from "RowA" and "RowB".
 LivesController& addLivesAndSummary(const ObjectRef& canvas);
+// A screen of those alone, on a canvas.
+void buildLivesAndSummaryScreen(Engine& engine);
 
 // What the understanding and writing screens share on their canvas: the generator (made first, so that it
 // starts first), the hearts and the title "Title" at scale 0.
