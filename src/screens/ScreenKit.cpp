@@ -126,4 +126,10 @@ Accessible& accessible(const ObjectRef& object, std::string_view role, std::stri
     return described;
 }
 
+Accessible& heading(const ObjectRef& object, int32_t level) {
+    Accessible& described = accessible(object, "heading");
+    described.level = level;
+    return described;
+}
+
 }  // namespace numerale::kit

@@ -65,6 +65,8 @@ Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout&
 ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color, std::string_view dialogName);
 // What an object is to screen readers: `role` ("list", "listitem", "dialog"...), with a name if it needs one.
 Accessible& accessible(const ObjectRef& object, std::string_view role, std::string_view name = {});
+// A heading to screen readers: level 1 for a screen's title, 2 for what is asked under it.
+Accessible& heading(const ObjectRef& object, int32_t level);
 
 }  // namespace kit
 }  // namespace numerale
