@@ -35,6 +35,10 @@ ObjectRef box(const ObjectRef& parent, std::string_view name, const RectLayout& 
     return made;
 }
 
+ObjectRef holder(const ObjectRef& parent, std::string_view name) {
+    return box(parent, name, at({0, 0}, {0, 0}));
+}
+
 Image& paint(const ObjectRef& object, Color color, std::string_view shape) {
     Image& image = object.addComponent<Image>();
     image.color = color;

@@ -26,6 +26,9 @@ RectLayout atBottom(Vec2 size, float fromBottom, float fromCentre = 0);
 RectLayout inset(float left, float bottom, float right, float top);
 
 ObjectRef box(const ObjectRef& parent, std::string_view name, const RectLayout& layout);
+// An object that only holds an activity's components: it takes no room, so that no box of its own lies over
+// what the learner sees (checkers of a text's contrast take any box drawn over it for one that may hide it).
+ObjectRef holder(const ObjectRef& parent, std::string_view name);
 // A coloured shape filling `object` ("rect", "rounded", "pill", "circle" or a picture: "heart", "star", ...).
 Image& paint(const ObjectRef& object, Color color, std::string_view shape = "rect");
 // A box that is only a shape, letting the pointer through.
