@@ -49,7 +49,9 @@ async function firstVisitBytes(browser, url) {
       end.on('close', () => other.destroy());
     }
   });
-  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => {
+    proxy.listen(0, '127.0.0.1', resolve);
+  });
   const {context, page} = await openApp(browser, `http://127.0.0.1:${proxy.address().port}/`, {query: ''});
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);

@@ -63,8 +63,9 @@
   const SMALLEST_FITTED_FONT = 14;  // in the units of the text's box
   const SINGULAR = 1e-9;
 
+  // A control that the object says is a picture (a summary's star) is drawn as one: a button is no image.
   function kindOf(node) {
-    return node.control || 'box';
+    return node.role === 'img' ? 'box' : node.control || 'box';
   }
 
   function createElement(kind) {
@@ -325,6 +326,7 @@
       const node = entry.node;
       const element = entry.element;
       if (node.role) element.setAttribute('role', node.role);
+      if (node.level) element.setAttribute('aria-level', String(node.level));
       if (node.label) element.setAttribute('aria-label', node.label);
       else element.removeAttribute('aria-label');
       if (node.key) {
@@ -334,7 +336,7 @@
         delete element.dataset.key;
         element.removeAttribute('aria-keyshortcuts');
       }
-      if (node.control === 'button' || node.control === 'toggle') {
+      if (entry.kind === 'button' || entry.kind === 'toggle') {
         element.disabled = !node.interactable;
         element.tabIndex = node.interactable ? 0 : -1;
         // A switch, unless the object says it is something else.
@@ -342,7 +344,7 @@
           element.setAttribute('role', 'switch');
           element.setAttribute('aria-checked', node.on ? 'true' : 'false');
         }
-      } else if (node.control === 'slider') {
+      } else if (entry.kind === 'slider') {
         element.tabIndex = node.interactable ? 0 : -1;
         const span = node.max - node.min;
         const fraction = span > 0 ? (node.value - node.min) / span : 0;

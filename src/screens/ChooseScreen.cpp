@@ -67,7 +67,9 @@ void buildChooseScreen(Engine& engine) {
     kit::decoration(canvas, "Sun", kit::at({0, 1}, {44, 44}, {14, -14}), Theme::kStar, "sun")
         .addComponent<RotateAnim>()
         .speed = 24;
-    kit::text(canvas, "AppTitle", "Numerale", kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
+    const Label& title =
+        kit::text(canvas, "AppTitle", "Numerale", kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
+    kit::heading(title.object(), 1);
     kit::text(canvas, "Subtitle", "Exersează numeralele în limba română", kit::atTop({300, 28}, 96),
               {Theme::kBodyFont, Theme::kMutedText});
 

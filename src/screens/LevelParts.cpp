@@ -185,7 +185,7 @@ Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::Text
     kit::paint(card, Theme::kCard, "rounded");
     Label& title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), style);
     title.object().setScale({0, 0, 0});
-    kit::accessible(title.object(), "heading").announce = true;
+    kit::heading(title.object(), 2).announce = true;
     return title;
 }
 

@@ -35,6 +35,10 @@ ObjectRef box(const ObjectRef& parent, std::string_view name, const RectLayout& 
     return made;
 }
 
+ObjectRef holder(const ObjectRef& parent, std::string_view name) {
+    return box(parent, name, at({0, 0}, {0, 0}));
+}
+
 Image& paint(const ObjectRef& object, Color color, std::string_view shape) {
     Image& image = object.addComponent<Image>();
     image.color = color;
@@ -123,6 +127,12 @@ Accessible& accessible(const ObjectRef& object, std::string_view role, std::stri
     Accessible& described = object.addComponent<Accessible>();
     described.role = std::string(role);
     described.name = std::string(name);
+    return described;
+}
+
+Accessible& heading(const ObjectRef& object, int32_t level) {
+    Accessible& described = accessible(object, "heading");
+    described.level = level;
     return described;
 }
 

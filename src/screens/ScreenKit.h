@@ -26,6 +26,9 @@ RectLayout atBottom(Vec2 size, float fromBottom, float fromCentre = 0);
 RectLayout inset(float left, float bottom, float right, float top);
 
 ObjectRef box(const ObjectRef& parent, std::string_view name, const RectLayout& layout);
+// An object that only holds an activity's components: it takes no room, so that no box of its own lies over
+// what the learner sees (checkers of a text's contrast take any box drawn over it for one that may hide it).
+ObjectRef holder(const ObjectRef& parent, std::string_view name);
 // A coloured shape filling `object` ("rect", "rounded", "pill", "circle" or a picture: "heart", "star", ...).
 Image& paint(const ObjectRef& object, Color color, std::string_view shape = "rect");
 // A box that is only a shape, letting the pointer through.
@@ -65,6 +68,8 @@ Slider& slider(const ObjectRef& parent, std::string_view name, const RectLayout&
 ObjectRef cover(const ObjectRef& parent, std::string_view name, Color color, std::string_view dialogName);
 // What an object is to screen readers: `role` ("list", "listitem", "dialog"...), with a name if it needs one.
 Accessible& accessible(const ObjectRef& object, std::string_view role, std::string_view name = {});
+// A heading to screen readers: level 1 for a screen's title, 2 for what is asked under it.
+Accessible& heading(const ObjectRef& object, int32_t level);
 
 }  // namespace kit
 }  // namespace numerale

@@ -46,7 +46,9 @@ ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const Compo
     kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
                     Theme::kPrimary, calling(loader, &SceneLoader::Load, std::move(backTo)))
         .shortcut = "BrowserBack";
-    kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0), {Theme::kHeadingFont, Theme::kText, true});
+    const Label& screenTitle = kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0),
+                                         {Theme::kHeadingFont, Theme::kText, true});
+    kit::heading(screenTitle.object(), 1);
     return bar;
 }
 

@@ -56,8 +56,7 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
 void addPermissionDialog(const ObjectRef& canvas) {
     const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
     DiacriticeAlertVorbeste& alert = dialog.addComponent<DiacriticeAlertVorbeste>();
-    MicrophoneTest& test =
-        kit::box(canvas, "MicrophoneTest", RectLayout::stretched()).addComponent<MicrophoneTest>();
+    MicrophoneTest& test = kit::holder(canvas, "MicrophoneTest").addComponent<MicrophoneTest>();
     test.dialog = dialog;
     const ObjectRef card = kit::box(dialog, "DialogCard", kit::at({0.5f, 0.5f}, {310, 300}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -77,7 +76,7 @@ namespace parts {
 
 AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef canvas = frame.canvas;
-    const ObjectRef bridgeObject = kit::box(canvas, "Bridge", RectLayout::stretched());
+    const ObjectRef bridgeObject = kit::holder(canvas, "Bridge");
     AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
     bridge.generator = *frame.generator;
     bridge.Source = bridgeObject.addComponent<AudioSource>();

@@ -5,18 +5,20 @@
 namespace numerale {
 
 // The one look of every screen: colours, sizes and the type scale, in the stage's units (a 360 × 640 screen,
-// where a unit is a CSS pixel on a phone held upright).
+// where a unit is a CSS pixel on a phone held upright). Every colour a text is drawn in contrasts with what
+// it is drawn on by at least 4.5 : 1, whatever its size: white on the strong colours, kText and kMutedText on
+// the light ones, kPrimary on the light ones too.
 struct Theme {
     static constexpr Vec2 kStage{360, 640};
 
     static constexpr Color kBackground{0.933f, 0.957f, 0.984f, 1};
     static constexpr Color kCard{1, 1, 1, 1};
-    static constexpr Color kPrimary{0.169f, 0.424f, 0.690f, 1};
+    static constexpr Color kPrimary{0.157f, 0.400f, 0.647f, 1};
     static constexpr Color kPrimaryLight{0.851f, 0.906f, 0.965f, 1};
-    static constexpr Color kStart{0.184f, 0.620f, 0.267f, 1};
+    static constexpr Color kStart{0.153f, 0.510f, 0.220f, 1};
     static constexpr Color kSpeak{0.780f, 0.294f, 0.153f, 1};
     static constexpr Color kWrite{0.467f, 0.298f, 0.690f, 1};
-    static constexpr Color kHeart{0.839f, 0.251f, 0.271f, 1};
+    static constexpr Color kHeart{0.808f, 0.239f, 0.259f, 1};
     static constexpr Color kHeartEmpty{0.827f, 0.851f, 0.882f, 1};
     static constexpr Color kStar{0.965f, 0.722f, 0.102f, 1};
     static constexpr Color kStarEmpty{0.827f, 0.851f, 0.882f, 1};

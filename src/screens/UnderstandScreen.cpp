@@ -32,8 +32,7 @@ void buildUnderstandScreen(Engine& engine) {
     grid.columns = 2;
     grid.verticalAlignment = VerticalAlignment::Top;
 
-    ButtonManager& manager =
-        kit::box(screen.canvas, "ButtonManager", RectLayout::stretched()).addComponent<ButtonManager>();
+    ButtonManager& manager = kit::holder(screen.canvas, "ButtonManager").addComponent<ButtonManager>();
     manager.buttonTemplates = {addAnswerTemplate(screen.canvas, "AnswerA", Theme::kPrimary),
                                addAnswerTemplate(screen.canvas, "AnswerB", Theme::kWrite),
                                addAnswerTemplate(screen.canvas, "AnswerC", Theme::kSpeak)};

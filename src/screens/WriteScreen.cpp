@@ -39,8 +39,7 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 
 void buildWriteScreen(Engine& engine) {
     const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Scrie răspunsul", 84);
-    WrittenManager& manager =
-        kit::box(screen.canvas, "WrittenManager", RectLayout::stretched()).addComponent<WrittenManager>();
+    WrittenManager& manager = kit::holder(screen.canvas, "WrittenManager").addComponent<WrittenManager>();
 
     // What was typed, with the key that erases it.
     const ObjectRef answer = kit::box(screen.canvas, "Answer", kit::atTop({336, 52}, 272));

@@ -152,6 +152,7 @@ test('every control of every screen has a Romanian name of its own, the one the 
   const title = (await page.locator('[data-name="Title"]').textContent()).trim();
   assert.ok(announced.includes(title), `"${title}" announced, heard: ${announced}`);
   assert.equal(await page.locator('[data-name="Title"]').getAttribute('role'), 'heading');
+  assert.equal(await page.locator('[data-name="Title"]').getAttribute('aria-level'), '2');
   await choose(page, 'Back', 900);
   await choose(page, 'Back', 900);
   await choose(page, 'Vorbeste', 900);

@@ -5,16 +5,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, hear, named, openApp, useApp} from './support.mjs';
+import {WORDS, go, hear, holdSpeechButton, named, openApp, useApp} from './support.mjs';
 
 const app = useApp();
-
-async function holdSpeechButton(page) {
-  const box = await named(page, 'SpeechButton').boundingBox();
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await page.mouse.down();
-  await page.waitForTimeout(200);
-}
 
 async function speakingLevel(options = {}) {
   const opened = await openApp(app.browser, app.url, {permissions: ['microphone'], ...options});

@@ -1,6 +1,8 @@
 // What the browser tests share: the app served from its build folder on a free port, Debian's Chromium driven
 // by playwright-core (never a downloaded browser), stand-ins for speech synthesis and recognition injected
-// into the page before the app loads, and a record of every page and console error.
+// into the page before the app loads, a record of every page and console error, and the accessibility
+// engine's findings.
+import {AxeBuilder} from '@axe-core/playwright';
 import {spawn} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import http from 'node:http';
@@ -184,12 +186,7 @@ export async function openApp(browser, url,
   {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true, cameFrom = null} = {}) {
   const context = await browser.newContext({viewport, permissions, hasTouch: false});
   await context.addInitScript(standIns);
-  if (!recognition) {
-    await context.addInitScript(() => {
-      delete globalThis.SpeechRecognition;
-      delete globalThis.webkitSpeechRecognition;
-    });
-  }
+  if (!recognition) await withoutRecognition(context);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
@@ -201,6 +198,14 @@ export async function openApp(browser, url,
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
   return {context, page, errors};
+}
+
+// The pages of `context` loaded from now on have no speech recognition, as some browsers have none.
+export async function withoutRecognition(context) {
+  await context.addInitScript(() => {
+    delete globalThis.SpeechRecognition;
+    delete globalThis.webkitSpeechRecognition;
+  });
 }
 
 export async function screenshot(page, name) {
@@ -258,6 +263,35 @@ export async function onTrack(slider, fraction) {
 export async function go(page, name, settle = 900) {
   await tap(page, named(page, name));
   await page.waitForTimeout(settle);
+}
+
+// The speaking screen's speech button pressed and held at its centre, until the mouse is released.
+export async function holdSpeechButton(page) {
+  const box = await named(page, 'SpeechButton').boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(200);
+}
+
+// What the accessibility engine finds wrong with the page as it is now, by every rule it runs unless told
+// otherwise (best practices included): one line per element that breaks a rule, naming `where`, the rule,
+// the element and what the engine found. The app has no frames: the engine runs in its page alone, without
+// the blank page that would gather the results of frames, in half the time.
+export async function accessibilityViolations(page, where) {
+  await whenUncovered(page);
+  const {violations} = await new AxeBuilder({page}).setLegacyMode().analyze();
+  return violations.flatMap(({id, help, nodes}) => nodes.map(({target, any, all, none}) => {
+    const found = [...any, ...all, ...none].map(({message}) => message).join('; ');
+    return `${where}: ${id} (${help}) at ${target.join(' ')}: ${found}`;
+  }));
+}
+
+// A tap on the object named `name` that loads another screen, then until the fade panel that covered the
+// change has uncovered the new one.
+export async function goToScreen(page, name) {
+  await tap(page, named(page, name));
+  await page.waitForSelector('[data-name="FadePanel"]:not(.hidden)');
+  await whenUncovered(page);
 }
 
 // Makes the latest stand-in recogniser hear `texts`, the alternatives of a final result (or of a partial one).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/layout/SnapshotJson.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -56,6 +57,22 @@ TEST(EngineSnapshotJson, AnyTextGivesValidJsonAndMarkupStaysText) {
     EXPECT_THAT(json, HasSubstr(R"("text":"<b>\"a\\b\"\u000a\u0009\u0001\ufffd\u2028ș")"));
     EXPECT_THAT(json, Not(HasSubstr("\n")));
     EXPECT_TRUE(StrictJson::isValid(json)) << json;
+}
+
+// What screen readers are told of an object goes with it: a heading's role and level, a list's role alone.
+TEST(EngineSnapshotJson, WritesWhatAnObjectIsToScreenReaders) {
+    EngineFixture fixture;
+    fixture.show("Menu", [](Engine& engine) {
+        Accessible& title = engine.createObject("Title").addComponent<Accessible>();
+        title.role = "heading";
+        title.level = 1;
+        title.name = "Numerale";
+        engine.createObject("Rows").addComponent<Accessible>().role = "list";
+    });
+    const std::string json = SnapshotJson::changes(fixture.engine().snapshot());
+    EXPECT_THAT(json, HasSubstr(R"("name":"Title")"));
+    EXPECT_THAT(json, HasSubstr(R"("label":"Numerale","role":"heading","level":1,"input")"));
+    EXPECT_THAT(json, HasSubstr(R"("role":"list","input")"));
 }
 
 }  // namespace

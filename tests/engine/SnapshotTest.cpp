@@ -245,6 +245,24 @@ TEST_F(EngineSnapshot, AChangeOnlyThePointerOrAScreenReaderSeesIsAChange) {
     EXPECT_TRUE(shown("Question").announced);
 }
 
+// A snapshot reuses the memory of the nodes it took before: what screen readers were told of one object is
+// never told of the next that takes its place.
+TEST_F(EngineSnapshot, ANodeKeepsNothingOfTheObjectShownBeforeInItsPlace) {
+    fixture.show("Screen", [](Engine& engine) {
+        Accessible& title = engine.createObject("Title").addComponent<Accessible>();
+        title.role = "heading";
+        title.level = 1;
+        title.name = "Numerale";
+    });
+    fixture.step();
+    fixture.object("Title").destroy();
+    fixture.engine().createObject("Plain");
+    fixture.step(2);
+    EXPECT_EQ(shown("Plain").accessibleLevel, 0);
+    EXPECT_EQ(shown("Plain").accessibleRole, "");
+    EXPECT_EQ(shown("Plain").accessibleName, "");
+}
+
 // Parent and place among all siblings, as a host that only reads the changes needs them to put a node in
 // its place.
 std::vector<std::string> placesOf(const Snapshot& snapshot, const std::vector<ObjectId>& ids) {

@@ -7,6 +7,7 @@ namespace numerale {
 void Accessible::describe(SnapshotNode& node) const {
     node.accessibleRole = role;
     if (!name.empty()) node.accessibleName = name;
+    node.accessibleLevel = level;
     node.announced = announce;
 }
 

@@ -48,9 +48,10 @@ struct SnapshotLook {
     bool wholeNumbers = false;
     float thumbRadius = 0.0f;  // a slider's, which its track is inset by
 
-    bool takesInput = false;     // receives the pointer
-    bool blocksPointer = false;  // covers what lies beneath
-    bool announced = false;      // a text that screen readers announce when it is shown or changes
+    bool takesInput = false;      // receives the pointer
+    bool blocksPointer = false;   // covers what lies beneath
+    bool announced = false;       // a text that screen readers announce when it is shown or changes
+    int32_t accessibleLevel = 0;  // a heading's level to screen readers, 0 for none
 
     // Member by member, so that a field added later counts as a change without a word more.
     friend bool operator==(const SnapshotLook& a, const SnapshotLook& b) = default;

@@ -219,6 +219,10 @@ void writeNode(JsonWriter& json, const SnapshotNode& node) {
         json.key("role");
         json.string(node.accessibleRole);
     }
+    if (node.accessibleLevel > 0) {
+        json.key("level");
+        json.integer(node.accessibleLevel);
+    }
     if (node.announced) {
         json.key("announce");
         json.boolean(true);
