@@ -1,0 +1,90 @@
+// The longest items of every activity, their summaries, lists of missed items and charts at phone size, as
+// layout-checks.mjs checks a page: no text below 14 pixels, none cut, nothing over a control.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {check, chooseLongItems} from './layout-checks.mjs';
+import {go, hear, named, openApp, PHONE, tap, useApp} from './support.mjs';
+
+const app = useApp();
+
+// Each activity with long items, turn after turn: their words in the titles, on the buttons and in the words'
+// panel, then the summary and the chart.
+test('every text of every screen is drawn at 14 pixels or more at phone size, long items included', async () => {
+  const viewport = PHONE;
+  const {page, errors} = await openApp(app.browser, app.url, {viewport, query: '?seed=11'});
+  await go(page, 'Intelege');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
+  await go(page, 'Raise');  // the mode: read, with the words as the title
+  await go(page, 'Start', 1500);
+  for (let turn = 0; turn < 12 && !(await named(page, 'SummaryTitle').isVisible()); ++turn) {
+    await check(page, viewport, `intelege-lung-${turn}`);
+    await tap(page, page.locator('[data-name="Answers"] > button:not(.hidden):not([disabled])').first());
+  }
+  await check(page, viewport, 'intelege-lung-rezumat');
+  await go(page, 'OpenMistakes');
+  for (let listPage = 1; ; ++listPage) {
+    await check(page, viewport, `intelege-lung-greseli-${listPage}`);
+    if (await named(page, 'NextPage').count() === 0) break;
+    await go(page, 'NextPage', 300);
+  }
+  await go(page, 'MistakesClose');
+  await go(page, 'OpenChart');
+  await check(page, viewport, 'intelege-lung-grafic');
+  await go(page, 'ChartClose');
+  await go(page, 'Menu');
+  await go(page, 'Back');
+
+  await go(page, 'Scrie');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Bani']);
+  await go(page, 'Raise');
+  await go(page, 'Start', 1500);
+  await check(page, viewport, 'scrie-lung');
+  await go(page, 'Back');
+  await go(page, 'Back');
+
+  await go(page, 'Vorbeste');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
+  await go(page, 'Start', 1500);
+  await go(page, 'Later');
+  for (let turn = 0; turn < 12; ++turn) {
+    await go(page, 'ShowAnswer', 600);
+    await check(page, viewport, `vorbeste-lung-${turn}`);
+    await go(page, 'Next', 600);
+  }
+  await go(page, 'Finish');
+  await check(page, viewport, 'vorbeste-lung-rezumat');
+  await go(page, 'OpenMistakes');
+  await check(page, viewport, 'vorbeste-lung-nicio-greseala');
+  assert.deepEqual(errors, []);
+});
+
+// The list of missed items of a speaking level at Hard, each missed as a long text heard: page after page,
+// the rows as high as their longest words and answers.
+test('the list of missed items fits at phone size, page after page, long items and answers included', async () => {
+  const viewport = PHONE;
+  const {page, errors} = await openApp(app.browser, app.url, {viewport, permissions: ['microphone'], query: '?seed=5'});
+  await go(page, 'Vorbeste');
+  await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
+  await go(page, 'Start', 1500);
+  const speechButton = named(page, 'SpeechButton');
+  for (let turn = 0; turn < 7; ++turn) {
+    const box = await speechButton.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.waitForTimeout(200);
+    await hear(page, ['nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă de lei', 'altceva']);
+    await page.mouse.up();
+    await page.waitForTimeout(1900);  // the error clip, and the button back
+    await go(page, 'Next', 600);
+  }
+  await go(page, 'Finish');
+  await go(page, 'OpenMistakes');
+  for (let listPage = 1; ; ++listPage) {
+    await check(page, viewport, `vorbeste-greseli-${listPage}`);
+    if (await named(page, 'NextPage').count() === 0) break;
+    await go(page, 'NextPage', 300);
+  }
+  assert.equal(await named(page, 'PageNumber').textContent(), 'Pagina 3 din 3');
+  assert.deepEqual(errors, []);
+});
