@@ -17,9 +17,10 @@ namespace {
 
 constexpr float kCardWidth = 312;
 constexpr float kCardHeight = 112;
-// Between the last card and the settings button.
-constexpr float kReviewHeight = 40;
-constexpr float kReviewFromBottom = 86;
+constexpr float kCardGap = 12;
+// Between the last card and the settings button, as high as the smallest target a finger takes.
+constexpr float kReviewHeight = 48;
+constexpr float kReviewFromBottom = 92;
 
 // One activity: a card with its picture, its name and what the learner does in it; a tap opens the set-up
 // screen for it, or starts the review chosen.
@@ -93,16 +94,16 @@ void buildChooseScreen(Engine& engine) {
     // Made before the cards, which open their activity through it.
     ReviewChoice& review = addReviewButton(canvas, loader, subtitle);
 
-    const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 140));
+    const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
     DiacriticeActivityChoose& captions = list.addComponent<DiacriticeActivityChoose>();
     captions.intelege =
         addActivityCard(list, "Intelege", "Intelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
                         Theme::kPrimary, 0, review, std::string(SceneNames::intelege));
     addActivityCard(list, "Scrie", "Scrie", "Ascultă sau citește, apoi scrie numărul.", "pencil",
-                    Theme::kWrite, kCardHeight + 16, review, std::string(SceneNames::scrie));
+                    Theme::kWrite, kCardHeight + kCardGap, review, std::string(SceneNames::scrie));
     captions.vorbeste = addActivityCard(
         list, "Vorbeste", "Vorbeste", "Citește numărul și spune-l cu voce tare.", "microphone", Theme::kSpeak,
-        2 * (kCardHeight + 16), review, std::string(SceneNames::vorbeste));
+        2 * (kCardHeight + kCardGap), review, std::string(SceneNames::vorbeste));
 
     // After the cards, for the eye and the keyboard alike.
     review.object().bringToFront();

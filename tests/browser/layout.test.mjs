@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {DESKTOP, PHONE, go, hear, named, openApp, screenshot, tap, useApp} from './support.mjs';
+import {DESKTOP, PHONE, WORDS, go, hear, named, openApp, screenshot, tap, useApp} from './support.mjs';
 
 const SMALLEST_TARGET = 48;
 // Panels that cover what lies beneath them while they are shown.
@@ -181,6 +181,25 @@ for (const viewport of [PHONE, DESKTOP]) {
     await check(page, viewport, 'vorbeste');
     await go(page, 'Finish');
     await check(page, viewport, 'vorbeste-rezumat');
+    assert.deepEqual(errors, []);
+  });
+}
+
+// The first screen with a review of twelve items due, as the history stored on the device gives it, before
+// and after the learner chooses it.
+for (const viewport of [PHONE, DESKTOP]) {
+  test(`the first screen with a review due fits at ${viewport.width} × ${viewport.height}`, async () => {
+    const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
+    const items = WORDS.slice(1, 13).map((words, index) => `item\tNumere\t1\t0\t${index + 1}\t${words}\t${index + 1}\n`);
+    await context.addInitScript((stored) => globalThis.localStorage.setItem('numerale.numerale.history', stored),
+      `numerale-history 1\n${items.join('')}`);
+    await page.reload();
+    await page.waitForSelector('#loading', {state: 'detached'});
+    assert.equal((await named(page, 'Recapitulare').textContent()).trim(), 'Recapitulare (12)');
+    await check(page, viewport, 'alege-recapitulare');
+    await go(page, 'Recapitulare', 300);
+    assert.equal((await named(page, 'Subtitle').textContent()).trim(), 'Alege o activitate pentru recapitulare');
+    await check(page, viewport, 'alege-recapitulare-aleasa');
     assert.deepEqual(errors, []);
   });
 }
