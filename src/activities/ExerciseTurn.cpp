@@ -33,7 +33,10 @@ bool ExerciseTurn::acceptRight(std::string_view learnerGave) {
     if (!takesAnswers()) return false;
     given = std::string(learnerGave);
     answered = true;
-    if (acordPunctaj) LoadingData::categorii.countAnsweredRight(categCorect);
+    if (acordPunctaj) {
+        LoadingData::categorii.countAnsweredRight(categCorect);
+        recordInHistory(true);
+    }
     return true;
 }
 
@@ -45,8 +48,16 @@ bool ExerciseTurn::acceptWrong(std::string_view learnerGave) {
 }
 
 void ExerciseTurn::miss(std::string_view learnerGave) {
-    if (acordPunctaj && !categCorect.empty()) LoadingData::missed.add(categCorect, answer, learnerGave);
+    if (acordPunctaj && !categCorect.empty()) {
+        LoadingData::missed.add(categCorect, answer, learnerGave);
+        recordInHistory(false);
+    }
     acordPunctaj = false;
+}
+
+void ExerciseTurn::recordInHistory(bool rightFirstTry) const {
+    if (categCorect.empty()) return;
+    LoadingData::history.recordAnswer(categCorect, answer, rightFirstTry, LoadingData::historyDay);
 }
 
 }  // namespace numerale

@@ -13,7 +13,9 @@ class NrGenerator;
 // One item as an activity asks it, from its presentation to the next item's: the item, the category it counts
 // in, whether it still scores at the first try, whether it has been answered, and what the learner gave last.
 // The three activities keep their item here and nowhere else; the level's counts (`LoadingData.nrItemi`, each
-// category's `maxim` and `curent`) and its missed items (`LoadingData.missed`) change here and nowhere else.
+// category's `maxim` and `curent`), its missed items (`LoadingData.missed`) and the history of its answers
+// (`LoadingData.history`: each item once, when it is known whether it was right at the first try) change here
+// and nowhere else.
 // Once the level is over the turn takes no answer and presents no item.
 struct ExerciseTurn {
     ExerciseItem answer;
@@ -44,6 +46,8 @@ struct ExerciseTurn {
     // The item no longer scores. The first time, it joins the level's missed items with what the learner
     // gave; the error item, which no category counts, is no item to practise.
     void miss(std::string_view learnerGave);
+    // The item's answer in the history of days, on the day the history is kept for.
+    void recordInHistory(bool rightFirstTry) const;
 };
 
 }  // namespace numerale

@@ -41,6 +41,8 @@ void LoadingData::resetToInitialValues() {
     categorii.clear();
     missed.clear();
     drill.clear();
+    history = LearningHistory();
+    historyDay = 0;
 }
 
 }  // namespace numerale

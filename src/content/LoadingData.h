@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/CategoryMap.h"
+#include "content/LearningHistory.h"
 #include "content/MissedItems.h"
 
 namespace numerale {
@@ -53,8 +54,13 @@ class LoadingData {
     // The items a drill of mistakes asks, in this order, and then the level ends; empty for a level of drawn
     // items. A drill stays set for its screen's restarts, until the set-up screen.
     static inline std::vector<MissedItem> drill;
+    // What the learner did across days; each answer of a level is recorded on `historyDay`. Whoever keeps the
+    // history reads it from the device and sets the day from the device's clock.
+    static inline LearningHistory history;
+    static inline int32_t historyDay = 0;
 
-    // Back to the values of a fresh process, with `categorii`, `missed` and `drill` empty. The app never
+    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history`
+    // empty. The app never
     // calls it; tests and the command-line program do.
     static void resetToInitialValues();
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
+#include "progress/HistoryKeeper.h"
 #include "progress/ToggleController.h"
 
 namespace numerale {
@@ -31,6 +32,7 @@ void LevelFinisher::LevelFinished() {
     engine().tweens().scale(*this, stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
     appendCategoryRows();
     showMistakes();
+    HistoryKeeper::save(engine());
 }
 
 void LevelFinisher::appendTimes() {

@@ -7,6 +7,7 @@
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/DiacriticeActivityChoose.h"
+#include "shell/ReviewChoice.h"
 #include "shell/RotateAnim.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsController.h"
@@ -16,15 +17,20 @@ namespace {
 
 constexpr float kCardWidth = 312;
 constexpr float kCardHeight = 112;
+constexpr float kCardGap = 12;
+// Between the last card and the settings button, as high as the smallest target a finger takes.
+constexpr float kReviewHeight = 48;
+constexpr float kReviewFromBottom = 92;
 
 // One activity: a card with its picture, its name and what the learner does in it; a tap opens the set-up
-// screen for it.
+// screen for it, or starts the review chosen.
 Label& addActivityCard(const ObjectRef& list, std::string_view name, std::string_view caption,
                        std::string_view hint, std::string_view picture, Color color, float fromTop,
-                       const ComponentRef<SceneLoader>& loader, std::string scene) {
-    const ObjectRef card = kit::pressable(list, name, kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
-                                          parts::calling(loader, &SceneLoader::LoadAndSet, std::move(scene)))
-                               .object();
+                       const ComponentRef<ReviewChoice>& review, std::string scene) {
+    const ObjectRef card =
+        kit::pressable(list, name, kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
+                       parts::calling(review, &ReviewChoice::OpenActivity, std::move(scene)))
+            .object();
     kit::decoration(card, "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour, picture);
     Label& title = kit::text(card, "Caption", caption, kit::inset(98, 50, 12, 12),
                              {Theme::kTitleFont, Theme::kOnColour, true, false, HorizontalAlignment::Left});
@@ -32,6 +38,21 @@ Label& addActivityCard(const ObjectRef& list, std::string_view name, std::string
               {Theme::kSmallFont, Theme::kOnColour, false, true, HorizontalAlignment::Left,
                VerticalAlignment::Top});
     return title;
+}
+
+// The review of the items due today, hidden when none are.
+ReviewChoice& addReviewButton(const ObjectRef& canvas, SceneLoader& loader, Label& subtitle) {
+    Button& button = kit::pressable(canvas, "Recapitulare",
+                                    kit::at({0.5f, 0}, {kCardWidth, kReviewHeight}, {0, kReviewFromBottom}),
+                                    Theme::kStart);
+    ReviewChoice& review = button.object().addComponent<ReviewChoice>();
+    review.loader = loader;
+    review.subtitle = subtitle;
+    review.caption = kit::caption(button, "Recapitulare");
+    button.onClick.bind(button.object(), [](ObjectRef target) {
+        if (ReviewChoice* chosen = target.getComponent<ReviewChoice>()) chosen->ToggleReview();
+    });
+    return review;
 }
 
 // The settings panel, closed at first: the music's volume, saved, and the voice's settings.
@@ -70,19 +91,24 @@ void buildChooseScreen(Engine& engine) {
     const Label& title =
         kit::text(canvas, "AppTitle", "Numerale", kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
     kit::heading(title.object(), 1);
-    kit::text(canvas, "Subtitle", "Exersează numeralele în limba română", kit::atTop({300, 28}, 96),
-              {Theme::kBodyFont, Theme::kMutedText});
+    Label& subtitle = kit::text(canvas, "Subtitle", "Exersează numeralele în limba română",
+                                kit::atTop({300, 28}, 96), {Theme::kBodyFont, Theme::kMutedText});
+    // Made before the cards, which open their activity through it.
+    ReviewChoice& review = addReviewButton(canvas, loader, subtitle);
 
-    const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 140));
+    const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
     DiacriticeActivityChoose& captions = list.addComponent<DiacriticeActivityChoose>();
     captions.intelege =
         addActivityCard(list, "Intelege", "Intelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
-                        Theme::kPrimary, 0, loader, std::string(SceneNames::intelege));
+                        Theme::kPrimary, 0, review, std::string(SceneNames::intelege));
     addActivityCard(list, "Scrie", "Scrie", "Ascultă sau citește, apoi scrie numărul.", "pencil",
-                    Theme::kWrite, kCardHeight + 16, loader, std::string(SceneNames::scrie));
+                    Theme::kWrite, kCardHeight + kCardGap, review, std::string(SceneNames::scrie));
     captions.vorbeste = addActivityCard(
         list, "Vorbeste", "Vorbeste", "Citește numărul și spune-l cu voce tare.", "microphone", Theme::kSpeak,
-        2 * (kCardHeight + 16), loader, std::string(SceneNames::vorbeste));
+        2 * (kCardHeight + kCardGap), review, std::string(SceneNames::vorbeste));
+
+    // After the cards, for the eye and the keyboard alike.
+    review.object().bringToFront();
 
     SettingsController& settings = addSettingsPanel(canvas);
     kit::iconButton(canvas, "Settings", "gear", "Setări", kit::at({0.5f, 0}, {64, 64}, {0, 16}),

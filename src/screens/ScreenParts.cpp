@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/widgets/AudioSource.h"
+#include "progress/HistoryKeeper.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "shell/AppStates.h"
@@ -22,6 +23,8 @@ void addSoundObject(Engine& engine) {
     controller.clip = Clips::kClick;
     controller.backgroundSource = background;
     sound.addComponent<AppStates>();
+    // After the controller, which removes a later screen's copy of the object before the keeper wakes.
+    sound.addComponent<HistoryKeeper>();
 }
 
 ObjectRef addCanvas(Engine& engine) {

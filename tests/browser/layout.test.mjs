@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
-import {DESKTOP, go, openApp, PHONE, useApp} from './support.mjs';
+import {DESKTOP, go, named, openApp, PHONE, useApp, WORDS} from './support.mjs';
 
 const app = useApp();
 
@@ -58,6 +58,25 @@ for (const viewport of [PHONE, DESKTOP]) {
     await check(page, viewport, 'vorbeste');
     await go(page, 'Finish');
     await check(page, viewport, 'vorbeste-rezumat');
+    assert.deepEqual(errors, []);
+  });
+}
+
+// The first screen with a review of twelve items due, as the history stored on the device gives it, before
+// and after the learner chooses it.
+for (const viewport of [PHONE, DESKTOP]) {
+  test(`the first screen with a review due fits at ${viewport.width} × ${viewport.height}`, async () => {
+    const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
+    const items = WORDS.slice(1, 13).map((words, index) => `item\tNumere\t1\t0\t${index + 1}\t${words}\t${index + 1}\n`);
+    await context.addInitScript((stored) => globalThis.localStorage.setItem('numerale.numerale.history', stored),
+      `numerale-history 1\n${items.join('')}`);
+    await page.reload();
+    await page.waitForSelector('#loading', {state: 'detached'});
+    assert.equal((await named(page, 'Recapitulare').textContent()).trim(), 'Recapitulare (12)');
+    await check(page, viewport, 'alege-recapitulare');
+    await go(page, 'Recapitulare', 300);
+    assert.equal((await named(page, 'Subtitle').textContent()).trim(), 'Alege o activitate pentru recapitulare');
+    await check(page, viewport, 'alege-recapitulare-aleasa');
     assert.deepEqual(errors, []);
   });
 }

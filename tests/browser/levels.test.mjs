@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, hear, named, onTrack, openApp, screenshot, tap, useApp} from './support.mjs';
+import {WORDS, go, hear, named, onTrack, openApp, screenshot, tap, useApp, whenUncovered} from './support.mjs';
 
 // The number of a title at Easy, which shows its words in capitals.
 const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
@@ -180,6 +180,48 @@ test('a level with mistakes: the summary lists them with their written forms, th
   await go(page, 'OpenMistakes', 500);
   assert.equal(await named(page, 'NoMistakes').textContent(), 'Nicio greșeală');
   assert.deepEqual(await mistakeRows(page), []);
+  assert.deepEqual(errors, []);
+});
+
+// The page's clock moved on by the days stored under "test.dayShift", read at each load of the page, so that
+// a reload can be the next day.
+function shiftableClock() {
+  const shift = Number(globalThis.localStorage.getItem('test.dayShift') ?? 0) * 86400000;
+  const RealDate = globalThis.Date;
+  globalThis.Date = class extends RealDate {
+    constructor(...given) {
+      if (given.length === 0) super(RealDate.now() + shift);
+      else super(...given);
+    }
+    static now() {
+      return RealDate.now() + shift;
+    }
+  };
+}
+
+test('an item missed comes back the next day: the page reloaded then offers its review', async () => {
+  const {context, page, errors} = await openApp(app.browser, app.url);
+  await context.addInitScript(shiftableClock);
+  await go(page, 'Intelege', 900);
+  await chooseBothModes(page);
+  await chooseLives(page, 1);
+  await go(page, 'Start', 1200);
+  const number = String(numberOf(await titleText(page)));
+  await pick(page, number, false);
+  await page.waitForTimeout(600);
+  assert.equal(await named(page, 'Drill').isVisible(), true, 'the level is over');
+
+  await page.evaluate(() => globalThis.localStorage.setItem('test.dayShift', '1'));
+  await page.reload();
+  await page.waitForSelector('#loading', {state: 'detached'});
+  await whenUncovered(page);
+  assert.equal((await named(page, 'Recapitulare').textContent()).trim(), 'Recapitulare (1)');
+  await go(page, 'Recapitulare', 300);
+  await go(page, 'Intelege', 1200);
+  assert.equal(String(numberOf(await titleText(page))), number);
+  await pick(page, number, true);
+  await page.waitForTimeout(600);
+  assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 1$/);
   assert.deepEqual(errors, []);
 });
 

@@ -2,7 +2,7 @@
 // its screen can be answered, a restarted level is scored on its own, what the learner tried looks tried,
 // the answer shown as a hint no longer scores, "Ascultă din nou" speaks the item being asked, every
 // button clicks, however it came on the screen, and in every activity the summary lists what was missed and
-// "Exersează greșelile" asks those items alone.
+// "Exersează greșelile" asks those items alone, and the next day they come back in the review.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,10 +15,13 @@
 #include "activities/ButtonManager.h"
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
+#include "platform/services/headless/HeadlessDeviceState.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "scenario/AppSession.h"
 #include "screens/Clips.h"
+#include "shell/ReviewChoice.h"
+#include "shell/SceneNames.h"
 #include "support/ActivityScreen.h"
 
 namespace numerale {
@@ -370,6 +373,49 @@ TEST_P(Mistakes, TheSummaryListsTheMissedItemsAndTheirDrillAsksThemAloneInANewOr
     app.tapAndSettle("Start");
     for (int item = 0; item < 3; ++item) answer.right();
     EXPECT_FALSE(summaryShown()) << "a level of drawn items goes on";
+}
+
+// The items missed one day come back the next: the first screen offers their review, which the activity
+// chosen then asks at once, in the order they were missed, and answered right they are due no more that day.
+TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen) {
+    const Answering answer = answering();
+    EXPECT_FALSE(app.drawn("Recapitulare")) << "nothing is due on the first day";
+    enterLevel(GetParam(), 2);
+    const ExerciseItem first = answer.turn().answer;
+    answer.wrong();
+    answer.right();
+    const ExerciseItem second = answer.turn().answer;
+    answer.wrong();
+    if (!summaryShown()) app.tapAndSettle("Finish");
+    ASSERT_TRUE(summaryShown());
+    EXPECT_EQ(app.fixture().preferenceStore().raw(LearningHistory::kStoreKey),
+              LoadingData::history.serialize())
+        << "written back at the level's end";
+    EXPECT_EQ(LoadingData::history.practice().days().size(), 1u);
+
+    app.fixture().device().setToday(HeadlessDeviceState::kDefaultToday + 1);
+    app.tapAndSettle("Menu");
+    app.tapAndSettle("Back");
+    ASSERT_TRUE(app.drawn("Recapitulare"));
+    EXPECT_EQ(app.engine().find("Recapitulare").child("Caption").getComponent<Label>()->text,
+              "Recapitulare (2)");
+    app.tap("Recapitulare");
+    EXPECT_EQ(app.fixture().text("Subtitle"), ReviewChoice::kChosenSubtitle);
+    app.tapAndSettle(GetParam());
+    EXPECT_TRUE(SceneNames::isActivity(app.screen())) << "no set-up screen: " << app.screen();
+    std::vector<std::string> asked;
+    for (int item = 0; item < 3 && !summaryShown(); ++item) {
+        asked.push_back(answer.turn().answer.written);
+        answer.right();
+        app.wait(1.0);
+    }
+    EXPECT_THAT(asked, ElementsAre(first.written, second.written));
+    ASSERT_TRUE(summaryShown());
+    EXPECT_EQ(LoadingData::history.reviews().dueCount(HeadlessDeviceState::kDefaultToday + 1), 0);
+
+    app.tapAndSettle("Menu");
+    app.tapAndSettle("Back");
+    EXPECT_FALSE(app.drawn("Recapitulare")) << "none due any more today";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryActivity, Mistakes, ::testing::Values("Intelege", "Scrie", "Vorbeste"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace numerale {
@@ -14,6 +15,8 @@ class DeviceState {
     virtual bool hasPermission(std::string_view permission) const = 0;
     // Asks the user; the answer comes later, so hasPermission does not change at once.
     virtual void requestPermission(std::string_view permission) = 0;
+    // Today in the device's own calendar and time zone: the days since 1 January 1970 there.
+    virtual int32_t today() const = 0;
 };
 
 }  // namespace numerale

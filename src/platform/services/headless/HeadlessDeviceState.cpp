@@ -12,6 +12,10 @@ void HeadlessDeviceState::requestPermission(std::string_view permission) {
     permissionRequests_.emplace_back(permission);
 }
 
+int32_t HeadlessDeviceState::today() const { return today_; }
+
+void HeadlessDeviceState::setToday(int32_t day) { today_ = day; }
+
 SleepPolicy HeadlessDeviceState::sleepPolicy() const { return sleepPolicy_; }
 
 const std::vector<std::string>& HeadlessDeviceState::permissionRequests() const {

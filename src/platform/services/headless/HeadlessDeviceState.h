@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,23 +10,30 @@
 
 namespace numerale {
 
-// Records the sleep policy and the permission requests; tests answer a request with grant or revoke.
+// Records the sleep policy and the permission requests; tests answer a request with grant or revoke, and
+// move the clock with setToday.
 class HeadlessDeviceState : public DeviceState {
   public:
     void setSleepPolicy(SleepPolicy policy) override;
     bool hasPermission(std::string_view permission) const override;
     void requestPermission(std::string_view permission) override;
+    int32_t today() const override;
 
     SleepPolicy sleepPolicy() const;
     // Every request, in order, repeats included.
     const std::vector<std::string>& permissionRequests() const;
     void grant(std::string_view permission);
     void revoke(std::string_view permission);
+    void setToday(int32_t day);
+
+    // 25 December 2026: a fixed day, so that a run does not depend on when it runs.
+    static constexpr int32_t kDefaultToday = 20'812;
 
   private:
     SleepPolicy sleepPolicy_ = SleepPolicy::SystemSetting;
     std::vector<std::string> permissionRequests_;
     std::set<std::string, std::less<>> granted_;
+    int32_t today_ = kDefaultToday;
 };
 
 }  // namespace numerale

@@ -13,6 +13,12 @@ EM_JS(int, hostHasPermission, (const char* permission),
 EM_JS(void, hostRequestPermission, (const char* permission),
       { numeraleHost.device.requestPermission(UTF8ToString(permission)); });
 
+// The local date's days since 1970, counted in UTC so that no daylight-saving hour moves it.
+EM_JS(int, hostToday, (), {
+    const now = new Date();
+    return Math.floor(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / 86400000);
+});
+
 }  // namespace
 
 void WebDeviceState::setSleepPolicy(SleepPolicy policy) {
@@ -22,6 +28,8 @@ void WebDeviceState::setSleepPolicy(SleepPolicy policy) {
 bool WebDeviceState::hasPermission(std::string_view permission) const {
     return hostHasPermission(std::string(permission).c_str()) != 0;
 }
+
+int32_t WebDeviceState::today() const { return hostToday(); }
 
 void WebDeviceState::requestPermission(std::string_view permission) {
     hostRequestPermission(std::string(permission).c_str());

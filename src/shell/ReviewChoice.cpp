@@ -1,0 +1,68 @@
+#include "shell/ReviewChoice.h"
+
+#include <utility>
+
+#include "content/Categories.h"
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+
+// The day is read from the device, not from the history's day, so that the count is today's on the very
+// first screen.
+void ReviewChoice::start() {
+    for (ReviewItem& item : LoadingData::history.reviews().dueOn(engine().device().today()))
+        due_.push_back(MissedItem{std::move(item.category), std::move(item.item), {}});
+    if (const Label* shown = subtitle.get()) plainSubtitle_ = shown->text;
+    object().setActive(!due_.empty());
+    showChoice();
+}
+
+void ReviewChoice::ToggleReview() {
+    chosen_ = !chosen_;
+    showChoice();
+}
+
+void ReviewChoice::OpenActivity(const std::string& scene) {
+    SceneLoader* load = loader.get();
+    if (load == nullptr) return;
+    std::vector<MissedItem> items = chosen_ ? itemsFor(scene) : std::vector<MissedItem>();
+    if (items.empty()) {
+        load->LoadAndSet(scene);
+        return;
+    }
+    // The level's scores count in the categories of its items alone, as a drill's do.
+    LoadingData::categorii.clear();
+    for (const MissedItem& item : items) LoadingData::categorii.add(item.category, Categorie(0, 0));
+    LoadingData::drill = std::move(items);
+    LoadingData::sceneToLoad = scene;
+    load->Load(scene);
+}
+
+std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
+    std::vector<MissedItem> items;
+    for (const MissedItem& item : due_) {
+        const Category* category = Categories::find(item.category);
+        if (category == nullptr || (scene == SceneNames::scrie && !category->writable)) continue;
+        items.push_back(item);
+    }
+    return items;
+}
+
+void ReviewChoice::showChoice() {
+    if (Label* shown = caption.get()) {
+        shown->text =
+            chosen_ ? std::string(kGiveUpCaption) : "Recapitulare (" + std::to_string(due_.size()) + ")";
+    }
+    if (Label* shown = subtitle.get()) shown->text = chosen_ ? std::string(kChosenSubtitle) : plainSubtitle_;
+}
+
+void ReviewChoice::remapReferences(ReferenceRemap& remap) {
+    remap(loader);
+    remap(caption);
+    remap(subtitle);
+}
+
+}  // namespace numerale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/MissedItems.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/Label.h"
+#include "shell/SceneLoader.h"
+
+namespace numerale {
+
+// The activity choice's review of the items due today: its button reads "Recapitulare (N)" while N items are
+// due and is hidden while none are. A tap on it makes the next activity chosen a review (the subtitle says
+// so, and the button offers to give it up): that activity then starts at once, without its set-up screen, as
+// a drill of the due items it can ask (the writing activity skips the categories it cannot write). With no
+// review chosen, or none of the due items to ask, an activity opens its set-up screen as usual.
+class ReviewChoice : public ComponentOf<ReviewChoice> {
+  public:
+    static constexpr std::string_view kChosenSubtitle = "Alege o activitate pentru recapitulare";
+    static constexpr std::string_view kGiveUpCaption = "Renunță la recapitulare";
+
+    ComponentRef<SceneLoader> loader;
+    ComponentRef<Label> caption;   // the button's own
+    ComponentRef<Label> subtitle;  // the screen's, which says what to do while a review is chosen
+
+    void start() override;
+    void ToggleReview();
+    void OpenActivity(const std::string& scene);
+    void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    // The due items that `scene`'s activity can ask, earliest due first.
+    std::vector<MissedItem> itemsFor(const std::string& scene) const;
+    void showChoice();
+
+    std::vector<MissedItem> due_;
+    bool chosen_ = false;
+    std::string plainSubtitle_;
+};
+
+}  // namespace numerale
