@@ -104,8 +104,11 @@ class Engine {
     void keyPress(ObjectId control);
     void keyRelease(ObjectId control);
     void keyAdjust(ObjectId control, int32_t steps);
-    // A method call with one text for the shown object that bears `objectName`.
+    // A method call with one text for the shown object that bears `objectName`. At most
+    // kMostWaitingHostMessages wait for a frame, so that a burst from the host does not fill the memory:
+    // those that come past that are dropped, and the frame tells how many in a plain line.
     void deliverHostMessage(std::string objectName, std::string method, std::string text);
+    static constexpr size_t kMostWaitingHostMessages = 64;
     void notifyFocus(bool focused);
     void notifyPause(bool paused);
     void notifyQuit();
@@ -239,6 +242,8 @@ class Engine {
     uint64_t lastSubscriptionNumber_ = 0;
 
     std::vector<QueuedInput> queuedInput_;
+    size_t waitingHostMessages_ = 0;
+    size_t droppedHostMessages_ = 0;  // since the last frame
     double time_ = 0.0;
     double levelLoadTime_ = 0.0;
     float deltaTime_ = 0.0f;

@@ -1,6 +1,7 @@
 // One frame of the engine, and the input from the host that it delivers.
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -93,6 +94,11 @@ void Engine::keyAdjust(ObjectId control, int32_t steps) {
 }
 
 void Engine::deliverHostMessage(std::string objectName, std::string method, std::string text) {
+    if (waitingHostMessages_ == kMostWaitingHostMessages) {
+        ++droppedHostMessages_;
+        return;
+    }
+    ++waitingHostMessages_;
     queuedInput_.emplace_back(HostMessage{std::move(objectName), std::move(method), std::move(text)});
 }
 
@@ -105,6 +111,12 @@ void Engine::notifyPause(bool paused) {
 void Engine::notifyQuit() { queuedInput_.emplace_back(AppNotification{AppNotification::Kind::Quit, true}); }
 
 void Engine::deliverQueuedInput() {
+    if (droppedHostMessages_ > 0) {
+        log_.log(std::to_string(droppedHostMessages_) + " host messages dropped: more than " +
+                 std::to_string(kMostWaitingHostMessages) + " came between two frames");
+    }
+    waitingHostMessages_ = 0;
+    droppedHostMessages_ = 0;
     std::vector<QueuedInput> queued;
     queued.swap(queuedInput_);
     for (const QueuedInput& input : queued) {
