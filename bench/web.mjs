@@ -68,9 +68,25 @@ async function visit(browser, url, {cpu = 1, network = null, query = '?seed=7'} 
     await protocol.send('Network.emulateNetworkConditions', network);
   }
   await page.goto(url + query, {timeout: 60000});
-  await page.waitForSelector('#loading', {state: 'detached', timeout: 60000});
+  await firstScreenDrawn(protocol);
   await whenUncovered(page);
   return {context, page};
+}
+
+// Waits for the first screen through the protocol alone: the browser driver's own helpers, which it sets up in
+// the page when first used, would take the page's main thread while the app starts.
+async function firstScreenDrawn(protocol) {
+  const drawn = `new Promise((resolve) => {
+    const seen = () => performance.getEntriesByName('numerale-first-screen-drawn').length > 0;
+    if (seen()) resolve();
+    else new PerformanceObserver((entries, observer) => {
+      if (seen()) {
+        observer.disconnect();
+        resolve();
+      }
+    }).observe({type: 'mark'});
+  })`;
+  await protocol.send('Runtime.evaluate', {expression: drawn, awaitPromise: true});
 }
 
 const firstScreenTime = (page) => page.evaluate(() => performance.getEntriesByName('numerale-first-screen-drawn')[0].startTime);
@@ -97,7 +113,7 @@ async function longestStartTask(browser, url, cpu) {
   await protocol.send('Emulation.setCPUThrottlingRate', {rate: cpu});
   const tasks = await mainThreadTasks(browser, page, async () => {
     await page.goto(url);
-    await page.waitForSelector('#loading', {state: 'detached'});
+    await firstScreenDrawn(protocol);
     await page.waitForTimeout(2000);
   });
   await context.close();
