@@ -93,6 +93,11 @@ class Engine {
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 size);
     const Snapshot& snapshot() const { return snapshot_; }
+    // For a host that changes the app only through what it hands over for the next frame: a frame in which
+    // nothing could change what is drawn (no input, no component started or updated by an update of its own,
+    // no tween or sequence running, no load) then keeps the last snapshot, which lists no change, without a
+    // layout pass. Off by default: code that writes to components between frames needs every frame retaken.
+    void setKeepsSnapshotWhenQuiet(bool keeps) { keepsSnapshotWhenQuiet_ = keeps; }
 
     // --- From the host, delivered at the start of the next frame
     void pointerPress(int32_t pointer, Vec2 screenPosition);
@@ -198,7 +203,8 @@ class Engine {
     void retire(Component& component);
     // Starts every due component among the first `limit` made; with no limit, those that these starts create
     // as well.
-    void startDueComponents(size_t limit = SIZE_MAX);
+    // True when one started.
+    bool startDueComponents(size_t limit = SIZE_MAX);
 
     // Screens (EngineScreens.cpp).
     void applyPendingLoads();
@@ -210,9 +216,11 @@ class Engine {
     void deliver(const HostMessage& message);
     void deliver(const AppNotification& notification);
     void deliver(const KeyAdjustment& adjustment);
-    void startAndUpdateComponents();
+    // True when a component started or ran an update of its own.
+    bool startAndUpdateComponents();
     void freeRetiredMemory();
     void publishSnapshot();
+    void keepSnapshot();
 
     EngineServices services_;
     DebugLog log_;
@@ -249,6 +257,7 @@ class Engine {
     float deltaTime_ = 0.0f;
     uint64_t frame_ = 0;
     bool inFrame_ = false;
+    bool keepsSnapshotWhenQuiet_ = false;
     Vec2 screenSize_{1080.0f, 1920.0f};
     std::vector<DrawnObject> drawingOrder_;  // of the last layout pass, kept for its memory
     Snapshot snapshot_;

@@ -30,24 +30,35 @@ void Engine::step(float deltaSeconds) {
     deltaTime_ = deltaSeconds;
     time_ += static_cast<double>(deltaSeconds);
     inFrame_ = true;
+    // Only what this frame runs can change what is drawn, when the host hands over every change as input.
+    const bool nothingWaits = queuedInput_.empty() && tweens_.running() == 0 && sequences_.running() == 0 &&
+                              !pendingLoad_.has_value();
     deliverQueuedInput();
-    startAndUpdateComponents();
+    const bool componentsRan = startAndUpdateComponents();
     sequences_.advance(time_);
     tweens_.advance(deltaSeconds, frame_);
     freeRetiredMemory();
     applyPendingLoads();
     inFrame_ = false;
-    publishSnapshot();
+    if (keepsSnapshotWhenQuiet_ && nothingWaits && !componentsRan) {
+        keepSnapshot();
+    } else {
+        publishSnapshot();
+    }
 }
 
-void Engine::startAndUpdateComponents() {
+bool Engine::startAndUpdateComponents() {
     // Components made during this phase start on the next frame.
     const size_t existing = creationOrder_.size();
-    startDueComponents(existing);
+    bool ran = startDueComponents(existing);
     for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
         Component* c = component(creationOrder_[i]);
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c && c->started_ && c->hasOwnUpdate_ && c->isActiveAndEnabled()) {
+            c->update();
+            ran = ran || c->hasOwnUpdate_;
+        }
     }
+    return ran;
 }
 
 void Engine::freeRetiredMemory() {
@@ -66,6 +77,12 @@ void Engine::publishSnapshot() {
     LayoutPass::run(*this, drawingOrder_);
     olderSnapshot_.retake(*this, drawingOrder_, snapshot_);
     std::swap(olderSnapshot_, snapshot_);
+}
+
+void Engine::keepSnapshot() {
+    snapshot_.frame = frame_;
+    snapshot_.changed.clear();
+    snapshot_.removed.clear();
 }
 
 void Engine::pointerPress(int32_t pointer, Vec2 position) {
