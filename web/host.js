@@ -224,12 +224,10 @@
     globalThis.numeraleApp = app;
     NumeraleRecognition.connect(app.message);
 
-    // Draws what a frame changed, and says whether it changed anything: a frame that changed nothing answers
-    // an empty text, which costs nothing to read.
+    // Draws what a frame changed, and says whether the page's controls may have changed with it: a frame that
+    // changed nothing answers an empty text, which costs nothing to read.
     function draw(changes) {
-      if (changes === '') return false;
-      renderer.apply(JSON.parse(changes));
-      return true;
+      return changes !== '' && renderer.apply(JSON.parse(changes));
     }
 
     fitStage();
@@ -238,7 +236,7 @@
     document.getElementById('loading').remove();
     requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     keyboard(app);
-    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the screen
+    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the page's controls
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
     const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
@@ -278,9 +276,9 @@
       const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
       last = now;
       const began = performance.now();
-      const changed = draw(app.frame(seconds));
+      const controlsChanged = draw(app.frame(seconds));
       frameTimes.push(performance.now() - began);
-      if (changed) followScreen();
+      if (controlsChanged) followScreen();
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);
     }

@@ -83,12 +83,13 @@
       this.styles.set(name, value);
       this.element.style.setProperty(name, value);
     }
-    // No attribute for `null`.
+    // No attribute for `null`; true when it changed.
     attribute(name, value) {
-      if ((this.attributes.get(name) ?? null) === value) return;
+      if ((this.attributes.get(name) ?? null) === value) return false;
       this.attributes.set(name, value);
       if (value === null) this.element.removeAttribute(name);
       else this.element.setAttribute(name, value);
+      return true;
     }
     property(name, value) {
       if (this.properties.get(name) === value) return;
@@ -154,15 +155,19 @@
       this.toFit = new Set();
       this.shutOut = new Set();  // the elements made inert by the latest cover
       this.coverMayHaveChanged = false;
+      this.controlsMayHaveChanged = false;
     }
 
     // Every write first, then the texts fitted, whose check reads the page's layout once for all of them.
+    // True when elements came or went, or a control's key changed: what the page's controls are may differ.
     apply(changes) {
+      this.controlsMayHaveChanged = false;
       for (const node of changes.changed) this.upsert(node);
       for (const id of changes.removed) this.remove(id);
       if (this.coverMayHaveChanged) this.shutOutCovered();
       this.coverMayHaveChanged = false;
       this.fitTexts();
+      return this.controlsMayHaveChanged;
     }
 
     // What lies under a panel that covers the whole stage cannot be tapped; it cannot be reached by the
@@ -205,6 +210,7 @@
       if (!entry) {
         entry = newEntry(node.id, kind);
         this.entries.set(node.id, entry);
+        this.controlsMayHaveChanged = true;
       } else if (entry.kind !== kind) {
         this.replaceElement(entry, kind);
       }
@@ -231,6 +237,7 @@
       this.siblingsOf(entry.parent).delete(entry);
       entry.element.remove();
       this.coverMayHaveChanged = true;
+      this.controlsMayHaveChanged = true;
     }
 
     replaceElement(entry, kind) {
@@ -240,6 +247,7 @@
       previous.replaceWith(entry.element);
       entry.node = null;  // everything of it is drawn anew
       this.coverMayHaveChanged = true;
+      this.controlsMayHaveChanged = true;
     }
 
     siblingsOf(parent) {
@@ -425,7 +433,7 @@
       const written = entry.written;
       if (node.role) written.attribute('role', node.role);
       written.attribute('aria-label', node.label || null);
-      written.attribute('data-key', node.key || null);
+      if (written.attribute('data-key', node.key || null)) this.controlsMayHaveChanged = true;
       written.attribute('aria-keyshortcuts', node.key ? NumeraleKeys.shortcuts(node.key) : null);
       if (node.control === 'button' || node.control === 'toggle') {
         written.property('disabled', !node.interactable);
