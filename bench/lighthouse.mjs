@@ -2,7 +2,9 @@
 // (a phone on a slow 4G network with its CPU slowed 4×, simulated), in Debian's Chromium. Each figure is the
 // median of a few runs, beside its goal: performance at least 95, accessibility and best practices 100, Total
 // Blocking Time at most 150 ms, Largest Contentful Paint at most 2.0 s, no console error.
-//   node bench/lighthouse.mjs [RUNS]
+//   node bench/lighthouse.mjs [RUNS [APP_FOLDER]]   (build/web/app unless another build is named)
+import path from 'node:path';
+
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 
@@ -38,7 +40,7 @@ async function audit(url) {
   }
 }
 
-const server = await serveApp();
+const server = await serveApp(process.argv[3] ? {root: path.resolve(process.argv[3])} : {});
 try {
   const results = [];
   for (let run = 0; run < runs; ++run) results.push(await audit(server.url));

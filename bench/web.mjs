@@ -10,14 +10,16 @@
 //   On the slow network, a first visit: the first screen within 4.5 s, and all the bytes sent for it, the
 //     service worker's included, at most 1.1 × the app compressed.
 //   All files of the app together at most 200 KB gzip-compressed.
-// Run it after a web build: node bench/web.mjs (or scripts/bench-web, which builds first and runs Lighthouse
-// too).
+// Run it after a web build: node bench/web.mjs [APP_FOLDER] (build/web/app unless another build is named, to
+// compare two), or scripts/bench-web, which builds first and runs Lighthouse too.
 import {readdirSync, readFileSync} from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-import {appFolder, launchBrowser, serveApp, standIns, tap, whenUncovered} from '../tests/browser/support.mjs';
+import {appFolder as builtApp, launchBrowser, serveApp, standIns, tap, whenUncovered} from '../tests/browser/support.mjs';
+
+const appFolder = process.argv[2] ? path.resolve(process.argv[2]) : builtApp;
 
 const RUNS = 3;
 const SLOW_CPU = 4;
@@ -272,7 +274,7 @@ async function slowFirstVisit(browser, proxy) {
   return {firstScreen, bytes: proxy.sent()};
 }
 
-const server = await serveApp();
+const server = await serveApp({root: appFolder});
 const proxy = await countingProxy(server.url);
 const browser = await launchBrowser();
 try {
