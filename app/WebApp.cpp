@@ -33,6 +33,8 @@ EMSCRIPTEN_KEEPALIVE const char* numerale_start(float width, float height, doubl
     host = static_cast<numerale::WebHostActivity*>(services.host.get());
     app = std::make_unique<numerale::Engine>(std::move(services), static_cast<uint64_t>(seed));
     app->setScreenSize({width, height});
+    // Everything the page changes reaches the app as input for its next frame.
+    app->setKeepsSnapshotWhenQuiet(true);
     numerale::AppScreens::registerAll(*app);
     app->loadScreen(numerale::AppScreens::kFirst);
     return changes();

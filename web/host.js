@@ -19,36 +19,54 @@
       announcer.textContent = text;
     });
   }
-  const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce);
+
+  // Texts measured with a canvas, which lays nothing out. The widths are kept, since the same texts come back
+  // at the same sizes (a label and its fitting, a screen shown again), up to a bound.
   const measuring = document.createElement('canvas').getContext('2d');
   const appFont = getComputedStyle(document.documentElement).getPropertyValue('--app-font').trim() || 'sans-serif';
+  const KEPT_WIDTHS = 4000;
+  const widths = new Map();  // font and text -> width
+  let measuringFont = '';
 
-  function textWidth(text, fontSize) {
-    measuring.font = `${fontSize}px ${appFont}`;
-    return measuring.measureText(text).width;
+  function textWidth(text, font) {
+    const key = `${font}|${text}`;
+    let width = widths.get(key);
+    if (width === undefined) {
+      if (widths.size >= KEPT_WIDTHS) widths.clear();
+      if (measuringFont !== font) {
+        measuring.font = font;
+        measuringFont = font;
+      }
+      width = measuring.measureText(text).width;
+      widths.set(key, width);
+    }
+    return width;
   }
 
   // Lines as the page would break them: at '\n', and with a width, between words.
-  function measureText(text, fontSize, wrapWidth) {
+  function measureText(text, fontSize, wrapWidth, bold = false) {
+    const font = `${bold ? 'bold ' : ''}${fontSize}px ${appFont}`;
     let lines = 0;
     let widest = 0;
     for (const paragraph of text.split('\n')) {
       let line = '';
       for (const word of paragraph.split(' ')) {
         const candidate = line === '' ? word : `${line} ${word}`;
-        if (wrapWidth > 0 && line !== '' && textWidth(candidate, fontSize) > wrapWidth) {
-          widest = Math.max(widest, textWidth(line, fontSize));
+        if (wrapWidth > 0 && line !== '' && textWidth(candidate, font) > wrapWidth) {
+          widest = Math.max(widest, textWidth(line, font));
           lines += 1;
           line = word;
         } else {
           line = candidate;
         }
       }
-      widest = Math.max(widest, textWidth(line, fontSize));
+      widest = Math.max(widest, textWidth(line, font));
       lines += 1;
     }
     return {width: widest, height: lines * fontSize * 1.2};
   }
+
+  const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce, measureText);
 
   const preferences = {
     read(key) {
@@ -206,13 +224,19 @@
     globalThis.numeraleApp = app;
     NumeraleRecognition.connect(app.message);
 
+    // Draws what a frame changed, and says whether the page's controls may have changed with it: a frame that
+    // changed nothing answers an empty text, which costs nothing to read.
+    function draw(changes) {
+      return changes !== '' && renderer.apply(JSON.parse(changes));
+    }
+
     fitStage();
     globalThis.addEventListener('resize', fitStage);
-    renderer.apply(JSON.parse(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed())));
+    draw(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()));
     document.getElementById('loading').remove();
     requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     keyboard(app);
-    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the screen
+    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the page's controls
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
     const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
@@ -231,7 +255,7 @@
     // Delivered at once, in a frame of no length: a hidden page gets no animation frame to deliver them in.
     function now(notify) {
       notify();
-      renderer.apply(JSON.parse(app.frame(0)));
+      draw(app.frame(0));
     }
     document.addEventListener('visibilitychange', () => {
       const hidden = document.visibilityState === 'hidden';
@@ -252,10 +276,9 @@
       const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
       last = now;
       const began = performance.now();
-      const changes = JSON.parse(app.frame(seconds));
-      renderer.apply(changes);
+      const controlsChanged = draw(app.frame(seconds));
       frameTimes.push(performance.now() - began);
-      if (changes.changed.length > 0 || changes.removed.length > 0) followScreen();
+      if (controlsChanged) followScreen();
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);
     }

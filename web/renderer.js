@@ -68,6 +68,42 @@
     return node.role === 'img' ? 'box' : node.control || 'box';
   }
 
+  // What the renderer last wrote on an element, so that it writes only what differs: a frame touches the
+  // page only where the app changed.
+  class Written {
+    constructor(element) {
+      this.element = element;
+      this.styles = new Map();
+      this.attributes = new Map();
+      this.properties = new Map();
+      this.classes = new Map();
+    }
+    // '' for what the style sheet gives: a new element has no inline style.
+    style(name, value) {
+      if ((this.styles.get(name) ?? '') === value) return;
+      this.styles.set(name, value);
+      this.element.style.setProperty(name, value);
+    }
+    // No attribute for `null`; true when it changed.
+    attribute(name, value) {
+      if ((this.attributes.get(name) ?? null) === value) return false;
+      this.attributes.set(name, value);
+      if (value === null) this.element.removeAttribute(name);
+      else this.element.setAttribute(name, value);
+      return true;
+    }
+    property(name, value) {
+      if (this.properties.get(name) === value) return;
+      this.properties.set(name, value);
+      this.element[name] = value;
+    }
+    flag(className, on) {
+      if ((this.classes.get(className) ?? false) === on) return;
+      this.classes.set(className, on);
+      this.element.classList.toggle(className, on);
+    }
+  }
+
   function createElement(kind) {
     let element;
     if (kind === 'button' || kind === 'toggle') {
@@ -85,24 +121,54 @@
     return element;
   }
 
+  function newEntry(id, kind) {
+    const entry = {id, node: null, parent: null, children: new Set(), shown: false};
+    setElement(entry, kind, createElement(kind));
+    return entry;
+  }
+
+  function setElement(entry, kind, element) {
+    entry.kind = kind;
+    entry.element = element;
+    entry.written = new Written(element);
+    entry.shape = undefined;
+    entry.span = undefined;
+    entry.text = undefined;
+    if (kind === 'slider') {
+      entry.fill = new Written(element.querySelector('.slider-fill'));
+      entry.thumb = new Written(element.querySelector('.slider-thumb'));
+    }
+  }
+
+  const sameMap = (a, b) => a.every((value, i) => value === b[i]);
+
   class NumeraleRenderer {
     // `size` is the stage's own, in page pixels; `announce(text)` tells screen readers a text that has just
-    // been shown.
-    constructor(stage, size, announce) {
+    // been shown; `measure(text, fontSize, wrapWidth, bold)` gives a text's {width, height} as the page
+    // draws it, without laying the page out.
+    constructor(stage, size, announce, measure) {
       this.stage = stage;
       this.size = size;
       this.announce = announce;
+      this.measure = measure;
       this.entries = new Map();
+      this.roots = new Set();  // the entries drawn on the stage itself
       this.toFit = new Set();
       this.shutOut = new Set();  // the elements made inert by the latest cover
+      this.coverMayHaveChanged = false;
+      this.controlsMayHaveChanged = false;
     }
 
+    // Every write first, then the texts fitted, whose check reads the page's layout once for all of them.
+    // True when elements came or went, or a control's key changed: what the page's controls are may differ.
     apply(changes) {
+      this.controlsMayHaveChanged = false;
       for (const node of changes.changed) this.upsert(node);
       for (const id of changes.removed) this.remove(id);
-      for (const entry of this.toFit) this.fitText(entry);
-      this.toFit.clear();
-      if (changes.changed.length > 0 || changes.removed.length > 0) this.shutOutCovered();
+      if (this.coverMayHaveChanged) this.shutOutCovered();
+      this.coverMayHaveChanged = false;
+      this.fitTexts();
+      return this.controlsMayHaveChanged;
     }
 
     // What lies under a panel that covers the whole stage cannot be tapped; it cannot be reached by the
@@ -124,7 +190,9 @@
       for (const element of this.shutOut) {
         if (!shutOut.has(element)) element.inert = false;
       }
-      for (const element of shutOut) element.inert = true;
+      for (const element of shutOut) {
+        if (!this.shutOut.has(element)) element.inert = true;
+      }
       this.shutOut = shutOut;
     }
 
@@ -141,65 +209,75 @@
       let entry = this.entries.get(node.id);
       const kind = kindOf(node);
       if (!entry) {
-        entry = {id: node.id, kind, element: createElement(kind), node: null, parent: null, children: new Set()};
+        entry = newEntry(node.id, kind);
         this.entries.set(node.id, entry);
+        this.controlsMayHaveChanged = true;
       } else if (entry.kind !== kind) {
         this.replaceElement(entry, kind);
       }
       const before = entry.node;
       entry.node = node;
-      entry.element.dataset.name = node.name;
-      entry.element.dataset.id = node.id;
-      entry.element.dataset.index = String(node.index);
-      this.place(entry, before);
+      const written = entry.written;
+      written.attribute('data-name', node.name);
+      written.attribute('data-id', node.id);
+      const placed = this.place(entry, before);
       this.describe(entry, before);
-      this.position(entry);
-      const moved = !before || String(before.m) !== String(node.m) || before.opacity !== node.opacity;
+      const moved = !before || !sameMap(before.m, node.m) || before.opacity !== node.opacity;
+      if (moved || placed || before.w !== node.w || before.h !== node.h) this.position(entry);
       if (moved) {
         for (const child of entry.children) this.position(child);
       }
+      // A cover that appears, goes or moves, and any element that comes before one, change what it shuts out.
+      if (placed || node.blocks || (before && before.blocks)) this.coverMayHaveChanged = true;
     }
 
     remove(id) {
       const entry = this.entries.get(id);
       if (!entry) return;
       this.entries.delete(id);
-      if (entry.parent) entry.parent.children.delete(entry);
+      this.siblingsOf(entry.parent).delete(entry);
       entry.element.remove();
+      this.coverMayHaveChanged = true;
+      this.controlsMayHaveChanged = true;
     }
 
     replaceElement(entry, kind) {
-      const element = createElement(kind);
-      for (const child of entry.children) element.appendChild(child.element);
-      entry.element.replaceWith(element);
-      entry.element = element;
-      entry.kind = kind;
-      entry.shape = undefined;
-      entry.span = undefined;
+      const previous = entry.element;
+      setElement(entry, kind, createElement(kind));
+      for (const child of entry.children) entry.element.appendChild(child.element);
+      previous.replaceWith(entry.element);
+      entry.node = null;  // everything of it is drawn anew
+      this.coverMayHaveChanged = true;
+      this.controlsMayHaveChanged = true;
     }
 
-    // Inside the parent's element, before the first sibling whose place comes after its own.
+    siblingsOf(parent) {
+      return parent ? parent.children : this.roots;
+    }
+
+    // Inside the parent's element, before the sibling whose place comes next after its own; true when the
+    // element moved.
     place(entry, before) {
-      const parent = entry.node.parent ? this.entries.get(entry.node.parent) : null;
-      if (entry.parent !== parent) {
-        if (entry.parent) entry.parent.children.delete(entry);
-        if (parent) parent.children.add(entry);
+      const parent = entry.node.parent ? this.entries.get(entry.node.parent) || null : null;
+      if (entry.parent !== parent || !before) {
+        this.siblingsOf(entry.parent).delete(entry);
+        this.siblingsOf(parent).add(entry);
         entry.parent = parent;
-      } else if (before && before.index === entry.node.index && entry.element.isConnected) {
-        return;
+      } else if (before.index === entry.node.index && entry.element.isConnected) {
+        return false;
       }
       const container = parent ? parent.element : this.stage;
       let next = null;
-      for (const sibling of container.children) {
-        if (sibling !== entry.element && sibling.classList.contains('node') &&
-            Number(sibling.dataset.index) > entry.node.index) {
+      for (const sibling of this.siblingsOf(parent)) {
+        if (sibling !== entry && sibling.element.parentNode === container && sibling.node.index > entry.node.index &&
+            (!next || sibling.node.index < next.node.index)) {
           next = sibling;
-          break;
         }
       }
-      if (entry.element.parentNode !== container || entry.element.nextSibling !== next) {
-        container.insertBefore(entry.element, next);
-      }
+      const nextElement = next ? next.element : null;
+      if (entry.element.parentNode === container && entry.element.nextSibling === nextElement) return false;
+      container.insertBefore(entry.element, nextElement);
+      return true;
     }
 
     // Its box within its parent's: the parent's map undone, then its own.
@@ -209,58 +287,65 @@
       const parentMap = parent ? parent.m : IDENTITY;
       const shown = Math.abs(determinant(node.m)) > SINGULAR && node.opacity > 0 &&
         (!parent || Math.abs(determinant(parentMap)) > SINGULAR);
-      const style = entry.element.style;
-      entry.element.classList.toggle('hidden', !shown);
-      entry.element.setAttribute('aria-hidden', shown ? 'false' : 'true');
+      const written = entry.written;
+      written.flag('hidden', !shown);
+      written.attribute('aria-hidden', shown ? null : 'true');
       const appeared = shown && !entry.shown;
+      if (shown !== entry.shown && node.blocks) this.coverMayHaveChanged = true;
       entry.shown = shown;
       if (appeared && node.announce && node.text) this.announce(node.text);
       // Sized even while hidden: a text is fitted to its box when it changes, often before its box grows.
-      style.width = `${node.w}px`;
-      style.height = `${node.h}px`;
+      written.style('width', `${node.w}px`);
+      written.style('height', `${node.h}px`);
       if (!shown) return;
       const local = parent ? compose(inverse(parentMap), node.m) : node.m;
-      style.transform = `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`;
+      written.style('transform', `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`);
       const parentOpacity = parent ? parent.opacity : 1;
-      style.opacity = String(parentOpacity > 0 ? Math.min(1, node.opacity / parentOpacity) : 0);
+      const opacity = parentOpacity > 0 ? Math.min(1, node.opacity / parentOpacity) : 0;
+      written.style('opacity', opacity === 1 ? '' : String(opacity));
     }
 
     describe(entry, before) {
       const node = entry.node;
-      if (node.image) this.drawImage(entry);
-      else if (entry.shape) {
-        entry.shape.remove();
-        entry.shape = undefined;
-        entry.element.style.background = '';
+      if (node.image) {
+        this.drawImage(entry);
+      } else {
+        if (entry.shape) {
+          entry.shape.remove();
+          entry.shape = undefined;
+        }
+        entry.written.style('background', '');
       }
-      if (node.text !== undefined) this.drawText(entry, before);
-      else if (entry.span) {
+      if (node.text !== undefined) {
+        this.drawText(entry, before);
+      } else if (entry.span) {
         entry.span.remove();
         entry.span = undefined;
-        entry.element.classList.remove('text');
+        entry.text = undefined;
+        entry.written.flag('text', false);
       }
       this.describeControl(entry);
     }
 
     drawImage(entry) {
       const {color, shape} = entry.node.image;
-      const element = entry.element;
+      const written = entry.written;
       const picture = PICTURES[shape];
       if (!picture) {
         if (entry.shape) {
           entry.shape.remove();
           entry.shape = undefined;
         }
-        element.style.background = css(color);
+        written.style('background', css(color));
         const h = entry.node.h;
         const w = entry.node.w;
-        element.style.borderRadius = shape === 'circle' ? '50%' : shape === 'pill' ? `${Math.min(w, h) / 2}px`
-          : shape === 'rounded' ? `${Math.min(14, Math.min(w, h) / 2)}px` : '0';
+        written.style('border-radius', shape === 'circle' ? '50%' : shape === 'pill' ? `${Math.min(w, h) / 2}px`
+          : shape === 'rounded' ? `${Math.min(14, Math.min(w, h) / 2)}px` : '0');
         return;
       }
-      element.style.background = '';
-      if (!entry.shape || entry.shape.dataset.picture !== shape) {
-        if (entry.shape) entry.shape.remove();
+      written.style('background', '');
+      if (!entry.shape || entry.shape.element.dataset.picture !== shape) {
+        if (entry.shape) entry.shape.element.remove();
         const svg = document.createElementNS(SVG, 'svg');
         svg.setAttribute('viewBox', '0 0 100 100');
         svg.setAttribute('class', 'shape');
@@ -271,93 +356,121 @@
         path.setAttribute('fill-rule', 'evenodd');
         svg.appendChild(path);
         svg.dataset.picture = shape;
-        element.insertBefore(svg, element.firstChild);
-        entry.shape = svg;
+        entry.element.insertBefore(svg, entry.element.firstChild);
+        entry.shape = {element: svg, path: new Written(path), remove: () => svg.remove()};
       }
-      entry.shape.firstChild.setAttribute('fill', css(color));
+      entry.shape.path.attribute('fill', css(color));
     }
 
     // The text as text, never as markup: what a recogniser heard shows as it was heard.
     drawText(entry, before) {
       const node = entry.node;
-      const element = entry.element;
-      element.classList.add('text');
+      const written = entry.written;
+      written.flag('text', true);
       if (!entry.span) {
-        entry.span = document.createElement('span');
-        element.insertBefore(entry.span, entry.shape ? entry.shape.nextSibling : element.firstChild);
+        const span = document.createElement('span');
+        entry.element.insertBefore(span, entry.shape ? entry.shape.element.nextSibling : entry.element.firstChild);
+        entry.span = new Written(span);
       }
       const span = entry.span;
-      if (span.textContent !== node.text) {
-        span.textContent = node.text;
+      if (entry.text !== node.text) {
+        span.element.textContent = node.text;
+        entry.text = node.text;
         if (node.announce && entry.shown && node.text) this.announce(node.text);
       }
-      element.style.justifyContent = {left: 'flex-start', centre: 'center', right: 'flex-end'}[node.align];
-      element.style.alignItems = {top: 'flex-start', middle: 'center', bottom: 'flex-end'}[node.valign];
-      span.style.textAlign = {left: 'left', centre: 'center', right: 'right'}[node.align];
-      span.style.whiteSpace = node.wrap ? 'pre-wrap' : 'pre';
-      span.style.fontWeight = node.bold ? 'bold' : 'normal';
-      span.style.color = css(node.textColor);
+      // Centred on one line unless it says otherwise, as the style sheet draws a text.
+      written.style('justify-content', {left: 'flex-start', centre: '', right: 'flex-end'}[node.align]);
+      written.style('align-items', {top: 'flex-start', middle: '', bottom: 'flex-end'}[node.valign]);
+      span.style('text-align', {left: 'left', centre: '', right: 'right'}[node.align]);
+      span.style('white-space', node.wrap ? 'pre-wrap' : '');
+      span.style('font-weight', node.bold ? 'bold' : '');
+      span.style('color', css(node.textColor));
       const textChanged = !before || before.text !== node.text || before.font !== node.font ||
-        before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap;
+        before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap || before.bold !== node.bold ||
+        before.fit !== node.fit;
       if (textChanged) {
-        span.style.fontSize = `${node.font}px`;
         if (node.fit) this.toFit.add(entry);
+        else span.style('font-size', `${node.font}px`);
       }
-      element.dataset.fit = node.fit ? 'shrink' : 'clip';
+      written.attribute('data-fit', node.fit ? 'shrink' : 'clip');
     }
 
     // A text that does not fit its box is drawn smaller rather than overflow: down to half its size, and
-    // never below what a learner reads at ease, which the screens give their longest texts room for.
-    fitText(entry) {
-      const span = entry.span;
-      if (!span || !entry.element.isConnected) return;
-      const node = entry.node;
-      const smallest = Math.min(node.font, Math.max(node.font / 2, SMALLEST_FITTED_FONT));
-      let size = node.font;
-      const fits = () => span.scrollWidth <= node.w + 0.5 && span.scrollHeight <= node.h + 0.5;
-      for (let attempt = 0; attempt < 12 && !fits() && size > smallest; ++attempt) {
-        size = Math.max(smallest, size * 0.92);
-        span.style.fontSize = `${size}px`;
+    // never below what a learner reads at ease, which the screens give their longest texts room for. Each
+    // size is first measured off the page; then the page's own layout, read once for all the texts after
+    // every write, has the last word at the margin, where a smaller size still follows until it fits.
+    fitTexts() {
+      let fitting = [];
+      for (const entry of this.toFit) {
+        if (!entry.span || !entry.element.isConnected) continue;
+        const node = entry.node;
+        const smallest = Math.min(node.font, Math.max(node.font / 2, SMALLEST_FITTED_FONT));
+        const fitted = {entry, smallest, size: node.font, attempts: 0};
+        // Measured at its own size, which the page sets up to draw it anyway, and scaled: a text's width
+        // grows in proportion to its size, while each size of a font takes time to set up.
+        const fits = (size) => {
+          const scale = size / node.font;
+          const measured = this.measure(node.text, node.font, node.wrap ? node.w / scale : 0, node.bold);
+          return measured.width * scale <= node.w + 1 && measured.height * scale <= node.h + 0.5;
+        };
+        while (fitted.attempts < 12 && !fits(fitted.size) && fitted.size > smallest) smaller(fitted);
+        entry.span.style('font-size', `${fitted.size}px`);
+        fitting.push(fitted);
+      }
+      this.toFit.clear();
+      while (fitting.length > 0) {
+        const overflowing = fitting.filter(({entry}) => !fitsOnPage(entry));
+        fitting = overflowing.filter((fitted) => fitted.attempts < 12 && fitted.size > fitted.smallest);
+        for (const fitted of fitting) {
+          smaller(fitted);
+          fitted.entry.span.style('font-size', `${fitted.size}px`);
+        }
       }
     }
 
     // Its role, name and key as the object says them to screen readers, and its control's state.
     describeControl(entry) {
       const node = entry.node;
-      const element = entry.element;
-      if (node.role) element.setAttribute('role', node.role);
-      if (node.level) element.setAttribute('aria-level', String(node.level));
-      if (node.label) element.setAttribute('aria-label', node.label);
-      else element.removeAttribute('aria-label');
-      if (node.key) {
-        element.dataset.key = node.key;
-        element.setAttribute('aria-keyshortcuts', NumeraleKeys.shortcuts(node.key));
-      } else if (element.dataset.key !== undefined) {
-        delete element.dataset.key;
-        element.removeAttribute('aria-keyshortcuts');
-      }
+      const written = entry.written;
+      if (node.role) written.attribute('role', node.role);
+      written.attribute('aria-level', node.level ? String(node.level) : null);
+      written.attribute('aria-label', node.label || null);
+      if (written.attribute('data-key', node.key || null)) this.controlsMayHaveChanged = true;
+      written.attribute('aria-keyshortcuts', node.key ? NumeraleKeys.shortcuts(node.key) : null);
       if (entry.kind === 'button' || entry.kind === 'toggle') {
-        element.disabled = !node.interactable;
-        element.tabIndex = node.interactable ? 0 : -1;
+        written.property('disabled', !node.interactable);
+        written.property('tabIndex', node.interactable ? 0 : -1);
         // A switch, unless the object says it is something else.
         if (node.control === 'toggle' && !node.role) {
-          element.setAttribute('role', 'switch');
-          element.setAttribute('aria-checked', node.on ? 'true' : 'false');
+          written.attribute('role', 'switch');
+          written.attribute('aria-checked', node.on ? 'true' : 'false');
         }
       } else if (entry.kind === 'slider') {
-        element.tabIndex = node.interactable ? 0 : -1;
+        written.property('tabIndex', node.interactable ? 0 : -1);
         const span = node.max - node.min;
         const fraction = span > 0 ? (node.value - node.min) / span : 0;
-        element.setAttribute('aria-valuemin', String(node.min));
-        element.setAttribute('aria-valuemax', String(node.max));
-        element.setAttribute('aria-valuenow', String(node.value));
-        element.setAttribute('aria-disabled', node.interactable ? 'false' : 'true');
+        written.attribute('aria-valuemin', String(node.min));
+        written.attribute('aria-valuemax', String(node.max));
+        written.attribute('aria-valuenow', String(node.value));
+        written.attribute('aria-disabled', node.interactable ? 'false' : 'true');
         // The track inset by the thumb's radius, as the engine maps presses: the thumb stays inside the box.
-        element.style.setProperty('--thumb-radius', `${node.thumb}px`);
-        element.querySelector('.slider-fill').style.width = `${fraction * 100}%`;
-        element.querySelector('.slider-thumb').style.left = `${fraction * 100}%`;
+        written.style('--thumb-radius', `${node.thumb}px`);
+        entry.fill.style('width', `${fraction * 100}%`);
+        entry.thumb.style('left', `${fraction * 100}%`);
       }
     }
+  }
+
+  // In whole pixels: texts fitted to their boxes share their sizes, and each size of a font costs the page
+  // time to set up the first time it is drawn.
+  function smaller(fitted) {
+    fitted.size = Math.max(fitted.smallest, Math.floor(fitted.size * 0.92));
+    fitted.attempts += 1;
+  }
+
+  function fitsOnPage(entry) {
+    const span = entry.span.element;
+    return span.scrollWidth <= entry.node.w + 0.5 && span.scrollHeight <= entry.node.h + 0.5;
   }
 
   globalThis.NumeraleRenderer = NumeraleRenderer;

@@ -78,6 +78,30 @@ TEST_F(EngineHostMessage, AMessageSentDuringAFrameWaitsForTheNextOne) {
                                      "Silent.update"));
 }
 
+TEST_F(EngineHostMessage, ABurstBetweenTwoFramesDeliversTheFirstOnesUpToTheLimitAndSaysHowManyWent) {
+    const std::string longResult(2000, 'a');
+    for (int i = 0; i < 5000; ++i)
+        fixture.engine().deliverHostMessage("Speaker", "Say", longResult + std::to_string(i));
+    fixture.step();
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < Engine::kMostWaitingHostMessages; ++i) {
+        for (const char* receiver : {"Words", "Voice"})
+            expected.push_back(std::string(receiver) + ".Say " + longResult + std::to_string(i));
+    }
+    for (const char* receiver : {"Words", "Voice", "Silent"})
+        expected.push_back(std::string(receiver) + ".update");
+    EXPECT_EQ(journal, expected);
+    const std::string dropped = std::to_string(5000 - Engine::kMostWaitingHostMessages);
+    EXPECT_THAT(fixture.engine().log().plainLines(),
+                ElementsAre(dropped + " host messages dropped: more than " +
+                            std::to_string(Engine::kMostWaitingHostMessages) + " came between two frames"));
+
+    journal.clear();
+    fixture.engine().deliverHostMessage("Speaker", "Mute", "");
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Voice.Mute ", "Words.update", "Voice.update", "Silent.update"));
+}
+
 struct Dropped {
     const char* object;
     const char* method;

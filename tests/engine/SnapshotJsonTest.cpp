@@ -17,7 +17,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIds) {
+TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIdsAndNothingWhenNothingChanged) {
     EngineFixture fixture;
     fixture.engine().setScreenSize({360, 640});
     fixture.show("Menu", [](Engine& engine) {
@@ -45,6 +45,9 @@ TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIds) {
     fixture.step();
     EXPECT_EQ(SnapshotJson::changes(fixture.engine().snapshot()),
               "{\"frame\":1,\"changed\":[],\"removed\":[\"1.0\"]}");
+
+    fixture.step();
+    EXPECT_EQ(SnapshotJson::changes(fixture.engine().snapshot()), "");
 }
 
 TEST(EngineSnapshotJson, AnyTextGivesValidJsonAndMarkupStaysText) {

@@ -55,7 +55,9 @@ class Component {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
+    // Every frame. The base does nothing and notes that the component has no update of its own, so that
+    // later frames call only the components that have one.
+    virtual void update() { hasOwnUpdate_ = false; }
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -97,6 +99,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;  // onEnable called and not yet undone by onDisable
+    bool hasOwnUpdate_ = true;     // until the base update says otherwise
 };
 
 // The base of concrete components: copies itself with its copy constructor.

@@ -93,6 +93,11 @@ class Engine {
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 size);
     const Snapshot& snapshot() const { return snapshot_; }
+    // For a host that changes the app only through what it hands over for the next frame: a frame in which
+    // nothing could change what is drawn (no input, no component started or updated by an update of its own,
+    // no tween or sequence running, no load) then keeps the last snapshot, which lists no change, without a
+    // layout pass. Off by default: code that writes to components between frames needs every frame retaken.
+    void setKeepsSnapshotWhenQuiet(bool keeps) { keepsSnapshotWhenQuiet_ = keeps; }
 
     // --- From the host, delivered at the start of the next frame
     void pointerPress(int32_t pointer, Vec2 screenPosition);
@@ -104,8 +109,11 @@ class Engine {
     void keyPress(ObjectId control);
     void keyRelease(ObjectId control);
     void keyAdjust(ObjectId control, int32_t steps);
-    // A method call with one text for the shown object that bears `objectName`.
+    // A method call with one text for the shown object that bears `objectName`. At most
+    // kMostWaitingHostMessages wait for a frame, so that a burst from the host does not fill the memory:
+    // those that come past that are dropped, and the frame tells how many in a plain line.
     void deliverHostMessage(std::string objectName, std::string method, std::string text);
+    static constexpr size_t kMostWaitingHostMessages = 64;
     void notifyFocus(bool focused);
     void notifyPause(bool paused);
     void notifyQuit();
@@ -195,7 +203,8 @@ class Engine {
     void retire(Component& component);
     // Starts every due component among the first `limit` made; with no limit, those that these starts create
     // as well.
-    void startDueComponents(size_t limit = SIZE_MAX);
+    // True when one started.
+    bool startDueComponents(size_t limit = SIZE_MAX);
 
     // Screens (EngineScreens.cpp).
     void applyPendingLoads();
@@ -207,9 +216,11 @@ class Engine {
     void deliver(const HostMessage& message);
     void deliver(const AppNotification& notification);
     void deliver(const KeyAdjustment& adjustment);
-    void startAndUpdateComponents();
+    // True when a component started or ran an update of its own.
+    bool startAndUpdateComponents();
     void freeRetiredMemory();
     void publishSnapshot();
+    void keepSnapshot();
 
     EngineServices services_;
     DebugLog log_;
@@ -239,11 +250,14 @@ class Engine {
     uint64_t lastSubscriptionNumber_ = 0;
 
     std::vector<QueuedInput> queuedInput_;
+    size_t waitingHostMessages_ = 0;
+    size_t droppedHostMessages_ = 0;  // since the last frame
     double time_ = 0.0;
     double levelLoadTime_ = 0.0;
     float deltaTime_ = 0.0f;
     uint64_t frame_ = 0;
     bool inFrame_ = false;
+    bool keepsSnapshotWhenQuiet_ = false;
     Vec2 screenSize_{1080.0f, 1920.0f};
     std::vector<DrawnObject> drawingOrder_;  // of the last layout pass, kept for its memory
     Snapshot snapshot_;

@@ -1,6 +1,7 @@
 // One frame of the engine, and the input from the host that it delivers.
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -29,24 +30,35 @@ void Engine::step(float deltaSeconds) {
     deltaTime_ = deltaSeconds;
     time_ += static_cast<double>(deltaSeconds);
     inFrame_ = true;
+    // Only what this frame runs can change what is drawn, when the host hands over every change as input.
+    const bool nothingWaits = queuedInput_.empty() && tweens_.running() == 0 && sequences_.running() == 0 &&
+                              !pendingLoad_.has_value();
     deliverQueuedInput();
-    startAndUpdateComponents();
+    const bool componentsRan = startAndUpdateComponents();
     sequences_.advance(time_);
     tweens_.advance(deltaSeconds, frame_);
     freeRetiredMemory();
     applyPendingLoads();
     inFrame_ = false;
-    publishSnapshot();
+    if (keepsSnapshotWhenQuiet_ && nothingWaits && !componentsRan) {
+        keepSnapshot();
+    } else {
+        publishSnapshot();
+    }
 }
 
-void Engine::startAndUpdateComponents() {
+bool Engine::startAndUpdateComponents() {
     // Components made during this phase start on the next frame.
     const size_t existing = creationOrder_.size();
-    startDueComponents(existing);
+    bool ran = startDueComponents(existing);
     for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
         Component* c = component(creationOrder_[i]);
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c && c->started_ && c->hasOwnUpdate_ && c->isActiveAndEnabled()) {
+            c->update();
+            ran = ran || c->hasOwnUpdate_;
+        }
     }
+    return ran;
 }
 
 void Engine::freeRetiredMemory() {
@@ -65,6 +77,12 @@ void Engine::publishSnapshot() {
     LayoutPass::run(*this, drawingOrder_);
     olderSnapshot_.retake(*this, drawingOrder_, snapshot_);
     std::swap(olderSnapshot_, snapshot_);
+}
+
+void Engine::keepSnapshot() {
+    snapshot_.frame = frame_;
+    snapshot_.changed.clear();
+    snapshot_.removed.clear();
 }
 
 void Engine::pointerPress(int32_t pointer, Vec2 position) {
@@ -93,6 +111,11 @@ void Engine::keyAdjust(ObjectId control, int32_t steps) {
 }
 
 void Engine::deliverHostMessage(std::string objectName, std::string method, std::string text) {
+    if (waitingHostMessages_ == kMostWaitingHostMessages) {
+        ++droppedHostMessages_;
+        return;
+    }
+    ++waitingHostMessages_;
     queuedInput_.emplace_back(HostMessage{std::move(objectName), std::move(method), std::move(text)});
 }
 
@@ -105,6 +128,12 @@ void Engine::notifyPause(bool paused) {
 void Engine::notifyQuit() { queuedInput_.emplace_back(AppNotification{AppNotification::Kind::Quit, true}); }
 
 void Engine::deliverQueuedInput() {
+    if (droppedHostMessages_ > 0) {
+        log_.log(std::to_string(droppedHostMessages_) + " host messages dropped: more than " +
+                 std::to_string(kMostWaitingHostMessages) + " came between two frames");
+    }
+    waitingHostMessages_ = 0;
+    droppedHostMessages_ = 0;
     std::vector<QueuedInput> queued;
     queued.swap(queuedInput_);
     for (const QueuedInput& input : queued) {

@@ -145,14 +145,17 @@ void Engine::retire(Component& retired) {
 }
 
 // By index: a start may create components, which are appended and started in the same pass.
-void Engine::startDueComponents(size_t limit) {
+bool Engine::startDueComponents(size_t limit) {
+    bool started = false;
     for (size_t i = 0; i < limit && i < creationOrder_.size(); ++i) {
         Component* c = component(creationOrder_[i]);
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
+            started = true;
         }
     }
+    return started;
 }
 
 }  // namespace numerale

@@ -242,6 +242,7 @@ std::string SnapshotJson::id(ObjectId id) {
 
 std::string SnapshotJson::changes(const Snapshot& snapshot) {
     std::string out;
+    if (snapshot.changed.empty() && snapshot.removed.empty()) return out;
     JsonWriter json(out);
     json.open('{');
     json.key("frame");

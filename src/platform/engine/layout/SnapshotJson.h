@@ -12,7 +12,8 @@ namespace numerale {
 //     "m":[1,0,0,1,30,40],"opacity":1,"text":"Ora unu","font":40,"textColor":[0,0,0,1],"align":"centre",
 //     "valign":"middle","wrap":false,"bold":false,"image":{"color":[1,1,1,1],"shape":"rect"},
 //     "control":"button","interactable":true,"input":true}],"removed":["9.2"]}
-// Texts are escaped so that any bytes give valid JSON; numbers that are not finite are written as 0.
+// Texts are escaped so that any bytes give valid JSON; numbers that are not finite are written as 0. When
+// nothing changed the answer is an empty text, so that a frame at rest costs the host nothing to read.
 class SnapshotJson {
   public:
     static std::string changes(const Snapshot& snapshot);
