@@ -3,10 +3,10 @@
 // drawn object or anywhere on and off the stage), keys on any object (press, release, adjust by any steps),
 // host messages (the bridge's methods with the item's own answer or any bytes, and names nothing bears),
 // focus, pause and quit, between frames of 0 to 0.1 s, the host's posted tasks run before each as the page
-// runs them. After every frame the snapshot's changes are strict JSON; every node comes after its parent; a
-// host that applies the changes in order knows each node's parent when the node comes and ends with what is
-// shown; what the engine holds stays within what the app reaches; nothing is logged as an error; no host
-// handle is held between frames or given back when it was not held.
+// runs them. After every frame the snapshot's changes are strict JSON (or empty, when nothing changed); every
+// node comes after its parent; a host that applies the changes in order knows each node's parent when the
+// node comes and ends with what is shown; what the engine holds stays within what the app reaches; nothing is
+// logged as an error; no host handle is held between frames or given back when it was not held.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -255,7 +255,9 @@ class AppRun {
 
     void check() {
         const Snapshot& shown = engine_.snapshot();
-        require(StrictJson::isValid(SnapshotJson::changes(shown)), "the snapshot's changes are strict JSON");
+        // A frame that changed nothing answers an empty text; any other answer is the changes as JSON.
+        const std::string changes = SnapshotJson::changes(shown);
+        require(changes.empty() || StrictJson::isValid(changes), "the snapshot's changes are strict JSON");
         checkParentsFirst(shown);
         checkHostReplay(shown);
         checkHeld();
