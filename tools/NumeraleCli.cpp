@@ -388,6 +388,9 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// How much one read takes from a descriptor, for the lines of the input and a history's file alike.
+constexpr size_t kReadChunkBytes = size_t{16} * 1024;
+
 // Reads what `fd` has, up to `size` bytes, waiting when a non-blocking descriptor has nothing yet.
 long readSome(int fd, char* into, size_t size) {
     for (;;) {
@@ -407,7 +410,7 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
     const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return cannotRead + std::strerror(errno);
     Problem problem;
-    std::array<char, size_t{16} * 1024> chunk;
+    std::array<char, kReadChunkBytes> chunk;
     while (!problem) {
         const long got = readSome(fd, chunk.data(), chunk.size());
         if (got == 0) break;
@@ -520,7 +523,7 @@ LineInput::Status LineInput::next(std::string& line) {
 bool LineInput::fill() {
     buffer_.erase(0, start_);
     start_ = 0;
-    std::array<char, size_t{16} * 1024> chunk;
+    std::array<char, kReadChunkBytes> chunk;
     const long got = reader_(chunk.data(), chunk.size());
     if (got < 0) {
         error_ = errno;
