@@ -8,19 +8,23 @@
 namespace numerale {
 namespace {
 
-TEST(CalendarDay, CountsDaysFrom1970AndWritesThemAsRomanianDates) {
+TEST(CalendarDay, CountsDaysFrom1970AndWritesThemAsRomanianDatesInFullAndShort) {
     struct Case {
         std::string_view iso;
         int32_t day;
         std::string romanian;
+        std::string dayAndMonth;
     };
-    for (const Case& c :
-         {Case{"1970-01-01", 0, "1 ianuarie 1970"}, Case{"2000-02-29", 11016, "29 februarie 2000"},
-          Case{"2024-03-01", 19783, "1 martie 2024"}, Case{"2026-12-25", 20812, "25 decembrie 2026"},
-          Case{"2100-02-28", 47540, "28 februarie 2100"}, Case{"2100-03-01", 47541, "1 martie 2100"},
-          Case{"9999-12-31", CalendarDay::kLast, "31 decembrie 9999"}}) {
+    for (const Case& c : {Case{"1970-01-01", 0, "1 ianuarie 1970", "01.01"},
+                          Case{"2000-02-29", 11016, "29 februarie 2000", "29.02"},
+                          Case{"2024-03-01", 19783, "1 martie 2024", "01.03"},
+                          Case{"2026-12-25", 20812, "25 decembrie 2026", "25.12"},
+                          Case{"2100-02-28", 47540, "28 februarie 2100", "28.02"},
+                          Case{"2100-03-01", 47541, "1 martie 2100", "01.03"},
+                          Case{"9999-12-31", CalendarDay::kLast, "31 decembrie 9999", "31.12"}}) {
         EXPECT_EQ(CalendarDay::fromIso(c.iso), c.day) << c.iso;
         EXPECT_EQ(CalendarDay::romanian(c.day), c.romanian);
+        EXPECT_EQ(CalendarDay::dayAndMonth(c.day), c.dayAndMonth);
     }
 }
 

@@ -426,13 +426,6 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
     return problem;
 }
 
-// "1 răspuns", "12 răspunsuri", "20 de răspunsuri".
-std::string answersPhrase(int32_t answered) {
-    const std::string count = NumberFormat::groupDigits(std::to_string(answered));
-    if (answered == 1) return count + " răspuns";
-    return count + (RomanianNumberWords::takesDe(answered) ? " de răspunsuri" : " răspunsuri");
-}
-
 // The history as a teacher reads it, in Romanian: each category practised with its days, then the items due
 // for review on `today`.
 std::string progressReport(const LearningHistory& history, int32_t today) {
@@ -441,8 +434,9 @@ std::string progressReport(const LearningHistory& history, int32_t today) {
         const std::vector<DayFigure> figures = history.practice().figuresOf(name.key);
         if (!figures.empty()) report.append(name.shown).append("\n");
         for (const DayFigure& figure : figures) {
-            report += "  " + CalendarDay::romanian(figure.day) + ": " + answersPhrase(figure.answered) +
-                      ", " + std::to_string(figure.firstTryPercent) + "% corecte din prima încercare\n";
+            report += "  " + CalendarDay::romanian(figure.day) + ": " +
+                      RomanianNumberWords::counted(figure.answered, "răspuns", "răspunsuri") + ", " +
+                      std::to_string(figure.firstTryPercent) + "% corecte din prima încercare\n";
         }
     }
     if (report.empty()) report = "Nicio zi de exersare.\n";

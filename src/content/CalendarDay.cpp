@@ -32,6 +32,8 @@ int32_t digitsAt(std::string_view text, size_t from, size_t digits) {
     return value;
 }
 
+std::string twoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
 }  // namespace
 
 std::optional<int32_t> CalendarDay::fromDate(Date date) {
@@ -72,6 +74,11 @@ std::string CalendarDay::romanian(int32_t dayNumber) {
     const Date date = toDate(dayNumber);
     return std::to_string(date.day) + " " + std::string(monthName(date.month)) + " " +
            std::to_string(date.year);
+}
+
+std::string CalendarDay::dayAndMonth(int32_t dayNumber) {
+    const Date date = toDate(dayNumber);
+    return twoDigits(date.day) + "." + twoDigits(date.month);
 }
 
 }  // namespace numerale

@@ -8,7 +8,6 @@
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
-#include "platform/text/NumberFormat.h"
 
 namespace numerale {
 namespace {
@@ -21,11 +20,6 @@ Window_Graph::AxisLabelX nameLabels(std::vector<std::string> names) {
                    ? names[static_cast<size_t>(listIndex)]
                    : std::string();
     };
-}
-
-// `format` is the engine's, which outlives every chart of its screens.
-Window_Graph::AxisLabelY percentLabels(const NumberFormat& format) {
-    return [&format](float value) { return format.general(value) + "%"; };
 }
 
 }  // namespace
@@ -49,7 +43,7 @@ void GraphController::EnableGraph() {
         return;
     }
     chart->ShowGraph(std::move(values), nullptr, -1, nameLabels(std::move(names)),
-                     percentLabels(engine().numberFormat()));
+                     Window_Graph::percentLabels(engine().numberFormat()));
 }
 
 void GraphController::logValues(const std::vector<int32_t>& values) {

@@ -35,31 +35,29 @@ void MistakeList::show(std::span<const MissedItem> missed) {
     while (made_.size() < rowCount) made_.push_back(engine().instantiate(rowTemplate, rows));
     rows.setActive(!missed_.empty());
     none.setActive(missed_.empty());
+    pages_.reset(missed_.size());
     pager.setActive(pageCount() > 1);
-    showPage(0);
+    showPage();
 }
 
-void MistakeList::NextPage() { showPage(std::min(page_ + 1, pageCount() - 1)); }
-
-void MistakeList::PreviousPage() { showPage(std::max(page_ - 1, 0)); }
-
-int32_t MistakeList::pageCount() const {
-    return std::max(1, static_cast<int32_t>((missed_.size() + kRowsPerPage - 1) / kRowsPerPage));
+void MistakeList::NextPage() {
+    pages_.next();
+    showPage();
 }
 
-void MistakeList::showPage(int32_t page) {
-    page_ = page;
-    const auto first = static_cast<size_t>(page) * kRowsPerPage;
+void MistakeList::PreviousPage() {
+    pages_.previous();
+    showPage();
+}
+
+void MistakeList::showPage() {
+    const size_t first = pages_.firstIndex();
     for (size_t i = 0; i < made_.size(); ++i) {
         const bool filled = first + i < missed_.size();
         made_[i].setActive(filled);
         if (filled) fillRow(made_[i], missed_[first + i]);
     }
-    previousPage.setActive(page > 0);
-    nextPage.setActive(page + 1 < pageCount());
-    if (Label* number = pageNumber.get()) {
-        number->text = "Pagina " + std::to_string(page + 1) + " din " + std::to_string(pageCount());
-    }
+    pages_.showOn(previousPage, nextPage, pageNumber.get());
 }
 
 void MistakeList::fillRow(const ObjectRef& row, const MissedItem& missed) {

@@ -9,6 +9,7 @@
 #include "content/MissedItems.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/widgets/Label.h"
+#include "progress/PageCursor.h"
 
 namespace numerale {
 
@@ -46,18 +47,18 @@ class MistakeList : public ComponentOf<MistakeList> {
     void show(std::span<const MissedItem> missed);
     void NextPage();
     void PreviousPage();
-    int32_t page() const { return page_; }  // from 0
-    int32_t pageCount() const;
+    int32_t page() const { return pages_.page(); }  // from 0
+    int32_t pageCount() const { return pages_.pageCount(); }
 
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
-    void showPage(int32_t page);
+    void showPage();
     void fillRow(const ObjectRef& row, const MissedItem& missed);
 
     std::vector<MissedItem> missed_;
     std::vector<ObjectRef> made_;
-    int32_t page_ = 0;
+    PageCursor pages_{kRowsPerPage};
 };
 
 }  // namespace numerale

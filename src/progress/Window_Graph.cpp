@@ -34,6 +34,10 @@ void setWidth(const ObjectRef& box, float width) { box.setSize({width, box.layou
 
 }  // namespace
 
+Window_Graph::AxisLabelY Window_Graph::percentLabels(const NumberFormat& format) {
+    return [&format](float value) { return format.general(value) + "%"; };
+}
+
 void Window_Graph::awake() { setUpOnce(); }
 
 void Window_Graph::setUpOnce() {

@@ -14,6 +14,8 @@
 
 namespace numerale {
 
+class NumberFormat;
+
 // A chart of integer values on a fixed scale of 0 to 100, drawn into the child "graphContainer" of its
 // object: one visual object per value (bars by default), an x label and grid line under each, and eleven
 // labelled steps of the scale. Positions are in the container's own units, from its lower-left corner with y
@@ -30,6 +32,9 @@ class Window_Graph : public ComponentOf<Window_Graph> {
     // Values from these up take the next colour: red below 34, yellow below 68, green from there.
     static constexpr int32_t kYellowFrom = 34;
     static constexpr int32_t kGreenFrom = 68;
+
+    // Labels of the scale in percent, as `format` writes numbers ("30%"); `format` must outlive the chart.
+    static AxisLabelY percentLabels(const NumberFormat& format);
 
     Window_Graph() = default;
     // A copy finds its own parts when it is set up: nothing the original drew belongs to it.

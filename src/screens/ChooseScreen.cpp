@@ -21,6 +21,8 @@ constexpr float kCardGap = 12;
 // Between the last card and the settings button, as high as the smallest target a finger takes.
 constexpr float kReviewHeight = 48;
 constexpr float kReviewFromBottom = 92;
+// The centres of the progress and settings buttons, from the middle of the screen.
+constexpr float kBottomButtonsApart = 40;
 
 // One activity: a card with its picture, its name and what the learner does in it; a tap opens the set-up
 // screen for it, or starts the review chosen.
@@ -111,8 +113,13 @@ void buildChooseScreen(Engine& engine) {
     review.object().bringToFront();
 
     SettingsController& settings = addSettingsPanel(canvas);
-    kit::iconButton(canvas, "Settings", "gear", "Setări", kit::at({0.5f, 0}, {64, 64}, {0, 16}),
-                    Theme::kMutedText, parts::calling(settings, &SettingsController::OpenAtStoredVolume));
+    // Side by side along the bottom edge.
+    kit::iconButton(canvas, "Progres", "chart", "Progres",
+                    kit::at({0.5f, 0}, {64, 64}, {-kBottomButtonsApart, 16}), Theme::kPrimary,
+                    parts::calling(loader, &SceneLoader::Load, std::string(SceneNames::progres)));
+    kit::iconButton(canvas, "Settings", "gear", "Setări",
+                    kit::at({0.5f, 0}, {64, 64}, {kBottomButtonsApart, 16}), Theme::kMutedText,
+                    parts::calling(settings, &SettingsController::OpenAtStoredVolume));
     // Over the other controls of the screen, under the fade panel.
     settings.object().bringToFront();
     loader.object().bringToFront();

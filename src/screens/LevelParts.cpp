@@ -12,6 +12,7 @@
 #include "progress/MistakeList.h"
 #include "progress/ToggleController.h"
 #include "progress/Window_Graph.h"
+#include "screens/ChartParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/SceneNames.h"
@@ -35,12 +36,6 @@ constexpr float kMistakeRowSpacing = 6;
 static_assert(MistakeList::kRowsPerPage * MistakeList::kHighestRow +
                   (MistakeList::kRowsPerPage - 1) * kMistakeRowSpacing <=
               kMistakesCard.y - kMistakeListTop - kMistakeListBottom);
-
-RectLayout atLowerLeft(Vec2 size, Vec2 pivot) {
-    RectLayout layout = kit::at({0, 0}, size);
-    layout.pivot = pivot;
-    return layout;
-}
 
 ObjectRef addHeartTemplate(const ObjectRef& canvas) {
     const ObjectRef heart = kit::box(canvas, "Heart", kit::at({0.5f, 0.5f}, {36, 36}));
@@ -130,15 +125,7 @@ ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
                           {Theme::kBodyFont, Theme::kMutedText})
                     .object();
 
-    list.pager = kit::box(card, "Pages", kit::atBottom({316, 48}, 78));
-    list.previousPage = kit::button(list.pager, "PreviousPage", "Înapoi", kit::at({0, 0.5f}, {96, 48}),
-                                    Theme::kPrimary, calling(list, &MistakeList::PreviousPage))
-                            .object();
-    list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
-                                {Theme::kSmallFont, Theme::kText});
-    list.nextPage = kit::button(list.pager, "NextPage", "Înainte", kit::at({1, 0.5f}, {96, 48}),
-                                Theme::kPrimary, calling(list, &MistakeList::NextPage))
-                        .object();
+    addPager(card, kit::atBottom({316, 48}, 78), list);
     kit::button(card, "MistakesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 14),
                 Theme::kPrimary, [panel] { panel.setActive(false); });
     finisher.mistakes = list;
@@ -149,20 +136,6 @@ ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
 Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
     return kit::text(card, name, caption, kit::atTop({230, 22}, fromTop),
                      {kSummaryFont, Theme::kText, false, false, HorizontalAlignment::Left});
-}
-
-// A label template of the chart, anchored at the container's lower-left corner like everything it draws.
-void addChartLabel(const ObjectRef& container, std::string_view name, Vec2 pivot,
-                   HorizontalAlignment alignment, float rotation) {
-    Label& label = kit::text(container, name, "", atLowerLeft({72, 18}, pivot),
-                             {Theme::kSmallestFont, Theme::kMutedText, false, false, alignment});
-    label.object().setRotation(rotation);
-}
-
-void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation) {
-    const ObjectRef dash =
-        kit::decoration(dashes, name, atLowerLeft({10, 1}, {0, 0.5f}), Theme::kStarEmpty, "rect");
-    dash.setRotation(rotation);
 }
 
 }  // namespace
@@ -263,22 +236,8 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
     kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
               {Theme::kBodyFont, Theme::kText, true, true});
 
-    const ObjectRef chart = kit::box(card, "Chart", kit::inset(0, 70, 0, 70));
-    const ObjectRef container =
-        kit::box(chart, "graphContainer", kit::at({0, 0}, {kChartWidth, kChartHeight}, {62, 72}));
-    const ObjectRef dashes = kit::box(container, "dashContainer", RectLayout::stretched());
-    addChartDash(dashes, "dashTemplateX", 90);  // drawn up from the bottom: its width spans the height
-    addChartDash(dashes, "dashTemplateY", 0);
-    kit::decoration(container, "Axis", atLowerLeft({kChartWidth, 2}, {0, 0.5f}), Theme::kMutedText, "rect");
-    addChartLabel(container, "labelTemplateX", {1, 0.5f}, HorizontalAlignment::Right, 45);
-    addChartLabel(container, "labelTemplateY", {1, 0.5f}, HorizontalAlignment::Right, 0);
-    const ObjectRef tooltip = kit::box(container, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
-    kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
-    kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}),
-              {Theme::kSmallestFont, Theme::kOnColour, true});
-
-    Window_Graph& graph = chart.addComponent<Window_Graph>();
-    chart.addComponent<GraphController>().graph = graph;
+    Window_Graph& graph = addChart(card, kit::inset(0, 70, 0, 70), {kChartWidth, kChartHeight}, {62, 72});
+    graph.object().addComponent<GraphController>().graph = graph;
     kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
                 Theme::kPrimary, [panel] { panel.setActive(false); });
     panel.setActive(false);

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "screens/ScreenKit.h"
 #include "shell/SceneLoader.h"
 
 namespace numerale {
@@ -45,6 +46,21 @@ std::function<void()> calling(const std::type_identity_t<ComponentRef<T>>& compo
     return [component, operation, argument = std::move(argument)] {
         if (T* target = component.get()) (target->*operation)(argument);
     };
+}
+
+// The way to the other pages of `list` "Pages", in `parent` at `layout`: "Înapoi", the page's number and
+// "Înainte", which call the list's PreviousPage and NextPage and are kept in its fields of the same names.
+template <typename List>
+void addPager(const ObjectRef& parent, const RectLayout& layout, List& list) {
+    list.pager = kit::box(parent, "Pages", layout);
+    list.previousPage = kit::button(list.pager, "PreviousPage", "Înapoi", kit::at({0, 0.5f}, {96, 48}),
+                                    Theme::kPrimary, calling(list, &List::PreviousPage))
+                            .object();
+    list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
+                                {Theme::kSmallFont, Theme::kText});
+    list.nextPage = kit::button(list.pager, "NextPage", "Înainte", kit::at({1, 0.5f}, {96, 48}),
+                                Theme::kPrimary, calling(list, &List::NextPage))
+                        .object();
 }
 
 }  // namespace parts

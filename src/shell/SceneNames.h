@@ -10,6 +10,7 @@ struct SceneNames {
     static constexpr std::string_view intelege = "intelege";
     static constexpr std::string_view scrie = "scrie";
     static constexpr std::string_view vorbeste = "vorbeste";
+    static constexpr std::string_view progres = "Progres";
 
     // The three exercise screens, on which the background music pauses.
     static constexpr bool isActivity(std::string_view name) {

@@ -68,7 +68,7 @@ class AppScreensTest : public ::testing::Test {
 };
 
 TEST_F(AppScreensTest, EveryScreenOpensUncoveredWithoutAnErrorLine) {
-    for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste"}) {
+    for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
         SCOPED_TRACE(name);
         LoadingData::categorii.add("Numere", Categorie(0, 0));
         fixture.engine().loadScreen(name);

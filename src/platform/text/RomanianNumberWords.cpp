@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/text/NumberFormat.h"
+
 namespace numerale {
 namespace {
 
@@ -208,6 +210,12 @@ std::optional<std::string> RomanianNumberWords::cardinal(int32_t n, Gender gende
 bool RomanianNumberWords::takesDe(int32_t count) {
     const int32_t lastTwoDigits = count % 100;
     return count > 0 && (lastTwoDigits == 0 || lastTwoDigits >= 20);
+}
+
+std::string RomanianNumberWords::counted(int32_t count, std::string_view one, std::string_view many) {
+    std::string text = NumberFormat::groupDigits(std::to_string(count));
+    if (count == 1) return text.append(" ").append(one);
+    return text.append(takesDe(count) ? " de " : " ").append(many);
 }
 
 std::optional<std::string> RomanianNumberWords::ordinal(int32_t n) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace numerale {
 
@@ -24,6 +25,9 @@ class RomanianNumberWords {
     // the count's last two digits are 00 or 20 to 99. A count ending in 01 to 19 joins its noun directly
     // ("o sută doisprezece lei", "o sută una mii"), and so does zero ("zero lei").
     static bool takesDe(int32_t count);
+    // A count in digits (grouped as NumberFormat groups them) with its noun: `one` after 1, `many` after any
+    // other count, with "de" where takesDe says ("1 răspuns", "12 răspunsuri", "20 de răspunsuri").
+    static std::string counted(int32_t count, std::string_view one, std::string_view many);
     // Masculine ordinal words: "primul", then "al " + every word of the cardinal with "-lea" joined to the
     // last ("al optulea", "al douăzeci de miilea", "al o sutălea").
     static std::optional<std::string> ordinal(int32_t n);

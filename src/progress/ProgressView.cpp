@@ -1,0 +1,140 @@
+#include "progress/ProgressView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/CalendarDay.h"
+#include "content/Categories.h"
+#include "content/LoadingData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/RomanianNumberWords.h"
+#include "platform/widgets/Accessible.h"
+
+namespace numerale {
+namespace {
+
+std::string dueText(int32_t due) {
+    if (due <= 0) return std::string(ProgressView::kNothingDue);
+    return "De recapitulat azi: " + RomanianNumberWords::counted(due, "item", "itemi");
+}
+
+// Each column is labelled with its day, oldest first as the chart draws them.
+Window_Graph::AxisLabelX dayLabels(std::vector<int32_t> days) {
+    return [days = std::move(days)](int32_t listIndex) {
+        return listIndex >= 0 && static_cast<size_t>(listIndex) < days.size()
+                   ? CalendarDay::dayAndMonth(days[static_cast<size_t>(listIndex)])
+                   : std::string();
+    };
+}
+
+void setText(const ObjectRef& object, std::string text) {
+    if (Label* label = object.getComponent<Label>()) label->text = std::move(text);
+}
+
+}  // namespace
+
+// The day is the device's, as on the first screen, so that both count the same items due.
+void ProgressView::start() {
+    if (Label* shown = dueLine.get())
+        shown->text = dueText(LoadingData::history.reviews().dueCount(engine().device().today()));
+    for (const Category& category : Categories::all()) {
+        if (!LoadingData::history.practice().figuresOf(category.key).empty())
+            categories_.emplace_back(category.key);
+    }
+    while (made_.size() < static_cast<size_t>(kDaysPerPage))
+        made_.push_back(engine().instantiate(dayRowTemplate, dayRows));
+    practised.setActive(!categories_.empty());
+    none.setActive(categories_.empty());
+    previousCategory.setActive(categories_.size() > 1);
+    nextCategory.setActive(categories_.size() > 1);
+    if (!categories_.empty()) showCategory(0);
+}
+
+void ProgressView::NextCategory() {
+    if (!categories_.empty()) showCategory((shown_ + 1) % categories_.size());
+}
+
+void ProgressView::PreviousCategory() {
+    if (!categories_.empty()) showCategory((shown_ + categories_.size() - 1) % categories_.size());
+}
+
+void ProgressView::NextPage() {
+    pages_.next();
+    showPage();
+}
+
+void ProgressView::PreviousPage() {
+    pages_.previous();
+    showPage();
+}
+
+std::string ProgressView::shownCategory() const {
+    return categories_.empty() ? std::string() : categories_[shown_];
+}
+
+void ProgressView::showCategory(size_t index) {
+    shown_ = index;
+    const std::string& key = categories_[index];
+    if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key));
+
+    const std::vector<DayFigure> figures = LoadingData::history.practice().figuresOf(key);
+    std::vector<int32_t> shares;
+    std::vector<int32_t> days;
+    for (const DayFigure& figure : figures) {
+        shares.push_back(figure.firstTryPercent);
+        days.push_back(figure.day);
+    }
+    if (Window_Graph* chart = graph.get()) {
+        chart->ShowGraph(std::move(shares), nullptr, -1, dayLabels(std::move(days)),
+                         Window_Graph::percentLabels(engine().numberFormat()));
+    }
+
+    newestFirst_.assign(figures.rbegin(), figures.rend());
+    pages_.reset(newestFirst_.size());
+    pager.setActive(pages_.pageCount() > 1);
+    showPage();
+}
+
+void ProgressView::showPage() {
+    const size_t first = pages_.firstIndex();
+    for (size_t i = 0; i < made_.size(); ++i) {
+        const bool filled = first + i < newestFirst_.size();
+        made_[i].setActive(filled);
+        if (filled) fillRow(made_[i], newestFirst_[first + i]);
+    }
+    pages_.showOn(previousPage, nextPage, pageNumber.get());
+}
+
+// The row's columns are short; screen readers read the day whole.
+void ProgressView::fillRow(const ObjectRef& row, const DayFigure& figure) {
+    const std::string date = CalendarDay::romanian(figure.day);
+    const std::string share = std::to_string(figure.firstTryPercent) + "%";
+    setText(row.child("Date"), date);
+    setText(row.child("Answered"), NumberFormat::groupDigits(std::to_string(figure.answered)));
+    setText(row.child("FirstTry"), share);
+    if (Accessible* named = row.getComponent<Accessible>()) {
+        named->name = date + ": " + RomanianNumberWords::counted(figure.answered, "răspuns", "răspunsuri") +
+                      ", " + share + " corecte din prima încercare";
+    }
+}
+
+void ProgressView::remapReferences(ReferenceRemap& remap) {
+    remap(dueLine);
+    remap(practised);
+    remap(none);
+    remap(categoryName);
+    remap(previousCategory);
+    remap(nextCategory);
+    remap(graph);
+    remap(dayRowTemplate);
+    remap(dayRows);
+    remap(pager);
+    remap(previousPage);
+    remap(nextPage);
+    remap(pageNumber);
+    remap(made_);
+}
+
+}  // namespace numerale

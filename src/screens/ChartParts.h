@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/layout/RectLayout.h"
+#include "progress/Window_Graph.h"
+
+namespace numerale::parts {
+
+// A chart of percentages "Chart" in `parent` at `layout`: its area `areaSize` wide and high, `areaOffset`
+// from the chart box's lower-left corner (the room left and below holds the labels of the scale and of the
+// columns), with the templates, grid lines and tooltip that its Window_Graph finds by name.
+Window_Graph& addChart(const ObjectRef& parent, const RectLayout& layout, Vec2 areaSize, Vec2 areaOffset);
+
+}  // namespace numerale::parts

@@ -1,0 +1,123 @@
+#include "screens/ProgressScreen.h"
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/VerticalLayout.h"
+#include "progress/ProgressView.h"
+#include "screens/AppScreens.h"
+#include "screens/ChartParts.h"
+#include "screens/ScreenKit.h"
+#include "screens/ScreenParts.h"
+
+namespace numerale {
+namespace {
+
+constexpr float kContentWidth = Theme::kStage.x - 2 * Theme::kMargin;
+// The chart's area, and the room left of it and below it for the labels of the scale and of the days:
+// fourteen days a column apart wide enough for their slanted dates not to touch.
+constexpr Vec2 kChartArea{300, 112};
+constexpr Vec2 kChartAreaOffset{50, 50};
+constexpr float kChartTop = 82;
+constexpr float kListTop = kChartTop + kChartArea.y + kChartAreaOffset.y + 10;
+constexpr float kDayRowHeight = 24;
+constexpr float kDayRowSpacing = 2;
+// The three columns of the list: the day, its answers and its share right at the first try.
+constexpr float kDateWidth = 150;
+constexpr float kFigureWidth = 88;
+
+struct DayColumn {
+    std::string_view name;
+    float width;
+    HorizontalAlignment alignment;
+};
+constexpr DayColumn kDayColumns[] = {{"Date", kDateWidth, HorizontalAlignment::Left},
+                                     {"Answered", kFigureWidth, HorizontalAlignment::Right},
+                                     {"FirstTry", kFigureWidth, HorizontalAlignment::Right}};
+
+// A line of the list's columns, left to right, in `style` and with the given texts.
+void addDayColumns(const ObjectRef& row, const std::string_view (&texts)[3], kit::TextStyle style) {
+    float left = 8;
+    for (size_t i = 0; i < 3; ++i) {
+        style.alignment = kDayColumns[i].alignment;
+        kit::text(row, kDayColumns[i].name, texts[i],
+                  kit::at({0, 0.5f}, {kDayColumns[i].width, kDayRowHeight}, {left, 0}), style);
+        left += kDayColumns[i].width;
+    }
+}
+
+// A day of the list, which ProgressView fills and names for screen readers.
+ObjectRef addDayRowTemplate(const ObjectRef& canvas) {
+    const ObjectRef row = kit::box(canvas, "DayRow", kit::at({0.5f, 0.5f}, {kContentWidth, kDayRowHeight}));
+    kit::paint(row, Theme::kPrimaryLight, "rounded").blocksPointer = false;
+    kit::accessible(row, "listitem");
+    addDayColumns(row, {"", "", ""}, {Theme::kSmallestFont, Theme::kText});
+    row.setActive(false);
+    return row;
+}
+
+// The name of the category shown, between the arrows that go round the categories practised.
+void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
+    const ObjectRef row = kit::box(practised, "CategoryRow", kit::atTop({kContentWidth, 48}, 0));
+    view.previousCategory = kit::iconButton(row, "PreviousCategory", "back", "Categoria de mai înainte",
+                                            kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
+                                            parts::calling(view, &ProgressView::PreviousCategory))
+                                .object();
+    Button& next =
+        kit::iconButton(row, "NextCategory", "back", "Categoria următoare", kit::at({1, 0.5f}, {48, 48}),
+                        Theme::kPrimary, parts::calling(view, &ProgressView::NextCategory));
+    next.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
+    view.nextCategory = next.object();
+    view.categoryName = kit::text(row, "CategoryName", "", kit::inset(56, 0, 56, 0),
+                                  {Theme::kHeadingFont, Theme::kPrimary, true});
+    kit::heading(view.categoryName.get()->object(), 2);
+}
+
+// The days of the category shown, newest first, under the line that names the columns.
+void addDayList(const ObjectRef& practised, ProgressView& view) {
+    const ObjectRef heading =
+        kit::box(practised, "DayColumns", kit::atTop({kContentWidth, kDayRowHeight}, kListTop));
+    addDayColumns(heading, {"Ziua", "Răspunsuri", "Din prima"},
+                  {Theme::kSmallestFont, Theme::kMutedText, true});
+    view.dayRows =
+        kit::box(practised, "Days",
+                 kit::atTop({kContentWidth, ProgressView::kDaysPerPage * (kDayRowHeight + kDayRowSpacing)},
+                            kListTop + kDayRowHeight));
+    kit::accessible(view.dayRows, "list", "Zilele de exersare");
+    VerticalLayout& column = view.dayRows.addComponent<VerticalLayout>();
+    column.spacing = kDayRowSpacing;
+    column.verticalAlignment = VerticalAlignment::Top;
+    column.controlChildWidth = true;
+}
+
+}  // namespace
+
+void buildProgressScreen(Engine& engine) {
+    parts::addSoundObject(engine);
+    const ObjectRef canvas = parts::addCanvas(engine);
+    SceneLoader& loader = parts::addFadePanel(canvas);
+    parts::addTopBar(canvas, "Progres", loader, std::string(AppScreens::kFirst));
+
+    ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>();
+    view.dayRowTemplate = addDayRowTemplate(canvas);
+    view.dueLine = kit::text(canvas, "DueLine", "", kit::atTop({kContentWidth, 28}, 64),
+                             {Theme::kBodyFont, Theme::kText});
+    view.none = kit::text(canvas, "NothingPractised",
+                          "Încă nu ai exersat. După fiecare nivel, aici apar răspunsurile tale, zi de zi.",
+                          kit::atTop({kContentWidth - 24, 96}, 140),
+                          {Theme::kBodyFont, Theme::kMutedText, false, true})
+                    .object();
+
+    view.practised = kit::box(canvas, "Practised", kit::inset(0, 0, 0, 100));
+    addCategoryArrows(view.practised, view);
+    kit::text(view.practised, "ChartCaption", "Corecte din prima încercare, pe zile",
+              kit::atTop({kContentWidth, 24}, 52), {Theme::kSmallFont, Theme::kMutedText});
+    RectLayout chart = kit::atTop({Theme::kStage.x, kChartArea.y + kChartAreaOffset.y}, kChartTop);
+    view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset);
+    addDayList(view.practised, view);
+    parts::addPager(view.practised, kit::atBottom({kContentWidth, 48}, 12), view);
+
+    loader.object().bringToFront();
+}
+
+}  // namespace numerale

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace numerale {
+
+class Engine;
+
+// The learner's progress across days, from the first screen: the items due for review and, per category,
+// each day's answers and share right at the first try.
+void buildProgressScreen(Engine& engine);
+
+}  // namespace numerale

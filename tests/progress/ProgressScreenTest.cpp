@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/LoadingData.h"
+#include "platform/widgets/Accessible.h"
+#include "platform/widgets/Label.h"
+#include "progress/ProgressView.h"
+#include "progress/Window_Graph.h"
+#include "scenario/AppSession.h"
+#include "screens/AppScreens.h"
+#include "shell/SceneNames.h"
+
+namespace numerale {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int32_t kToday = HeadlessDeviceState::kDefaultToday;  // 25 December 2026
+
+// The progress screen of the real app, opened from the first screen over a history stored on the device.
+class ProgressScreen : public ::testing::Test {
+  protected:
+    void SetUp() override { LoadingData::resetToInitialValues(); }
+    void TearDown() override { LoadingData::resetToInitialValues(); }
+
+    // `answers` in `category`, the first `right` of them right at the first try, on `day`.
+    void practise(std::string_view category, int32_t day, int32_t answers, int32_t right) {
+        for (int32_t i = 0; i < answers; ++i) {
+            const std::string value = std::to_string(day * 100 + i);
+            ASSERT_TRUE(stored.recordAnswer(category, {value, "Numărul " + value, value}, i < right, day));
+        }
+    }
+    void openProgress() {
+        app.fixture().preferenceStore().setRaw(LearningHistory::kStoreKey, stored.serialize());
+        app.open();
+        app.tapAndSettle("Progres");
+        ASSERT_EQ(app.screen(), SceneNames::progres);
+    }
+
+    std::string text(std::string_view name) { return app.fixture().text(name); }
+    const Window_Graph& chart() { return *app.engine().find("Chart").getComponent<Window_Graph>(); }
+    // The rows shown in the list of days: each row's columns, and what screen readers say of it.
+    std::vector<std::string> rows() {
+        std::vector<std::string> shown;
+        for (const ObjectRef& row : app.engine().find("Days").children()) {
+            if (!row.activeSelf()) continue;
+            std::string columns;
+            for (const char* column : {"Date", "Answered", "FirstTry"})
+                columns += row.child(column).getComponent<Label>()->text + "|";
+            shown.push_back(columns);
+        }
+        return shown;
+    }
+    std::string spokenRow(size_t index) {
+        return app.engine().find("Days").children().at(index).getComponent<Accessible>()->name;
+    }
+
+    LearningHistory stored;
+    AppSession app{11};
+};
+
+TEST_F(ProgressScreen, ShowsEachCategoryPractisedDayByDayAndTheItemsDueToday) {
+    practise("Numere", kToday - 3, 2, 1);  // its item missed is due two days ago, still due
+    practise("Numere", kToday - 1, 20, 20);
+    practise("Ore", kToday, 1, 0);  // due tomorrow
+    openProgress();
+
+    EXPECT_EQ(text("DueLine"), "De recapitulat azi: 1 item");
+    EXPECT_EQ(text("CategoryName"), "Numere");
+    EXPECT_THAT(chart().valueList, ElementsAre(50, 100));
+    EXPECT_EQ(chart().getAxisLabelX(0), "22.12");
+    EXPECT_THAT(rows(), ElementsAre("24 decembrie 2026|20|100%|", "22 decembrie 2026|2|50%|"));
+    EXPECT_EQ(spokenRow(0), "24 decembrie 2026: 20 de răspunsuri, 100% corecte din prima încercare");
+    EXPECT_FALSE(app.drawn("Pages")) << "a single page of days";
+
+    app.tap("NextCategory");
+    EXPECT_EQ(text("CategoryName"), "Ore");
+    EXPECT_THAT(chart().valueList, ElementsAre(0));
+    EXPECT_THAT(rows(), ElementsAre("25 decembrie 2026|1|0%|"));
+    app.tap("NextCategory");
+    EXPECT_EQ(text("CategoryName"), "Numere") << "round the categories practised";
+    app.tap("PreviousCategory");
+    EXPECT_EQ(text("CategoryName"), "Ore");
+
+    app.tapAndSettle("Back");
+    EXPECT_EQ(app.screen(), AppScreens::kFirst);
+    EXPECT_EQ(app.engine().log().errorCount(), 0u);
+}
+
+TEST_F(ProgressScreen, FourteenDaysFillTwoPagesOfTheListNewestFirstAndOneChart) {
+    for (int32_t day = kToday - 13; day <= kToday; ++day)
+        practise("Fractii", day, 1 + (day - kToday + 13), 1);
+    openProgress();
+
+    EXPECT_EQ(text("CategoryName"), "Fracții");
+    EXPECT_FALSE(app.drawn("NextCategory")) << "one category practised: nowhere to go round";
+    EXPECT_EQ(chart().valueList.size(), 14u);
+    EXPECT_EQ(chart().valueList.back(), 7) << "1 of 14 right at the first try";
+    ASSERT_EQ(rows().size(), 7u);
+    EXPECT_EQ(rows().front(), "25 decembrie 2026|14|7%|");
+    EXPECT_EQ(rows().back(), "19 decembrie 2026|8|12%|") << "12,5 rounded half to even";
+    EXPECT_EQ(text("PageNumber"), "Pagina 1 din 2");
+    EXPECT_FALSE(app.drawn("PreviousPage"));
+
+    app.tap("NextPage");
+    ASSERT_EQ(rows().size(), 7u);
+    EXPECT_EQ(rows().front(), "18 decembrie 2026|7|14%|");
+    EXPECT_EQ(rows().back(), "12 decembrie 2026|1|100%|");
+    EXPECT_EQ(text("PageNumber"), "Pagina 2 din 2");
+    EXPECT_FALSE(app.drawn("NextPage"));
+    app.tap("PreviousPage");
+    EXPECT_EQ(rows().front(), "25 decembrie 2026|14|7%|");
+}
+
+TEST_F(ProgressScreen, WithNothingPractisedSaysSoInPlaceOfTheChart) {
+    openProgress();
+    EXPECT_TRUE(app.drawn("NothingPractised"));
+    EXPECT_FALSE(app.drawn("Chart"));
+    EXPECT_EQ(text("DueLine"), ProgressView::kNothingDue);
+    EXPECT_EQ(app.engine().log().errorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace numerale
