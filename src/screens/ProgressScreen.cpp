@@ -15,14 +15,22 @@ namespace {
 
 constexpr float kContentWidth = Theme::kStage.x - 2 * Theme::kMargin;
 // The chart's area, and the room left of it and below it for the labels of the scale and of the days:
-// fourteen days a column apart wide enough for their slanted dates not to touch.
-constexpr Vec2 kChartArea{300, 112};
-constexpr Vec2 kChartAreaOffset{50, 50};
+// fourteen days a column apart wide enough for their slanted dates not to touch, and the eleven steps of
+// the scale far enough apart for their labels not to.
+constexpr Vec2 kChartArea{300, 150};
+constexpr Vec2 kChartAreaOffset{50, 46};
 constexpr float kChartTop = 82;
 constexpr float kListTop = kChartTop + kChartArea.y + kChartAreaOffset.y + 10;
-constexpr float kDayRowHeight = 24;
+constexpr float kDayRowHeight = 22;
 constexpr float kDayRowSpacing = 2;
 // The three columns of the list: the day, its answers and its share right at the first try.
+// Below the due line: the category, its chart, its days and the way to their other pages.
+constexpr float kPractisedTop = 100;
+constexpr float kPagerHeight = 48;
+constexpr float kPagerFromBottom = 12;
+static_assert(kPractisedTop + kListTop + kDayRowHeight +
+                  ProgressView::kDaysPerPage * (kDayRowHeight + kDayRowSpacing) <=
+              Theme::kStage.y - kPagerFromBottom - kPagerHeight);
 constexpr float kDateWidth = 150;
 constexpr float kFigureWidth = 88;
 
@@ -108,14 +116,14 @@ void buildProgressScreen(Engine& engine) {
                           {Theme::kBodyFont, Theme::kMutedText, false, true})
                     .object();
 
-    view.practised = kit::box(canvas, "Practised", kit::inset(0, 0, 0, 100));
+    view.practised = kit::box(canvas, "Practised", kit::inset(0, 0, 0, kPractisedTop));
     addCategoryArrows(view.practised, view);
     kit::text(view.practised, "ChartCaption", "Corecte din prima încercare, pe zile",
               kit::atTop({kContentWidth, 24}, 52), {Theme::kSmallFont, Theme::kMutedText});
     RectLayout chart = kit::atTop({Theme::kStage.x, kChartArea.y + kChartAreaOffset.y}, kChartTop);
     view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset);
     addDayList(view.practised, view);
-    parts::addPager(view.practised, kit::atBottom({kContentWidth, 48}, 12), view);
+    parts::addPager(view.practised, kit::atBottom({kContentWidth, kPagerHeight}, kPagerFromBottom), view);
 
     loader.object().bringToFront();
 }

@@ -1,9 +1,9 @@
 // Every screen, panel and notice of the app checked by an accessibility engine, at the size of a phone held
-// upright and of a desktop window: the first screen, the settings and the voice settings; each set-up screen,
-// the set-up's notice when no category is chosen; each activity in the middle of a level; the summary and the
-// chart; the speaking screen's microphone dialog and the notices of its listenings. Any rule broken fails,
-// with every finding of the walk listed at once. One page per size walks the screens in order, both sizes at
-// once (the walk mostly waits for the app's fades).
+// upright and of a desktop window: the first screen, the progress screen, the settings and the voice
+// settings; each set-up screen, the set-up's notice when no category is chosen; each activity in the middle
+// of a level; the summary and the chart; the speaking screen's microphone dialog and the notices of its
+// listenings. Any rule broken fails, with every finding of the walk listed at once. One page per size walks
+// the screens in order, both sizes at once (the walk mostly waits for the app's fades).
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
@@ -17,9 +17,13 @@ const app = useApp();
 // The notices of a listening that failed, by the recogniser's error.
 const FAILED_LISTENINGS = ['no-speech', 'not-allowed', 'network'];
 
-// The first screen, its settings and the voice settings over them.
+// The first screen, the progress screen with nothing practised yet, the settings and the voice settings over
+// them.
 async function walkFirstScreen(page, check) {
   await check('the first screen');
+  await goToScreen(page, 'Progres');
+  await check('the progress screen, nothing practised');
+  await goToScreen(page, 'Back');
   await go(page, 'Settings', 600);
   await check('the settings');
   await go(page, 'Voice', 300);
@@ -51,7 +55,8 @@ async function walkUnderstanding(page, check) {
   await goToScreen(page, 'Back');
 }
 
-// The set-up of writing, a level with a number typed, its summary and chart.
+// The set-up of writing, a level with a number typed, its summary and chart, and the day on the progress
+// screen.
 async function walkWriting(page, check) {
   await goToScreen(page, 'Scrie');
   await check('the set-up of writing');
@@ -64,6 +69,9 @@ async function walkWriting(page, check) {
   await check('the chart');
   await go(page, 'ChartClose', 300);
   await goToScreen(page, 'Menu');
+  await goToScreen(page, 'Back');
+  await goToScreen(page, 'Progres');
+  await check('the progress screen, a day practised');
   await goToScreen(page, 'Back');
 }
 

@@ -12,6 +12,9 @@ for (const viewport of [PHONE, DESKTOP]) {
   test(`every screen fits at ${viewport.width} × ${viewport.height}`, async () => {
     const {page, errors} = await openApp(app.browser, app.url, {viewport});
     await check(page, viewport, 'alege');
+    await go(page, 'Progres');
+    await check(page, viewport, 'progres-gol');
+    await go(page, 'Back');
     await go(page, 'Settings');
     await check(page, viewport, 'setari');
     await go(page, 'Close');
@@ -77,6 +80,32 @@ for (const viewport of [PHONE, DESKTOP]) {
     await go(page, 'Recapitulare', 300);
     assert.equal((await named(page, 'Subtitle').textContent()).trim(), 'Alege o activitate pentru recapitulare');
     await check(page, viewport, 'alege-recapitulare-aleasa');
+    assert.deepEqual(errors, []);
+  });
+}
+
+// The progress screen as a history of fourteen days in two categories gives it, the largest figures on the
+// first page.
+for (const viewport of [PHONE, DESKTOP]) {
+  test(`the progress screen fits at ${viewport.width} × ${viewport.height}`, async () => {
+    const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
+    // The day as the app counts it, in the browser's own calendar.
+    const today = await page.evaluate(() => {
+      const now = new Date();
+      return Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / 86400000;
+    });
+    const days = Array.from({length: 14}, (_, index) => `day\t${today - index}\tFractii\t${1000 + index}\t${1000 + index}\n`);
+    await context.addInitScript((stored) => globalThis.localStorage.setItem('numerale.numerale.history', stored),
+      `numerale-history 1\n${days.join('')}day\t${today}\tNumere\t1\t0\n`);
+    await page.reload();
+    await page.waitForSelector('#loading', {state: 'detached'});
+    await go(page, 'Progres');
+    assert.equal((await named(page, 'CategoryName').textContent()).trim(), 'Numere');
+    await go(page, 'NextCategory');
+    assert.equal((await named(page, 'CategoryName').textContent()).trim(), 'Fracții');
+    await check(page, viewport, 'progres');
+    await go(page, 'NextPage');
+    await check(page, viewport, 'progres-pagina-2');
     assert.deepEqual(errors, []);
   });
 }

@@ -215,6 +215,10 @@ test('an item missed comes back the next day: the page reloaded then offers its 
   await page.reload();
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
+  await go(page, 'Progres');
+  assert.equal((await named(page, 'DueLine').textContent()).trim(), 'De recapitulat azi: 1 item');
+  assert.deepEqual(await progressRows(page), [['1', '0%']], 'the day before: one answer, wrong');
+  await go(page, 'Back');
   assert.equal((await named(page, 'Recapitulare').textContent()).trim(), 'Recapitulare (1)');
   await go(page, 'Recapitulare', 300);
   await go(page, 'Intelege', 1200);
@@ -222,8 +226,24 @@ test('an item missed comes back the next day: the page reloaded then offers its 
   await pick(page, number, true);
   await page.waitForTimeout(600);
   assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 1$/);
+  await go(page, 'Menu');
+  await go(page, 'Back');
+  await go(page, 'Progres');
+  assert.equal((await named(page, 'DueLine').textContent()).trim(), 'Nimic de recapitulat azi');
+  assert.deepEqual(await progressRows(page), [['1', '100%'], ['1', '0%']], 'today first');
   assert.deepEqual(errors, []);
 });
+
+// The answers and first-try share of each day listed on the progress screen's page, newest first.
+async function progressRows(page) {
+  const rows = page.locator('[data-name="Days"] > :not(.hidden)');
+  const shown = [];
+  for (let row = 0; row < await rows.count(); ++row) {
+    const column = (name) => rows.nth(row).locator(`[data-name="${name}"]`).textContent();
+    shown.push([(await column('Answered')).trim(), (await column('FirstTry')).trim()]);
+  }
+  return shown;
+}
 
 test('a level of writing: the answer typed on the keyboard, a wrong one kept, the summary', async () => {
   const {page, errors} = await openApp(app.browser, app.url);
