@@ -168,9 +168,9 @@ std::array<int32_t, 4> valuesOutside(int32_t lowest, int32_t highest) {
 // "de" by the count's last two digits, the count in digits grouped as every number the learner reads.
 TEST(RomanianNumberWords, CountedNounsTakeDeByTheCountsLastTwoDigits) {
     const std::pair<int32_t, std::string_view> cases[] = {
-        {0, "0 răspunsuri"},       {1, "1 răspuns"},           {2, "2 răspunsuri"},
-        {19, "19 răspunsuri"},     {20, "20 de răspunsuri"},   {101, "101 răspunsuri"},
-        {119, "119 răspunsuri"},   {120, "120 de răspunsuri"}, {1000, "1000 de răspunsuri"},
+        {0, "0 răspunsuri"},      {1, "1 răspuns"},           {2, "2 răspunsuri"},
+        {19, "19 răspunsuri"},    {20, "20 de răspunsuri"},   {101, "101 răspunsuri"},
+        {119, "119 răspunsuri"},  {120, "120 de răspunsuri"}, {1000, "1000 de răspunsuri"},
         {1001, "1001 răspunsuri"}};
     for (const auto& [count, phrase] : cases)
         EXPECT_EQ(RomanianNumberWords::counted(count, "răspuns", "răspunsuri"), phrase) << count;
