@@ -68,6 +68,8 @@ void AndroidBridge::StopListening() {
 }
 
 void AndroidBridge::Next() {
+    // An item skipped before it was said right is one to practise again, with nothing heard of it.
+    if (turn.takesAnswers()) turn.forfeit();
     engine().tweens().scale(*this, hintPanel, {0, 0, 0}, transitionSpeed);
     engine().sequences().stopAll(*this);
     Load();

@@ -489,7 +489,7 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
 using Mistakes = SpeakingScreen;
 
 // A failed attempt is missed as the recogniser's best guess, once however often it fails; a failure of the
-// recogniser is missed with nothing heard.
+// recogniser, and an item skipped unsaid, are missed with nothing heard.
 TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheRecogniserAsNothingGiven) {
     open();
     answerIs(8);
@@ -503,9 +503,15 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheReco
     answerIs(3);
     listen();
     send("OnMistake", "no-speech");
+    bridge().Next();
+    fixture.step();
+    const std::string skipped = bridge().turn.answer.written;
+    bridge().Next();
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
-                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns"));
+                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns",
+                            ::testing::StartsWith(skipped + " | ")));
+    EXPECT_THAT(mistakesShown(fixture.engine()).back(), ::testing::EndsWith("| Fără răspuns"));
     EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
 }
 
@@ -514,8 +520,7 @@ TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
     answerIs(8);
     listen();
     send("OnResult", "opt");
-    fixture.advance(kSuccessWait);
-    bridge().Next();  // skipped: not answered, but not missed either
+    fixture.advance(kSuccessWait);  // on to the next item
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
     EXPECT_FALSE(bridge().finisher->drillButton.activeSelf());
