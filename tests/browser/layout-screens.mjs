@@ -1,14 +1,15 @@
-// Every screen at the size of a phone held upright and of a desktop window, the page's own notices included,
-// as layout-checks.mjs checks a page.
+// Every screen at one size, the page's own notices included, as layout-checks.mjs checks a page: a test
+// file for each size, so that the sizes are checked side by side.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
-import {DESKTOP, go, named, openApp, PHONE, useApp, WORDS} from './support.mjs';
+import {go, named, openApp, useApp, WORDS} from './support.mjs';
 
-const app = useApp();
+// The tests of every screen at `viewport`, the browser's page size.
+export function screenTests(viewport) {
+  const app = useApp();
 
-for (const viewport of [PHONE, DESKTOP]) {
   test(`every screen fits at ${viewport.width} × ${viewport.height}`, async () => {
     const {page, errors} = await openApp(app.browser, app.url, {viewport});
     await check(page, viewport, 'alege');
@@ -63,11 +64,9 @@ for (const viewport of [PHONE, DESKTOP]) {
     await check(page, viewport, 'vorbeste-rezumat');
     assert.deepEqual(errors, []);
   });
-}
 
-// The first screen with a review of twelve items due, as the history stored on the device gives it, before
-// and after the learner chooses it.
-for (const viewport of [PHONE, DESKTOP]) {
+  // The first screen with a review of twelve items due, as the history stored on the device gives it, before
+  // and after the learner chooses it.
   test(`the first screen with a review due fits at ${viewport.width} × ${viewport.height}`, async () => {
     const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
     const items = WORDS.slice(1, 13).map((words, index) => `item\tNumere\t1\t0\t${index + 1}\t${words}\t${index + 1}\n`);
@@ -82,11 +81,9 @@ for (const viewport of [PHONE, DESKTOP]) {
     await check(page, viewport, 'alege-recapitulare-aleasa');
     assert.deepEqual(errors, []);
   });
-}
 
-// The progress screen as a history of fourteen days in two categories gives it, the largest figures on the
-// first page.
-for (const viewport of [PHONE, DESKTOP]) {
+  // The progress screen as a history of fourteen days in two categories gives it, the largest figures on the
+  // first page.
   test(`the progress screen fits at ${viewport.width} × ${viewport.height}`, async () => {
     const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
     // The day as the app counts it, in the browser's own calendar.
@@ -108,10 +105,8 @@ for (const viewport of [PHONE, DESKTOP]) {
     await check(page, viewport, 'progres-pagina-2');
     assert.deepEqual(errors, []);
   });
-}
 
-// The page's notice for a browser without recognition, over the speaking screen it is shown on.
-for (const viewport of [PHONE, DESKTOP]) {
+  // The page's notice for a browser without recognition, over the speaking screen it is shown on.
   test(`the speaking screen with the recognition notice fits at ${viewport.width} × ${viewport.height}`, async () => {
     const {page, errors} = await openApp(app.browser, app.url, {viewport, permissions: ['microphone'], recognition: false});
     await go(page, 'Vorbeste');
