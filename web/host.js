@@ -224,17 +224,29 @@
     globalThis.numeraleApp = app;
     NumeraleRecognition.connect(app.message);
 
-    // Draws what a frame changed, and says whether the page's controls may have changed with it: a frame that
-    // changed nothing answers an empty text, which costs nothing to read.
-    function draw(changes) {
-      return changes !== '' && renderer.apply(JSON.parse(changes));
+    // Draws what a frame changed (with `whole`, all of a screen that is still being drawn over frames), and
+    // says whether the page's controls may have changed with it: a frame that changed nothing answers an empty
+    // text, which costs nothing to read.
+    function draw(changes, whole = false) {
+      return changes === '' ? renderer.advance(whole) : renderer.apply(JSON.parse(changes), whole);
+    }
+
+    // The loading notice stays until the whole first screen is on the page, which a frame's drawing may end;
+    // the mark is for the speed benchmark.
+    let firstScreenShown = false;
+    function showFirstScreen(inFrame) {
+      if (firstScreenShown || renderer.drawing) return;
+      firstScreenShown = true;
+      document.getElementById('loading').remove();
+      const mark = () => performance.mark('numerale-first-screen-drawn');
+      if (inFrame) mark();
+      else requestAnimationFrame(mark);
     }
 
     fitStage();
     globalThis.addEventListener('resize', fitStage);
     draw(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()));
-    document.getElementById('loading').remove();
-    requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
+    showFirstScreen(false);
     keyboard(app);
     const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the page's controls
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
@@ -255,7 +267,8 @@
     // Delivered at once, in a frame of no length: a hidden page gets no animation frame to deliver them in.
     function now(notify) {
       notify();
-      draw(app.frame(0));
+      draw(app.frame(0), true);
+      showFirstScreen(false);
     }
     document.addEventListener('visibilitychange', () => {
       const hidden = document.visibilityState === 'hidden';
@@ -278,6 +291,7 @@
       const began = performance.now();
       const controlsChanged = draw(app.frame(seconds));
       frameTimes.push(performance.now() - began);
+      showFirstScreen(true);
       if (controlsChanged) followScreen();
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);

@@ -4,6 +4,11 @@
 // element, in the order of its place among its siblings. Buttons are real buttons and texts real text, so
 // that screen readers and tests read them; objects scaled to zero or fully transparent are hidden from both.
 // Only what changed arrives each frame: whole nodes that are new or different, and the ids that went.
+// A new screen that comes under a full, opaque cover is drawn over the next frames rather than in the one that
+// built it, so that no frame does it all: in that frame the old screen goes and the new cover comes; in the
+// next, the new screen's elements are made off the page and their texts measured; in the one after, they are
+// put on the page, which is laid out once. The changes of the frames between wait for them, in order: the
+// page only ever shows what the app showed, with the cover a frame or two longer.
 (() => {
   const SVG = 'http://www.w3.org/2000/svg';
 
@@ -62,6 +67,35 @@
   const IDENTITY = [1, 0, 0, 1, 0, 0];
   const SMALLEST_FITTED_FONT = 14;  // in the units of the text's box
   const SINGULAR = 1e-9;
+  // Fewer new nodes than a screen has are drawn at once, covered or not.
+  const HELD_SCREEN_NODES = 16;
+
+  const singular = (m) => Math.abs(determinant(m)) <= SINGULAR;
+
+  // The rounding of a filled box's corners, as CSS writes it.
+  function cornerRadius(shape, w, h) {
+    if (shape === 'circle') return '50%';
+    if (shape === 'pill') return `${Math.min(w, h) / 2}px`;
+    if (shape === 'rounded') return `${Math.min(14, Math.min(w, h) / 2)}px`;
+    return '0';
+  }
+
+  // Whether the box of `node` (its map m from (0, 0)-(w, h) onto the stage) reaches every edge of a stage of
+  // `size`.
+  function coversStage(node, size) {
+    const {m: [a, b, c, d, e, f], w, h} = node;
+    const xs = [e, a * w + e, c * h + e, a * w + c * h + e];
+    const ys = [f, b * w + f, d * h + f, b * w + d * h + f];
+    return Math.min(...xs) <= 0.5 && Math.min(...ys) <= 0.5 && Math.max(...xs) >= size.width - 0.5 &&
+      Math.max(...ys) >= size.height - 0.5;
+  }
+
+  // Whether nothing drawn under `node` shows through it: a box filled to its corners with an opaque colour.
+  function opaque(node) {
+    const image = node.image;
+    return node.opacity >= 1 && image !== undefined && !PICTURES[image.shape] && image.color[3] >= 1 &&
+      cornerRadius(image.shape, node.w, node.h) === '0';
+  }
 
   // A control that the object says is a picture (a summary's star) is drawn as one: a button is no image.
   function kindOf(node) {
@@ -154,21 +188,98 @@
       this.entries = new Map();
       this.roots = new Set();  // the entries drawn on the stage itself
       this.toFit = new Set();
+      this.fitted = new Map();  // entry -> its text's size, measured off the page, to be checked on it
       this.shutOut = new Set();  // the elements made inert by the latest cover
       this.coverMayHaveChanged = false;
       this.controlsMayHaveChanged = false;
+      this.held = null;  // the changes of a covered screen change and of the frames since, oldest first
+      this.made = false;  // whether the held new screen's elements are made
+      this.offPage = false;  // while they are: nothing goes onto the page
+    }
+
+    // A frame's changes, drawn as the page shows them; with `whole`, everything held is drawn with them.
+    // True when elements came or went, or a control's key changed: what the page's controls are may differ.
+    apply(changes, whole = false) {
+      if (this.held) {
+        this.held.push(changes);
+        return this.advance(whole);
+      }
+      const cover = whole ? null : this.newCoverOf(changes);
+      if (!cover) return this.draw([changes], false);
+      this.held = [changes];
+      this.draw([{changed: cover, removed: changes.removed}], false);
+      return false;  // told once the new screen is on the page
+    }
+
+    // A frame that changed nothing: what is held takes its next step.
+    advance(whole = false) {
+      if (!this.held) return false;
+      if (!whole && !this.made) {
+        this.makeOffPage(this.held[0]);
+        return false;
+      }
+      const held = this.held;
+      this.held = null;
+      this.made = false;
+      return this.draw(held, true);
+    }
+
+    // Whether a new screen is still being drawn.
+    get drawing() {
+      return this.held !== null;
     }
 
     // Every write first, then the texts fitted, whose check reads the page's layout once for all of them.
-    // True when elements came or went, or a control's key changed: what the page's controls are may differ.
-    apply(changes) {
-      this.controlsMayHaveChanged = false;
-      for (const node of changes.changed) this.upsert(node);
-      for (const id of changes.removed) this.remove(id);
+    draw(changesInOrder, controlsChanged) {
+      this.controlsMayHaveChanged = controlsChanged;
+      for (const changes of changesInOrder) {
+        for (const node of changes.changed) this.upsert(node);
+        for (const id of changes.removed) this.remove(id);
+      }
       if (this.coverMayHaveChanged) this.shutOutCovered();
       this.coverMayHaveChanged = false;
       this.fitTexts();
       return this.controlsMayHaveChanged;
+    }
+
+    // The elements of the new nodes, each inside its new parent's, and their texts measured; none goes onto
+    // the page yet.
+    makeOffPage(changes) {
+      this.offPage = true;
+      for (const node of changes.changed) {
+        if (!this.entries.has(node.id)) this.upsert(node);
+      }
+      this.fitTexts();
+      this.offPage = false;
+      this.made = true;
+    }
+
+    // For changes that bring a screen of new nodes whose last node, drawn over all the others, is a new
+    // cover of the whole stage through which nothing shows: that node and its ancestors, root first; else
+    // null. The ancestors are new, shown, and clip nothing (no text), and no root that stays is drawn over
+    // theirs.
+    newCoverOf(changes) {
+      const nodes = changes.changed;
+      const last = nodes[nodes.length - 1];
+      if (!last || !last.blocks || !opaque(last) || !coversStage(last, this.size)) return null;
+      let fresh = 0;
+      for (const node of nodes) {
+        if (!this.entries.has(node.id)) fresh += 1;
+      }
+      if (fresh < HELD_SCREEN_NODES) return null;
+      const byId = new Map(nodes.map((node) => [node.id, node]));
+      const path = [last];
+      for (let above = byId.get(last.parent); above; above = byId.get(above.parent)) path.unshift(above);
+      const root = path[0];
+      if (root.parent || path.some((node) => this.entries.has(node.id) || singular(node.m) || node.opacity <= 0 ||
+          (node !== last && node.text !== undefined))) {
+        return null;
+      }
+      const removed = new Set(changes.removed);
+      for (const stays of this.roots) {
+        if (!removed.has(stays.id) && stays.node.index > root.index) return null;
+      }
+      return path;
     }
 
     // What lies under a panel that covers the whole stage cannot be tapped; it cannot be reached by the
@@ -176,7 +287,7 @@
     shutOutCovered() {
       let cover = null;
       for (const entry of this.entries.values()) {
-        if (entry.node.blocks && entry.shown && this.coversStage(entry) &&
+        if (entry.node.blocks && entry.shown && coversStage(entry.node, this.size) &&
             (!cover || (cover.element.compareDocumentPosition(entry.element) & Node.DOCUMENT_POSITION_FOLLOWING))) {
           cover = entry;
         }
@@ -194,15 +305,6 @@
         if (!this.shutOut.has(element)) element.inert = true;
       }
       this.shutOut = shutOut;
-    }
-
-    // The corners of the box, (0, 0) to (w, h), mapped onto the stage: it covers it when they reach its edges.
-    coversStage(entry) {
-      const {m: [a, b, c, d, e, f], w, h} = entry.node;
-      const xs = [e, a * w + e, c * h + e, a * w + c * h + e];
-      const ys = [f, b * w + f, d * h + f, b * w + d * h + f];
-      return Math.min(...xs) <= 0.5 && Math.min(...ys) <= 0.5 && Math.max(...xs) >= this.size.width - 0.5 &&
-        Math.max(...ys) >= this.size.height - 0.5;
     }
 
     upsert(node) {
@@ -256,7 +358,7 @@
     }
 
     // Inside the parent's element, before the sibling whose place comes next after its own; true when the
-    // element moved.
+    // element moved. While elements are made off the page, one whose place is on it waits for the next draw.
     place(entry, before) {
       const parent = entry.node.parent ? this.entries.get(entry.node.parent) || null : null;
       if (entry.parent !== parent || !before) {
@@ -267,6 +369,7 @@
         return false;
       }
       const container = parent ? parent.element : this.stage;
+      if (this.offPage && container.isConnected) return false;
       let next = null;
       for (const sibling of this.siblingsOf(parent)) {
         if (sibling !== entry && sibling.element.parentNode === container && sibling.node.index > entry.node.index &&
@@ -285,8 +388,7 @@
       const node = entry.node;
       const parent = entry.parent ? entry.parent.node : null;
       const parentMap = parent ? parent.m : IDENTITY;
-      const shown = Math.abs(determinant(node.m)) > SINGULAR && node.opacity > 0 &&
-        (!parent || Math.abs(determinant(parentMap)) > SINGULAR);
+      const shown = !singular(node.m) && node.opacity > 0 && (!parent || !singular(parentMap));
       const written = entry.written;
       written.flag('hidden', !shown);
       written.attribute('aria-hidden', shown ? null : 'true');
@@ -337,10 +439,7 @@
           entry.shape = undefined;
         }
         written.style('background', css(color));
-        const h = entry.node.h;
-        const w = entry.node.w;
-        written.style('border-radius', shape === 'circle' ? '50%' : shape === 'pill' ? `${Math.min(w, h) / 2}px`
-          : shape === 'rounded' ? `${Math.min(14, Math.min(w, h) / 2)}px` : '0');
+        written.style('border-radius', cornerRadius(shape, entry.node.w, entry.node.h));
         return;
       }
       written.style('background', '');
@@ -398,11 +497,11 @@
     // A text that does not fit its box is drawn smaller rather than overflow: down to half its size, and
     // never below what a learner reads at ease, which the screens give their longest texts room for. Each
     // size is first measured off the page; then the page's own layout, read once for all the texts after
-    // every write, has the last word at the margin, where a smaller size still follows until it fits.
+    // every write that reaches the page, has the last word at the margin, where a smaller size still follows
+    // until it fits.
     fitTexts() {
-      let fitting = [];
       for (const entry of this.toFit) {
-        if (!entry.span || !entry.element.isConnected) continue;
+        if (!entry.span || this.entries.get(entry.id) !== entry) continue;  // gone in the same changes
         const node = entry.node;
         const smallest = Math.min(node.font, Math.max(node.font / 2, SMALLEST_FITTED_FONT));
         const fitted = {entry, smallest, size: node.font, attempts: 0};
@@ -415,9 +514,15 @@
         };
         while (fitted.attempts < 12 && !fits(fitted.size) && fitted.size > smallest) smaller(fitted);
         entry.span.style('font-size', `${fitted.size}px`);
-        fitting.push(fitted);
+        this.fitted.set(entry, fitted);
       }
       this.toFit.clear();
+      if (this.offPage) return;
+      let fitting = [];
+      for (const [entry, fitted] of this.fitted) {
+        if (entry.element.isConnected) fitting.push(fitted);
+      }
+      this.fitted.clear();
       while (fitting.length > 0) {
         const overflowing = fitting.filter(({entry}) => !fitsOnPage(entry));
         fitting = overflowing.filter((fitted) => fitted.attempts < 12 && fitted.size > fitted.smallest);
