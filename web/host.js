@@ -66,6 +66,25 @@
     return {width: widest, height: lines * fontSize * 1.2};
   }
 
+  // Each size of the font takes the browser a millisecond or more to set up the first time it measures or
+  // draws it, which a screen's texts would pay as it comes. The sizes the screens draw at (their fitted texts
+  // in whole pixels) are set up in the page's idle time after the first screen, a few at a time.
+  const WARMED_SIZES = {smallest: 12, largest: 44};
+  const WARMING_TEXT = 'Numerale ăâîșț ĂÂÎȘȚ 0123456789';
+  const IDLE_MS_A_SIZE = 8;  // what one size may take on a slow phone
+  function warmFontSizes() {
+    if (!globalThis.requestIdleCallback) return;
+    const fonts = [];
+    for (let size = WARMED_SIZES.smallest; size <= WARMED_SIZES.largest; ++size) {
+      fonts.push(`${size}px ${appFont}`, `bold ${size}px ${appFont}`);
+    }
+    const warm = (deadline) => {
+      while (fonts.length > 0 && deadline.timeRemaining() > IDLE_MS_A_SIZE) textWidth(WARMING_TEXT, fonts.pop());
+      if (fonts.length > 0) requestIdleCallback(warm);
+    };
+    requestIdleCallback(warm);
+  }
+
   const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce, measureText);
 
   const preferences = {
@@ -238,15 +257,31 @@
       if (firstScreenShown || renderer.drawing) return;
       firstScreenShown = true;
       document.getElementById('loading').remove();
+      warmFontSizes();
       const mark = () => performance.mark('numerale-first-screen-drawn');
       if (inFrame) mark();
       else requestAnimationFrame(mark);
     }
 
+    // The first screen's drawing goes on in tasks of its own, one straight after the other, so that the page
+    // can take input between them: no frame needs to come first.
+    const nextTask = new MessageChannel();
+    function drawFirstScreen() {
+      if (!renderer.drawing) {
+        showFirstScreen(false);
+        return;
+      }
+      nextTask.port1.onmessage = () => {
+        renderer.advance();
+        drawFirstScreen();
+      };
+      nextTask.port2.postMessage(null);
+    }
+
     fitStage();
     globalThis.addEventListener('resize', fitStage);
     draw(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()));
-    showFirstScreen(false);
+    drawFirstScreen();
     keyboard(app);
     const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the page's controls
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
