@@ -176,6 +176,24 @@
 
   const sameMap = (a, b) => a.every((value, i) => value === b[i]);
 
+  // Plain values, arrays and objects, compared through.
+  function same(a, b) {
+    if (a === b) return true;
+    if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
+    const keys = Object.keys(a);
+    return keys.length === Object.keys(b).length && keys.every((key) => same(a[key], b[key]));
+  }
+
+  // Whether a node moved, turned or faded and nothing else of it changed: most of what changes frame by frame.
+  function onlyPlacementChanged(before, node) {
+    const keys = Object.keys(node);
+    if (keys.length !== Object.keys(before).length) return false;
+    for (const key of keys) {
+      if (key !== 'm' && key !== 'opacity' && !same(before[key], node[key])) return false;
+    }
+    return true;
+  }
+
   class NumeraleRenderer {
     // `size` is the stage's own, in page pixels; `announce(text)` tells screen readers a text that has just
     // been shown; `measure(text, fontSize, wrapWidth, bold)` gives a text's {width, height} as the page
@@ -309,6 +327,10 @@
 
     upsert(node) {
       let entry = this.entries.get(node.id);
+      if (entry && entry.node && entry.element.isConnected && onlyPlacementChanged(entry.node, node)) {
+        this.move(entry, node);
+        return;
+      }
       const kind = kindOf(node);
       if (!entry) {
         entry = newEntry(node.id, kind);
@@ -331,6 +353,16 @@
       }
       // A cover that appears, goes or moves, and any element that comes before one, change what it shuts out.
       if (placed || node.blocks || (before && before.blocks)) this.coverMayHaveChanged = true;
+    }
+
+    // What describes it is as it was: only its box and those of its children are placed anew.
+    move(entry, node) {
+      const before = entry.node;
+      entry.node = node;
+      if (sameMap(before.m, node.m) && before.opacity === node.opacity) return;
+      this.position(entry);
+      for (const child of entry.children) this.position(child);
+      if (node.blocks) this.coverMayHaveChanged = true;
     }
 
     remove(id) {
