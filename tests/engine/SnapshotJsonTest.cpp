@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/engine/layout/SnapshotJson.h"
@@ -48,6 +49,39 @@ TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIdsAndNothingWhe
 
     fixture.step();
     EXPECT_EQ(SnapshotJson::changes(fixture.engine().snapshot()), "");
+}
+
+// Whole numbers of up to seven digits are written by a path of their own: every number reads as %.7g writes
+// it.
+TEST(EngineSnapshotJson, WritesEveryNumberAsSevenSignificantDigits) {
+    const struct {
+        float value;
+        const char* written;
+    } cases[] = {{24.0f, "24"},
+                 {0.0f, "0"},
+                 {-0.0f, "-0"},
+                 {-45.0f, "-45"},
+                 {9999999.0f, "9999999"},
+                 {-9999999.0f, "-9999999"},
+                 {1e7f, "1e+07"},
+                 {16777216.0f, "1.677722e+07"},
+                 {0.5f, "0.5"},
+                 {-0.25f, "-0.25"},
+                 {14.00002f, "14.00002"},
+                 {1e-7f, "1e-07"},
+                 {std::numeric_limits<float>::quiet_NaN(), "0"},
+                 {std::numeric_limits<float>::infinity(), "0"}};
+    for (const auto& number : cases) {
+        EngineFixture fixture;
+        fixture.show("Menu", [&](Engine& engine) {
+            Label& label = engine.createObject("Caption").addComponent<Label>();
+            label.text = "x";
+            label.fontSize = number.value;
+        });
+        EXPECT_THAT(SnapshotJson::changes(fixture.engine().snapshot()),
+                    HasSubstr(std::string("\"font\":") + number.written + ","))
+            << number.written;
+    }
 }
 
 TEST(EngineSnapshotJson, AnyTextGivesValidJsonAndMarkupStaysText) {

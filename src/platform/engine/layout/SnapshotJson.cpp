@@ -1,5 +1,6 @@
 #include "platform/engine/layout/SnapshotJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -24,12 +25,23 @@ class JsonWriter {
         comma();
         quote(text);
     }
+    // As %.7g writes it. Most of a node's numbers (its size, its place, its colour's channels) are whole and
+    // of at most seven digits, which %.7g writes as the digits alone: those are written without the
+    // formatter, which would take longer than the rest of the node.
     void number(float value) {
         comma();
+        const double finite = std::isfinite(value) ? static_cast<double>(value) : 0.0;
+        const bool negativeZero = finite == 0.0 && std::signbit(finite);  // "-0"
+        if (finite == std::trunc(finite) && std::fabs(finite) < kSevenDigits && !negativeZero) {
+            char digits[16];
+            out_.append(digits,
+                        std::to_chars(digits, digits + sizeof digits, static_cast<int32_t>(finite)).ptr);
+            return;
+        }
         char buffer[32];
         // %g of a finite float never needs the locale's separator: it is "C" unless the program changes it,
         // which this one never does.
-        std::snprintf(buffer, sizeof buffer, "%.7g", std::isfinite(value) ? static_cast<double>(value) : 0.0);
+        std::snprintf(buffer, sizeof buffer, "%.7g", finite);
         out_ += buffer;
     }
     void integer(int64_t value) {
@@ -51,6 +63,8 @@ class JsonWriter {
     }
 
   private:
+    static constexpr double kSevenDigits = 1e7;
+
     void comma() {
         if (afterKey_) {
             afterKey_ = false;
