@@ -72,6 +72,7 @@
   const WARMED_SIZES = {smallest: 12, largest: 44};
   const WARMING_TEXT = 'Numerale ăâîșț ĂÂÎȘȚ 0123456789';
   const IDLE_MS_A_SIZE = 8;  // what one size may take on a slow phone
+  const WARMING_SLICE_MS = 4;  // the longest stretch of it between two chances for the page to draw
   function warmFontSizes() {
     if (!globalThis.requestIdleCallback) return;
     const fonts = [];
@@ -79,7 +80,10 @@
       fonts.push(`${size}px ${appFont}`, `bold ${size}px ${appFont}`);
     }
     const warm = (deadline) => {
-      while (fonts.length > 0 && deadline.timeRemaining() > IDLE_MS_A_SIZE) textWidth(WARMING_TEXT, fonts.pop());
+      const until = performance.now() + WARMING_SLICE_MS;
+      while (fonts.length > 0 && deadline.timeRemaining() > IDLE_MS_A_SIZE && performance.now() < until) {
+        textWidth(WARMING_TEXT, fonts.pop());
+      }
       if (fonts.length > 0) requestIdleCallback(warm);
     };
     requestIdleCallback(warm);
