@@ -28,9 +28,14 @@ void ReviewChoice::ToggleReview() {
 void ReviewChoice::OpenActivity(const std::string& scene) {
     SceneLoader* load = loader.get();
     if (load == nullptr) return;
-    std::vector<MissedItem> items = chosen_ ? itemsFor(scene) : std::vector<MissedItem>();
-    if (items.empty()) {
+    if (!chosen_) {
         load->LoadAndSet(scene);
+        return;
+    }
+    std::vector<MissedItem> items = itemsFor(scene);
+    if (items.empty()) {
+        // Only the writing activity leaves categories out: the learner stays to choose another one.
+        if (Label* shown = subtitle.get()) shown->text = std::string(kNothingToWriteSubtitle);
         return;
     }
     // The level's scores count in the categories of its items alone, as a drill's do.

@@ -15,11 +15,13 @@ namespace numerale {
 // due and is hidden while none are. A tap on it makes the next activity chosen a review (the subtitle says
 // so, and the button offers to give it up): that activity then starts at once, without its set-up screen, as
 // a drill of the due items it can ask (the writing activity skips the categories it cannot write). With no
-// review chosen, or none of the due items to ask, an activity opens its set-up screen as usual.
+// review chosen, an activity opens its set-up screen as usual; an activity that can ask none of the due items
+// is not opened, and the subtitle says why.
 class ReviewChoice : public ComponentOf<ReviewChoice> {
   public:
     static constexpr std::string_view kChosenSubtitle = "Alege o activitate pentru recapitulare";
     static constexpr std::string_view kGiveUpCaption = "Renunță la recapitulare";
+    static constexpr std::string_view kNothingToWriteSubtitle = "Nimic de recapitulat în scris";
 
     ComponentRef<SceneLoader> loader;
     ComponentRef<Label> caption;   // the button's own
