@@ -51,12 +51,8 @@ void MistakeList::PreviousPage() {
 }
 
 void MistakeList::showPage() {
-    const size_t first = pages_.firstIndex();
-    for (size_t i = 0; i < made_.size(); ++i) {
-        const bool filled = first + i < missed_.size();
-        made_[i].setActive(filled);
-        if (filled) fillRow(made_[i], missed_[first + i]);
-    }
+    pages_.fillRows(made_, missed_,
+                    [this](const ObjectRef& row, const MissedItem& item) { fillRow(row, item); });
     pages_.showOn(previousPage, nextPage, pageNumber.get());
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/ObjectRef.h"
 #include "platform/widgets/Label.h"
@@ -22,12 +23,25 @@ class PageCursor {
 
     int32_t page() const { return page_; }  // from 0
     int32_t pageCount() const;
-    size_t firstIndex() const { return static_cast<size_t>(page_) * static_cast<size_t>(perPage_); }
+
+    // The rows of the page shown, one for each of its `items` through `fill(row, item)`; the rows past the
+    // list's end are hidden.
+    template <typename Item, typename Fill>
+    void fillRows(const std::vector<ObjectRef>& rows, const std::vector<Item>& items, Fill fill) const {
+        const size_t first = firstIndex();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool filled = first + i < items.size();
+            rows[i].setActive(filled);
+            if (filled) fill(rows[i], items[first + i]);
+        }
+    }
 
     // The ways to the pages before and after, each shown only where there is one, and "Pagina 1 din 2".
     void showOn(const ObjectRef& previousPage, const ObjectRef& nextPage, Label* pageNumber) const;
 
   private:
+    // The place in the list of the page's first item.
+    size_t firstIndex() const { return static_cast<size_t>(page_) * static_cast<size_t>(perPage_); }
     int32_t perPage_;
     size_t itemCount_ = 0;
     int32_t page_ = 0;

@@ -98,12 +98,8 @@ void ProgressView::showCategory(size_t index) {
 }
 
 void ProgressView::showPage() {
-    const size_t first = pages_.firstIndex();
-    for (size_t i = 0; i < made_.size(); ++i) {
-        const bool filled = first + i < newestFirst_.size();
-        made_[i].setActive(filled);
-        if (filled) fillRow(made_[i], newestFirst_[first + i]);
-    }
+    pages_.fillRows(made_, newestFirst_,
+                    [this](const ObjectRef& row, const DayFigure& item) { fillRow(row, item); });
     pages_.showOn(previousPage, nextPage, pageNumber.get());
 }
 
