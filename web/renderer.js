@@ -3,7 +3,8 @@
 // Draws the engine's objects as page elements: each shown object is an element placed inside its parent's
 // element, in the order of its place among its siblings. Buttons are real buttons and texts real text, so
 // that screen readers and tests read them; objects scaled to zero or fully transparent are hidden from both.
-// Only what changed arrives each frame: whole nodes that are new or different, and the ids that went.
+// Only what changed arrives each frame: whole nodes that are new or different, the map and opacity of those
+// that only moved, turned or faded, and the ids that went.
 // A new screen that comes under a full, opaque cover is drawn over the next frames rather than in the one that
 // built it, so that no frame does it all: in that frame the old screen goes and the new cover comes; in the
 // next, the new screen's elements are made off the page and their texts measured; in the one after, they are
@@ -53,18 +54,21 @@
   function determinant(m) {
     return m[0] * m[3] - m[1] * m[2];
   }
-  function inverse(m) {
-    const det = determinant(m);
-    const [a, b, c, d, e, f] = m;
-    return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
-  }
-  function compose(outer, inner) {
+  // The map `inner` seen from inside `outer`'s box: outer undone, then inner.
+  function within(outer, inner) {
+    const det = determinant(outer);
     const [a, b, c, d, e, f] = outer;
     const [a2, b2, c2, d2, e2, f2] = inner;
-    return [a * a2 + c * b2, b * a2 + d * b2, a * c2 + c * d2, b * c2 + d * d2, a * e2 + c * f2 + e,
-      b * e2 + d * f2 + f];
+    const x = e2 - e;
+    const y = f2 - f;
+    return [(d * a2 - c * b2) / det, (a * b2 - b * a2) / det, (d * c2 - c * d2) / det, (a * d2 - b * c2) / det,
+      (d * x - c * y) / det, (a * y - b * x) / det];
   }
-  const IDENTITY = [1, 0, 0, 1, 0, 0];
+  // As CSS writes it, to four decimals.
+  const rounded = (v) => Math.round(v * 10000) / 10000;
+  function matrixText([a, b, c, d, e, f]) {
+    return `matrix(${rounded(a)},${rounded(b)},${rounded(c)},${rounded(d)},${rounded(e)},${rounded(f)})`;
+  }
   const SMALLEST_FITTED_FONT = 14;  // in the units of the text's box
   const SINGULAR = 1e-9;
   // Fewer new nodes than a screen has are drawn at once, covered or not.
@@ -225,7 +229,7 @@
       const cover = whole ? null : this.newCoverOf(changes);
       if (!cover) return this.draw([changes], false);
       this.held = [changes];
-      this.draw([{changed: cover, removed: changes.removed}], false);
+      this.draw([{changed: cover, moved: [], removed: changes.removed}], false);
       return false;  // told once the new screen is on the page
     }
 
@@ -252,6 +256,7 @@
       this.controlsMayHaveChanged = controlsChanged;
       for (const changes of changesInOrder) {
         for (const node of changes.changed) this.upsert(node);
+        for (const placement of changes.moved) this.moveTo(placement);
         for (const id of changes.removed) this.remove(id);
       }
       if (this.coverMayHaveChanged) this.shutOutCovered();
@@ -359,10 +364,22 @@
     move(entry, node) {
       const before = entry.node;
       entry.node = node;
-      if (sameMap(before.m, node.m) && before.opacity === node.opacity) return;
+      if (!sameMap(before.m, node.m) || before.opacity !== node.opacity) this.placeAnew(entry);
+    }
+
+    // A node that the app says only moved, turned or faded, by its map and opacity alone.
+    moveTo({id, m, opacity}) {
+      const entry = this.entries.get(id);
+      if (!entry) return;
+      entry.node.m = m;
+      entry.node.opacity = opacity;
+      this.placeAnew(entry);
+    }
+
+    placeAnew(entry) {
       this.position(entry);
       for (const child of entry.children) this.position(child);
-      if (node.blocks) this.coverMayHaveChanged = true;
+      if (entry.node.blocks) this.coverMayHaveChanged = true;
     }
 
     remove(id) {
@@ -419,8 +436,7 @@
     position(entry) {
       const node = entry.node;
       const parent = entry.parent ? entry.parent.node : null;
-      const parentMap = parent ? parent.m : IDENTITY;
-      const shown = !singular(node.m) && node.opacity > 0 && (!parent || !singular(parentMap));
+      const shown = !singular(node.m) && node.opacity > 0 && (!parent || !singular(parent.m));
       const written = entry.written;
       written.flag('hidden', !shown);
       written.attribute('aria-hidden', shown ? null : 'true');
@@ -432,8 +448,7 @@
       written.style('width', `${node.w}px`);
       written.style('height', `${node.h}px`);
       if (!shown) return;
-      const local = parent ? compose(inverse(parentMap), node.m) : node.m;
-      written.style('transform', `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`);
+      written.style('transform', matrixText(parent ? within(parent.m, node.m) : node.m));
       const parentOpacity = parent ? parent.opacity : 1;
       const opacity = parentOpacity > 0 ? Math.min(1, node.opacity / parentOpacity) : 0;
       written.style('opacity', opacity === 1 ? '' : String(opacity));
