@@ -236,7 +236,12 @@
   createNumerale().then((program) => {
     const app = {
       start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
-      frame: program.cwrap('numerale_frame', 'string', ['number']),
+      // Read from the program's memory as it stands: a frame that changed nothing answers an empty text, told
+      // by its first byte, which costs nothing to read.
+      frame(seconds) {
+        const at = program._numerale_frame(seconds);
+        return program.HEAPU8[at] === 0 ? '' : program.UTF8ToString(at);
+      },
       pointer: program.cwrap('numerale_pointer', null, ['number', 'number', 'number', 'number']),
       key: program.cwrap('numerale_key', null, ['number', 'number', 'number', 'number']),
       message: program.cwrap('numerale_message', null, ['string', 'string', 'string']),
