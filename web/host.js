@@ -292,7 +292,10 @@
     draw(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()));
     drawFirstScreen();
     keyboard(app);
-    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the page's controls
+    // After each frame that changed the page's controls, in a task of its own: the tab's history takes a
+    // while to change, which the frame that drew the new screen need not wait for.
+    const afterFrame = new MessageChannel();
+    afterFrame.port1.onmessage = backAsTheAppsArrow(app);
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
     const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
@@ -336,7 +339,7 @@
       const controlsChanged = draw(app.frame(seconds));
       frameTimes.push(performance.now() - began);
       showFirstScreen(true);
-      if (controlsChanged) followScreen();
+      if (controlsChanged) afterFrame.port2.postMessage(null);
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);
     }
