@@ -274,17 +274,24 @@ class AppRun {
         }
     }
 
-    // As the page's renderer applies the changes: the changed nodes in order, then the removed ones.
+    // As the page's renderer applies the changes: the changed nodes in order, then the removed ones. A node
+    // that only moved is placed anew from what the host drew of it before.
     void checkHostReplay(const Snapshot& shown) {
         std::map<ObjectId, ObjectId> parents;
         for (const SnapshotNode& node : shown.nodes) parents.emplace(node.id, node.parent);
+        size_t moved = 0;
         for (const ObjectId id : shown.changed) {
             const auto node = parents.find(id);
             require(node != parents.end(), "a changed node is shown");
             require(node->second.isNone() || hostShows_.count(node->second) == 1,
                     "the host knows a changed node's parent before the node");
+            if (moved < shown.moved.size() && shown.moved[moved] == id) {
+                require(hostShows_.count(id) == 1, "the host knows a node that only moved");
+                ++moved;
+            }
             hostShows_.insert(id);
         }
+        require(moved == shown.moved.size(), "the moved nodes are changed nodes, in their order");
         for (const ObjectId id : shown.removed) {
             require(parents.count(id) == 0, "a removed node is not shown");
             require(hostShows_.erase(id) == 1, "a removed node was shown");

@@ -236,7 +236,12 @@
   createNumerale().then((program) => {
     const app = {
       start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
-      frame: program.cwrap('numerale_frame', 'string', ['number']),
+      // Read from the program's memory as it stands: a frame that changed nothing answers an empty text, told
+      // by its first byte, which costs nothing to read.
+      frame(seconds) {
+        const at = program._numerale_frame(seconds);
+        return program.HEAPU8[at] === 0 ? '' : program.UTF8ToString(at);
+      },
       pointer: program.cwrap('numerale_pointer', null, ['number', 'number', 'number', 'number']),
       key: program.cwrap('numerale_key', null, ['number', 'number', 'number', 'number']),
       message: program.cwrap('numerale_message', null, ['string', 'string', 'string']),
@@ -287,7 +292,10 @@
     draw(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()));
     drawFirstScreen();
     keyboard(app);
-    const followScreen = backAsTheAppsArrow(app);  // after each frame that changed the page's controls
+    // After each frame that changed the page's controls, in a task of its own: the tab's history takes a
+    // while to change, which the frame that drew the new screen need not wait for.
+    const afterFrame = new MessageChannel();
+    afterFrame.port1.onmessage = backAsTheAppsArrow(app);
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
     const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
@@ -331,7 +339,7 @@
       const controlsChanged = draw(app.frame(seconds));
       frameTimes.push(performance.now() - began);
       showFirstScreen(true);
-      if (controlsChanged) followScreen();
+      if (controlsChanged) afterFrame.port2.postMessage(null);
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);
     }

@@ -3,12 +3,14 @@
 // Draws the engine's objects as page elements: each shown object is an element placed inside its parent's
 // element, in the order of its place among its siblings. Buttons are real buttons and texts real text, so
 // that screen readers and tests read them; objects scaled to zero or fully transparent are hidden from both.
-// Only what changed arrives each frame: whole nodes that are new or different, and the ids that went.
+// Only what changed arrives each frame: whole nodes that are new or different, the map and opacity of those
+// that only moved, turned or faded, and the ids that went.
 // A new screen that comes under a full, opaque cover is drawn over the next frames rather than in the one that
 // built it, so that no frame does it all: in that frame the old screen goes and the new cover comes; in the
-// next, the new screen's elements are made off the page and their texts measured; in the one after, they are
-// put on the page, which is laid out once. The changes of the frames between wait for them, in order: the
-// page only ever shows what the app showed, with the cover a frame or two longer.
+// next ones, the new screen's elements are made off the page and their texts measured, a few dozen a frame;
+// in the ones after, they are put in place under the cover, as many a frame, which lays them out once. The
+// changes of the frames between wait for them, in order: the page only ever shows what the app showed, with
+// the cover a few frames longer.
 (() => {
   const SVG = 'http://www.w3.org/2000/svg';
 
@@ -53,22 +55,25 @@
   function determinant(m) {
     return m[0] * m[3] - m[1] * m[2];
   }
-  function inverse(m) {
-    const det = determinant(m);
-    const [a, b, c, d, e, f] = m;
-    return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
-  }
-  function compose(outer, inner) {
+  // The map `inner` seen from inside `outer`'s box: outer undone, then inner.
+  function within(outer, inner) {
+    const det = determinant(outer);
     const [a, b, c, d, e, f] = outer;
     const [a2, b2, c2, d2, e2, f2] = inner;
-    return [a * a2 + c * b2, b * a2 + d * b2, a * c2 + c * d2, b * c2 + d * d2, a * e2 + c * f2 + e,
-      b * e2 + d * f2 + f];
+    const x = e2 - e;
+    const y = f2 - f;
+    return [(d * a2 - c * b2) / det, (a * b2 - b * a2) / det, (d * c2 - c * d2) / det, (a * d2 - b * c2) / det,
+      (d * x - c * y) / det, (a * y - b * x) / det];
   }
-  const IDENTITY = [1, 0, 0, 1, 0, 0];
+  // As CSS writes it, to four decimals (an array's text is its items, comma-separated).
+  const rounded = (v) => Math.round(v * 10000) / 10000;
+  const matrixText = (m) => `matrix(${m.map(rounded)})`;
   const SMALLEST_FITTED_FONT = 14;  // in the units of the text's box
   const SINGULAR = 1e-9;
   // Fewer new nodes than a screen has are drawn at once, covered or not.
   const HELD_SCREEN_NODES = 16;
+  // The nodes of a new screen under its cover that a frame makes off the page, or puts on it.
+  const HELD_NODES_A_FRAME = 40;
 
   const singular = (m) => Math.abs(determinant(m)) <= SINGULAR;
 
@@ -211,8 +216,10 @@
       this.coverMayHaveChanged = false;
       this.controlsMayHaveChanged = false;
       this.held = null;  // the changes of a covered screen change and of the frames since, oldest first
-      this.made = false;  // whether the held new screen's elements are made
-      this.offPage = false;  // while they are: nothing goes onto the page
+      // How far through the nodes of the held screen change its elements are made, and put on the page.
+      this.making = 0;
+      this.placing = 0;
+      this.offPage = false;  // while they are made: nothing goes onto the page
     }
 
     // A frame's changes, drawn as the page shows them; with `whole`, everything held is drawn with them.
@@ -225,20 +232,25 @@
       const cover = whole ? null : this.newCoverOf(changes);
       if (!cover) return this.draw([changes], false);
       this.held = [changes];
-      this.draw([{changed: cover, removed: changes.removed}], false);
+      this.making = 0;
+      this.placing = 0;
+      this.draw([{changed: cover, moved: [], removed: changes.removed}], false);
       return false;  // told once the new screen is on the page
     }
 
     // A frame that changed nothing: what is held takes its next step.
     advance(whole = false) {
       if (!this.held) return false;
-      if (!whole && !this.made) {
-        this.makeOffPage(this.held[0]);
+      const held = this.held;
+      const nodes = held[0].changed;
+      if (!whole && this.making < nodes.length) {
+        this.makeOffPage(nodes);
         return false;
       }
-      const held = this.held;
+      if (!whole) this.putOnPage(nodes);
+      if (!whole && this.placing < nodes.length) return false;
       this.held = null;
-      this.made = false;
+      held[0] = {...held[0], changed: nodes.slice(this.placing)};
       return this.draw(held, true);
     }
 
@@ -252,24 +264,37 @@
       this.controlsMayHaveChanged = controlsChanged;
       for (const changes of changesInOrder) {
         for (const node of changes.changed) this.upsert(node);
+        for (const placement of changes.moved) this.moveTo(placement);
         for (const id of changes.removed) this.remove(id);
       }
+      return this.finishDrawing();
+    }
+
+    finishDrawing() {
       if (this.coverMayHaveChanged) this.shutOutCovered();
       this.coverMayHaveChanged = false;
       this.fitTexts();
       return this.controlsMayHaveChanged;
     }
 
-    // The elements of the new nodes, each inside its new parent's, and their texts measured; none goes onto
-    // the page yet.
-    makeOffPage(changes) {
+    // The elements of the next new nodes, described, and their texts measured; none goes in its place yet.
+    makeOffPage(nodes) {
       this.offPage = true;
-      for (const node of changes.changed) {
-        if (!this.entries.has(node.id)) this.upsert(node);
+      for (let made = 0; this.making < nodes.length && made < HELD_NODES_A_FRAME; this.making += 1) {
+        const node = nodes[this.making];
+        if (this.entries.has(node.id)) continue;
+        this.upsert(node);
+        made += 1;
       }
       this.fitTexts();
       this.offPage = false;
-      this.made = true;
+    }
+
+    // The next nodes made off the page, each into its place on it, under the cover.
+    putOnPage(nodes) {
+      const until = Math.min(nodes.length, this.placing + HELD_NODES_A_FRAME);
+      for (; this.placing < until; this.placing += 1) this.upsert(nodes[this.placing]);
+      this.finishDrawing();
     }
 
     // For changes that bring a screen of new nodes whose last node, drawn over all the others, is a new
@@ -359,10 +384,22 @@
     move(entry, node) {
       const before = entry.node;
       entry.node = node;
-      if (sameMap(before.m, node.m) && before.opacity === node.opacity) return;
+      if (!sameMap(before.m, node.m) || before.opacity !== node.opacity) this.placeAnew(entry);
+    }
+
+    // A node that the app says only moved, turned or faded, by its map and opacity alone.
+    moveTo({id, m, opacity}) {
+      const entry = this.entries.get(id);
+      if (!entry) return;
+      entry.node.m = m;
+      entry.node.opacity = opacity;
+      this.placeAnew(entry);
+    }
+
+    placeAnew(entry) {
       this.position(entry);
       for (const child of entry.children) this.position(child);
-      if (node.blocks) this.coverMayHaveChanged = true;
+      if (entry.node.blocks) this.coverMayHaveChanged = true;
     }
 
     remove(id) {
@@ -390,7 +427,7 @@
     }
 
     // Inside the parent's element, before the sibling whose place comes next after its own; true when the
-    // element moved. While elements are made off the page, one whose place is on it waits for the next draw.
+    // element moved. While elements are made off the page, each waits for a later draw to be put in place.
     place(entry, before) {
       const parent = entry.node.parent ? this.entries.get(entry.node.parent) || null : null;
       if (entry.parent !== parent || !before) {
@@ -401,7 +438,7 @@
         return false;
       }
       const container = parent ? parent.element : this.stage;
-      if (this.offPage && container.isConnected) return false;
+      if (this.offPage) return false;
       let next = null;
       for (const sibling of this.siblingsOf(parent)) {
         if (sibling !== entry && sibling.element.parentNode === container && sibling.node.index > entry.node.index &&
@@ -419,8 +456,7 @@
     position(entry) {
       const node = entry.node;
       const parent = entry.parent ? entry.parent.node : null;
-      const parentMap = parent ? parent.m : IDENTITY;
-      const shown = !singular(node.m) && node.opacity > 0 && (!parent || !singular(parentMap));
+      const shown = !singular(node.m) && node.opacity > 0 && (!parent || !singular(parent.m));
       const written = entry.written;
       written.flag('hidden', !shown);
       written.attribute('aria-hidden', shown ? null : 'true');
@@ -432,8 +468,7 @@
       written.style('width', `${node.w}px`);
       written.style('height', `${node.h}px`);
       if (!shown) return;
-      const local = parent ? compose(inverse(parentMap), node.m) : node.m;
-      written.style('transform', `matrix(${local.map((v) => +v.toFixed(4)).join(',')})`);
+      written.style('transform', matrixText(parent ? within(parent.m, node.m) : node.m));
       const parentOpacity = parent ? parent.opacity : 1;
       const opacity = parentOpacity > 0 ? Math.min(1, node.opacity / parentOpacity) : 0;
       written.style('opacity', opacity === 1 ? '' : String(opacity));

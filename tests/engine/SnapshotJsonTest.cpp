@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/engine/layout/SnapshotJson.h"
 #include "platform/widgets/Accessible.h"
@@ -40,12 +45,12 @@ TEST(EngineSnapshotJson, WritesEachChangedNodeWholeAndTheRemovedIdsAndNothingWhe
               "\"m\":[1,0,0,1,130,270],\"opacity\":1,\"text\":\"Începe\",\"font\":24,\"textColor\":[0,0,0,1],"
               "\"align\":\"centre\",\"valign\":\"middle\",\"wrap\":false,\"bold\":false,\"fit\":true,"
               "\"input\":false,\"blocks\":false}],"
-              "\"removed\":[]}");
+              "\"moved\":[],\"removed\":[]}");
 
     fixture.object("Caption").destroy();
     fixture.step();
     EXPECT_EQ(SnapshotJson::changes(fixture.engine().snapshot()),
-              "{\"frame\":1,\"changed\":[],\"removed\":[\"1.0\"]}");
+              "{\"frame\":1,\"changed\":[],\"moved\":[],\"removed\":[\"1.0\"]}");
 
     fixture.step();
     EXPECT_EQ(SnapshotJson::changes(fixture.engine().snapshot()), "");
@@ -82,6 +87,68 @@ TEST(EngineSnapshotJson, WritesEveryNumberAsSevenSignificantDigits) {
                     HasSubstr(std::string("\"font\":") + number.written + ","))
             << number.written;
     }
+}
+
+// A node that only moved, turned or faded is written by its placement alone, after the nodes written whole;
+// one that changed in anything else besides is written whole.
+TEST(EngineSnapshotJson, WritesANodeThatOnlyMovedByItsPlacement) {
+    EngineFixture fixture;
+    fixture.engine().setScreenSize({360, 640});
+    fixture.show("Menu", [](Engine& engine) {
+        const ObjectRef sun = engine.createObject("Sun");
+        sun.setLayout(RectLayout::centred({40, 40}));
+        sun.addComponent<Image>();
+        engine.createObject("Caption").addComponent<Label>().text = "Unu";
+    });
+    fixture.object("Sun").setScale({2, -0.5f, 1});
+    fixture.object("Sun").setOpacity(0.25f);
+    fixture.object("Caption").getComponent<Label>()->text = "Doi";
+    fixture.step();
+    const std::string json = SnapshotJson::changes(fixture.engine().snapshot());
+    EXPECT_THAT(json, HasSubstr(R"("changed":[{"id":"1.0","parent":"","index":1,"name":"Caption",)"));
+    EXPECT_THAT(json, HasSubstr(R"(],"moved":[{"id":"0.0","m":[2,0,0,-0.5,140,330],"opacity":0.25}],)"
+                                R"("removed":[]})"));
+    EXPECT_TRUE(StrictJson::isValid(json)) << json;
+}
+
+// The floats on either side of where the fast path hands over to the formatter and of where rounding
+// carries into a new digit and of ties, and the bit patterns stepped through the whole range, as %.7g
+// writes them.
+TEST(EngineSnapshotJson, WritesNumbersAsTheFormatterWouldAcrossTheRange) {
+    std::vector<float> values;
+    for (const float edge : {1e-4f, 1e7f, 9.9999995f, 0.99999995f, 999999.94f, 9999999.0f, 1.0000005f, 0.5f,
+                             1234567.5f, 1234568.5f}) {
+        for (const float value : {std::nextafter(edge, 0.0f), edge, std::nextafter(edge, 1e30f)}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    constexpr uint32_t kStep = 262147;  // a prime, so that the low bits take every pattern in turn
+    for (uint64_t bits = 0; bits <= UINT32_MAX; bits += kStep) {
+        const auto pattern = static_cast<uint32_t>(bits);
+        float value = 0;
+        std::memcpy(&value, &pattern, sizeof value);
+        values.push_back(value);
+    }
+    EngineFixture fixture;
+    Label* label = nullptr;
+    fixture.show("Menu", [&](Engine& engine) {
+        label = &engine.createObject("Caption").addComponent<Label>();
+        label->text = "x";
+    });
+    int32_t mismatches = 0;
+    for (const float value : values) {
+        if (!std::isfinite(value)) continue;
+        label->fontSize = value;
+        fixture.step();
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.7g", static_cast<double>(value));
+        const std::string json = SnapshotJson::changes(fixture.engine().snapshot());
+        if (json.find(std::string("\"font\":") + expected + ",") == std::string::npos && ++mismatches <= 5) {
+            ADD_FAILURE() << expected << " in " << json;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(EngineSnapshotJson, AnyTextGivesValidJsonAndMarkupStaysText) {

@@ -29,7 +29,7 @@ class EngineSnapshot : public ::testing::Test {
         EXPECT_NE(found, nullptr) << name << " is not shown";
         return found ? *found : none;
     }
-    std::vector<ObjectId> ids(std::initializer_list<const char*> names) {
+    std::vector<ObjectId> ids(const std::vector<const char*>& names) {
         std::vector<ObjectId> found;
         for (const char* name : names) found.push_back(fixture.object(name).id());
         return found;
@@ -224,6 +224,82 @@ TEST_F(EngineSnapshot, ListsWhatChangedAndWhatIsNoLongerShown) {
     EXPECT_THAT(snapshot.changed, ElementsAre(fixture.object("Still").id()));
     EXPECT_THAT(snapshot.removed, ElementsAre(title.id()));
 }
+
+struct Change {
+    const char* what;
+    std::function<void(EngineFixture&)> make;
+    std::vector<const char*> changed;
+    std::vector<const char*> moved;  // of those, the ones only placed anew
+};
+
+void PrintTo(const Change& change, std::ostream* os) { *os << change.what; }
+
+class EngineSnapshotMoved : public EngineSnapshot, public ::testing::WithParamInterface<Change> {};
+
+// A host places a moved node anew from its map and opacity alone: any other difference must leave it out.
+TEST_P(EngineSnapshotMoved, ListsTheNodesThatOnlyMovedTurnedOrFaded) {
+    fixture.show("Screen", [](Engine& engine) {
+        const ObjectRef panel = engine.createObject("Panel");
+        panel.setLayout(RectLayout::centred({200, 100}));
+        engine.createObject("Title", panel).addComponent<Label>().text = "Unu";
+        engine.createObject("Badge", panel).addComponent<Image>();
+    });
+    fixture.step();
+    GetParam().make(fixture);
+    fixture.step();
+    const Snapshot& snapshot = fixture.engine().snapshot();
+    EXPECT_THAT(snapshot.changed, ElementsAreArray(ids(GetParam().changed)));
+    EXPECT_THAT(snapshot.moved, ElementsAreArray(ids(GetParam().moved)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineChanges, EngineSnapshotMoved,
+    ::testing::Values(
+        Change{"turned, with what it holds",
+               [](EngineFixture& f) { f.object("Panel").setRotation(30); },
+               {"Panel", "Title", "Badge"},
+               {"Panel", "Title", "Badge"}},
+        Change{"scaled",
+               [](EngineFixture& f) {
+                   f.object("Badge").setScale({2, 2, 1});
+               },
+               {"Badge"},
+               {"Badge"}},
+        Change{"faded", [](EngineFixture& f) { f.object("Title").setOpacity(0.5f); }, {"Title"}, {"Title"}},
+        Change{"moved",
+               [](EngineFixture& f) {
+                   f.object("Title").setAnchoredPosition({5, 5});
+               },
+               {"Title"},
+               {"Title"}},
+        Change{"resized",
+               [](EngineFixture& f) {
+                   f.object("Badge").setSize({10, 10});
+               },
+               {"Badge"},
+               {}},
+        Change{"a new text",
+               [](EngineFixture& f) { f.object("Title").getComponent<Label>()->text = "Doi"; },
+               {"Title"},
+               {}},
+        Change{"moved and recoloured",
+               [](EngineFixture& f) {
+                   f.object("Badge").setAnchoredPosition({5, 5});
+                   f.object("Badge").getComponent<Image>()->color = {1, 0, 0, 1};
+               },
+               {"Badge"},
+               {}},
+        Change{"brought to the front",
+               [](EngineFixture& f) { f.object("Title").bringToFront(); },
+               {"Badge", "Title"},
+               {}},
+        Change{"moved under its parent's other child, while that one is reordered",
+               [](EngineFixture& f) {
+                   f.object("Panel").setAnchoredPosition({0, 40});
+                   f.object("Title").bringToFront();
+               },
+               {"Panel", "Badge", "Title"},
+               {"Panel"}}));
 
 // A host reads only the changed nodes, so a change to any one field must mark its node: here the two that
 // only the pointer and screen readers see.

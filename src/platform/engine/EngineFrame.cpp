@@ -76,12 +76,13 @@ void Engine::freeRetiredMemory() {
 void Engine::publishSnapshot() {
     LayoutPass::run(*this, drawingOrder_);
     olderSnapshot_.retake(*this, drawingOrder_, snapshot_);
-    std::swap(olderSnapshot_, snapshot_);
+    swap(olderSnapshot_, snapshot_);
 }
 
 void Engine::keepSnapshot() {
     snapshot_.frame = frame_;
     snapshot_.changed.clear();
+    snapshot_.moved.clear();
     snapshot_.removed.clear();
 }
 

@@ -23,6 +23,27 @@ Rect boundsOf(const Affine& map, Vec2 size) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+enum class Difference { None, Placement, Description };
+
+// How a node shown before and now differs: it is compared whole as if placed where it was, then by where
+// it is placed.
+Difference differenceOf(const SnapshotNode& before, SnapshotNode& now) {
+    const Affine map = now.boxToScreen;
+    const Rect bounds = now.bounds;
+    const float opacity = now.opacity;
+    now.boxToScreen = before.boxToScreen;
+    now.bounds = before.bounds;
+    now.opacity = before.opacity;
+    const bool describedAlike = now == before;
+    now.boxToScreen = map;
+    now.bounds = bounds;
+    now.opacity = opacity;
+    if (!describedAlike) return Difference::Description;
+    const bool placedAlike =
+        map == before.boxToScreen && bounds == before.bounds && opacity == before.opacity;
+    return placedAlike ? Difference::None : Difference::Placement;
+}
+
 }  // namespace
 
 const SnapshotNode* Snapshot::find(std::string_view name) const {
@@ -44,6 +65,7 @@ void Snapshot::retake(const Engine& engine, const std::vector<DrawnObject>& draw
     nodes.resize(drawn.size());
     for (size_t i = 0; i < drawn.size(); ++i) describe(engine, drawn[i], nodes[i]);
     changed.clear();
+    moved.clear();
     removed.clear();
     listChangesSince(previous);
 }
@@ -85,11 +107,17 @@ void Snapshot::listChangesSince(const Snapshot& previous) {
     before.assign(slots, kAbsent);
     for (size_t i = 0; i < previous.nodes.size(); ++i)
         before[previous.nodes[i].id.index] = static_cast<uint32_t>(i);
-    for (const SnapshotNode& node : nodes) {
+    for (SnapshotNode& node : nodes) {
         const uint32_t at = node.id.index < slots ? before[node.id.index] : kAbsent;
         const bool known = at != kAbsent && previous.nodes[at].id == node.id;
-        if (!known || previous.nodes[at] != node) changed.push_back(node.id);
-        if (known) before[node.id.index] = kAbsent;
+        if (!known) {
+            changed.push_back(node.id);
+            continue;
+        }
+        before[node.id.index] = kAbsent;
+        const Difference difference = differenceOf(previous.nodes[at], node);
+        if (difference != Difference::None) changed.push_back(node.id);
+        if (difference == Difference::Placement) moved.push_back(node.id);
     }
     for (size_t i = 0; i < previous.nodes.size(); ++i) {
         if (before[previous.nodes[i].id.index] == i) removed.push_back(previous.nodes[i].id);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Ids.h"
@@ -78,7 +79,10 @@ struct SnapshotNode : SnapshotLook {
 struct Snapshot {
     uint64_t frame = 0;
     std::vector<SnapshotNode> nodes;
-    std::vector<ObjectId> changed;  // new or different
+    std::vector<ObjectId> changed;  // new or different, in drawing order
+    // Those of `changed` that differ only in where they are drawn and how opaque (their box-to-screen map,
+    // bounds and opacity), in drawing order: a host places them anew without reading the rest again.
+    std::vector<ObjectId> moved;
     std::vector<ObjectId> removed;  // no longer shown
 
     const SnapshotNode* find(std::string_view name) const;
@@ -87,6 +91,17 @@ struct Snapshot {
     // Describes anew the objects that a layout pass found shown, in its drawing order; `previous` gives the
     // changes. The nodes' memory is reused, so an engine keeps two snapshots and retakes the older one.
     void retake(const Engine& engine, const std::vector<DrawnObject>& drawn, const Snapshot& previous);
+
+    // Member by member (a member added later goes here too): what each holds changes hands in place, at a
+    // fraction of the code of the three moves that std::swap makes.
+    friend void swap(Snapshot& a, Snapshot& b) noexcept {
+        std::swap(a.frame, b.frame);
+        a.nodes.swap(b.nodes);
+        a.changed.swap(b.changed);
+        a.moved.swap(b.moved);
+        a.removed.swap(b.removed);
+        a.previousPlaces_.swap(b.previousPlaces_);
+    }
 
   private:
     static void describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown);

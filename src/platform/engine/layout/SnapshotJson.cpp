@@ -1,9 +1,12 @@
 #include "platform/engine/layout/SnapshotJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/Utf8.h"
 
@@ -15,34 +18,44 @@ class JsonWriter {
   public:
     explicit JsonWriter(std::string& out) : out_(out) {}
 
+    // A name of this writer's own, which needs no escaping.
     void key(std::string_view name) {
         comma();
-        quote(name);
-        out_ += ':';
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
         afterKey_ = true;
     }
     void string(std::string_view text) {
         comma();
         quote(text);
     }
-    // As %.7g writes it. Most of a node's numbers (its size, its place, its colour's channels) are whole and
-    // of at most seven digits, which %.7g writes as the digits alone: those are written without the
+    // As %.7g writes it: most of a node's numbers (its size, its map, its colour's channels) without the
     // formatter, which would take longer than the rest of the node.
     void number(float value) {
         comma();
         const double finite = std::isfinite(value) ? static_cast<double>(value) : 0.0;
-        const bool negativeZero = finite == 0.0 && std::signbit(finite);  // "-0"
-        if (finite == std::trunc(finite) && std::fabs(finite) < kSevenDigits && !negativeZero) {
-            char digits[16];
-            out_.append(digits,
-                        std::to_chars(digits, digits + sizeof digits, static_cast<int32_t>(finite)).ptr);
+        char buffer[32];
+        if (char* end = fixedSevenDigits(finite, buffer)) {
+            out_.append(buffer, static_cast<size_t>(end - buffer));
             return;
         }
-        char buffer[32];
         // %g of a finite float never needs the locale's separator: it is "C" unless the program changes it,
         // which this one never does.
         std::snprintf(buffer, sizeof buffer, "%.7g", finite);
         out_ += buffer;
+    }
+    // "index.generation", quoted.
+    void id(ObjectId id) {
+        comma();
+        char buffer[32];
+        char* at = buffer;
+        *at++ = '"';
+        at = std::to_chars(at, buffer + sizeof buffer, id.index).ptr;
+        *at++ = '.';
+        at = std::to_chars(at, buffer + sizeof buffer, id.generation).ptr;
+        *at++ = '"';
+        out_.append(buffer, static_cast<size_t>(at - buffer));
     }
     void integer(int64_t value) {
         comma();
@@ -63,7 +76,47 @@ class JsonWriter {
     }
 
   private:
-    static constexpr double kSevenDigits = 1e7;
+    // %.7g of `value`, a float, into `out`, for magnitudes from 1e-4 up to what rounds below 1e7, which it
+    // writes in fixed notation; the end of what was written, or null elsewhere. Scaled by a power of ten to
+    // seven digits before the point, such a float is exact as a double (5^10 and its 24-bit significand fit
+    // in 53 bits), so that rounding it to a whole number, ties to even, rounds as the formatter does.
+    static char* fixedSevenDigits(double value, char* out) {
+        constexpr double kSevenDigits = 1e7;
+        constexpr int32_t kLowestLeadingPower = -4;
+        constexpr int32_t kHighestLeadingPower = 6;
+        const double magnitude = std::fabs(value);
+        if (magnitude >= kSevenDigits) return nullptr;
+        char* at = out;
+        if (std::signbit(value)) *at++ = '-';
+        if (magnitude == 0.0) {
+            *at++ = '0';
+            return at;
+        }
+        int32_t leading = kHighestLeadingPower;  // the power of ten of the leading digit
+        double scaled = magnitude;
+        for (; scaled < kSevenDigits / 10 && leading > kLowestLeadingPower; --leading) scaled *= 10;
+        if (scaled < kSevenDigits / 10) return nullptr;
+        double rounded = std::nearbyint(scaled);
+        if (rounded == kSevenDigits) {
+            rounded /= 10;
+            ++leading;
+        }
+        if (leading > kHighestLeadingPower) return nullptr;
+        char digits[8];
+        std::to_chars(digits, digits + sizeof digits, static_cast<int32_t>(rounded));
+        const char* wholeEnd = digits + std::max(leading + 1, 0);
+        const char* end = digits + 7;
+        while (end > wholeEnd && end[-1] == '0') --end;  // the fraction's trailing zeros
+        if (leading < 0) {
+            *at++ = '0';
+            *at++ = '.';
+            at = std::fill_n(at, -leading - 1, '0');
+        } else {
+            at = std::copy(static_cast<const char*>(digits), wholeEnd, at);
+            if (end > wholeEnd) *at++ = '.';
+        }
+        return std::copy(wholeEnd, end, at);
+    }
 
     void comma() {
         if (afterKey_) {
@@ -194,12 +247,26 @@ void writeControl(JsonWriter& json, const SnapshotNode& node) {
     }
 }
 
+void writePlacement(JsonWriter& json, const SnapshotNode& node) {
+    json.key("m");
+    json.open('[');
+    const Affine& m = node.boxToScreen;
+    for (const float entry : {m.a, m.b, m.c, m.d, m.e, m.f}) json.number(entry);
+    json.close(']');
+    json.key("opacity");
+    json.number(node.opacity);
+}
+
 void writeNode(JsonWriter& json, const SnapshotNode& node) {
     json.open('{');
     json.key("id");
-    json.string(SnapshotJson::id(node.id));
+    json.id(node.id);
     json.key("parent");
-    json.string(node.parent.isNone() ? std::string() : SnapshotJson::id(node.parent));
+    if (node.parent.isNone()) {
+        json.string("");
+    } else {
+        json.id(node.parent);
+    }
     json.key("index");
     json.integer(node.siblingIndex);
     json.key("name");
@@ -208,13 +275,7 @@ void writeNode(JsonWriter& json, const SnapshotNode& node) {
     json.number(node.boxSize.x);
     json.key("h");
     json.number(node.boxSize.y);
-    json.key("m");
-    json.open('[');
-    const Affine& m = node.boxToScreen;
-    for (const float entry : {m.a, m.b, m.c, m.d, m.e, m.f}) json.number(entry);
-    json.close(']');
-    json.key("opacity");
-    json.number(node.opacity);
+    writePlacement(json, node);
     if (node.hasText) writeText(json, node);
     if (node.hasImage) {
         json.key("image");
@@ -248,11 +309,27 @@ void writeNode(JsonWriter& json, const SnapshotNode& node) {
     json.close('}');
 }
 
-}  // namespace
-
-std::string SnapshotJson::id(ObjectId id) {
-    return std::to_string(id.index) + "." + std::to_string(id.generation);
+void writeMove(JsonWriter& json, const SnapshotNode& node) {
+    json.open('{');
+    json.key("id");
+    json.id(node.id);
+    writePlacement(json, node);
+    json.close('}');
 }
+
+// Calls `write` with each node of `listed`, which follows the drawing order of the snapshot's nodes.
+template <typename Write>
+void forEachListed(const Snapshot& snapshot, const std::vector<ObjectId>& listed, Write write) {
+    size_t next = 0;
+    for (const SnapshotNode& node : snapshot.nodes) {
+        if (next < listed.size() && listed[next] == node.id) {
+            write(node);
+            ++next;
+        }
+    }
+}
+
+}  // namespace
 
 std::string SnapshotJson::changes(const Snapshot& snapshot) {
     std::string out;
@@ -263,17 +340,22 @@ std::string SnapshotJson::changes(const Snapshot& snapshot) {
     json.integer(static_cast<int64_t>(snapshot.frame));
     json.key("changed");
     json.open('[');
-    size_t next = 0;  // `changed` follows the drawing order of `nodes`
-    for (const SnapshotNode& node : snapshot.nodes) {
-        if (next < snapshot.changed.size() && snapshot.changed[next] == node.id) {
+    size_t moved = 0;  // `moved` is part of `changed`, in the same order
+    forEachListed(snapshot, snapshot.changed, [&](const SnapshotNode& node) {
+        if (moved < snapshot.moved.size() && snapshot.moved[moved] == node.id) {
+            ++moved;
+        } else {
             writeNode(json, node);
-            ++next;
         }
-    }
+    });
+    json.close(']');
+    json.key("moved");
+    json.open('[');
+    forEachListed(snapshot, snapshot.moved, [&](const SnapshotNode& node) { writeMove(json, node); });
     json.close(']');
     json.key("removed");
     json.open('[');
-    for (const ObjectId removed : snapshot.removed) json.string(id(removed));
+    for (const ObjectId removed : snapshot.removed) json.id(removed);
     json.close(']');
     json.close('}');
     return out;
