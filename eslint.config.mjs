@@ -4,7 +4,7 @@ import js from '@eslint/js';
 import globals from 'globals';
 
 // What the page's scripts give one another, each set on `globalThis` by the script that makes it, and the
-// program's loader that the build puts beside them.
+// program's loader that the build bundles with them.
 const PAGE_GLOBALS = {
   NumeraleAudio: 'readonly',
   NumeraleDevice: 'readonly',

@@ -99,9 +99,9 @@ async function mainThreadTasks(browser, page, during) {
   await during();
   const {traceEvents} = JSON.parse((await browser.stopTracing()).toString());
   const thread = (event) => `${event.pid}:${event.tid}`;
-  const hostThreads = new Set(traceEvents.filter((event) => event.name === 'FunctionCall' &&
-    /\/host\.js/.test(event.args?.data?.url ?? '')).map(thread));
-  return traceEvents.filter((event) => event.name === 'RunTask' && event.ph === 'X' && hostThreads.has(thread(event)))
+  const pageThreads = new Set(traceEvents.filter((event) => event.name === 'FunctionCall' &&
+    /\/app\.js/.test(event.args?.data?.url ?? '')).map(thread));
+  return traceEvents.filter((event) => event.name === 'RunTask' && event.ph === 'X' && pageThreads.has(thread(event)))
     .map((event) => event.dur / 1000);
 }
 

@@ -1,19 +1,20 @@
-// Finishes a built app (its folder as the argument) as the server gives it out: its scripts minified, its
-// service worker written with the list of the app's files and a version that changes whenever any of them does
-// (so that browsers take the new app in place of the old), and a Brotli and a gzip copy beside every file, for
-// the server to send to browsers that take them. Run again on a finished folder, it leaves it as it was, but
-// for the files changed since.
-//   node web/build-sw.mjs build/web/app
+// Finishes a built app (its folder as the first argument) as the server gives it out: the page's scripts (the
+// other arguments, in the order they run) bundled into the one script the page loads, minified, so that the page
+// makes one request for them and the browser runs them in one go; its service worker written with the list of the
+// app's files and a version that changes whenever any of them does (so that browsers take the new app in place of
+// the old); and a Brotli and a gzip copy beside every file, for the server to send to browsers that take them.
+// Without scripts, it finishes the folder again with its bundle as it is, after a change to any of its files.
+//   node web/build-sw.mjs build/web/app web/audio.js ... build/web/program/numerale.js web/host.js
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {brotliCompressSync, brotliDecompressSync, constants, gzipSync} from 'node:zlib';
+import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const app = process.argv[2];
+const [app, ...scripts] = process.argv.slice(2);
 if (!app) {
-  console.error('usage: node web/build-sw.mjs APP_FOLDER');
+  console.error('usage: node web/build-sw.mjs APP_FOLDER [SCRIPT...]');
   process.exit(2);
 }
 const esbuild = await import('esbuild').catch(() => {
@@ -21,22 +22,19 @@ const esbuild = await import('esbuild').catch(() => {
   process.exit(2);
 });
 
+const BUNDLE = 'app.js';
 const COMPRESSED_COPIES = ['.br', '.gz'];
 const isCopy = (name) => COMPRESSED_COPIES.includes(path.extname(name));
 
-// Whether `file` is as an earlier run left it (its Brotli copy, if whole, holds the same bytes): a minified
-// script is not minified again, since the minifier's names would change and with them the app's version.
-function finishedBefore(file) {
-  try {
-    return brotliDecompressSync(readFileSync(`${file}.br`)).equals(readFileSync(file));
-  } catch (noCopy) {
-    return false;
-  }
+function minified(code) {
+  return esbuild.transformSync(code, {loader: 'js', minify: true, charset: 'utf8'}).code;
 }
 
-function minify(file) {
-  const {code} = esbuild.transformSync(readFileSync(file, 'utf8'), {loader: 'js', minify: true, charset: 'utf8'});
-  writeFileSync(file, code);
+// One classic script in place of several: they share the global scope as before, and all run in strict mode, as
+// the page's own ask (the program's loader is written for it too). No statement runs on from one into the next.
+function bundle(files) {
+  const sources = files.map((file) => readFileSync(file, 'utf8'));
+  return minified(["'use strict';", ...sources].join('\n;\n'));
 }
 
 function writeCompressedCopies(file) {
@@ -47,18 +45,15 @@ function writeCompressedCopies(file) {
   writeFileSync(`${file}.gz`, gzipSync(bytes, {level: constants.Z_BEST_COMPRESSION}));
 }
 
-const files = readdirSync(app).filter((name) => name !== 'sw.js' && !isCopy(name)).sort();
-for (const name of files.filter((each) => path.extname(each) === '.js')) {
-  if (!finishedBefore(path.join(app, name))) minify(path.join(app, name));
-}
+if (scripts.length > 0) writeFileSync(path.join(app, BUNDLE), bundle(scripts));
 
+const files = readdirSync(app).filter((name) => name !== 'sw.js' && !isCopy(name)).sort();
 const hash = createHash('sha256');
 for (const name of files) hash.update(name).update('\0').update(readFileSync(path.join(app, name))).update('\0');
 const version = hash.digest('hex').slice(0, 16);
 const worker = readFileSync(path.join(here, 'sw.js.in'), 'utf8')
   .replace('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(['./', ...files.map((name) => `./${name}`)]));
-writeFileSync(path.join(app, 'sw.js'), worker);
-minify(path.join(app, 'sw.js'));
+writeFileSync(path.join(app, 'sw.js'), minified(worker));
 
 for (const name of [...files, 'sw.js']) writeCompressedCopies(path.join(app, name));

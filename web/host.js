@@ -259,90 +259,100 @@
       return changes === '' ? renderer.advance(whole) : renderer.apply(JSON.parse(changes), whole);
     }
 
-    // The loading notice stays until the whole first screen is on the page, which a frame's drawing may end;
-    // the mark is for the speed benchmark.
+    // The loading notice stays until the whole first screen is on the page; the mark is for the speed benchmark.
     let firstScreenShown = false;
-    function showFirstScreen(inFrame) {
-      if (firstScreenShown || renderer.drawing) return;
+    function showFirstScreen() {
+      if (firstScreenShown) return;
       firstScreenShown = true;
       document.getElementById('loading').remove();
       warmFontSizes();
-      const mark = () => performance.mark('numerale-first-screen-drawn');
-      if (inFrame) mark();
-      else requestAnimationFrame(mark);
+      requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     }
 
-    // The first screen's drawing goes on in tasks of its own, one straight after the other, so that the page
-    // can take input between them: no frame needs to come first.
+    // The start goes on in tasks of its own, one straight after the other, so that none is long and the page can
+    // take input between them: the program starts; its first changes are drawn, and the rest of the first screen
+    // (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
+    // the first, and no frame's changes wait to be drawn.
     const nextTask = new MessageChannel();
+    function inNextTask(step) {
+      nextTask.port1.onmessage = step;
+      nextTask.port2.postMessage(null);
+    }
     function drawFirstScreen() {
-      if (!renderer.drawing) {
-        showFirstScreen(false);
+      if (renderer.drawing) {
+        inNextTask(() => {
+          renderer.advance();
+          drawFirstScreen();
+        });
         return;
       }
-      nextTask.port1.onmessage = () => {
-        renderer.advance();
-        drawFirstScreen();
-      };
-      nextTask.port2.postMessage(null);
+      showFirstScreen();
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+      requestAnimationFrame(frame);
     }
 
     fitStage();
     globalThis.addEventListener('resize', fitStage);
-    draw(app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()));
-    drawFirstScreen();
-    keyboard(app);
+    inNextTask(() => {
+      const changes = app.start(STAGE_WIDTH, STAGE_HEIGHT, seed());
+      inNextTask(() => {
+        draw(changes);
+        listen();
+        drawFirstScreen();
+      });
+    });
+
+    // What the page tells the app, from its first changes on.
     // After each frame that changed the page's controls, in a task of its own: the tab's history takes a
     // while to change, which the frame that drew the new screen need not wait for.
     const afterFrame = new MessageChannel();
-    afterFrame.port1.onmessage = backAsTheAppsArrow(app);
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-
-    const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
-    for (const [type, kind] of Object.entries(POINTER)) {
-      viewport.addEventListener(type, (event) => {
-        if (type === 'pointerdown') viewport.setPointerCapture(event.pointerId);
-        const [x, y] = stagePoint(event);
-        app.pointer(kind, event.pointerId, x, y);
-        event.preventDefault();
+    function listen() {
+      keyboard(app);
+      afterFrame.port1.onmessage = backAsTheAppsArrow(app);
+      const POINTER = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
+      for (const [type, kind] of Object.entries(POINTER)) {
+        viewport.addEventListener(type, (event) => {
+          if (type === 'pointerdown') viewport.setPointerCapture(event.pointerId);
+          const [x, y] = stagePoint(event);
+          app.pointer(kind, event.pointerId, x, y);
+          event.preventDefault();
+        });
+      }
+      viewport.addEventListener('pointerleave', (event) => {
+        if (event.pointerType === 'mouse' && event.buttons === 0) app.pointer(POINTER.pointercancel, event.pointerId, 0, 0);
       });
-    }
-    viewport.addEventListener('pointerleave', (event) => {
-      if (event.pointerType === 'mouse' && event.buttons === 0) app.pointer(POINTER.pointercancel, event.pointerId, 0, 0);
-    });
 
-    // Delivered at once, in a frame of no length: a hidden page gets no animation frame to deliver them in.
-    function now(notify) {
-      notify();
-      draw(app.frame(0), true);
-      showFirstScreen(false);
-    }
-    document.addEventListener('visibilitychange', () => {
-      const hidden = document.visibilityState === 'hidden';
-      now(() => {
-        app.pause(hidden ? 1 : 0);
-        app.focus(hidden ? 0 : 1);
+      // Delivered at once, in a frame of no length: a hidden page gets no animation frame to deliver them in.
+      function now(notify) {
+        notify();
+        draw(app.frame(0), true);
+        showFirstScreen();
+      }
+      document.addEventListener('visibilitychange', () => {
+        const hidden = document.visibilityState === 'hidden';
+        now(() => {
+          app.pause(hidden ? 1 : 0);
+          app.focus(hidden ? 0 : 1);
+        });
       });
-    });
-    globalThis.addEventListener('focus', () => now(() => app.focus(1)));
-    globalThis.addEventListener('blur', () => now(() => app.focus(0)));
-    globalThis.addEventListener('pagehide', () => now(() => app.quit()));
+      globalThis.addEventListener('focus', () => now(() => app.focus(1)));
+      globalThis.addEventListener('blur', () => now(() => app.focus(0)));
+      globalThis.addEventListener('pagehide', () => now(() => app.quit()));
+    }
 
     // The script time of each frame, kept for the speed benchmark.
     const frameTimes = [];
     globalThis.numeraleFrameTimes = frameTimes;
-    let last = performance.now();
+    let last = null;
     function frame(now) {
-      const seconds = Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
+      const seconds = last === null ? 0 : Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_SECONDS);
       last = now;
       const began = performance.now();
       const controlsChanged = draw(app.frame(seconds));
       frameTimes.push(performance.now() - began);
-      showFirstScreen(true);
       if (controlsChanged) afterFrame.port2.postMessage(null);
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);
     }
-    requestAnimationFrame(frame);
   });
 })();

@@ -61,12 +61,12 @@ test('nothing outside the folder, no folder and no other file is given out, howe
 });
 
 test('a file goes out in the best coding that the browser takes, and is the same file', async () => {
-  const plain = await requestPath(built.url, '/host.js');
+  const plain = await requestPath(built.url, '/app.js');
   assert.equal(plain.headers['content-encoding'], undefined);
   for (const [acceptEncoding, coding] of [['gzip, deflate, br, zstd', 'br'], ['gzip', 'gzip'], ['*', 'br'],
     ['br;q=0, gzip;q=0.5', 'gzip'], ['BR;q=0, *;q=0.1', 'gzip'], ['br;q=0, gzip;q=0', 'identity'],
     ['deflate', 'identity'], ['identity', 'identity'], ['', 'identity']]) {
-    const sent = await requestPath(built.url, '/host.js', {headers: {'Accept-Encoding': acceptEncoding}});
+    const sent = await requestPath(built.url, '/app.js', {headers: {'Accept-Encoding': acceptEncoding}});
     assert.equal(sent.status, 200, acceptEncoding);
     assert.equal(sent.headers['content-encoding'] ?? 'identity', coding, acceptEncoding);
     assert.equal(sent.headers.vary, 'Accept-Encoding', acceptEncoding);
@@ -74,7 +74,7 @@ test('a file goes out in the best coding that the browser takes, and is the same
     assert.equal(Number(sent.headers['content-length']), sent.body.length, acceptEncoding);
     assert.deepEqual(DECODE[coding](sent.body), plain.body, acceptEncoding);
   }
-  for (const copy of ['/host.js.br', '/numerale.wasm.gz', '/index.html.br']) {
+  for (const copy of ['/app.js.br', '/numerale.wasm.gz', '/index.html.br']) {
     assert.equal((await requestPath(built.url, copy, {headers: {'Accept-Encoding': 'br, gzip'}})).status, 404, copy);
   }
 });
