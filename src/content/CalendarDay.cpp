@@ -32,7 +32,11 @@ int32_t digitsAt(std::string_view text, size_t from, size_t digits) {
     return value;
 }
 
-std::string twoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int32_t value) {
+    std::string digits = std::to_string(value);
+    if (value < 10) digits.insert(digits.begin(), '0');
+    return digits;
+}
 
 }  // namespace
 

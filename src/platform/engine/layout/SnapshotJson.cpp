@@ -48,14 +48,11 @@ class JsonWriter {
     // "index.generation", quoted.
     void id(ObjectId id) {
         comma();
-        char buffer[32];
-        char* at = buffer;
-        *at++ = '"';
-        at = std::to_chars(at, buffer + sizeof buffer, id.index).ptr;
-        *at++ = '.';
-        at = std::to_chars(at, buffer + sizeof buffer, id.generation).ptr;
-        *at++ = '"';
-        out_.append(buffer, static_cast<size_t>(at - buffer));
+        out_ += '"';
+        decimal(id.index);
+        out_ += '.';
+        decimal(id.generation);
+        out_ += '"';
     }
     void integer(int64_t value) {
         comma();
@@ -76,6 +73,11 @@ class JsonWriter {
     }
 
   private:
+    void decimal(uint32_t value) {
+        char digits[16];
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+
     // %.7g of `value`, a float, into `out`, for magnitudes from 1e-4 up to what rounds below 1e7, which it
     // writes in fixed notation; the end of what was written, or null elsewhere. Scaled by a power of ten to
     // seven digits before the point, such a float is exact as a double (5^10 and its 24-bit significand fit
