@@ -302,10 +302,11 @@
       });
     });
 
-    // What the page tells the app, from its first changes on.
     // After each frame that changed the page's controls, in a task of its own: the tab's history takes a
     // while to change, which the frame that drew the new screen need not wait for.
     const afterFrame = new MessageChannel();
+
+    // What the page tells the app, from its first changes on.
     function listen() {
       keyboard(app);
       afterFrame.port1.onmessage = backAsTheAppsArrow(app);
