@@ -6,7 +6,8 @@
 // Nothing of it stands in the way of a frame: the audio context (slow to make the first time) and a clip asked
 // for before the context runs (the music, as the app starts) or any long one are made in short slices of the
 // page's idle time, beginning after the next frame is drawn, and a clip starts once made; a short clip asked
-// for while the context runs is made at once.
+// for while the context runs is made at once. None of that idle work begins before the host says that the
+// app's first screen is on the page (`begin`): until then the page has no idle time to spare.
 (() => {
   const SAMPLE_RATE = 22050;
   const SLICE_MS = 4;  // the longest stretch of synthesis between two chances for the page to draw
@@ -16,6 +17,7 @@
   const sources = new Map();  // source number -> {volume, gain, main, wanted, once: Set}
   const clips = new Map();  // "name/length" -> {samples: Float32Array, tones, toneAt, sampleAt, buffer}
   const making = [];  // clips still being made in the idle time, oldest first
+  let begun = false;  // whether idle work may be done yet
 
   function audioContext() {
     if (contextMade) return context;
@@ -142,10 +144,13 @@
     else setTimeout(work, 0);
   }
   // After the next frame is drawn: the frame's own work comes first.
+  function synthesiseAfterNextFrame() {
+    requestAnimationFrame(() => setTimeout(() => whenIdle(synthesiseWhileIdle), 0));
+  }
   function makeLater(clip) {
     if (made(clip) || making.includes(clip)) return;
     making.push(clip);
-    if (making.length === 1) requestAnimationFrame(() => setTimeout(() => whenIdle(synthesiseWhileIdle), 0));
+    if (begun && making.length === 1) synthesiseAfterNextFrame();
   }
 
   function sourceFor(number) {
@@ -188,6 +193,11 @@
   }
 
   globalThis.NumeraleAudio = {
+    begin() {
+      if (begun) return;
+      begun = true;
+      if (making.length > 0) synthesiseAfterNextFrame();
+    },
     play(number, name, length, volume, loop, once) {
       const source = sourceFor(number);
       this.setVolume(number, volume);

@@ -30,11 +30,16 @@ function minified(code) {
   return esbuild.transformSync(code, {loader: 'js', minify: true, charset: 'utf8'}).code;
 }
 
+// Every function of the bundle runs as the app starts or soon after. Told so by this first line, Chromium
+// compiles them all as it downloads the script, away from the page's thread, instead of each on that thread
+// the first time it is called (the program's start calls dozens). Other browsers take it for a comment.
+const ALL_FUNCTIONS_CALLED_ON_LOAD = '//# allFunctionsCalledOnLoad\n';
+
 // One classic script in place of several: they share the global scope as before, and all run in strict mode, as
 // the page's own ask (the program's loader is written for it too). No statement runs on from one into the next.
 function bundle(files) {
   const sources = files.map((file) => readFileSync(file, 'utf8'));
-  return minified(["'use strict';", ...sources].join('\n;\n'));
+  return ALL_FUNCTIONS_CALLED_ON_LOAD + minified(["'use strict';", ...sources].join('\n;\n'));
 }
 
 function writeCompressedCopies(file) {

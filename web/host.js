@@ -266,6 +266,7 @@
       firstScreenShown = true;
       document.getElementById('loading').remove();
       warmFontSizes();
+      NumeraleAudio.begin();
       requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     }
 

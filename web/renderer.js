@@ -72,8 +72,10 @@
   const SINGULAR = 1e-9;
   // Fewer new nodes than a screen has are drawn at once, covered or not.
   const HELD_SCREEN_NODES = 16;
-  // The nodes of a new screen under its cover that a frame makes off the page, or puts on it.
-  const HELD_NODES_A_FRAME = 40;
+  // What one step of a new screen's drawing under its cover may take on the page's clock, making its nodes off
+  // the page or putting them on it: a slower phone takes more steps (frames, or tasks as the app starts)
+  // rather than longer ones. Each step takes at least one node.
+  const HELD_STEP_MS = 4;
 
   const singular = (m) => Math.abs(determinant(m)) <= SINGULAR;
 
@@ -277,23 +279,31 @@
       return this.controlsMayHaveChanged;
     }
 
-    // The elements of the next new nodes, described, and their texts measured; none goes in its place yet.
+    // The elements of the next new nodes, described, and their texts measured (each in the step's time, since
+    // a text at a size the page has not drawn yet is slow to measure); none goes in its place yet.
     makeOffPage(nodes) {
       this.offPage = true;
-      for (let made = 0; this.making < nodes.length && made < HELD_NODES_A_FRAME; this.making += 1) {
+      const until = performance.now() + HELD_STEP_MS;
+      while (this.making < nodes.length) {
         const node = nodes[this.making];
+        this.making += 1;
         if (this.entries.has(node.id)) continue;
         this.upsert(node);
-        made += 1;
+        this.fitTexts();
+        if (performance.now() >= until) break;
       }
-      this.fitTexts();
       this.offPage = false;
     }
 
-    // The next nodes made off the page, each into its place on it, under the cover.
+    // The next nodes made off the page, each into its place on it, under the cover; the page's layout is read
+    // once for them all, to fit their texts.
     putOnPage(nodes) {
-      const until = Math.min(nodes.length, this.placing + HELD_NODES_A_FRAME);
-      for (; this.placing < until; this.placing += 1) this.upsert(nodes[this.placing]);
+      const until = performance.now() + HELD_STEP_MS;
+      while (this.placing < nodes.length) {
+        this.upsert(nodes[this.placing]);
+        this.placing += 1;
+        if (performance.now() >= until) break;
+      }
       this.finishDrawing();
     }
 
