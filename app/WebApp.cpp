@@ -3,10 +3,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "content/Categories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/SnapshotJson.h"
 #include "platform/services/web/WebHostActivity.h"
@@ -86,5 +88,26 @@ EMSCRIPTEN_KEEPALIVE void numerale_focus(int focused) { app->notifyFocus(focused
 EMSCRIPTEN_KEEPALIVE void numerale_pause(int paused) { app->notifyPause(paused != 0); }
 
 EMSCRIPTEN_KEEPALIVE void numerale_quit() { app->notifyQuit(); }
+
+// The browser compiles each function of the program the first time it runs, which makes the first frame of
+// an activity, where its items are first drawn, many times slower than the next. Called while the page is
+// idle, one category a call (`step` from 0), this draws the category's items at each difficulty and reads
+// them back as an answer would be heard, from a random source of its own: nothing of the app changes.
+// Answers whether a category remains for a next step.
+EMSCRIPTEN_KEEPALIVE int numerale_warm_up(int step) {
+    const auto& categories = numerale::Categories::all();
+    if (step < 0 || static_cast<size_t>(step) >= categories.size()) return 0;
+    const numerale::Category& category = categories[static_cast<size_t>(step)];
+    numerale::RandomSource random(static_cast<uint64_t>(step));
+    constexpr std::array kDifficulties{numerale::Dificultate::Easy, numerale::Dificultate::Medium,
+                                       numerale::Dificultate::Hard};
+    for (const numerale::Dificultate difficulty : kDifficulties) {
+        const numerale::ExerciseItem item = category.build(random, category.rangeAt(difficulty), difficulty);
+        (void)item.wordsAloud();
+        (void)item.writtenShown();
+        if (category.heard != nullptr) (void)category.heard(item.spoken);
+    }
+    return static_cast<size_t>(step) + 1 < categories.size() ? 1 : 0;
+}
 
 }  // extern "C"

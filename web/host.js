@@ -66,27 +66,36 @@
     return {width: widest, height: lines * fontSize * 1.2};
   }
 
+  // What the page readies in its idle time after the first screen, so that no later frame pays for it: jobs
+  // from each sequence in turn, one at a time, each begun only while the idle period has IDLE_MS_A_JOB left
+  // (what one may take on a slow phone), and no more than IDLE_SLICE_MS of them between two chances for the
+  // page to draw. Each step of a sequence does one job.
+  const IDLE_MS_A_JOB = 8;
+  const IDLE_SLICE_MS = 4;
+  function readyWhenIdle(...sequences) {
+    if (!globalThis.requestIdleCallback) return;
+    const work = (deadline) => {
+      const until = performance.now() + IDLE_SLICE_MS;
+      while (sequences.length > 0 && deadline.timeRemaining() > IDLE_MS_A_JOB && performance.now() < until) {
+        if (sequences[0].next().done) sequences.shift();
+      }
+      if (sequences.length > 0) requestIdleCallback(work);
+    };
+    requestIdleCallback(work);
+  }
+
   // Each size of the font takes the browser a millisecond or more to set up the first time it measures or
-  // draws it, which a screen's texts would pay as it comes. The sizes the screens draw at (their fitted texts
-  // in whole pixels) are set up in the page's idle time after the first screen, a few at a time.
+  // draws it, which a screen's texts would pay as it comes: the sizes the screens draw at (their fitted
+  // texts in whole pixels), one a job.
   const WARMED_SIZES = {smallest: 12, largest: 44};
   const WARMING_TEXT = 'Numerale ăâîșț ĂÂÎȘȚ 0123456789';
-  const IDLE_MS_A_SIZE = 8;  // what one size may take on a slow phone
-  const WARMING_SLICE_MS = 4;  // the longest stretch of it between two chances for the page to draw
-  function warmFontSizes() {
-    if (!globalThis.requestIdleCallback) return;
-    const fonts = [];
-    for (let size = WARMED_SIZES.smallest; size <= WARMED_SIZES.largest; ++size) {
-      fonts.push(`${size}px ${appFont}`, `bold ${size}px ${appFont}`);
-    }
-    const warm = (deadline) => {
-      const until = performance.now() + WARMING_SLICE_MS;
-      while (fonts.length > 0 && deadline.timeRemaining() > IDLE_MS_A_SIZE && performance.now() < until) {
-        textWidth(WARMING_TEXT, fonts.pop());
+  function* fontSizesSetUp() {
+    for (let size = WARMED_SIZES.largest; size >= WARMED_SIZES.smallest; --size) {
+      for (const weight of ['bold ', '']) {
+        textWidth(WARMING_TEXT, `${weight}${size}px ${appFont}`);
+        yield;
       }
-      if (fonts.length > 0) requestIdleCallback(warm);
-    };
-    requestIdleCallback(warm);
+    }
   }
 
   const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce, measureText);
@@ -248,6 +257,7 @@
       focus: program.cwrap('numerale_focus', null, ['number']),
       pause: program.cwrap('numerale_pause', null, ['number']),
       quit: program.cwrap('numerale_quit', null, []),
+      warmUp: program._numerale_warm_up,
     };
     globalThis.numeraleApp = app;
     NumeraleRecognition.connect(app.message);
@@ -259,13 +269,18 @@
       return changes === '' ? renderer.advance(whole) : renderer.apply(JSON.parse(changes), whole);
     }
 
+    // The code of each category run once, one a job, before a learner's first item of it (numerale_warm_up).
+    function* programRunOnce() {
+      for (let step = 0; app.warmUp(step); ++step) yield;
+    }
+
     // The loading notice stays until the whole first screen is on the page; the mark is for the speed benchmark.
     let firstScreenShown = false;
     function showFirstScreen() {
       if (firstScreenShown) return;
       firstScreenShown = true;
       document.getElementById('loading').remove();
-      warmFontSizes();
+      readyWhenIdle(programRunOnce(), fontSizesSetUp());
       NumeraleAudio.begin();
       requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     }
