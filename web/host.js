@@ -101,6 +101,14 @@
   const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce, measureText);
 
   const preferences = {
+    // The browser loads the site's storage on its first use.
+    open() {
+      try {
+        return globalThis.localStorage.length >= 0;
+      } catch (refused) {
+        return false;
+      }
+    },
     read(key) {
       try {
         return globalThis.localStorage.getItem(PREFERENCE_PREFIX + key);
@@ -286,8 +294,9 @@
     }
 
     // The start goes on in tasks of its own, one straight after the other, so that none is long and the page can
-    // take input between them: the program starts; its first changes are drawn, and the rest of the first screen
-    // (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
+    // take input between them: the page's storage is opened (slow the first time, and the program reads its
+    // setting and the learner's history as it starts); the program starts; its first changes are drawn, and
+    // the rest of the first screen (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
     // the first, and no frame's changes wait to be drawn.
     const nextTask = new MessageChannel();
     function inNextTask(step) {
@@ -310,11 +319,14 @@
     fitStage();
     globalThis.addEventListener('resize', fitStage);
     inNextTask(() => {
-      const changes = app.start(STAGE_WIDTH, STAGE_HEIGHT, seed());
+      preferences.open();
       inNextTask(() => {
-        draw(changes);
-        listen();
-        drawFirstScreen();
+        const changes = app.start(STAGE_WIDTH, STAGE_HEIGHT, seed());
+        inNextTask(() => {
+          draw(changes);
+          listen();
+          drawFirstScreen();
+        });
       });
     });
 
