@@ -250,7 +250,16 @@
     return followScreen;
   }
 
-  createNumerale().then((program) => {
+  // The start goes on in tasks of its own, one straight after the other, so that none is long and the page can
+  // take input between them; the first begins loading the program (its loader takes a while to set up and
+  // hand over the program's bytes), after the task that ran the page's script.
+  const nextTask = new MessageChannel();
+  function inNextTask(step) {
+    nextTask.port1.onmessage = step;
+    nextTask.port2.postMessage(null);
+  }
+
+  inNextTask(() => createNumerale().then((program) => {
     const app = {
       start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
       // Read from the program's memory as it stands: a frame that changed nothing answers an empty text, told
@@ -293,16 +302,11 @@
       requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     }
 
-    // The start goes on in tasks of its own, one straight after the other, so that none is long and the page can
-    // take input between them: the page's storage is opened (slow the first time, and the program reads its
-    // setting and the learner's history as it starts); the program starts; its first changes are drawn, and
-    // the rest of the first screen (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
+    // Once the program is loaded, the start goes on in tasks of its own (see `inNextTask`): the page's storage
+    // is opened (slow the first time, and the program reads its setting and the learner's history as it
+    // starts); the program starts; its first changes are drawn, and the rest of the first screen
+    // (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
     // the first, and no frame's changes wait to be drawn.
-    const nextTask = new MessageChannel();
-    function inNextTask(step) {
-      nextTask.port1.onmessage = step;
-      nextTask.port2.postMessage(null);
-    }
     function drawFirstScreen() {
       if (renderer.drawing) {
         inNextTask(() => {
@@ -383,5 +387,5 @@
       if (frameTimes.length > 1000) frameTimes.shift();
       requestAnimationFrame(frame);
     }
-  });
+  }));
 })();
