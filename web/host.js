@@ -302,11 +302,6 @@
       requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     }
 
-    // Once the program is loaded, the start goes on in tasks of its own (see `inNextTask`): the page's storage
-    // is opened (slow the first time, and the program reads its setting and the learner's history as it
-    // starts); the program starts; its first changes are drawn, and the rest of the first screen
-    // (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
-    // the first, and no frame's changes wait to be drawn.
     function drawFirstScreen() {
       if (renderer.drawing) {
         inNextTask(() => {
@@ -322,6 +317,11 @@
 
     fitStage();
     globalThis.addEventListener('resize', fitStage);
+    // Once the program is loaded, the start goes on in tasks of its own (see `inNextTask`): the page's storage
+    // is opened (slow the first time, and the program reads its setting and the learner's history as it
+    // starts); the program starts; its first changes are drawn, and the rest of the first screen
+    // (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
+    // the first, and no frame's changes wait to be drawn.
     inNextTask(() => {
       preferences.open();
       inNextTask(() => {

@@ -7,10 +7,10 @@
 // that only moved, turned or faded, and the ids that went.
 // A new screen that comes under a full, opaque cover is drawn over the next frames rather than in the one that
 // built it, so that no frame does it all: in that frame the old screen goes and the new cover comes; in the
-// next ones, the new screen's elements are made off the page and their texts measured, a few dozen a frame;
-// in the ones after, they are put in place under the cover, as many a frame, which lays them out once. The
-// changes of the frames between wait for them, in order: the page only ever shows what the app showed, with
-// the cover a few frames longer.
+// next ones, the new screen's elements are made off the page and their texts measured, as many a frame as fit
+// in a few milliseconds; in the ones after, they are put in place under the cover in the same way, each frame's
+// laid out once. The changes of the frames between wait for them, in order: the page only ever shows what the
+// app showed, with the cover a few frames longer.
 (() => {
   const SVG = 'http://www.w3.org/2000/svg';
 
