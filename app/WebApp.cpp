@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "content/Categories.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/SnapshotJson.h"
+#include "platform/engine/layout/SnapshotMoves.h"
 #include "platform/services/web/WebHostActivity.h"
 #include "platform/services/web/WebServices.h"
 #include "screens/AppScreens.h"
@@ -19,10 +21,15 @@ namespace {
 
 std::unique_ptr<numerale::Engine> app;
 numerale::WebHostActivity* host = nullptr;  // the engine's, for its posted tasks
-std::string lastChanges;                    // kept until the next call, while the page reads it
+// What the last call changed, kept until the next one while the page reads it: the moves as numbers, the rest
+// as text.
+numerale::SnapshotMoves lastMoves;
+std::string lastChanges;
 
 const char* changes() {
-    lastChanges = numerale::SnapshotJson::changes(app->snapshot());
+    const numerale::Snapshot& shown = app->snapshot();
+    lastMoves.take(shown);
+    lastChanges = numerale::SnapshotJson::changes(shown, numerale::SnapshotJson::Moves::LeftOut);
     return lastChanges.c_str();
 }
 
@@ -46,6 +53,15 @@ EMSCRIPTEN_KEEPALIVE const char* numerale_frame(float seconds) {
     host->runPostedTasks();
     app->step(seconds);
     return changes();
+}
+
+// The moves of the last call's changes: how many, and where they start (nine 32-bit words each, as
+// MovedPlacement lays them out).
+EMSCRIPTEN_KEEPALIVE uint32_t numerale_moved_count() {
+    return static_cast<uint32_t>(lastMoves.placements().size());
+}
+EMSCRIPTEN_KEEPALIVE const numerale::MovedPlacement* numerale_moved() {
+    return lastMoves.placements().data();
 }
 
 // kind: 0 press, 1 move, 2 release, 3 cancel.

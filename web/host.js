@@ -260,14 +260,27 @@
   }
 
   inNextTask(() => createNumerale().then((program) => {
+    // What the program's last call changed, read from its memory as it stands, or null for nothing: the text of
+    // what is new, changed or gone (empty, told by its first byte, when nothing is), and the nodes that only
+    // moved, each as nine 32-bit words (slot, generation, map, opacity), which most frames change alone.
+    function changesAt(at) {
+      const moves = program._numerale_moved_count();
+      if (program.HEAPU8[at] === 0 && moves === 0) return null;
+      const changes = program.HEAPU8[at] === 0 ? {changed: [], removed: []} : JSON.parse(program.UTF8ToString(at));
+      changes.moved = [];
+      if (moves === 0) return changes;
+      const words = program.HEAPU32;
+      const numbers = program.HEAPF32;
+      for (let i = program._numerale_moved() / 4, end = i + 9 * moves; i < end; i += 9) {
+        const m = [numbers[i + 2], numbers[i + 3], numbers[i + 4], numbers[i + 5], numbers[i + 6], numbers[i + 7]];
+        changes.moved.push({id: `${words[i]}.${words[i + 1]}`, m, opacity: numbers[i + 8]});
+      }
+      return changes;
+    }
+
     const app = {
-      start: program.cwrap('numerale_start', 'string', ['number', 'number', 'number']),
-      // Read from the program's memory as it stands: a frame that changed nothing answers an empty text, told
-      // by its first byte, which costs nothing to read.
-      frame(seconds) {
-        const at = program._numerale_frame(seconds);
-        return program.HEAPU8[at] === 0 ? '' : program.UTF8ToString(at);
-      },
+      start: (width, height, seed) => changesAt(program._numerale_start(width, height, seed)),
+      frame: (seconds) => changesAt(program._numerale_frame(seconds)),
       pointer: program.cwrap('numerale_pointer', null, ['number', 'number', 'number', 'number']),
       key: program.cwrap('numerale_key', null, ['number', 'number', 'number', 'number']),
       message: program.cwrap('numerale_message', null, ['string', 'string', 'string']),
@@ -280,10 +293,9 @@
     NumeraleRecognition.connect(app.message);
 
     // Draws what a frame changed (with `whole`, all of a screen that is still being drawn over frames), and
-    // says whether the page's controls may have changed with it: a frame that changed nothing answers an empty
-    // text, which costs nothing to read.
+    // says whether the page's controls may have changed with it.
     function draw(changes, whole = false) {
-      return changes === '' ? renderer.advance(whole) : renderer.apply(JSON.parse(changes), whole);
+      return changes === null ? renderer.advance(whole) : renderer.apply(changes, whole);
     }
 
     // The code of each category run once, one a job, before a learner's first item of it (numerale_warm_up).

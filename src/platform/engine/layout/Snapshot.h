@@ -88,6 +88,20 @@ struct Snapshot {
     const SnapshotNode* find(std::string_view name) const;
     const SnapshotNode* find(ObjectId id) const;
 
+    // Calls `visit` with the node of each id of `listed` (`changed` or `moved`), which follows the drawing
+    // order: one walk through the nodes, with no lookup.
+    template <typename Visit>
+    void forEachListed(const std::vector<ObjectId>& listed, Visit visit) const {
+        size_t next = 0;
+        for (const SnapshotNode& node : nodes) {
+            if (next == listed.size()) return;
+            if (listed[next] == node.id) {
+                visit(node);
+                ++next;
+            }
+        }
+    }
+
     // Describes anew the objects that a layout pass found shown, in its drawing order; `previous` gives the
     // changes. The nodes' memory is reused, so an engine keeps two snapshots and retakes the older one.
     void retake(const Engine& engine, const std::vector<DrawnObject>& drawn, const Snapshot& previous);

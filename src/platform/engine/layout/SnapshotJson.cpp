@@ -319,23 +319,12 @@ void writeMove(JsonWriter& json, const SnapshotNode& node) {
     json.close('}');
 }
 
-// Calls `write` with each node of `listed`, which follows the drawing order of the snapshot's nodes.
-template <typename Write>
-void forEachListed(const Snapshot& snapshot, const std::vector<ObjectId>& listed, Write write) {
-    size_t next = 0;
-    for (const SnapshotNode& node : snapshot.nodes) {
-        if (next < listed.size() && listed[next] == node.id) {
-            write(node);
-            ++next;
-        }
-    }
-}
-
 }  // namespace
 
-std::string SnapshotJson::changes(const Snapshot& snapshot) {
+std::string SnapshotJson::changes(const Snapshot& snapshot, Moves moves) {
     std::string out;
-    if (snapshot.changed.empty() && snapshot.removed.empty()) return out;
+    const bool onlyMoves = moves == Moves::LeftOut && snapshot.changed.size() == snapshot.moved.size();
+    if ((snapshot.changed.empty() || onlyMoves) && snapshot.removed.empty()) return out;
     JsonWriter json(out);
     json.open('{');
     json.key("frame");
@@ -343,7 +332,7 @@ std::string SnapshotJson::changes(const Snapshot& snapshot) {
     json.key("changed");
     json.open('[');
     size_t moved = 0;  // `moved` is part of `changed`, in the same order
-    forEachListed(snapshot, snapshot.changed, [&](const SnapshotNode& node) {
+    snapshot.forEachListed(snapshot.changed, [&](const SnapshotNode& node) {
         if (moved < snapshot.moved.size() && snapshot.moved[moved] == node.id) {
             ++moved;
         } else {
@@ -351,10 +340,12 @@ std::string SnapshotJson::changes(const Snapshot& snapshot) {
         }
     });
     json.close(']');
-    json.key("moved");
-    json.open('[');
-    forEachListed(snapshot, snapshot.moved, [&](const SnapshotNode& node) { writeMove(json, node); });
-    json.close(']');
+    if (moves == Moves::Written) {
+        json.key("moved");
+        json.open('[');
+        snapshot.forEachListed(snapshot.moved, [&](const SnapshotNode& node) { writeMove(json, node); });
+        json.close(']');
+    }
     json.key("removed");
     json.open('[');
     for (const ObjectId removed : snapshot.removed) json.id(removed);

@@ -17,9 +17,12 @@ namespace numerale {
 //    "moved":[{"id":"5.0","m":[0.5,0.8660254,-0.8660254,0.5,14,14],"opacity":1}],"removed":["9.2"]}
 // Texts are escaped so that any bytes give valid JSON; numbers that are not finite are written as 0. When
 // nothing changed the answer is an empty text, so that a frame at rest costs the host nothing to read.
+// With the moves left out (for a host that reads them as SnapshotMoves), there is no "moved", and a frame
+// whose only changes are moves answers an empty text too.
 class SnapshotJson {
   public:
-    static std::string changes(const Snapshot& snapshot);
+    enum class Moves { Written, LeftOut };
+    static std::string changes(const Snapshot& snapshot, Moves moves = Moves::Written);
 };
 
 }  // namespace numerale
