@@ -37,7 +37,8 @@ const char* changes() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* numerale_start(float width, float height, double seed) {
+// The start in two calls, each in a task of its own: the first screen is built, then started and shown.
+EMSCRIPTEN_KEEPALIVE void numerale_start(float width, float height, double seed) {
     numerale::EngineServices services = numerale::webServices();
     host = static_cast<numerale::WebHostActivity*>(services.host.get());
     app = std::make_unique<numerale::Engine>(std::move(services), static_cast<uint64_t>(seed));
@@ -45,7 +46,11 @@ EMSCRIPTEN_KEEPALIVE const char* numerale_start(float width, float height, doubl
     // Everything the page changes reaches the app as input for its next frame.
     app->setKeepsSnapshotWhenQuiet(true);
     numerale::AppScreens::registerAll(*app);
-    app->loadScreen(numerale::AppScreens::kFirst);
+    app->buildScreen(numerale::AppScreens::kFirst);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* numerale_show_first_screen() {
+    app->startBuiltScreen();
     return changes();
 }
 

@@ -258,6 +258,14 @@
     nextTask.port1.onmessage = step;
     nextTask.port2.postMessage(null);
   }
+  // Each step in a task of its own, one after another.
+  function inTasks(...steps) {
+    if (steps.length === 0) return;
+    inNextTask(() => {
+      steps[0]();
+      inTasks(...steps.slice(1));
+    });
+  }
 
   inNextTask(() => createNumerale().then((program) => {
     // What the program's last call changed, read from its memory as it stands, or null for nothing: the text of
@@ -279,7 +287,8 @@
     }
 
     const app = {
-      start: (width, height, seed) => changesAt(program._numerale_start(width, height, seed)),
+      start: program._numerale_start,
+      showFirstScreen: () => changesAt(program._numerale_show_first_screen()),
       frame: (seconds) => changesAt(program._numerale_frame(seconds)),
       pointer: program.cwrap('numerale_pointer', null, ['number', 'number', 'number', 'number']),
       key: program.cwrap('numerale_key', null, ['number', 'number', 'number', 'number']),
@@ -331,20 +340,22 @@
     globalThis.addEventListener('resize', fitStage);
     // Once the program is loaded, the start goes on in tasks of its own (see `inNextTask`): the page's storage
     // is opened (slow the first time, and the program reads its setting and the learner's history as it
-    // starts); the program starts; its first changes are drawn, and the rest of the first screen
-    // (renderer.js) until it is all on the page. Only then do frames begin: input that comes before waits for
-    // the first, and no frame's changes wait to be drawn.
-    inNextTask(() => {
-      preferences.open();
-      inNextTask(() => {
-        const changes = app.start(STAGE_WIDTH, STAGE_HEIGHT, seed());
-        inNextTask(() => {
-          draw(changes);
-          listen();
-          drawFirstScreen();
-        });
+    // starts); the program starts and builds its first screen; the screen's components start; its first
+    // changes are drawn, and the rest of the first screen (renderer.js) until it is all on the page. Only
+    // then do frames begin: input that comes before waits for the first, and no frame's changes wait to be
+    // drawn.
+    let firstChanges = null;
+    inTasks(
+      () => preferences.open(),
+      () => app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()),
+      () => {
+        firstChanges = app.showFirstScreen();
+      },
+      () => {
+        draw(firstChanges);
+        listen();
+        drawFirstScreen();
       });
-    });
 
     // After each frame that changed the page's controls, in a task of its own: the tab's history takes a
     // while to change, which the frame that drew the new screen need not wait for.

@@ -83,6 +83,43 @@ TEST_F(EngineScreenLoad, ALoadOutsideAFrameIsImmediate) {
     EXPECT_EQ(fixture.engine().snapshot().find("Early"), nullptr);
 }
 
+// Built, then started: nothing starts and no snapshot is taken before the second half, and at its end the
+// calls and the screen shown are those of a load at once, a load that a component asks for as it awakes
+// included.
+TEST_F(EngineScreenLoad, ALoadInTwoHalvesStartsOnlyInTheSecondAndEndsAsALoadAtOnce) {
+    Engine& engine = fixture.engine();
+    engine.registerScreen("Door", [&](Engine& e) {
+        recorded(e, "Door").react = [](Recorder& self, std::string_view event) {
+            if (event == "awake") self.engine().loadScreen("Second");
+        };
+    });
+    std::vector<std::string> atOnce;
+    for (const bool inHalves : {false, true}) {
+        SCOPED_TRACE(inHalves ? "in two halves" : "at once");
+        engine.loadScreen("First");
+        journal.clear();
+        if (inHalves) {
+            EXPECT_TRUE(engine.buildScreen("Door"));
+            EXPECT_THAT(entriesOf(journal, "start"), IsEmpty());
+            EXPECT_NE(engine.snapshot().find("Early"), nullptr);
+            engine.startBuiltScreen();
+            EXPECT_EQ(journal, atOnce);
+        } else {
+            EXPECT_TRUE(engine.loadScreen("Door"));
+            atOnce = journal;
+            EXPECT_THAT(atOnce,
+                        ElementsAre("Early.disable", "Early.destroy", "Late.disable", "Late.destroy",
+                                    "Door.awake", "Door.enable", "Door.start", "Door.disable", "Door.destroy",
+                                    "Arrival.awake", "Arrival.enable", "Arrival.start"));
+        }
+        EXPECT_EQ(engine.currentScreenName(), "Second");
+        EXPECT_NE(engine.snapshot().find("Arrival"), nullptr);
+        EXPECT_EQ(engine.snapshot().find("Early"), nullptr);
+    }
+    EXPECT_FALSE(engine.buildScreen("Nowhere"));
+    EXPECT_THAT(engine.log().errorLines(), ElementsAre(HasSubstr("Nowhere")));
+}
+
 TEST_F(EngineScreenLoad, LoadingTheCurrentScreenBuildsItAgain) {
     const ObjectRef early = fixture.object("Early");
     const int32_t index = fixture.engine().currentScreenIndex();

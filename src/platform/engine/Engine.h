@@ -75,6 +75,11 @@ class Engine {
     // refused with an error line.
     bool loadScreen(std::string_view name);
     bool loadScreen(int32_t index);
+    // A load outside a frame in two halves, for a host that starts the app over two of its tasks so that
+    // neither is long: the first builds the screen (its components awake and enabled), the second starts its
+    // components and takes the snapshot, which then shows what `loadScreen` would have shown.
+    bool buildScreen(std::string_view name);
+    void startBuiltScreen();
     const std::string& currentScreenName() const;
     int32_t currentScreenIndex() const { return currentScreen_; }
     // Announced once every object of a new screen is created and enabled, to each subscriber whose owner is
@@ -208,6 +213,7 @@ class Engine {
 
     // Screens (EngineScreens.cpp).
     void applyPendingLoads();
+    int32_t indexOfNamedScreen(std::string_view name);  // -1, with an error line, for an unknown name
     void applyLoad(int32_t index);
     void announceSceneLoaded();
 

@@ -18,13 +18,30 @@ int32_t Engine::screenIndex(std::string_view name) const {
     return -1;
 }
 
-bool Engine::loadScreen(std::string_view name) {
+int32_t Engine::indexOfNamedScreen(std::string_view name) {
     const int32_t index = screenIndex(name);
-    if (index < 0) {
-        log_.error("No screen named " + std::string(name));
-        return false;
-    }
-    return loadScreen(index);
+    if (index < 0) log_.error("No screen named " + std::string(name));
+    return index;
+}
+
+bool Engine::loadScreen(std::string_view name) {
+    const int32_t index = indexOfNamedScreen(name);
+    return index >= 0 && loadScreen(index);
+}
+
+// Loads asked for while the screen is built wait, as in any load, for its components' start.
+bool Engine::buildScreen(std::string_view name) {
+    const int32_t index = indexOfNamedScreen(name);
+    if (index < 0) return false;
+    loading_ = true;
+    applyLoad(index);
+    return true;
+}
+
+void Engine::startBuiltScreen() {
+    startDueComponents();
+    applyPendingLoads();
+    publishSnapshot();
 }
 
 bool Engine::loadScreen(int32_t index) {
