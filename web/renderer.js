@@ -65,9 +65,10 @@
     return [(d * a2 - c * b2) / det, (a * b2 - b * a2) / det, (d * c2 - c * d2) / det, (a * d2 - b * c2) / det,
       (d * x - c * y) / det, (a * y - b * x) / det];
   }
-  // As CSS writes it, to four decimals (an array's text is its items, comma-separated).
+  // As CSS writes it, to four decimals.
   const rounded = (v) => Math.round(v * 10000) / 10000;
-  const matrixText = (m) => `matrix(${m.map(rounded)})`;
+  const matrixText = (m) =>
+    `matrix(${rounded(m[0])},${rounded(m[1])},${rounded(m[2])},${rounded(m[3])},${rounded(m[4])},${rounded(m[5])})`;
   const SMALLEST_FITTED_FONT = 14;  // in the units of the text's box
   const SINGULAR = 1e-9;
   // Fewer new nodes than a screen has are drawn at once, covered or not.
@@ -231,6 +232,7 @@
         this.held.push(changes);
         return this.advance(whole);
       }
+      if (changes.changed.length === 0 && changes.removed.length === 0) return this.placeMoved(changes.moved);
       const cover = whole ? null : this.newCoverOf(changes);
       if (!cover) return this.draw([changes], false);
       this.held = [changes];
@@ -273,10 +275,22 @@
     }
 
     finishDrawing() {
-      if (this.coverMayHaveChanged) this.shutOutCovered();
-      this.coverMayHaveChanged = false;
+      this.shutOutIfCoverChanged();
       this.fitTexts();
       return this.controlsMayHaveChanged;
+    }
+
+    // What most frames change: nodes moved, turned or faded, and nothing else, so that no element comes or
+    // goes and no text changes. Each is placed anew, and nothing else is looked at.
+    placeMoved(placements) {
+      for (const placement of placements) this.moveTo(placement);
+      this.shutOutIfCoverChanged();
+      return false;
+    }
+
+    shutOutIfCoverChanged() {
+      if (this.coverMayHaveChanged) this.shutOutCovered();
+      this.coverMayHaveChanged = false;
     }
 
     // The elements of the next new nodes, described, and their texts measured (each in the step's time, since
