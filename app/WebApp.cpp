@@ -22,7 +22,7 @@ namespace {
 std::unique_ptr<numerale::Engine> app;
 numerale::WebHostActivity* host = nullptr;  // the engine's, for its posted tasks
 // What the last call changed, kept until the next one while the page reads it: the moves as numbers, the rest
-// as text.
+// as text. Null when nothing changed, so that the page of a frame at rest asks no more.
 numerale::SnapshotMoves lastMoves;
 std::string lastChanges;
 
@@ -30,7 +30,7 @@ const char* changes() {
     const numerale::Snapshot& shown = app->snapshot();
     lastMoves.take(shown);
     lastChanges = numerale::SnapshotJson::changes(shown, numerale::SnapshotJson::Moves::LeftOut);
-    return lastChanges.c_str();
+    return lastChanges.empty() && lastMoves.placements().empty() ? nullptr : lastChanges.c_str();
 }
 
 }  // namespace

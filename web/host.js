@@ -268,12 +268,13 @@
   }
 
   inNextTask(() => createNumerale().then((program) => {
-    // What the program's last call changed, read from its memory as it stands, or null for nothing: the text of
-    // what is new, changed or gone (empty, told by its first byte, when nothing is), and the nodes that only
-    // moved, each as nine 32-bit words (slot, generation, map, opacity), which most frames change alone.
+    // What the program's last call changed, read from its memory as it stands, or null for nothing (a null
+    // text): the text of what is new, changed or gone (empty, told by its first byte, when nothing is), and the
+    // nodes that only moved, each as nine 32-bit words (slot, generation, map, opacity), which most frames
+    // change alone.
     function changesAt(at) {
+      if (at === 0) return null;
       const moves = program._numerale_moved_count();
-      if (program.HEAPU8[at] === 0 && moves === 0) return null;
       const changes = program.HEAPU8[at] === 0 ? {changed: [], removed: []} : JSON.parse(program.UTF8ToString(at));
       changes.moved = [];
       if (moves === 0) return changes;

@@ -23,7 +23,10 @@ namespace {
 // The summary panel grows to 125 %: it is drawn at four fifths of the screen, so that grown it covers it.
 constexpr float kSummaryGrowth = 1.25f;
 constexpr Vec2 kSummarySize{Theme::kStage.x / kSummaryGrowth, Theme::kStage.y / kSummaryGrowth};
-constexpr float kSummaryFont = Theme::kBodyFont / kSummaryGrowth;
+// Texts in whole pixels, as the page sets up its font's sizes ahead: grown, about the body's size (17.5 on
+// screen) and about a fifth more than a heading's (26.25) for the title.
+constexpr float kSummaryFont = 14;
+constexpr float kSummaryTitleFont = 21;
 constexpr float kSummaryTouch = 44;  // 55 on screen
 constexpr float kChartWidth = 250;
 constexpr float kChartHeight = 230;
@@ -187,7 +190,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     const ObjectRef card = kit::box(stats, "SummaryCard", kit::inset(10, 10, 10, 10));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SummaryTitle", "Nivel încheiat", kit::atTop({230, 30}, 14),
-              {Theme::kHeadingFont / kSummaryGrowth * 1.2f, Theme::kPrimary, true});
+              {kSummaryTitleFont, Theme::kPrimary, true});
     finisher.stats = stats;
     finisher.timpTotal = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
     finisher.nrItemi = addSummaryLine(card, "NrItemi", "Itemi: ", 78);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,22 @@ TEST_F(AppScreensTest, EveryScreenOpensUncoveredWithoutAnErrorLine) {
         settle();
         EXPECT_EQ(fixture.scale("FadePanel"), (Vec3{0, 0, 0}));
         EXPECT_EQ(fixture.engine().log().errorCount(), 0u) << fixture.engine().log().errorLines().front();
+    }
+}
+
+// The page sets up each whole size of the font ahead, in its idle time; a size between two would cost it the
+// set-up in the frame that first shows or measures the text.
+TEST_F(AppScreensTest, EveryTextOfEveryScreenIsInAWholeFontSize) {
+    for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
+        SCOPED_TRACE(name);
+        LoadingData::categorii.add("Numere", Categorie(0, 0));
+        fixture.engine().loadScreen(name);
+        settle();
+        for (const SnapshotNode& node : fixture.engine().snapshot().nodes) {
+            if (node.hasText) {
+                EXPECT_EQ(node.fontSize, std::round(node.fontSize)) << node.name;
+            }
+        }
     }
 }
 
