@@ -48,18 +48,44 @@ class EngineScreenLoad : public ::testing::Test {
     int firstBuilds = 0;
 };
 
-TEST_F(EngineScreenLoad, ALoadAskedForInUpdateWaitsForTheEndOfTheFrame) {
+// Built at the end of the frame, started by the next, which is the first to show it and runs nothing else:
+// the frame that builds it shows the screen before.
+TEST_F(EngineScreenLoad, ALoadAskedForInUpdateIsBuiltAtTheEndOfTheFrameAndStartedInTheNext) {
     fixture.object("Early").getComponent<Recorder>()->react = [&](Recorder&, std::string_view event) {
         if (event == "update") askForSecond();
     };
     fixture.step();
     EXPECT_THAT(journal, ElementsAre("Early.update", "asked on First", "Late.update", "Late sees First",
                                      "Early.disable", "Early.destroy", "Late.disable", "Late.destroy",
-                                     "Arrival.awake", "Arrival.enable", "Arrival.start"));
+                                     "Arrival.awake", "Arrival.enable"));
     EXPECT_EQ(fixture.engine().currentScreenName(), "Second");
+    EXPECT_NE(fixture.engine().snapshot().find("Early"), nullptr);
+    EXPECT_THAT(fixture.engine().snapshot().changed, IsEmpty());
+
+    journal.clear();
+    fixture.step();
+    EXPECT_THAT(journal, ElementsAre("Arrival.start"));
+    EXPECT_NE(fixture.engine().snapshot().find("Arrival"), nullptr);
+    EXPECT_EQ(fixture.engine().snapshot().find("Early"), nullptr);
 }
 
-TEST_F(EngineScreenLoad, ALoadAskedForByATweensCompletionWaitsForTheEndOfTheFrame) {
+// Even for a host that is given no snapshot when nothing ran: a screen without components, which nothing
+// starts, is shown by the frame after the one that built it.
+TEST_F(EngineScreenLoad, AScreenWithNothingToStartIsShownTheFrameAfterItIsBuilt) {
+    Engine& engine = fixture.engine();
+    engine.setKeepsSnapshotWhenQuiet(true);
+    engine.registerScreen("Bare", [](Engine& e) { e.createObject("Wall"); });
+    fixture.object("Early").getComponent<Recorder>()->react = [](Recorder& self, std::string_view event) {
+        if (event == "update") self.engine().loadScreen("Bare");
+    };
+    fixture.step();
+    EXPECT_EQ(engine.snapshot().find("Wall"), nullptr);
+    fixture.step();
+    EXPECT_NE(engine.snapshot().find("Wall"), nullptr);
+    EXPECT_EQ(engine.snapshot().find("Early"), nullptr);
+}
+
+TEST_F(EngineScreenLoad, ALoadAskedForByATweensCompletionIsBuiltAtTheEndOfTheFrame) {
     const ObjectRef early = fixture.object("Early");
     fixture.engine().tweens().scale(*early.getComponent<Recorder>(), early, {2, 2, 1}, 0.01f, Ease::Linear,
                                     [&] {
@@ -69,7 +95,7 @@ TEST_F(EngineScreenLoad, ALoadAskedForByATweensCompletionWaitsForTheEndOfTheFram
     fixture.step();
     EXPECT_THAT(journal, ElementsAre("Early.update", "Late.update", "Late sees First", "asked on First",
                                      "Early still shown", "Early.disable", "Early.destroy", "Late.disable",
-                                     "Late.destroy", "Arrival.awake", "Arrival.enable", "Arrival.start"));
+                                     "Late.destroy", "Arrival.awake", "Arrival.enable"));
 }
 
 TEST_F(EngineScreenLoad, ALoadOutsideAFrameIsImmediate) {
@@ -256,7 +282,7 @@ TEST_F(EngineScreenLoad, TheFirstSnapshotOfAScreenShowsItAfterItsComponentsStart
                                                                          std::string_view event) {
                 if (event == "update") self.engine().loadScreen("Captioned");
             };
-            fixture.step();
+            fixture.step(2);
         } else {
             fixture.engine().loadScreen("Captioned");
         }

@@ -71,13 +71,15 @@ class Engine {
     // --- Screens
     int32_t registerScreen(std::string name, ScreenBuilder build);
     int32_t screenIndex(std::string_view name) const;  // -1 for an unknown name
-    // Asked for during a frame, a load takes effect at the end of it; otherwise at once. An unknown screen is
-    // refused with an error line.
+    // Asked for during a frame, a load builds the new screen at the end of it (its components awake and
+    // enabled), and the next frame starts them and is the first to show it; a load asked for between frames
+    // is made whole at once. An unknown screen is refused with an error line.
     bool loadScreen(std::string_view name);
     bool loadScreen(int32_t index);
     // A load outside a frame in two halves, for a host that starts the app over two of its tasks so that
-    // neither is long: the first builds the screen (its components awake and enabled), the second starts its
-    // components and takes the snapshot, which then shows what `loadScreen` would have shown.
+    // neither is long: the first builds the screen (its components awake and enabled), the second (or else
+    // the next frame) starts its components and takes the snapshot, which then shows what `loadScreen` would
+    // have shown.
     bool buildScreen(std::string_view name);
     void startBuiltScreen();
     const std::string& currentScreenName() const;
@@ -213,6 +215,7 @@ class Engine {
 
     // Screens (EngineScreens.cpp).
     void applyPendingLoads();
+    void beginBuilding(int32_t index);
     int32_t indexOfNamedScreen(std::string_view name);  // -1, with an error line, for an unknown name
     void applyLoad(int32_t index);
     void announceSceneLoaded();
@@ -264,6 +267,7 @@ class Engine {
     uint64_t frame_ = 0;
     bool inFrame_ = false;
     bool keepsSnapshotWhenQuiet_ = false;
+    bool builtScreenAwaitsStart_ = false;
     Vec2 screenSize_{1080.0f, 1920.0f};
     std::vector<DrawnObject> drawingOrder_;  // of the last layout pass, kept for its memory
     Snapshot snapshot_;

@@ -1,6 +1,7 @@
 // One frame of the engine, and the input from the host that it delivers.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,13 @@ void Engine::step(float deltaSeconds) {
     ++frame_;
     deltaTime_ = deltaSeconds;
     time_ += static_cast<double>(deltaSeconds);
+    // The frame after one that built a screen starts it and shows it, and only that (input waits for the
+    // next): the screen is first shown as its components' starts made it, before any update or tween, and no
+    // frame both builds a screen and starts it.
+    if (builtScreenAwaitsStart_) {
+        startBuiltScreen();
+        return;
+    }
     inFrame_ = true;
     // Only what this frame runs can change what is drawn, when the host hands over every change as input.
     const bool nothingWaits = queuedInput_.empty() && tweens_.running() == 0 && sequences_.running() == 0 &&
@@ -38,9 +46,12 @@ void Engine::step(float deltaSeconds) {
     sequences_.advance(time_);
     tweens_.advance(deltaSeconds, frame_);
     freeRetiredMemory();
-    applyPendingLoads();
+    const std::optional<int32_t> load = pendingLoad_;
+    pendingLoad_.reset();
+    if (load) beginBuilding(*load);
     inFrame_ = false;
-    if (keepsSnapshotWhenQuiet_ && nothingWaits && !componentsRan) {
+    // The frame that builds a screen shows the one before, under the cover that asked for the load as a rule.
+    if (load || (keepsSnapshotWhenQuiet_ && nothingWaits && !componentsRan)) {
         keepSnapshot();
     } else {
         publishSnapshot();

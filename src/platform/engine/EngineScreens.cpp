@@ -29,21 +29,6 @@ bool Engine::loadScreen(std::string_view name) {
     return index >= 0 && loadScreen(index);
 }
 
-// Loads asked for while the screen is built wait, as in any load, for its components' start.
-bool Engine::buildScreen(std::string_view name) {
-    const int32_t index = indexOfNamedScreen(name);
-    if (index < 0) return false;
-    loading_ = true;
-    applyLoad(index);
-    return true;
-}
-
-void Engine::startBuiltScreen() {
-    startDueComponents();
-    applyPendingLoads();
-    publishSnapshot();
-}
-
 bool Engine::loadScreen(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(screens_.size())) {
         log_.error("No screen at index " + std::to_string(index));
@@ -55,6 +40,28 @@ bool Engine::loadScreen(int32_t index) {
         publishSnapshot();
     }
     return true;
+}
+
+bool Engine::buildScreen(std::string_view name) {
+    const int32_t index = indexOfNamedScreen(name);
+    if (index < 0) return false;
+    beginBuilding(index);
+    return true;
+}
+
+// Loads asked for while the screen is built (as its components awake) wait, as in any load, for its
+// components' start.
+void Engine::beginBuilding(int32_t index) {
+    loading_ = true;
+    applyLoad(index);
+    builtScreenAwaitsStart_ = true;
+}
+
+void Engine::startBuiltScreen() {
+    builtScreenAwaitsStart_ = false;
+    startDueComponents();
+    applyPendingLoads();
+    publishSnapshot();
 }
 
 const std::string& Engine::currentScreenName() const {
