@@ -46,6 +46,17 @@ class AppScreensTest : public ::testing::Test {
         settle();
     }
     std::string screen() { return fixture.engine().currentScreenName(); }
+    // Each screen loaded in turn (with a category chosen) and settled, then `check`ed.
+    template <typename Check>
+    void onEveryScreen(Check check) {
+        for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
+            SCOPED_TRACE(name);
+            LoadingData::categorii.add("Numere", Categorie(0, 0));
+            fixture.engine().loadScreen(name);
+            settle();
+            check();
+        }
+    }
     // From the first screen into the set-up of `activity`, then into the level with `categories`.
     void startLevel(std::string_view activityCard, std::initializer_list<const char*> categories,
                     int32_t lives = 5) {
@@ -69,30 +80,22 @@ class AppScreensTest : public ::testing::Test {
 };
 
 TEST_F(AppScreensTest, EveryScreenOpensUncoveredWithoutAnErrorLine) {
-    for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
-        SCOPED_TRACE(name);
-        LoadingData::categorii.add("Numere", Categorie(0, 0));
-        fixture.engine().loadScreen(name);
-        settle();
+    onEveryScreen([&] {
         EXPECT_EQ(fixture.scale("FadePanel"), (Vec3{0, 0, 0}));
         EXPECT_EQ(fixture.engine().log().errorCount(), 0u) << fixture.engine().log().errorLines().front();
-    }
+    });
 }
 
 // The page sets up each whole size of the font ahead, in its idle time; a size between two would cost it the
 // set-up in the frame that first shows or measures the text.
 TEST_F(AppScreensTest, EveryTextOfEveryScreenIsInAWholeFontSize) {
-    for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
-        SCOPED_TRACE(name);
-        LoadingData::categorii.add("Numere", Categorie(0, 0));
-        fixture.engine().loadScreen(name);
-        settle();
+    onEveryScreen([&] {
         for (const SnapshotNode& node : fixture.engine().snapshot().nodes) {
             if (node.hasText) {
                 EXPECT_EQ(node.fontSize, std::round(node.fontSize)) << node.name;
             }
         }
-    }
+    });
 }
 
 TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
