@@ -8,9 +8,9 @@
 // A new screen that comes under a full, opaque cover is drawn over the next frames rather than in the one that
 // built it, so that no frame does it all: in that frame the old screen goes and the new cover comes; in the
 // next ones, the new screen's elements are made off the page and their texts measured, as many a frame as fit
-// in a few milliseconds; in the ones after, they are put in place under the cover in the same way, each frame's
-// laid out once. The changes of the frames between wait for them, in order: the page only ever shows what the
-// app showed, with the cover a few frames longer.
+// in a few milliseconds; in the ones after, they are put in place under the cover in the same way, a few at a
+// time, each few laid out at once. The changes of the frames between wait for them, in order: the page only
+// ever shows what the app showed, with the cover a few frames longer.
 (() => {
   const SVG = 'http://www.w3.org/2000/svg';
 
@@ -309,16 +309,20 @@
       this.offPage = false;
     }
 
-    // The next nodes made off the page, each into its place on it, under the cover; the page's layout is read
-    // once for them all, to fit their texts.
+    // The next nodes made off the page, each into its place on it, under the cover, a few at a time: the
+    // page's layout is read once for each few, to fit their texts, and the step ends once its time is up, the
+    // layout's included (laying out a screen's texts the first time takes the page longer than placing them).
     putOnPage(nodes) {
       const until = performance.now() + HELD_STEP_MS;
-      while (this.placing < nodes.length) {
-        this.upsert(nodes[this.placing]);
-        this.placing += 1;
-        if (performance.now() >= until) break;
-      }
-      this.finishDrawing();
+      do {
+        const fewUntil = Math.min(until, performance.now() + HELD_STEP_MS / 4);
+        while (this.placing < nodes.length) {
+          this.upsert(nodes[this.placing]);
+          this.placing += 1;
+          if (performance.now() >= fewUntil) break;
+        }
+        this.finishDrawing();
+      } while (this.placing < nodes.length && performance.now() < until);
     }
 
     // For changes that bring a screen of new nodes whose last node, drawn over all the others, is a new
