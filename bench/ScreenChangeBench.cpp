@@ -39,7 +39,8 @@ double longestFrameAfterTap(Engine& engine, std::string_view name) {
 }
 
 // The first activity's screen built from its set-up screen and back, again and again: each iteration's time
-// is the longest frame of the change into the activity, the frame that builds its screen.
+// is the longest frame of the change into the activity, the frame that builds its screen or the next, which
+// starts it.
 void BM_ActivityScreenChange(benchmark::State& state) {
     Engine engine(headlessServices());
     engine.setScreenSize({360, 640});
