@@ -25,14 +25,14 @@ export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', '
   'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
   'optsprezece', 'nouăsprezece'];
 
-// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given; resolves to
-// {url, pid, stop}.
-export function serveApp({root = appFolder, timeoutSeconds = null} = {}) {
+// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given, and as many
+// open files as the shell's limit gives unless `openFiles` is; resolves to {url, pid, stop}.
+export function serveApp({root = appFolder, timeoutSeconds = null, openFiles = null} = {}) {
   const timeout = timeoutSeconds === null ? [] : ['--timeout', String(timeoutSeconds)];
+  const command = [process.execPath, path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout];
+  const limited = openFiles === null ? command : ['sh', '-c', `ulimit -n ${openFiles} && exec "$@"`, 'sh', ...command];
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath,
-      [path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout],
-      {stdio: ['ignore', 'pipe', 'inherit']});
+    const server = spawn(limited[0], limited.slice(1), {stdio: ['ignore', 'pipe', 'inherit']});
     server.stdout.setEncoding('utf8');
     server.stdout.on('data', (line) => {
       const address = /http:\/\/[\d.]+:\d+\//.exec(line);
