@@ -22,7 +22,7 @@
 namespace {
 
 std::unique_ptr<numerale::Engine> app;
-numerale::WebHostActivity* host = nullptr;  // the engine's, for its posted tasks
+numerale::WebHostActivity* host = nullptr;      // the engine's, for its posted tasks
 numerale::WebPreferenceStore* store = nullptr;  // the engine's, for the page's answers to its updates
 // What the last call changed, kept until the next one while the page reads it: the moves as numbers, the rest
 // as text. Null when nothing changed, so that the page of a frame at rest asks no more.

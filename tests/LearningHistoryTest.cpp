@@ -148,9 +148,10 @@ TEST(LearningHistory, DropsATextThatIsNoHistoryOfThisVersionSayingWhy) {
 // Two copies of the app (two tabs) that read the same stored text: each stores its answers by adding them
 // to what is stored at that moment, so that none of either is lost, whichever stores first.
 TEST(LearningHistory, StoresItsAnswersByAddingThemToTheHistoryStoredAtThatMoment) {
-    const std::string read = "numerale-history 1\n"
-                             "day\t20811\tNumere\t4\t3\n"
-                             "item\tNumere\t1\t20812\t21\tDouăzeci și unu\t21\n";
+    const std::string read =
+        "numerale-history 1\n"
+        "day\t20811\tNumere\t4\t3\n"
+        "item\tNumere\t1\t20812\t21\tDouăzeci și unu\t21\n";
     LearningHistory first = reread(read);
     LearningHistory second = reread(read);
     EXPECT_THAT(first.unstoredAnswers(), IsEmpty()) << "what was read is stored";
@@ -207,7 +208,7 @@ TEST(LearningHistory, RecordsOnTheClocksDayWhenItMakesSenseAndOnTheLastDayKeptOt
              {fortnight, kChristmas2026 + 1, kChristmas2026 + 1},
              {fortnight, kChristmas2026 + 2 * kYear, kChristmas2026 + 2 * kYear},  // back after two years
              {fortnight, kChristmas2026 - 13, kChristmas2026 - 13},  // the clock moved back, within the days
-             {fortnight, kChristmas2026 - 14, kChristmas2026},       // before all fourteen: it would be dropped
+             {fortnight, kChristmas2026 - 14, kChristmas2026},  // before all fourteen: it would be dropped
              {threeDays, kChristmas2026 - 30, kChristmas2026 - 30},  // room for an older day
              {fortnight, -1, kChristmas2026},                        // no date at all
              {fortnight, CalendarDay::kFirst, kChristmas2026},       // 1 January 1970

@@ -118,9 +118,9 @@ LearningHistory LearningHistory::addedTo(LearningHistory stored) const {
 }
 
 void LearningHistory::rebase(LearningHistory stored, size_t storedAnswers) {
-    std::vector<RecordedAnswer> rest(unstored_.begin() + static_cast<std::ptrdiff_t>(
-                                                             std::min(storedAnswers, unstored_.size())),
-                                     unstored_.end());
+    std::vector<RecordedAnswer> rest(
+        unstored_.begin() + static_cast<std::ptrdiff_t>(std::min(storedAnswers, unstored_.size())),
+        unstored_.end());
     *this = std::move(stored);
     unstored_.clear();
     for (RecordedAnswer& answer : rest) {

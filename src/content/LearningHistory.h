@@ -26,10 +26,10 @@ struct RecordedAnswer {
 
 // What the learner did across days: the answers of each category on the latest days practised, and the
 // missed items in their review boxes. It never reads a clock: whoever records an answer gives the day. It is
-// kept on the device as one text under kStoreKey, which the caller reads and writes. Several copies of the app
-// (tabs of a browser) may keep it at once: each keeps the answers it recorded since they were last stored, so
-// that it stores them by adding them to the history stored at that moment (`addedTo`), never by writing its
-// own whole copy over another's answers.
+// kept on the device as one text under kStoreKey, which the caller reads and writes. Several copies of the
+// app (tabs of a browser) may keep it at once: each keeps the answers it recorded since they were last
+// stored, so that it stores them by adding them to the history stored at that moment (`addedTo`), never by
+// writing its own whole copy over another's answers.
 //
 // The stored text: a first line "numerale-history 1" (the name of the form and its version), then one record
 // a line, its fields parted by tabs and escaped as RecordLine writes them:
@@ -47,9 +47,9 @@ class LearningHistory {
     static constexpr int32_t kFirstSensibleDay = 20'454;
     static constexpr int32_t kLastSensibleDay = 47'481;
 
-    // One answer, counted in its category's day and passed to the review boxes, and kept among the answers not
-    // stored yet; false, and nothing recorded, for a category that CategoryKeys does not know, an item the
-    // boxes cannot keep or a day outside CalendarDay's range.
+    // One answer, counted in its category's day and passed to the review boxes, and kept among the answers
+    // not stored yet; false, and nothing recorded, for a category that CategoryKeys does not know, an item
+    // the boxes cannot keep or a day outside CalendarDay's range.
     bool recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry, int32_t today);
 
     // The day on which answers given when the device's clock shows `today` are recorded: `today` itself when
@@ -64,9 +64,9 @@ class LearningHistory {
     // `stored` with every unstored answer of this history recorded on it, in order, as stored answers: what
     // the store holds once it takes them.
     LearningHistory addedTo(LearningHistory stored) const;
-    // The store holds `stored` now, and in it the first `storedAnswers` unstored answers of this history (none
-    // when another copy of the app wrote it): this history becomes `stored` with the rest recorded on it,
-    // which stay unstored.
+    // The store holds `stored` now, and in it the first `storedAnswers` unstored answers of this history
+    // (none when another copy of the app wrote it): this history becomes `stored` with the rest recorded on
+    // it, which stay unstored.
     void rebase(LearningHistory stored, size_t storedAnswers);
 
     const PracticeDays& practice() const { return practice_; }
@@ -93,8 +93,8 @@ class LearningHistory {
 };
 
 // What a stored text gave: the history, or none and why (for the debug log); `newer` when the text is of a
-// version newer than this one, which a copy of the app updated since wrote and which this one must leave as it
-// is.
+// version newer than this one, which a copy of the app updated since wrote and which this one must leave as
+// it is.
 struct ParsedHistory {
     std::optional<LearningHistory> history;
     std::string problem;

@@ -21,14 +21,15 @@ namespace numerale {
 //
 // What it cannot read it never overwrites: a text of a newer version (a copy of the app updated since wrote
 // it) is left as it is, and this copy stores nothing more; any other is kept aside by the next update, which
-// stores a new history in its place. Answers the store could not take (full, or turned off) stay in memory and
-// go with the next update. The learner is told on the screen's HistoryNotice: of a text not read, of an app
-// updated elsewhere, and of a level that could not be stored. One lives on the persistent sound object.
+// stores a new history in its place. Answers the store could not take (full, or turned off) stay in memory
+// and go with the next update. The learner is told on the screen's HistoryNotice: of a text not read, of an
+// app updated elsewhere, and of a level that could not be stored. One lives on the persistent sound object.
 class HistoryKeeper : public ComponentOf<HistoryKeeper> {
   public:
     // The keeper of the app's persistent sound object, or none (a screen without one).
     static HistoryKeeper* of(Engine& engine);
-    // The day the review counts on: the day answers given now are recorded on (LearningHistory::dayToRecordOn).
+    // The day the review counts on: the day answers given now are recorded on
+    // (LearningHistory::dayToRecordOn).
     static int32_t reviewDay(Engine& engine);
 
     void awake() override;

@@ -16,7 +16,8 @@ class HistoryNotice : public ComponentOf<HistoryNotice, AlertPanel> {
     enum class Kind { Unreadable, Updated, Full, Refused };
 
     static constexpr std::string_view kUnreadable =
-        "Istoricul tău salvat nu a putut fi citit, așa că l-am păstrat deoparte, neatins, și începi unul nou.";
+        "Istoricul tău salvat nu a putut fi citit, așa că l-am păstrat deoparte, neatins, și începi unul "
+        "nou.";
     static constexpr std::string_view kUpdated =
         "Aplicația a fost actualizată într-o altă filă, așa că progresul de aici nu se mai salvează până nu "
         "reîncarci pagina.";
@@ -24,7 +25,8 @@ class HistoryNotice : public ComponentOf<HistoryNotice, AlertPanel> {
         "Nivelul nu a putut fi salvat, fiindcă spațiul de stocare al browserului e plin: îl păstrăm cât timp "
         "aplicația rămâne deschisă și încercăm din nou după nivelul următor.";
     static constexpr std::string_view kRefused =
-        "Nivelul nu a putut fi salvat, fiindcă browserul nu păstrează datele acestui site: îl păstrăm cât timp "
+        "Nivelul nu a putut fi salvat, fiindcă browserul nu păstrează datele acestui site: îl păstrăm cât "
+        "timp "
         "aplicația rămâne deschisă și încercăm din nou după nivelul următor.";
     static constexpr std::string_view kButtonCaption = "Am înțeles";
 

@@ -10,8 +10,8 @@
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
-#include "progress/HistoryKeeper.h"
 #include "platform/widgets/Accessible.h"
+#include "progress/HistoryKeeper.h"
 
 namespace numerale {
 namespace {

@@ -64,15 +64,18 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
     kit::paint(card, Theme::kCard, "rounded");
     notice.msg = kit::text(card, "HistoryNoticeText", "", kit::inset(20, 96, 20, 20),
                            {Theme::kBodyFont, Theme::kText, false, true});
-    const ObjectRef buttons = kit::box(card, "HistoryNoticeButtons", kit::atBottom({280, Theme::kButtonHeight}, 20));
+    const ObjectRef buttons =
+        kit::box(card, "HistoryNoticeButtons", kit::atBottom({280, Theme::kButtonHeight}, 20));
     buttons.addComponent<HorizontalLayout>().spacing = Theme::kGap;
     const Vec2 buttonSize{134, Theme::kButtonHeight};
-    notice.btn = kit::caption(kit::pressable(buttons, "HistoryNoticeClose", kit::at({0.5f, 0.5f}, buttonSize),
-                                             Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::Close)),
-                              "");
-    notice.restartButton = kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),
-                                       Theme::kStart, calling(notice, &HistoryNotice::Restart))
-                               .object();
+    notice.btn =
+        kit::caption(kit::pressable(buttons, "HistoryNoticeClose", kit::at({0.5f, 0.5f}, buttonSize),
+                                    Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::Close)),
+                     "");
+    notice.restartButton =
+        kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),
+                    Theme::kStart, calling(notice, &HistoryNotice::Restart))
+            .object();
     // Out of sight but awake, so that its screen's start tells it to the keeper.
     panel.setScale({0, 0, 0});
     return notice;

@@ -89,12 +89,12 @@ TEST_F(HistoryKeeping, ATextThatCannotBeReadIsKeptAsideByteForByteAndANewHistory
     const std::string first = "numerale-history 1\n";
     for (const std::string& unreadable : std::vector<std::string>{
              "",
-             "numerale-history 1",                                       // cut short
-             first + "day\t20811\tNumere\t4",                            // cut short in a record
+             "numerale-history 1",                                               // cut short
+             first + "day\t20811\tNumere\t4",                                    // cut short in a record
              first + std::string(LearningHistory::kMaxStoredBytes, 'x') + "\n",  // too long
              "\xff\xfe garbage\n",
              "numerale-history 1\0\nday\t20811\tNumere\t4\t3\n"s,  // a NUL
-             "numerale-history 0\nday\t20811\tNumere\t4\t3\n",                   // older
+             "numerale-history 0\nday\t20811\tNumere\t4\t3\n",     // older
          }) {
         LoadingData::resetToInitialValues();
         EngineFixture fresh;

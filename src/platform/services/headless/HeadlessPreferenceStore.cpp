@@ -8,7 +8,8 @@ void HeadlessPreferenceStore::write(std::string_view key, std::string_view value
 
 void HeadlessPreferenceStore::update(std::string_view key, Change change, Finished finished) {
     Waiting update{std::string(key), raw(key), std::nullopt, std::move(finished)};
-    if (outcome_ == UpdateOutcome::Done || outcome_ == UpdateOutcome::Full) update.change = change(update.stored);
+    if (outcome_ == UpdateOutcome::Done || outcome_ == UpdateOutcome::Full)
+        update.change = change(update.stored);
     if (held_) {
         waiting_.push_back(std::move(update));
     } else {
@@ -27,7 +28,8 @@ void HeadlessPreferenceStore::finishHeldUpdates() {
 
 void HeadlessPreferenceStore::finish(Waiting update) {
     if (outcome_ == UpdateOutcome::Done && update.change) {
-        if (update.change->keepStoredAside && update.stored) keptAside_.emplace_back(update.key, *update.stored);
+        if (update.change->keepStoredAside && update.stored)
+            keptAside_.emplace_back(update.key, *update.stored);
         if (update.change->replacement) setRaw(update.key, *update.change->replacement);
     }
     update.finished(outcome_);

@@ -24,7 +24,8 @@ EM_JS(char*, hostReadPreference, (const char* key, uint32_t* length), {
 // clang-format on
 // The value's bytes decoded whole, a NUL among them included.
 EM_JS(void, hostWritePreference, (const char* key, const char* value, uint32_t length), {
-    numeraleHost.preferences.write(UTF8ToString(key), new TextDecoder().decode(HEAPU8.subarray(value, value + length)));
+    numeraleHost.preferences.write(UTF8ToString(key),
+                                   new TextDecoder().decode(HEAPU8.subarray(value, value + length)));
 });
 EM_JS(void, hostUpdatePreference, (const char* key, uint32_t id),
       { numeraleHost.preferences.update(UTF8ToString(key), id); });
