@@ -70,9 +70,10 @@ export async function launchBrowser() {
 
 // Replaces speech synthesis with a recorder of utterances (headless Chromium has no voices) and speech
 // recognition with a stand-in that the test makes hear texts. Both behave as the real ones do in time: the
-// voices load once the page first asks for them or listens for them, and are announced at once, while the
-// page's scripts are still loading; a stopped listening may still give its final result, and ends after it.
-export function standIns() {
+// voices (`voices`, by default one Romanian voice) load once the page first asks for them or listens for them,
+// and are announced at once, while the page's scripts are still loading; a stopped listening may still give
+// its final result, and ends after it.
+export function standIns({voices: announced = null} = {}) {
   globalThis.__spoken = [];
   class Utterance {
     constructor(text) {
@@ -88,7 +89,7 @@ export function standIns() {
     if (voices) return;
     voices = [];
     queueMicrotask(() => {
-      voices = [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+      voices = announced ?? [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
       synthesis.dispatchEvent(new Event('voiceschanged'));
       if (synthesis.onvoiceschanged) synthesis.onvoiceschanged(new Event('voiceschanged'));
     });
@@ -181,11 +182,13 @@ export function standIns() {
 
 // A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
 // With `recognition` false the page has no speech recognition at all, as some browsers have none; with
-// `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history.
-export async function openApp(browser, url,
-  {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true, cameFrom = null} = {}) {
+// `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history;
+// `voices` are the voices of its speech synthesis (by default one Romanian voice).
+export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7',
+  recognition = true, cameFrom = null, voices = null} = {}) {
   const context = await browser.newContext({viewport, permissions, hasTouch: false});
-  await context.addInitScript(standIns);
+  await context.addInitScript(standIns, {voices});
+  await context.addInitScript(spyOnClips);
   if (!recognition) await withoutRecognition(context);
   const page = await context.newPage();
   const errors = [];
@@ -198,6 +201,22 @@ export async function openApp(browser, url,
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
   return {context, page, errors};
+}
+
+// Records every clip of the page's audio as it is started and stopped, in `__clips`: when it starts (on the
+// audio's clock), from where in its buffer, for how long of it, at what rate, and when it was first stopped.
+export function spyOnClips() {
+  globalThis.__clips = [];
+  const {start, stop} = AudioBufferSourceNode.prototype;
+  AudioBufferSourceNode.prototype.start = function recorded(when = 0, offset = 0, duration = undefined) {
+    this.__record = {when, offset, duration, rate: this.playbackRate.value, stoppedAt: null};
+    globalThis.__clips.push(this.__record);
+    return duration === undefined ? start.call(this, when, offset) : start.call(this, when, offset, duration);
+  };
+  AudioBufferSourceNode.prototype.stop = function recorded(...args) {
+    if (this.__record && this.__record.stoppedAt === null) this.__record.stoppedAt = this.context.currentTime;
+    return stop.apply(this, args);
+  };
 }
 
 // The pages of `context` loaded from now on have no speech recognition, as some browsers have none.
