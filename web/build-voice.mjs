@@ -19,12 +19,11 @@ import path from 'node:path';
 const RATE = 22050;  // espeak-ng's own rate, which every browser's audio decodes and resamples
 const SPEED_WPM = 160;  // a little slower than espeak-ng's 175: learners hear every sound of a long word
 const THRESHOLD = 0.01;  // of full scale: quieter samples at either end of a word are silence
-const LEAD_SECONDS = 0.005;  // kept before a word's first sound, and
-const TAIL_SECONDS = 0.02;  // after its last, which fades out
-const FADE_IN_SECONDS = 0.003;
-const FADE_OUT_SECONDS = 0.015;
+const LEAD_SECONDS = 0.005;  // kept before a word's first sound, over which it fades in
+// Over which a word's last sound fades out: espeak-ng may end a word at full strength, a click once cut.
+const FADE_OUT_SECONDS = 0.02;
 const GATE = 0.1;  // parts of a word quieter than this share of its loudest part do not count for its loudness
-const TARGET_RMS = 0.16;  // about -16 dBFS over the word's sounding parts
+const TARGET_RMS = 0.12;  // about -18 dBFS over the word's sounding parts
 const MOST_PEAK = 0.89;  // -1 dBFS
 const LOUDNESS_WINDOW_SECONDS = 0.01;
 // Silence between two words in the stream, longer than what the encoder smears a sound over, so that no word's
@@ -89,19 +88,19 @@ function samplesOf(wav, word) {
   return fail(`espeak-ng gave no sound for "${word}"`);
 }
 
-// The word without the silence around it, faded in and out over a few milliseconds.
+// The word from a little before its first sound to its last, without the silence around it, faded in over
+// that little and out over its last few milliseconds.
 function trimmed(samples, word) {
-  let first = samples.findIndex((sample) => Math.abs(sample) > THRESHOLD);
-  if (first < 0) fail(`espeak-ng said nothing for "${word}"`);
+  const heard = samples.findIndex((sample) => Math.abs(sample) > THRESHOLD);
+  if (heard < 0) fail(`espeak-ng said nothing for "${word}"`);
   let last = samples.length - 1;
   while (Math.abs(samples[last]) <= THRESHOLD) --last;
-  first = Math.max(0, first - Math.round(LEAD_SECONDS * RATE));
-  last = Math.min(samples.length - 1, last + Math.round(TAIL_SECONDS * RATE));
+  const first = Math.max(0, heard - Math.round(LEAD_SECONDS * RATE));
   const clip = samples.slice(first, last + 1);
-  const fadeIn = Math.round(FADE_IN_SECONDS * RATE);
-  const fadeOut = Math.round(FADE_OUT_SECONDS * RATE);
-  for (let i = 0; i < fadeIn && i < clip.length; ++i) clip[i] *= i / fadeIn;
-  for (let i = 0; i < fadeOut && i < clip.length; ++i) clip[clip.length - 1 - i] *= i / fadeOut;
+  const fadeIn = heard - first;
+  const fadeOut = Math.min(clip.length, Math.round(FADE_OUT_SECONDS * RATE));
+  for (let i = 0; i < fadeIn; ++i) clip[i] *= i / fadeIn;
+  for (let i = 0; i < fadeOut; ++i) clip[clip.length - 1 - i] *= i / fadeOut;
   return clip;
 }
 

@@ -19,8 +19,11 @@
     const view = new Uint8Array(bytes);
     const end = view.indexOf(10);
     const index = JSON.parse(new TextDecoder().decode(view.subarray(0, end)));
-    // The callbacks' form, which every browser's decoder takes.
-    const buffer = await new Promise((resolve, reject) => audio.decodeAudioData(bytes.slice(end + 1), resolve, reject));
+    // The callbacks' form, which older Safari takes too; the promise that newer browsers return besides is
+    // settled through them.
+    const buffer = await new Promise((resolve, reject) => {
+      audio.decodeAudioData(bytes.slice(end + 1), resolve, reject)?.catch(() => {});
+    });
     return {buffer, index, lead: leadOf(buffer, index)};
   }
 

@@ -7,7 +7,8 @@ import {readFileSync} from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {appFolder, go, goToScreen, named, openApp, repository, serveApp, tap, useApp} from './support.mjs';
+import {appFolder, copyOfApp, go, goToScreen, named, newVersion, openApp, repository, serveApp, tap, useApp}
+  from './support.mjs';
 
 const app = useApp();
 const NO_VOICES = {voices: []};
@@ -131,14 +132,20 @@ test('the voice settings offer the app\'s own voice, first where the device has 
   assert.deepEqual([...errors, ...withVoiceErrors], []);
 });
 
-test('once used, the app\'s own voice speaks with the server gone, after a reload', async () => {
-  const server = await serveApp();
+const kept = (page) => page.evaluate((file) => caches.match(file).then(Boolean), VOICE_FILE);
+
+test('once used, the app\'s own voice is kept, by a new version too, and speaks after a reload offline',
+  async () => {
+  const folder = copyOfApp();
+  const server = await serveApp({root: folder});
   const {context, page, errors} = await openApp(app.browser, server.url, NO_VOICES);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await go(page, 'Intelege');
   await go(page, 'Start', 1500);
   await whenStarted(page, 1);
   await page.waitForFunction((file) => caches.match(file).then(Boolean), VOICE_FILE);
+  assert.equal((await newVersion(page, folder)).length, 1);
+  assert.equal(await kept(page), true, 'the new version keeps it');
   server.stop();
 
   await page.reload();
@@ -165,7 +172,7 @@ test('with a Romanian voice, the app\'s own voice is never fetched', async () =>
   await go(page, 'Voice', 300);
   await page.locator('#voice-test').click();
   assert.equal((await page.evaluate(() => globalThis.__spoken)).length, 2);
-  assert.equal(await page.evaluate((file) => caches.match(file).then(Boolean), VOICE_FILE), false);
+  assert.equal(await kept(page), false);
   assert.ok(!asked.some((pathname) => pathname.endsWith(VOICE_FILE)), `asked for: ${asked}`);
   const installed = /FILES=(\[[^\]]*\])/.exec(readFileSync(path.join(appFolder, 'sw.js'), 'utf8'))[1];
   assert.ok(!installed.includes(VOICE_FILE), `kept on install: ${installed}`);

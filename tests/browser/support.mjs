@@ -3,9 +3,10 @@
 // into the page before the app loads, a record of every page and console error, and the accessibility
 // engine's findings.
 import {AxeBuilder} from '@axe-core/playwright';
-import {spawn} from 'node:child_process';
-import {mkdirSync} from 'node:fs';
+import {execFileSync, spawn} from 'node:child_process';
+import {appendFileSync, cpSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
 import http from 'node:http';
+import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before} from 'node:test';
@@ -56,6 +57,38 @@ export function requestPath(url, rawPath, {method = 'GET', headers = {}} = {}) {
     request.on('error', reject);
     request.end();
   });
+}
+
+// A copy of the built app that a test may change; it goes when the tests of the file have run.
+const copies = [];
+process.on('exit', () => {
+  for (const copy of copies) rmSync(copy, {recursive: true, force: true});
+});
+export function copyOfApp() {
+  const copy = mkdtempSync(path.join(tmpdir(), 'numerale-app-'));
+  copies.push(copy);
+  const folder = path.join(copy, 'app');
+  cpSync(appFolder, folder, {recursive: true});
+  return folder;
+}
+
+export async function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+// A new version of the app in `folder` (a copy), which the service worker of `page` installs: resolves to the
+// names of the caches once the new version's has taken the place of the old (within ten seconds).
+export async function newVersion(page, folder) {
+  const [old] = await cacheNames(page);
+  appendFileSync(path.join(folder, 'app.css'), '\n/* a new version */\n');
+  execFileSync(process.execPath, [path.join(repository, 'web/build-sw.mjs'), folder]);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  let names = await cacheNames(page);
+  for (let waited = 0; waited < 100 && (names.length !== 1 || names[0] === old); ++waited) {
+    await page.waitForTimeout(100);
+    names = await cacheNames(page);
+  }
+  return names;
 }
 
 export function chromiumPath() {
