@@ -1,8 +1,8 @@
 // Finishes a built app (its folder as the first argument) as the server gives it out: the page's scripts (the
 // other arguments, in the order they run) bundled into the one script the page loads, minified, so that the page
 // makes one request for them and the browser runs them in one go; its service worker written with the list of the
-// app's files and a version that changes whenever any of them does (so that browsers take the new app in place of
-// the old); and a Brotli and a gzip copy beside every file, for the server to send to browsers that take them.
+// app's files (its own voice apart, which the worker keeps only once it is used) and a version that changes
+// whenever any of them does (so that browsers take the new app in place of the old); and a Brotli and a gzip copy beside every file, for the server to send to browsers that take them.
 // Without scripts, it finishes the folder again with its bundle as it is, after a change to any of its files.
 //   node web/build-sw.mjs build/web/app web/audio.js ... build/web/program/numerale.js web/host.js
 import {createHash} from 'node:crypto';
