@@ -83,10 +83,11 @@ constexpr int32_t kDayNumbers = 31;  // every day a month may have, in every mon
 constexpr int32_t kLeiAndBani = 1000 * 100;
 constexpr int32_t kMostNumerators = 16;
 
-// The texts of items made by `item(i)`.
+// The texts of items made by `item(i)`: their words, which text-to-speech is given in lower case
+// (`wordsAloud`) and which SpokenWords lower-cases alike.
 template <typename Item>
 std::function<void(int32_t, std::string&)> aloud(Item item) {
-    return [item](int32_t i, std::string& text) { text = item(i).wordsAloud(); };
+    return [item](int32_t i, std::string& text) { text = std::move(item(i).words); };
 }
 
 // The cardinals are many: written without a new text each time.
