@@ -13,14 +13,15 @@
 namespace numerale {
 namespace {
 
-// The words of the items' texts beside their numbers, months and fractions, by category.
-constexpr std::array<std::string_view, 8> kItemWords = {
-    "ora", "minut", "minute",                 // Ore: "ora două și un minut"
-    "un",  "leu",   "lei",    "ban", "bani",  // Bani: "un leu și doi bani", "douăzeci de lei"
-};
+// The words that the items' builders write beside the numbers, months and fractions, a line per category: a
+// builder that comes to write another adds it here.
+constexpr auto kItemWords = std::to_array<std::string_view>({
+    "ora", "minut", "minute",           // Ore: "ora două și un minut"
+    "un", "leu", "lei", "ban", "bani",  // Bani: "un leu și doi bani", "douăzeci de lei"
+});
 
-// The voice settings' sample (web/speech.js).
-constexpr std::array<std::string_view, 1> kFixedTexts = {"Bună ziua! Douăzeci și unu."};
+// What the page speaks of its own: the voice settings' sample (web/speech.js).
+constexpr auto kFixedTexts = std::to_array<std::string_view>({"Bună ziua! Douăzeci și unu."});
 
 constexpr int32_t kMonths = 12;
 
