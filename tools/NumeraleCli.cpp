@@ -24,6 +24,7 @@
 #include "content/LearningHistory.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
+#include "content/Vocabulary.h"
 #include "platform/random/RandomSource.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
@@ -474,6 +475,16 @@ Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& ou
     return std::nullopt;
 }
 
+// Every word the app can speak, one a line: the words its own voice is recorded in.
+Problem runVocabulary(const std::vector<std::string_view>& args, ChunkedOutput& out) {
+    if (args.size() > 1) return "vocabulary takes no arguments; given " + quoted(args[1]);
+    for (const std::string& word : Vocabulary::words()) {
+        out.append(word);
+        out.append("\n");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ChunkedOutput::append(std::string_view text) {
@@ -534,6 +545,7 @@ std::string NumeraleCli::usage() {
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
            "       numerale progress FILE [--today YYYY-MM-DD]\n"
+           "       numerale vocabulary\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
@@ -560,7 +572,10 @@ std::string NumeraleCli::usage() {
            "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
-           "       computer's date).\n";
+           "       computer's date).\n"
+           "vocabulary\n"
+           "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
+           "       own voice has a recording of.\n";
 }
 
 int32_t NumeraleCli::localToday() {
@@ -578,7 +593,9 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
                     [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
         out.append(usage());
     } else if (args.empty()) {
-        problem = "missing command; allowed: words, items, hear, progress, --help (see numerale --help)";
+        problem =
+            "missing command; allowed: words, items, hear, progress, vocabulary, --help (see numerale "
+            "--help)";
     } else if (args[0] == "words") {
         problem = runWords(args, input, out);
     } else if (args[0] == "items") {
@@ -587,8 +604,11 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         problem = runHear(args, input, out);
     } else if (args[0] == "progress") {
         problem = runProgress(args, out, today);
+    } else if (args[0] == "vocabulary") {
+        problem = runVocabulary(args, out);
     } else {
-        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, hear, progress, --help";
+        problem = "unknown command " + quoted(args[0]) +
+                  "; allowed: words, items, hear, progress, vocabulary, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {
