@@ -113,6 +113,7 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
               "outside the range of the seed"},
              {{"items", "--category", "Ore", "--seed", "0x10"}, "bad seed '0x10'"},
              {{"items", "--category", "Ore", "--colour", "red"}, "unknown option '--colour'"},
+             {{"vocabulary", "Ore"}, "vocabulary takes no arguments; given 'Ore'"},
          }) {
         const NumeraleCli::Result result = run(c.args);
         EXPECT_EQ(result.status, 2) << c.mentions;
@@ -189,6 +190,19 @@ TEST(NumeraleCliHelp, PrintsTheUsage) {
     }
 }
 
+TEST(NumeraleCliVocabulary, PrintsEveryWordTheAppCanSpeakOnceALineInByteOrder) {
+    const NumeraleCli::Result result = run({"vocabulary"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error, "");
+    const std::vector<std::string> words = lines(result.out);
+    EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+    EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
+    for (const char* word : {"zero", "două", "douăsprezece", "milioane", "optulea", "miilea", "primul", "ora",
+                             "decembrie", "bani", "șaisprezecimi", "bună"}) {
+        EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
+    }
+}
+
 // "--" ends the options of every command, as in every Unix command: what follows is a value.
 TEST(NumeraleCliArguments, TwoDashesEndTheOptions) {
     struct Case {
@@ -210,6 +224,7 @@ TEST(NumeraleCliArguments, TwoDashesEndTheOptions) {
              {{"items", "--category", "Ore", "--", "x"}, NumeraleCli::kBadInput, "items takes no value: 'x'"},
              {{"progress", "--", "--today"}, NumeraleCli::kBadInput, "cannot read '--today'"},
              {{"progress", "a", "--", "b"}, NumeraleCli::kBadInput, "progress reads one FILE"},
+             {{"vocabulary", "--", "x"}, NumeraleCli::kBadInput, "vocabulary takes no arguments; given 'x'"},
              {{"--", "words", "5"}, NumeraleCli::kBadInput, "unknown command '--'"},
          }) {
         const NumeraleCli::Result result = run(c.args);

@@ -25,6 +25,7 @@
 #include "content/LearningHistory.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
+#include "content/Vocabulary.h"
 #include "platform/random/RandomSource.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
@@ -504,6 +505,18 @@ Problem runProgress(const std::vector<std::string_view>& args,
     return std::nullopt;
 }
 
+// Every word the app can speak, one a line: the words its own voice is recorded in.
+Problem runVocabulary(const std::vector<std::string_view>& args,
+                      const std::vector<std::string_view>& afterOptions, ChunkedOutput& out) {
+    if (args.size() > 1) return "vocabulary takes no arguments; given " + quoted(args[1]);
+    if (!afterOptions.empty()) return "vocabulary takes no arguments; given " + quoted(afterOptions.front());
+    for (const std::string& word : Vocabulary::words()) {
+        out.append(word);
+        out.append("\n");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ChunkedOutput::append(std::string_view text) {
@@ -564,6 +577,7 @@ std::string NumeraleCli::usage() {
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
            "       numerale progress FILE [--today YYYY-MM-DD]\n"
+           "       numerale vocabulary\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
@@ -593,6 +607,9 @@ std::string NumeraleCli::usage() {
            "       computer's date). The file may be as an editor saved it: with CRLF line ends, a "
            "byte-order\n"
            "       mark, no newline at the end.\n"
+           "vocabulary\n"
+           "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
+           "       own voice has a recording of.\n"
            "\n"
            "--     ends the options: every argument after it is a value (an N, a TEXT, the FILE).\n";
 }
@@ -617,7 +634,9 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
                     [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
         out.append(usage());
     } else if (args.empty()) {
-        problem = "missing command; allowed: words, items, hear, progress, --help (see numerale --help)";
+        problem =
+            "missing command; allowed: words, items, hear, progress, vocabulary, --help (see numerale "
+            "--help)";
     } else if (args[0] == "words") {
         problem = runWords(options, afterOptions, input, out);
     } else if (args[0] == "items") {
@@ -626,8 +645,11 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         problem = runHear(options, afterOptions, input, out);
     } else if (args[0] == "progress") {
         problem = runProgress(options, afterOptions, out, today);
+    } else if (args[0] == "vocabulary") {
+        problem = runVocabulary(options, afterOptions, out);
     } else {
-        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, hear, progress, --help";
+        problem = "unknown command " + quoted(args[0]) +
+                  "; allowed: words, items, hear, progress, vocabulary, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/NumberFormat.h"
 
@@ -247,6 +248,27 @@ std::optional<std::string> RomanianNumberWords::roman(int32_t n) {
         for (; n >= step.value; n -= step.value) text += step.letters;
     }
     return text;
+}
+
+std::vector<std::string> RomanianNumberWords::words() {
+    std::vector<std::string> words = {"zero", "și", "de",     "o",        "sută",   "sute", "mie",
+                                      "mii",  "un", "milion", "milioane", "primul", "al"};
+    // The last words of the cardinals within the ordinals' range: units, teens, tens, hundreds, thousands.
+    std::vector<std::string> endings = {"sută", "sute", "mie", "mii"};
+    for (int32_t value = 1; value < 20; ++value) {
+        words.emplace_back(unitOrTeenWord(value, Gender::Masculine));
+        words.emplace_back(unitOrTeenWord(value, Gender::Feminine));
+        endings.emplace_back(unitOrTeenWord(value, Gender::Masculine));
+    }
+    for (int32_t tens = 2; tens < 10; ++tens) {
+        words.emplace_back(kTensWords[index(tens)]);
+        endings.emplace_back(kTensWords[index(tens)]);
+    }
+    for (std::string& ending : endings) {
+        appendOrdinalEnding(ending);
+        words.push_back(std::move(ending));
+    }
+    return words;
 }
 
 }  // namespace numerale

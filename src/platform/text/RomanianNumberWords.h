@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numerale {
 
@@ -33,6 +34,12 @@ class RomanianNumberWords {
     static std::optional<std::string> ordinal(int32_t n);
     static std::optional<std::string> ordinalDigits(int32_t n);  // "al 5-lea"
     static std::optional<std::string> roman(int32_t n);
+
+    // Every word that cardinal and ordinal words are made of, each once, in no set order: the tables' words
+    // in both genders, the words written as they are ("zero", "și", "de", the hundreds', thousands' and
+    // millions' words, "primul", "al") and each word an ordinal can end in, with its ending ("optulea",
+    // "sutelea", "miilea"). The app's own voice has a clip of each.
+    static std::vector<std::string> words();
 };
 
 }  // namespace numerale
