@@ -195,9 +195,21 @@ function shiftableClock() {
   };
 }
 
+// Counts the page's requests that the browser keep the site's data.
+function countPersistRequests() {
+  globalThis.__persistRequests = 0;
+  const storage = globalThis.navigator.storage;
+  const persist = storage.persist.bind(storage);
+  storage.persist = () => {
+    globalThis.__persistRequests += 1;
+    return persist();
+  };
+}
+
 test('a level the full store refuses goes with the next one; an absurd clock records on the last day kept', async () => {
   const {context, page, errors} = await openApp(app.browser, app.url);
   await context.addInitScript(shiftableClock);
+  await context.addInitScript(countPersistRequests);
   const day = await today(page);
   const earlier = `numerale-history 1\nday\t${day - 1}\tNumere\t4\t3\n`;
   await page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, earlier]);
@@ -219,6 +231,7 @@ test('a level the full store refuses goes with the next one; an absurd clock rec
   await level(page, 0);
   const bothLevels = await stored(page);
   assert.ok(bothLevels.startsWith(`${earlier}day\t${day}\tNumere\t3\t1\n`), bothLevels);
+  assert.equal(await page.evaluate(() => globalThis.__persistRequests), 1, 'the site\'s data asked to be kept');
 
   for (const shift of [300 * 365, 'never']) {
     await page.evaluate((days) => localStorage.setItem('test.dayShift', String(days)), shift);
