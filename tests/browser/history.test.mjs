@@ -4,7 +4,7 @@
 // sense records on the last day kept. Each stored text is read back from the browser's database and compared
 // whole, before and after.
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
 import {
@@ -118,67 +118,6 @@ function linesOf(text, day) {
     items: lines.filter((line) => line.startsWith('item\t')).map((line) => line.split('\t')[4])};
 }
 
-test('two tabs that play at once keep every answer of both', async () => {
-  const first = await openApp(app.browser, app.url);
-  const second = await openApp(app.browser, app.url, {tabOf: first.page, query: '?seed=8'});
-  const day = await today(first.page);
-  const missed = [];
-  missed.push((await level(first.page, 1)).at(-1));
-  missed.push((await level(second.page, 2)).at(-1));
-  const afterBoth = await stored(first.page);
-  assert.equal(linesOf(afterBoth, day).dayLine, `day\t${day}\tNumere\t5\t3`);
-  await reload(first.page);
-  assert.equal(await stored(first.page), afterBoth, 'a tab reloaded writes no copy of its own');
-
-  // Two levels ending at the same moment.
-  const ending = [await levelBeforeItsEnd(first.page, 1), await levelBeforeItsEnd(second.page, 1)];
-  missed.push(...ending.map(({asked}) => asked.at(-1)));
-  await Promise.all(ending.map(({end}) => end()));
-  const afterFour = await stored(first.page);
-  const {dayLine, items} = linesOf(afterFour, day);
-  assert.equal(dayLine, `day\t${day}\tNumere\t9\t5`);
-  assert.deepEqual(new Set(items), new Set(missed), afterFour);
-
-  // The other tab's answers shown on the progress screen that follows.
-  await backToTheFirstScreen(second.page);
-  await go(second.page, 'Progres');
-  const answered = named(second.page, 'Days').locator('[data-name="Answered"]').first();
-  assert.equal((await answered.textContent()).trim(), '9');
-  assert.deepEqual([...first.errors, ...second.errors], []);
-});
-
-test('a text that cannot be read is kept aside whole and told of; one of a newer version is left as it is', async () => {
-  const {page, errors} = await openApp(app.browser, app.url);
-  // Stored as the build before this one stored a history, in local storage, but cut and with a NUL in it.
-  const unreadable = 'numerale-history 1\nday\t20811\tNumere\t4\u0000\nday\t20812\tNu\ud800';
-  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, unreadable]);
-  await reload(page);
-  assert.equal(await noticeSaid(page), SENTENCES.unreadable);
-  assert.equal(await named(page, 'HistoryNoticeReload').count(), 0);
-  await check(page, PHONE, 'istoric-necitit');
-  assert.deepEqual(await accessibilityViolations(page, 'the notice of a history not read'), []);
-  assert.deepEqual(await database(page), {texts: {[KEY]: 'numerale-history 1\n'}, aside: [{key: KEY, text: unreadable}]});
-  assert.equal(await page.evaluate((key) => localStorage.getItem(key), EARLIER_KEY), null, 'moved');
-  await go(page, 'HistoryNoticeClose');
-  await reload(page);
-  assert.equal(await named(page, 'HistoryNoticeText').count(), 0, 'told once');
-
-  const newer = 'numerale-history 2\nsăptămâna\t2\tNumere\t7\n';
-  await storeAsAnotherTab(page, newer);
-  await reload(page);
-  assert.equal(await noticeSaid(page), SENTENCES.updated);
-  await go(page, 'HistoryNoticeClose');
-  const {end} = await levelBeforeItsEnd(page, 1);
-  await end();
-  assert.equal(await noticeSaid(page), SENTENCES.updated, 'the level is not stored: the summary says so');
-  assert.equal(await stored(page), newer);
-  assert.equal((await database(page)).aside.length, 1);
-  await go(page, 'HistoryNoticeReload', 0);
-  await page.waitForSelector('#loading', {state: 'detached'});
-  assert.equal(await noticeSaid(page), SENTENCES.updated, 'reloaded');
-  assert.deepEqual(errors, []);
-});
-
 // The page's clock moved on by the days stored under "test.dayShift" at each load ("never": no date at all).
 function shiftableClock() {
   const shift = globalThis.localStorage.getItem('test.dayShift');
@@ -206,42 +145,107 @@ function countPersistRequests() {
   };
 }
 
-test('a level the full store refuses goes with the next one; an absurd clock records on the last day kept', async () => {
-  const {context, page, errors} = await openApp(app.browser, app.url);
-  await context.addInitScript(shiftableClock);
-  await context.addInitScript(countPersistRequests);
-  const day = await today(page);
-  const earlier = `numerale-history 1\nday\t${day - 1}\tNumere\t4\t3\n`;
-  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, earlier]);
-  await reload(page);
+// The three at once, each in a context of its own.
+describe('the history kept in the browser', {concurrency: true}, () => {
+  test('two tabs that play at once keep every answer of both', async () => {
+    const first = await openApp(app.browser, app.url);
+    const second = await openApp(app.browser, app.url, {tabOf: first.page, query: '?seed=8'});
+    const day = await today(first.page);
+    const missed = [];
+    missed.push((await level(first.page, 1)).at(-1));
+    missed.push((await level(second.page, 2)).at(-1));
+    const afterBoth = await stored(first.page);
+    assert.equal(linesOf(afterBoth, day).dayLine, `day\t${day}\tNumere\t5\t3`);
+    await reload(first.page);
+    assert.equal(await stored(first.page), afterBoth, 'a tab reloaded writes no copy of its own');
 
-  // Filled to the brim: the browser's quota for the site is what it holds already.
-  const devTools = await context.newCDPSession(page);
-  const origin = new URL(app.url).origin;
-  const {usage} = await page.evaluate(() => navigator.storage.estimate());
-  await devTools.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: usage});
-  const {end} = await levelBeforeItsEnd(page, 1);
-  await end();
-  assert.equal(await noticeSaid(page), SENTENCES.full);
-  assert.deepEqual(await database(page), {texts: {}, aside: []});
-  assert.equal(await page.evaluate((key) => localStorage.getItem(key), EARLIER_KEY), earlier, 'left as it was');
-  await go(page, 'HistoryNoticeClose');
-  await backToTheFirstScreen(page);
-  await devTools.send('Storage.overrideQuotaForOrigin', {origin});
-  await level(page, 0);
-  const bothLevels = await stored(page);
-  assert.ok(bothLevels.startsWith(`${earlier}day\t${day}\tNumere\t3\t1\n`), bothLevels);
-  assert.equal(await page.evaluate(() => globalThis.__persistRequests), 1, 'the site\'s data asked to be kept');
+    // Two levels ending at the same moment.
+    const ending = [await levelBeforeItsEnd(first.page, 1), await levelBeforeItsEnd(second.page, 1)];
+    missed.push(...ending.map(({asked}) => asked.at(-1)));
+    await Promise.all(ending.map(({end}) => end()));
+    const afterFour = await stored(first.page);
+    const {dayLine, items} = linesOf(afterFour, day);
+    assert.equal(dayLine, `day\t${day}\tNumere\t9\t5`);
+    assert.deepEqual(new Set(items), new Set(missed), afterFour);
 
-  for (const shift of [300 * 365, 'never']) {
-    await page.evaluate((days) => localStorage.setItem('test.dayShift', String(days)), shift);
+    // The other tab's answers shown on the progress screen that follows.
+    await backToTheFirstScreen(second.page);
+    await go(second.page, 'Progres');
+    const answered = named(second.page, 'Days').locator('[data-name="Answered"]').first();
+    assert.equal((await answered.textContent()).trim(), '9');
+    assert.deepEqual([...first.errors, ...second.errors], []);
+  });
+
+  test('a text not read is kept aside whole and told of; one of a newer version is left as it is', async () => {
+    const {page, errors} = await openApp(app.browser, app.url);
+    // Stored as the build before this one stored a history, in local storage, but cut and with a NUL in it.
+    const unreadable = 'numerale-history 1\nday\t20811\tNumere\t4\u0000\nday\t20812\tNu\ud800';
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, unreadable]);
     await reload(page);
-    await level(page, 1);
-  }
-  const {dayLine} = linesOf(await stored(page), day);
-  assert.equal(dayLine, `day\t${day}\tNumere\t7\t3`, 'recorded on the last day kept');
-  const dueDays = (await stored(page)).split('\n').filter((line) => line.startsWith('item\t'))
-    .map((line) => Number(line.split('\t')[3]));
-  assert.ok(dueDays.every((due) => due === day + 1), `due the day after: ${dueDays}`);
-  assert.deepEqual(errors, []);
+    assert.equal(await noticeSaid(page), SENTENCES.unreadable);
+    assert.equal(await named(page, 'HistoryNoticeReload').count(), 0);
+    await check(page, PHONE, 'istoric-necitit');
+    assert.deepEqual(await accessibilityViolations(page, 'the notice of a history not read'), []);
+    assert.deepEqual(await database(page),
+      {texts: {[KEY]: 'numerale-history 1\n'}, aside: [{key: KEY, text: unreadable}]});
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), EARLIER_KEY), null, 'moved');
+    await go(page, 'HistoryNoticeClose');
+    await reload(page);
+    assert.equal(await named(page, 'HistoryNoticeText').count(), 0, 'told once');
+
+    const newer = 'numerale-history 2\nsăptămâna\t2\tNumere\t7\n';
+    await storeAsAnotherTab(page, newer);
+    await reload(page);
+    assert.equal(await noticeSaid(page), SENTENCES.updated);
+    await go(page, 'HistoryNoticeClose');
+    const {end} = await levelBeforeItsEnd(page, 1);
+    await end();
+    assert.equal(await noticeSaid(page), SENTENCES.updated, 'the level is not stored: the summary says so');
+    assert.equal(await stored(page), newer);
+    assert.equal((await database(page)).aside.length, 1);
+    await go(page, 'HistoryNoticeReload', 0);
+    await page.waitForSelector('#loading', {state: 'detached'});
+    assert.equal(await noticeSaid(page), SENTENCES.updated, 'reloaded');
+    assert.deepEqual(errors, []);
+  });
+
+  test('a level a full store refuses goes with the next; an absurd clock records on the last day kept', async () => {
+    const {context, page, errors} = await openApp(app.browser, app.url);
+    await context.addInitScript(shiftableClock);
+    await context.addInitScript(countPersistRequests);
+    const day = await today(page);
+    const earlier = `numerale-history 1\nday\t${day - 1}\tNumere\t4\t3\n`;
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, earlier]);
+    await reload(page);
+
+    // Filled to the brim: the browser's quota for the site is what it holds already.
+    const devTools = await context.newCDPSession(page);
+    const origin = new URL(app.url).origin;
+    const {usage} = await page.evaluate(() => navigator.storage.estimate());
+    await devTools.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: usage});
+    const {end} = await levelBeforeItsEnd(page, 1);
+    await end();
+    assert.equal(await noticeSaid(page), SENTENCES.full);
+    assert.deepEqual(await database(page), {texts: {}, aside: []});
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), EARLIER_KEY), earlier, 'left as it was');
+    await go(page, 'HistoryNoticeClose');
+    await backToTheFirstScreen(page);
+    await devTools.send('Storage.overrideQuotaForOrigin', {origin});
+    await level(page, 0);
+    const bothLevels = await stored(page);
+    assert.ok(bothLevels.startsWith(`${earlier}day\t${day}\tNumere\t3\t1\n`), bothLevels);
+    assert.equal(await page.evaluate(() => globalThis.__persistRequests), 1, 'the site\'s data asked to be kept');
+
+    for (const shift of [300 * 365, 'never']) {
+      await page.evaluate((days) => localStorage.setItem('test.dayShift', String(days)), shift);
+      await reload(page);
+      await level(page, 1);
+    }
+    const {dayLine} = linesOf(await stored(page), day);
+    assert.equal(dayLine, `day\t${day}\tNumere\t7\t3`, 'recorded on the last day kept');
+    const dueDays = (await stored(page)).split('\n').filter((line) => line.startsWith('item\t'))
+      .map((line) => Number(line.split('\t')[3]));
+    assert.ok(dueDays.every((due) => due === day + 1), `due the day after: ${dueDays}`);
+    assert.deepEqual(errors, []);
+  });
 });
