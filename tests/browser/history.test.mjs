@@ -8,7 +8,8 @@ import {describe, test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
 import {
-  PHONE, accessibilityViolations, chooseLives, go, named, numberOf, openApp, pick, titleText, useApp, whenUncovered,
+  PHONE, accessibilityViolations, chooseLives, go, named, numberOf, openApp, pick, shiftableClock, titleText, useApp,
+  whenUncovered,
 } from './support.mjs';
 
 const app = useApp();
@@ -116,22 +117,6 @@ function linesOf(text, day) {
   const lines = text.split('\n');
   return {first: lines[0], dayLine: lines.find((line) => line.startsWith(`day\t${day}\t`)) ?? null,
     items: lines.filter((line) => line.startsWith('item\t')).map((line) => line.split('\t')[4])};
-}
-
-// The page's clock moved on by the days stored under "test.dayShift" at each load ("never": no date at all).
-function shiftableClock() {
-  const shift = globalThis.localStorage.getItem('test.dayShift');
-  const moved = shift === 'never' ? NaN : Number(shift ?? 0) * 86400000;
-  const RealDate = globalThis.Date;
-  globalThis.Date = class extends RealDate {
-    constructor(...given) {
-      if (given.length === 0) super(RealDate.now() + moved);
-      else super(...given);
-    }
-    static now() {
-      return RealDate.now() + moved;
-    }
-  };
 }
 
 // Counts the page's requests that the browser keep the site's data.

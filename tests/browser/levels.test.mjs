@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  WORDS, answerButtons, chooseLives, go, hear, named, numberOf, openApp, pick, screenshot, tap, titleText, useApp,
-  whenUncovered,
+  WORDS, answerButtons, chooseLives, go, hear, named, numberOf, openApp, pick, screenshot, shiftableClock, tap,
+  titleText, useApp, whenUncovered,
 } from './support.mjs';
 
 const app = useApp();
@@ -123,22 +123,6 @@ test('a level with mistakes: the summary lists them with their written forms, th
   assert.deepEqual(await mistakeRows(page), []);
   assert.deepEqual(errors, []);
 });
-
-// The page's clock moved on by the days stored under "test.dayShift", read at each load of the page, so that
-// a reload can be the next day.
-function shiftableClock() {
-  const shift = Number(globalThis.localStorage.getItem('test.dayShift') ?? 0) * 86400000;
-  const RealDate = globalThis.Date;
-  globalThis.Date = class extends RealDate {
-    constructor(...given) {
-      if (given.length === 0) super(RealDate.now() + shift);
-      else super(...given);
-    }
-    static now() {
-      return RealDate.now() + shift;
-    }
-  };
-}
 
 test('an item missed comes back the next day: the page reloaded then offers its review', async () => {
   const {context, page, errors} = await openApp(app.browser, app.url);

@@ -396,3 +396,20 @@ export async function pick(page, number, right) {
   }
   throw new Error(`no button to pick for ${number}`);
 }
+
+// The page's clock moved on by the days stored under "test.dayShift", read at each load of the page, so that
+// a reload can be the next day ("never": a clock that gives no date at all).
+export function shiftableClock() {
+  const shift = globalThis.localStorage.getItem('test.dayShift');
+  const moved = shift === 'never' ? NaN : Number(shift ?? 0) * 86400000;
+  const RealDate = globalThis.Date;
+  globalThis.Date = class extends RealDate {
+    constructor(...given) {
+      if (given.length === 0) super(RealDate.now() + moved);
+      else super(...given);
+    }
+    static now() {
+      return RealDate.now() + moved;
+    }
+  };
+}
