@@ -196,12 +196,15 @@ async function answer(request, response) {
 }
 
 const timeout = timeoutSeconds * 1000;
-// How often requests still arriving are checked against the limits of time, and connections for movement.
+// How often requests still arriving are checked against both limits below, and connections for movement.
 const checkEvery = Math.min(timeout / 4, 1000);
-const server = http.createServer({requestTimeout: timeout, headersTimeout: timeout, connectionsCheckingInterval: checkEvery},
-  (request, response) => {
-    answer(request, response).catch(() => response.destroy());
-  });
+const server = http.createServer({
+  requestTimeout: timeout,
+  headersTimeout: timeout,
+  connectionsCheckingInterval: checkEvery,
+}, (request, response) => {
+  answer(request, response).catch(() => response.destroy());
+});
 
 // Every open connection: the bytes it had moved at the last look, when they last moved, and how many of its
 // requests are being answered.
