@@ -12,6 +12,7 @@ const PAGE_GLOBALS = {
   NumeraleRecognition: 'readonly',
   NumeraleRenderer: 'readonly',
   NumeraleSpeech: 'readonly',
+  NumeraleStore: 'readonly',
   NumeraleVoice: 'readonly',
   numeraleHost: 'readonly',
   createNumerale: 'readonly',

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,13 +15,15 @@
 #include "platform/engine/layout/SnapshotJson.h"
 #include "platform/engine/layout/SnapshotMoves.h"
 #include "platform/services/web/WebHostActivity.h"
+#include "platform/services/web/WebPreferenceStore.h"
 #include "platform/services/web/WebServices.h"
 #include "screens/AppScreens.h"
 
 namespace {
 
 std::unique_ptr<numerale::Engine> app;
-numerale::WebHostActivity* host = nullptr;  // the engine's, for its posted tasks
+numerale::WebHostActivity* host = nullptr;      // the engine's, for its posted tasks
+numerale::WebPreferenceStore* store = nullptr;  // the engine's, for the page's answers to its updates
 // What the last call changed, kept until the next one while the page reads it: the moves as numbers, the rest
 // as text. Null when nothing changed, so that the page of a frame at rest asks no more.
 numerale::SnapshotMoves lastMoves;
@@ -41,6 +44,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void numerale_start(float width, float height, double seed) {
     numerale::EngineServices services = numerale::webServices();
     host = static_cast<numerale::WebHostActivity*>(services.host.get());
+    store = static_cast<numerale::WebPreferenceStore*>(services.preferenceStore.get());
     app = std::make_unique<numerale::Engine>(std::move(services), static_cast<uint64_t>(seed));
     app->setScreenSize({width, height});
     // Everything the page changes reaches the app as input for its next frame.
@@ -56,6 +60,7 @@ EMSCRIPTEN_KEEPALIVE const char* numerale_show_first_screen() {
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_frame(float seconds) {
     host->runPostedTasks();
+    store->runFinished();
     app->step(seconds);
     return changes();
 }
@@ -67,6 +72,24 @@ EMSCRIPTEN_KEEPALIVE uint32_t numerale_moved_count() {
 }
 EMSCRIPTEN_KEEPALIVE const numerale::MovedPlacement* numerale_moved() {
     return lastMoves.placements().data();
+}
+
+// The page inside the transaction of the store's update `id`: the text stored now, `length` bytes at `text`
+// (`present` 0 when nothing is stored). Answers where the program's answer lies, as four 32-bit words
+// (WebPreferenceStore::ChangeAnswer), until the next call.
+EMSCRIPTEN_KEEPALIVE const uint32_t* numerale_store_change(uint32_t id, const char* text, uint32_t length,
+                                                           int present) {
+    std::optional<std::string> stored;
+    if (present != 0) stored.emplace(text, length);
+    return store->change(id, stored).data();
+}
+
+// How the update `id` ended: 0 done, 1 the store full, 2 refused, 3 held by a newer version of the app.
+EMSCRIPTEN_KEEPALIVE void numerale_store_finished(uint32_t id, int outcome) {
+    constexpr std::array kOutcomes{numerale::UpdateOutcome::Done, numerale::UpdateOutcome::Full,
+                                   numerale::UpdateOutcome::Refused, numerale::UpdateOutcome::Superseded};
+    const bool known = outcome >= 0 && static_cast<size_t>(outcome) < kOutcomes.size();
+    store->finish(id, known ? kOutcomes[static_cast<size_t>(outcome)] : numerale::UpdateOutcome::Refused);
 }
 
 // kind: 0 press, 1 move, 2 release, 3 cancel.

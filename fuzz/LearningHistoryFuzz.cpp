@@ -1,6 +1,7 @@
-// The stored learning history, whatever local storage holds and whatever answers are recorded: reading never
+// The stored learning history, whatever the store holds and whatever answers are recorded: reading never
 // fails, a text it reads is written back within the store's size and reads back the same, and a history of
-// any answers fits the store and reads back as written.
+// any answers fits the store and reads back as written; its answers added to an empty history make it again,
+// and once stored none of them is left to store.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -61,6 +62,14 @@ void checkRecorded(FuzzedDataProvider& input) {
         day += input.ConsumeIntegralInRange<int32_t>(-2, 8);
     }
     checkWritten(history, day);
+    const std::string text = history.serialize();
+    require(history.addedTo(LearningHistory()).serialize() == text,
+            "the answers of a history added to an empty one make the same history");
+    LearningHistory stored = history;
+    stored.rebase(LearningHistory::parse(text).history.value_or(LearningHistory()),
+                  history.unstoredAnswers().size());
+    require(stored.unstoredAnswers().empty() && stored.serialize() == text,
+            "once its answers are stored, a history has none left to store and is what was stored");
 }
 
 }  // namespace

@@ -140,8 +140,88 @@ TEST(LearningHistory, DropsATextThatIsNoHistoryOfThisVersionSayingWhy) {
         const ParsedHistory parsed = LearningHistory::parse(c.text);
         EXPECT_FALSE(parsed.history.has_value()) << c.problem;
         EXPECT_THAT(parsed.problem, HasSubstr(c.problem));
+        EXPECT_EQ(parsed.newer, c.problem.find("newer") != std::string::npos) << c.problem;
     }
     EXPECT_EQ(LearningHistory::parse(fifteenDays.substr(0, fifteenDays.rfind("day\t"))).problem, "");
+}
+
+// Two copies of the app (two tabs) that read the same stored text: each stores its answers by adding them
+// to what is stored at that moment, so that none of either is lost, whichever stores first.
+TEST(LearningHistory, StoresItsAnswersByAddingThemToTheHistoryStoredAtThatMoment) {
+    const std::string read =
+        "numerale-history 1\n"
+        "day\t20811\tNumere\t4\t3\n"
+        "item\tNumere\t1\t20812\t21\tDouăzeci și unu\t21\n";
+    LearningHistory first = reread(read);
+    LearningHistory second = reread(read);
+    EXPECT_THAT(first.unstoredAnswers(), IsEmpty()) << "what was read is stored";
+    first.recordAnswer("Numere", {"21", "Douăzeci și unu", "21"}, true, kChristmas2026);
+    first.recordAnswer("Ore", {"8:00", "Opt", "8"}, false, kChristmas2026);
+    second.recordAnswer("Numere", {"7", "Șapte", "7"}, true, kChristmas2026);
+    second.recordAnswer("Numere", {"9", "Nouă", "9"}, false, kChristmas2026);
+    second.recordAnswer("Numere", {"7", "Șapte", "7"}, true, kChristmas2026);
+    ASSERT_EQ(second.unstoredAnswers().size(), 3u);
+
+    const std::string storedBySecond = second.addedTo(reread(read)).serialize();
+    second.rebase(reread(storedBySecond), 3);
+    EXPECT_THAT(second.unstoredAnswers(), IsEmpty());
+    const std::string storedByFirst = first.addedTo(reread(storedBySecond)).serialize();
+    EXPECT_EQ(storedByFirst,
+              "numerale-history 1\n"
+              "day\t20811\tNumere\t4\t3\n"
+              "day\t20812\tNumere\t4\t3\n"
+              "day\t20812\tOre\t1\t0\n"
+              "item\tNumere\t2\t20815\t21\tDouăzeci și unu\t21\n"  // its first box done, as due
+              "item\tNumere\t1\t20813\t9\tNouă\t9\n"
+              "item\tOre\t1\t20813\t8:00\tOpt\t8\n");
+
+    // An answer recorded while the store took the first two stays to be stored; the other copy's answers
+    // come in beneath it.
+    first.recordAnswer("Ore", {"8:00", "Opt", "8"}, true, kChristmas2026 + 1);
+    first.rebase(reread(storedByFirst), 2);
+    ASSERT_EQ(first.unstoredAnswers().size(), 1u);
+    EXPECT_EQ(first.unstoredAnswers()[0].day, kChristmas2026 + 1);
+    EXPECT_EQ(first.practice().figuresOf("Numere").back().answered, 4);
+    EXPECT_EQ(first.reviews().items().size(), 3u);
+    EXPECT_EQ(first.reviews().items()[2].box, 2) << "the answer of the next day moved its item on";
+    second.rebase(reread(storedByFirst), 0);
+    EXPECT_EQ(second.serialize(), storedByFirst) << "another copy's answers taken in";
+}
+
+TEST(LearningHistory, RecordsOnTheClocksDayWhenItMakesSenseAndOnTheLastDayKeptOtherwise) {
+    constexpr int32_t kYear = 365;
+    EXPECT_EQ(CalendarDay::romanian(LearningHistory::kFirstSensibleDay), "1 ianuarie 2026");
+    EXPECT_EQ(CalendarDay::romanian(LearningHistory::kLastSensibleDay), "31 decembrie 2099");
+    LearningHistory fortnight;
+    for (int32_t day = kChristmas2026 - 13; day <= kChristmas2026; ++day)
+        fortnight.recordAnswer("Ore", {"8:00", "Opt", "8"}, true, day);
+    LearningHistory threeDays;
+    for (int32_t day = kChristmas2026 - 2; day <= kChristmas2026; ++day)
+        threeDays.recordAnswer("Ore", {"8:00", "Opt", "8"}, true, day);
+    struct Case {
+        const LearningHistory& history;
+        int32_t today;
+        int32_t recordedOn;
+    };
+    const LearningHistory none;
+    for (const Case& c : std::vector<Case>{
+             {fortnight, kChristmas2026 + 1, kChristmas2026 + 1},
+             {fortnight, kChristmas2026 + 2 * kYear, kChristmas2026 + 2 * kYear},  // back after two years
+             {fortnight, kChristmas2026 - 13, kChristmas2026 - 13},  // the clock moved back, within the days
+             {fortnight, kChristmas2026 - 14, kChristmas2026},  // before all fourteen: it would be dropped
+             {threeDays, kChristmas2026 - 30, kChristmas2026 - 30},  // room for an older day
+             {fortnight, -1, kChristmas2026},                        // no date at all
+             {fortnight, CalendarDay::kFirst, kChristmas2026},       // 1 January 1970
+             {fortnight, LearningHistory::kFirstSensibleDay - 1, kChristmas2026},
+             {fortnight, LearningHistory::kLastSensibleDay + 1, kChristmas2026},
+             {fortnight, kChristmas2026 + 300 * kYear, kChristmas2026},
+             {fortnight, CalendarDay::kLast + 1, kChristmas2026},  // after 9999
+             {none, -1, LearningHistory::kFirstSensibleDay},
+             {none, kChristmas2026 + 300 * kYear, LearningHistory::kFirstSensibleDay},
+             {none, LearningHistory::kLastSensibleDay, LearningHistory::kLastSensibleDay},
+         }) {
+        EXPECT_EQ(c.history.dayToRecordOn(c.today), c.recordedOn) << c.today;
+    }
 }
 
 // A history of the fourteen days before `lastDay`, one right answer a day, and `missed` items missed on

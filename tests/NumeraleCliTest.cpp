@@ -203,6 +203,43 @@ TEST(NumeraleCliVocabulary, PrintsEveryWordTheAppCanSpeakOnceALineInByteOrder) {
     }
 }
 
+// "--" ends the options of every command, as in every Unix command: what follows is a value.
+TEST(NumeraleCliArguments, TwoDashesEndTheOptions) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        std::string out;  // or what the error says
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"words", "--", "5"}, 0, "cinci\n"},
+             {{"words", "--feminine", "--", "2", "12"}, 0, "două\ndouăsprezece\n"},
+             {{"words", "5", "--"}, 0, "cinci\n"},
+             {{"words", "--", "--feminine"}, NumeraleCli::kBadInput, "'--feminine' is not a whole number"},
+             {{"words", "--", "-5"}, NumeraleCli::kBadInput, "'-5' is outside the range"},
+             {{"hear", "--category", "Numere", "--", "-h"}, 0, "-\n"},
+             {{"hear", "--category", "Numere", "--", "--help", "21", "--"}, 0, "-\n21\n-\n"},
+             {{"hear", "--", "--category", "Numere", "21"},
+              NumeraleCli::kBadInput,
+              "hear needs a --category"},
+             {{"items", "--category", "Ore", "--", "x"}, NumeraleCli::kBadInput, "items takes no value: 'x'"},
+             {{"progress", "--", "--today"}, NumeraleCli::kBadInput, "cannot read '--today'"},
+             {{"progress", "a", "--", "b"}, NumeraleCli::kBadInput, "progress reads one FILE"},
+             {{"vocabulary", "--", "x"}, NumeraleCli::kBadInput, "vocabulary takes no arguments; given 'x'"},
+             {{"--", "words", "5"}, NumeraleCli::kBadInput, "unknown command '--'"},
+         }) {
+        const NumeraleCli::Result result = run(c.args);
+        EXPECT_EQ(result.status, c.status) << c.out;
+        if (c.status == 0) {
+            EXPECT_EQ(result.out, c.out);
+            EXPECT_EQ(result.error, "");
+        } else {
+            EXPECT_EQ(result.out, "");
+            EXPECT_THAT(result.error, HasSubstr(c.out));
+        }
+    }
+    EXPECT_THAT(run({"words", "-h", "--", "5"}).out, StartsWith("usage:")) << "an option before them";
+}
+
 class NumeraleCliItems : public ::testing::Test {
   protected:
     void TearDown() override { LoadingData::resetToInitialValues(); }
@@ -385,12 +422,47 @@ TEST_F(NumeraleCliProgress, CountsTheAnswersAsRomanianDoes) {
         "Nicio zi de exersare.\nDe recapitulat azi, 25 decembrie 2026: 0\n");
 }
 
+TEST_F(NumeraleCliProgress, ReadsAFileAsAnEditorSavedIt) {
+    LearningHistory history;
+    history.recordAnswer("Numere", {"21", "Douăzeci și unu", "21"}, false, kChristmas2026);
+    history.recordAnswer("Ore", {"10:09", "Zece\r\nși nouă", "10:09"}, false, kChristmas2026);
+    const std::string text = history.serialize();
+    ASSERT_NE(text.find("\\r\\n"), std::string::npos) << "the field's own line end is escaped";
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string expected =
+        NumeraleCli::run({"progress", fileHolding("as-written", text), "--today", "2026-12-26"}).out;
+    ASSERT_THAT(expected, HasSubstr("De recapitulat azi, 26 decembrie 2026: 2"));
+    // As long as the store holds at most once it is as the app writes it, whatever an editor added.
+    const std::string longest =
+        "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 19, '\n');
+    for (const auto& [name, saved] : std::vector<std::pair<std::string, std::string>>{
+             {"crlf", crlf},
+             {"bom", "\xEF\xBB\xBF" + text},
+             {"bom-crlf", "\xEF\xBB\xBF" + crlf},
+             {"no-final-newline", text.substr(0, text.size() - 1)},
+             {"crlf-no-final-newline", crlf.substr(0, crlf.size() - 2)},
+         }) {
+        const NumeraleCli::Result result =
+            NumeraleCli::run({"progress", fileHolding(name, saved), "--today", "2026-12-26"});
+        EXPECT_EQ(result.status, 0) << name << ": " << result.error;
+        EXPECT_EQ(result.out, expected) << name;
+    }
+    std::string longestCrlf;
+    for (char c : longest) longestCrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_THAT(NumeraleCli::run({"progress", fileHolding("longest-crlf", longestCrlf)}).error,
+                HasSubstr("not a history: line 2: not a record"))
+        << "read whole, as long as it is";
+    EXPECT_THAT(NumeraleCli::run({"progress", fileHolding("too-long-crlf", longestCrlf + "\r\n")}).error,
+                HasSubstr("is longer than 262144 bytes"));
+}
+
 TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
     const std::string folder = ::testing::TempDir();
     const std::string missing = folder + "numerale-progress-none";
     const std::string tooLong = fileHolding("long", std::string(LearningHistory::kMaxStoredBytes + 1, '\n'));
     const std::string longest = fileHolding(
-        "longest", "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 19, 'x'));
+        "longest", "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 20, 'x') + "\n");
     const std::string older = fileHolding("older", "numerale-history 0\nday\t1\tOre\t1\t1\n");
     const std::string corrupt = fileHolding("corrupt", "numerale-history 1\nday\t1\tOre\t1\n");
     const std::string empty = fileHolding("nothing", "");
@@ -399,7 +471,7 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
              {{"progress", missing}, "cannot read '" + missing + "': No such file or directory"},
              {{"progress", folder}, "cannot read '" + folder + "': Is a directory"},
              {{"progress", tooLong}, "'" + tooLong + "' is longer than 262144 bytes"},
-             {{"progress", longest}, "'" + longest + "' is not a history: cut short"},
+             {{"progress", longest}, "'" + longest + "' is not a history: line 2: not a record"},
              {{"progress", older}, "'" + older + "' is not a history: version 0, older than 1"},
              {{"progress", corrupt},
               "'" + corrupt + "' is not a history: line 2: a record of 4 fields, not 5"},
@@ -513,6 +585,18 @@ TEST_F(NumeraleCliPrint, SaysWhyTheOutputCannotBeWrittenAndFails) {
     EXPECT_EQ(status, NumeraleCli::kCannotWrite);
     EXPECT_NE(status, NumeraleCli::kBadInput);
     EXPECT_EQ(error.readAll(), "numerale: cannot write the output: No space left on device\n");
+}
+
+// `numerale items --count 1000000 | head -1`: the reader goes after one line.
+TEST_F(NumeraleCliPrint, SaysThatTheReaderClosedThePipeAndFails) {
+    Pipe out;
+    Pipe error;
+    ::close(out.readEnd());
+    const int status =
+        runOn({"items", "--category", "Numere", "--count", "1000000"}, out.writeEnd(), error.writeEnd());
+    error.closeWriteEnd();
+    EXPECT_EQ(status, NumeraleCli::kCannotWrite);
+    EXPECT_EQ(error.readAll(), "numerale: cannot write the output: Broken pipe\n");
 }
 
 TEST_F(NumeraleCliPrint, GivesTheStatusAndTheLineOfBadInput) {

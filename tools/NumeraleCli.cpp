@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -190,7 +191,8 @@ Problem wordsOf(const WordForm& form, std::string_view text, std::string& words)
     return std::nullopt;
 }
 
-Problem runWords(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out) {
+Problem runWords(const std::vector<std::string_view>& args, const std::vector<std::string_view>& afterOptions,
+                 LineInput& input, ChunkedOutput& out) {
     const WordForm* form = &kWordForms[0];
     std::vector<std::string_view> values;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -211,6 +213,7 @@ Problem runWords(const std::vector<std::string_view>& args, LineInput& input, Ch
         }
         form = chosen;
     }
+    values.insert(values.end(), afterOptions.begin(), afterOptions.end());
     // Values given as arguments are all checked before anything is printed.
     std::string words;
     for (std::string_view text : values) {
@@ -308,9 +311,11 @@ Problem readItemsRequest(const std::vector<std::string_view>& args, ItemsRequest
     return std::nullopt;
 }
 
-Problem runItems(const std::vector<std::string_view>& args, ChunkedOutput& out) {
+Problem runItems(const std::vector<std::string_view>& args, const std::vector<std::string_view>& afterOptions,
+                 ChunkedOutput& out) {
     ItemsRequest request;
     if (Problem problem = readItemsRequest(args, request)) return problem;
+    if (!afterOptions.empty()) return "items takes no value: " + quoted(afterOptions.front());
 
     // Drawn as an activity draws them, from a random source seeded as the engine's would be, at the
     // difficulties of a fresh process unless one is given.
@@ -331,7 +336,8 @@ Problem runItems(const std::vector<std::string_view>& args, ChunkedOutput& out) 
 }
 
 // What a learner said, read as the item it names: its written form, or "-" for none.
-Problem runHear(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out) {
+Problem runHear(const std::vector<std::string_view>& args, const std::vector<std::string_view>& afterOptions,
+                LineInput& input, ChunkedOutput& out) {
     std::optional<std::string_view> category;
     std::vector<std::string_view> texts;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -348,6 +354,7 @@ Problem runHear(const std::vector<std::string_view>& args, LineInput& input, Chu
         }
     }
     if (!category) return "hear needs a --category: " + categoryList();
+    texts.insert(texts.end(), afterOptions.begin(), afterOptions.end());
     return forEachValue(texts, input, out, [&](std::string_view text) -> Problem {
         out.append(NumeralReader::heard(*category, text).value_or("-"));
         out.append("\n");
@@ -405,9 +412,30 @@ long readSome(int fd, char* into, size_t size) {
     }
 }
 
-// Reads the whole of the file at `path` into `text`, refusing one longer than a stored history can be.
+// The text of a stored history as an editor may have saved it, as the app writes it: without a byte-order
+// mark, with "\n" for each "\r\n" (the history escapes every carriage return of its fields), and with the
+// last line ended.
+std::string asTheAppWritesIt(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string written;
+    written.reserve(text.size() + 1);
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n') written += text[at];
+    }
+    if (!written.empty() && !written.ends_with('\n')) written += '\n';
+    return written;
+}
+
+// Reads the whole of the file at `path` into `text` as the app writes it, refusing one longer than a stored
+// history can be.
 Problem readHistoryFile(std::string_view path, std::string& text) {
     const std::string cannotRead = "cannot read " + quoted(path) + ": ";
+    const std::string tooLong = quoted(path) + " is longer than " +
+                                std::to_string(LearningHistory::kMaxStoredBytes) +
+                                " bytes, more than a stored history holds";
+    // Every line may have gained a carriage return, and the text a byte-order mark.
+    const size_t longestFile = 2 * LearningHistory::kMaxStoredBytes + 3;
     const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return cannotRead + std::strerror(errno);
     Problem problem;
@@ -417,14 +445,15 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
         if (got == 0) break;
         if (got < 0) {
             problem = cannotRead + std::strerror(errno);
-        } else if (text.append(chunk.data(), static_cast<size_t>(got)).size() >
-                   LearningHistory::kMaxStoredBytes) {
-            problem = quoted(path) + " is longer than " + std::to_string(LearningHistory::kMaxStoredBytes) +
-                      " bytes, more than a stored history holds";
+        } else if (text.append(chunk.data(), static_cast<size_t>(got)).size() > longestFile) {
+            problem = tooLong;
         }
     }
     ::close(fd);
-    return problem;
+    if (problem) return problem;
+    text = asTheAppWritesIt(text);
+    if (text.size() > LearningHistory::kMaxStoredBytes) return tooLong;
+    return std::nullopt;
 }
 
 // The history as a teacher reads it, in Romanian: each category practised with its days, then the items due
@@ -445,9 +474,10 @@ std::string progressReport(const LearningHistory& history, int32_t today) {
            std::to_string(history.reviews().dueCount(today)) + "\n";
 }
 
-Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& out,
+Problem runProgress(const std::vector<std::string_view>& args,
+                    const std::vector<std::string_view>& afterOptions, ChunkedOutput& out,
                     const NumeraleCli::DayClock& clock) {
-    std::optional<std::string_view> file;
+    std::vector<std::string_view> files(afterOptions.begin(), afterOptions.end());
     std::optional<int32_t> today;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string_view date;
@@ -460,24 +490,26 @@ Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& ou
             }
         } else if (looksLikeOption(args[i])) {
             return "unknown option " + quoted(args[i]) + " for progress; allowed: --today";
-        } else if (file) {
-            return std::string("progress reads one FILE: give one");
         } else {
-            file = args[i];
+            files.push_back(args[i]);
         }
     }
-    if (!file) return std::string("progress needs the FILE of a stored history");
+    if (files.empty()) return std::string("progress needs the FILE of a stored history");
+    if (files.size() > 1) return std::string("progress reads one FILE: give one");
+    const std::string_view file = files.front();
     std::string text;
-    if (Problem problem = readHistoryFile(*file, text)) return problem;
+    if (Problem problem = readHistoryFile(file, text)) return problem;
     const ParsedHistory parsed = LearningHistory::parse(text);
-    if (!parsed.history) return quoted(*file) + " is not a history: " + parsed.problem;
+    if (!parsed.history) return quoted(file) + " is not a history: " + parsed.problem;
     out.append(progressReport(*parsed.history, today ? *today : clock()));
     return std::nullopt;
 }
 
 // Every word the app can speak, one a line: the words its own voice is recorded in.
-Problem runVocabulary(const std::vector<std::string_view>& args, ChunkedOutput& out) {
+Problem runVocabulary(const std::vector<std::string_view>& args,
+                      const std::vector<std::string_view>& afterOptions, ChunkedOutput& out) {
     if (args.size() > 1) return "vocabulary takes no arguments; given " + quoted(args[1]);
+    if (!afterOptions.empty()) return "vocabulary takes no arguments; given " + quoted(afterOptions.front());
     for (const std::string& word : Vocabulary::words()) {
         out.append(word);
         out.append("\n");
@@ -572,10 +604,14 @@ std::string NumeraleCli::usage() {
            "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
-           "       computer's date).\n"
+           "       computer's date). The file may be as an editor saved it: with CRLF line ends, a "
+           "byte-order\n"
+           "       mark, no newline at the end.\n"
            "vocabulary\n"
            "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
-           "       own voice has a recording of.\n";
+           "       own voice has a recording of.\n"
+           "\n"
+           "--     ends the options: every argument after it is a value (an N, a TEXT, the FILE).\n";
 }
 
 int32_t NumeraleCli::localToday() {
@@ -588,8 +624,13 @@ int32_t NumeraleCli::localToday() {
 
 int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out,
                      const DayClock& today, std::string& error) {
+    // "--" after the command ends its options: every argument after it is a value, "-h" and "--help" too.
+    const auto optionsEnd = args.empty() ? args.end() : std::find(args.begin() + 1, args.end(), "--");
+    const std::vector<std::string_view> options(args.begin(), optionsEnd);
+    const std::vector<std::string_view> afterOptions(optionsEnd == args.end() ? optionsEnd : optionsEnd + 1,
+                                                     args.end());
     Problem problem;
-    if (std::any_of(args.begin(), args.end(),
+    if (std::any_of(options.begin(), options.end(),
                     [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
         out.append(usage());
     } else if (args.empty()) {
@@ -597,15 +638,15 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
             "missing command; allowed: words, items, hear, progress, vocabulary, --help (see numerale "
             "--help)";
     } else if (args[0] == "words") {
-        problem = runWords(args, input, out);
+        problem = runWords(options, afterOptions, input, out);
     } else if (args[0] == "items") {
-        problem = runItems(args, out);
+        problem = runItems(options, afterOptions, out);
     } else if (args[0] == "hear") {
-        problem = runHear(args, input, out);
+        problem = runHear(options, afterOptions, input, out);
     } else if (args[0] == "progress") {
-        problem = runProgress(args, out, today);
+        problem = runProgress(options, afterOptions, out, today);
     } else if (args[0] == "vocabulary") {
-        problem = runVocabulary(args, out);
+        problem = runVocabulary(options, afterOptions, out);
     } else {
         problem = "unknown command " + quoted(args[0]) +
                   "; allowed: words, items, hear, progress, vocabulary, --help";
@@ -640,6 +681,9 @@ NumeraleCli::Result NumeraleCli::run(const std::vector<std::string_view>& args, 
 }
 
 int NumeraleCli::run(const std::vector<std::string_view>& args, int inFd, int outFd, int errorFd) {
+    // A reader that stops reading (`numerale items | head -1`) is a failure to write, reported as one, rather
+    // than a signal that ends the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     LineInput lines([inFd](char* into, size_t size) { return readSome(inFd, into, size); });
     ChunkedOutput out([outFd](std::string_view bytes) { return writeAll(outFd, bytes); });
     std::string error;

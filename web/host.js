@@ -7,7 +7,6 @@
   const STAGE_HEIGHT = 640;
   // A tab in the background gets no frames; the first one after it must not make every tween and wait jump.
   const LONGEST_FRAME_SECONDS = 0.1;
-  const PREFERENCE_PREFIX = 'numerale.';
 
   const viewport = document.getElementById('viewport');
   const stage = document.getElementById('stage');
@@ -100,30 +99,7 @@
 
   const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce, measureText);
 
-  const preferences = {
-    // The browser loads the site's storage on its first use.
-    open() {
-      try {
-        return globalThis.localStorage.length >= 0;
-      } catch (refused) {
-        return false;
-      }
-    },
-    read(key) {
-      try {
-        return globalThis.localStorage.getItem(PREFERENCE_PREFIX + key);
-      } catch (refused) {
-        return null;
-      }
-    },
-    write(key, value) {
-      try {
-        globalThis.localStorage.setItem(PREFERENCE_PREFIX + key, value);
-      } catch (refused) {
-        // Storage refused: the setting lasts for this visit only.
-      }
-    },
-  };
+  const preferences = NumeraleStore;
 
   globalThis.numeraleHost = {
     audio: NumeraleAudio,
@@ -258,13 +234,10 @@
     nextTask.port1.onmessage = step;
     nextTask.port2.postMessage(null);
   }
-  // Each step in a task of its own, one after another.
+  // Each step in a task of its own, one after another; a step that answers a promise once it has kept it.
   function inTasks(...steps) {
     if (steps.length === 0) return;
-    inNextTask(() => {
-      steps[0]();
-      inTasks(...steps.slice(1));
-    });
+    inNextTask(() => Promise.resolve(steps[0]()).then(() => inTasks(...steps.slice(1))));
   }
 
   inNextTask(() => createNumerale().then((program) => {
@@ -301,6 +274,7 @@
     };
     globalThis.numeraleApp = app;
     NumeraleRecognition.connect(app.message);
+    preferences.connect(program);
 
     // Draws what a frame changed (with `whole`, all of a screen that is still being drawn over frames), and
     // says whether the page's controls may have changed with it.
@@ -340,8 +314,8 @@
     fitStage();
     globalThis.addEventListener('resize', fitStage);
     // Once the program is loaded, the start goes on in tasks of its own (see `inNextTask`): the page's storage
-    // is opened (slow the first time, and the program reads its setting and the learner's history as it
-    // starts); the program starts and builds its first screen; the screen's components start; its first
+    // is opened and the database's texts read (slow the first time, and the program reads its setting and the
+    // learner's history as it starts); the program starts and builds its first screen; the screen's components start; its first
     // changes are drawn, and the rest of the first screen (renderer.js) until it is all on the page. Only
     // then do frames begin: input that comes before waits for the first, and no frame's changes wait to be
     // drawn.

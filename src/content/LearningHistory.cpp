@@ -67,17 +67,17 @@ void leaveOutFurthestDue(const std::vector<ReviewItem>& items, const std::vector
     }
 }
 
-// What is wrong with the first line of a stored text, or nothing.
-std::optional<std::string> formatProblem(std::string_view line) {
+// Why the first line of a stored text refuses it, or nothing; `newer` tells a version newer than this one.
+std::optional<std::string> formatProblem(std::string_view line, bool& newer) {
     const std::string name = std::string(LearningHistory::kFormatName) + " ";
     if (!line.starts_with(name)) return "the first line is not \"" + firstLine() + "\"";
     const std::optional<int32_t> version = wholeNumber(line.substr(name.size()));
     if (!version) return "the first line has no version number";
     const std::string current = std::to_string(LearningHistory::kVersion);
+    newer = *version > LearningHistory::kVersion;
     if (*version < LearningHistory::kVersion)
         return "version " + std::to_string(*version) + ", older than " + current;
-    if (*version > LearningHistory::kVersion)
-        return "version " + std::to_string(*version) + ", newer than " + current;
+    if (newer) return "version " + std::to_string(*version) + ", newer than " + current;
     return std::nullopt;
 }
 
@@ -87,13 +87,45 @@ ParsedHistory refused(std::string problem) { return {std::nullopt, std::move(pro
 
 bool LearningHistory::recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry,
                                    int32_t today) {
-    if (Categories::find(category) == nullptr || !ReviewBoxes::canKeep(item) ||
-        !CalendarDay::isInRange(today)) {
+    RecordedAnswer answer{std::string(category), item, rightFirstTry, today};
+    if (!record(answer)) return false;
+    unstored_.push_back(std::move(answer));
+    return true;
+}
+
+bool LearningHistory::record(const RecordedAnswer& answer) {
+    if (Categories::find(answer.category) == nullptr || !ReviewBoxes::canKeep(answer.item) ||
+        !CalendarDay::isInRange(answer.day)) {
         return false;
     }
-    practice_.record(category, rightFirstTry, today);
-    reviews_.record(category, item, rightFirstTry, today);
+    practice_.record(answer.category, answer.rightFirstTry, answer.day);
+    reviews_.record(answer.category, answer.item, answer.rightFirstTry, answer.day);
     return true;
+}
+
+int32_t LearningHistory::dayToRecordOn(int32_t today) const {
+    const std::vector<PracticeDay>& days = practice_.days();
+    const bool sensible = today >= kFirstSensibleDay && today <= kLastSensibleDay;
+    const bool kept = days.size() < PracticeDays::kDaysKept || today >= days.front().day;
+    if (sensible && kept) return today;
+    return days.empty() ? kFirstSensibleDay : days.back().day;
+}
+
+LearningHistory LearningHistory::addedTo(LearningHistory stored) const {
+    for (const RecordedAnswer& answer : unstored_) stored.record(answer);
+    stored.unstored_.clear();
+    return stored;
+}
+
+void LearningHistory::rebase(LearningHistory stored, size_t storedAnswers) {
+    std::vector<RecordedAnswer> rest(
+        unstored_.begin() + static_cast<std::ptrdiff_t>(std::min(storedAnswers, unstored_.size())),
+        unstored_.end());
+    *this = std::move(stored);
+    unstored_.clear();
+    for (RecordedAnswer& answer : rest) {
+        if (record(answer)) unstored_.push_back(std::move(answer));
+    }
 }
 
 std::string LearningHistory::serialize() const {
@@ -132,7 +164,12 @@ ParsedHistory LearningHistory::parse(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (++lineNumber == 1) {
-            if (std::optional<std::string> problem = formatProblem(line)) return refused(*problem);
+            bool newer = false;
+            if (std::optional<std::string> problem = formatProblem(line, newer)) {
+                ParsedHistory parsed = refused(*problem);
+                parsed.newer = newer;
+                return parsed;
+            }
         } else if (std::optional<std::string> problem = history.restoreRecord(line)) {
             return refused("line " + std::to_string(lineNumber) + ": " + *problem);
         }

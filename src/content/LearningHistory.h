@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/ExerciseItem.h"
 #include "content/PracticeDays.h"
@@ -14,9 +15,21 @@ namespace numerale {
 
 struct ParsedHistory;
 
+// One answer as it was recorded, which can be recorded again on another history: what a level adds to the
+// history stored, whatever that holds by then.
+struct RecordedAnswer {
+    std::string category;
+    ExerciseItem item;
+    bool rightFirstTry = false;
+    int32_t day = 0;
+};
+
 // What the learner did across days: the answers of each category on the latest days practised, and the
 // missed items in their review boxes. It never reads a clock: whoever records an answer gives the day. It is
-// kept on the device as one text under kStoreKey, which the caller reads and writes.
+// kept on the device as one text under kStoreKey, which the caller reads and writes. Several copies of the
+// app (tabs of a browser) may keep it at once: each keeps the answers it recorded since they were last
+// stored, so that it stores them by adding them to the history stored at that moment (`addedTo`), never by
+// writing its own whole copy over another's answers.
 //
 // The stored text: a first line "numerale-history 1" (the name of the form and its version), then one record
 // a line, its fields parted by tabs and escaped as RecordLine writes them:
@@ -29,11 +42,32 @@ class LearningHistory {
     static constexpr std::string_view kFormatName = "numerale-history";
     static constexpr int32_t kVersion = 1;
     static constexpr size_t kMaxStoredBytes = size_t{256} * 1024;
+    // The days a device's clock can sensibly show: from 1 January 2026, before which the app did not exist (a
+    // clock reset to a factory date reads before it), to 31 December 2099.
+    static constexpr int32_t kFirstSensibleDay = 20'454;
+    static constexpr int32_t kLastSensibleDay = 47'481;
 
-    // One answer, counted in its category's day and passed to the review boxes; false, and nothing recorded,
-    // for a category that CategoryKeys does not know, an item the boxes cannot keep or a day outside
-    // CalendarDay's range.
+    // One answer, counted in its category's day and passed to the review boxes, and kept among the answers
+    // not stored yet; false, and nothing recorded, for a category that CategoryKeys does not know, an item
+    // the boxes cannot keep or a day outside CalendarDay's range.
     bool recordAnswer(std::string_view category, const ExerciseItem& item, bool rightFirstTry, int32_t today);
+
+    // The day on which answers given when the device's clock shows `today` are recorded: `today` itself when
+    // it is sensible (kFirstSensibleDay to kLastSensibleDay, which a clock that is no date, or 300 years
+    // ahead, is not) and the history keeps answers of that day (a clock moved back before the oldest of
+    // fourteen days kept would have them dropped); otherwise the latest day practised, or kFirstSensibleDay
+    // when there is none.
+    int32_t dayToRecordOn(int32_t today) const;
+
+    // The answers recorded since this history was read or its answers were stored, oldest first.
+    const std::vector<RecordedAnswer>& unstoredAnswers() const { return unstored_; }
+    // `stored` with every unstored answer of this history recorded on it, in order, as stored answers: what
+    // the store holds once it takes them.
+    LearningHistory addedTo(LearningHistory stored) const;
+    // The store holds `stored` now, and in it the first `storedAnswers` unstored answers of this history
+    // (none when another copy of the app wrote it): this history becomes `stored` with the rest recorded on
+    // it, which stay unstored.
+    void rebase(LearningHistory stored, size_t storedAnswers);
 
     const PracticeDays& practice() const { return practice_; }
     const ReviewBoxes& reviews() const { return reviews_; }
@@ -48,17 +82,23 @@ class LearningHistory {
     static ParsedHistory parse(std::string_view text);
 
   private:
+    // Counts the answer in its day and passes it to the boxes; false for one that cannot be recorded.
+    bool record(const RecordedAnswer& answer);
     // Restores the record of one line after the first; otherwise says what is wrong with it.
     std::optional<std::string> restoreRecord(std::string_view line);
 
     PracticeDays practice_;
     ReviewBoxes reviews_;
+    std::vector<RecordedAnswer> unstored_;
 };
 
-// What a stored text gave: the history, or none and why (for the debug log).
+// What a stored text gave: the history, or none and why (for the debug log); `newer` when the text is of a
+// version newer than this one, which a copy of the app updated since wrote and which this one must leave as
+// it is.
 struct ParsedHistory {
     std::optional<LearningHistory> history;
     std::string problem;
+    bool newer = false;
 };
 
 }  // namespace numerale

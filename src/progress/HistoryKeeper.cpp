@@ -1,6 +1,5 @@
 #include "progress/HistoryKeeper.h"
 
-#include <optional>
 #include <utility>
 
 #include "content/LoadingData.h"
@@ -8,43 +7,143 @@
 
 namespace numerale {
 
-void HistoryKeeper::save(Engine& engine) {
-    engine.preferenceStore().write(LearningHistory::kStoreKey, LoadingData::history.serialize());
+HistoryKeeper* HistoryKeeper::of(Engine& engine) { return engine.find("SFX").getComponent<HistoryKeeper>(); }
+
+int32_t HistoryKeeper::reviewDay(Engine& engine) {
+    return LoadingData::history.dayToRecordOn(engine.device().today());
 }
 
 void HistoryKeeper::awake() {
     load();
-    LoadingData::historyDay = engine().device().today();
+    LoadingData::historyDay = reviewDay(engine());
 }
 
 // A day that changes while the app runs counts from the next screen on: a level's answers share one day.
 void HistoryKeeper::onEnable() {
-    subscription_ = engine().subscribeSceneLoaded(
-        *this, [this](const std::string&) { LoadingData::historyDay = engine().device().today(); });
+    subscription_ = engine().subscribeSceneLoaded(*this, [this](const std::string&) {
+        takeInStored();
+        LoadingData::historyDay = reviewDay(engine());
+    });
 }
 
 void HistoryKeeper::onDisable() { engine().unsubscribeSceneLoaded(subscription_); }
 
 void HistoryKeeper::onApplicationPause(bool paused) {
-    if (paused) save(engine());
+    if (paused) save(false);
 }
 
-void HistoryKeeper::onApplicationQuit() { save(engine()); }
+void HistoryKeeper::onApplicationQuit() { save(false); }
+
+void HistoryKeeper::saveLevel() { save(true); }
+
+void HistoryKeeper::tellOn(HistoryNotice& notice) {
+    notice_ = notice;
+    if (untold_) tell(*std::exchange(untold_, std::nullopt));
+}
 
 void HistoryKeeper::load() {
     LoadingData::history = LearningHistory();
-    const std::optional<std::string> stored = engine().preferenceStore().read(LearningHistory::kStoreKey);
-    if (!stored) {
+    lastSeen_ = engine().preferenceStore().read(LearningHistory::kStoreKey);
+    if (!lastSeen_) {
         engine().log().log("No learning history stored: starting an empty one");
         return;
     }
-    ParsedHistory parsed = LearningHistory::parse(*stored);
-    if (!parsed.history) {
-        engine().log().log("Stored learning history not read (" + parsed.problem +
-                           "): starting an empty one");
+    ParsedHistory parsed = LearningHistory::parse(*lastSeen_);
+    if (parsed.history) {
+        LoadingData::history = std::move(*parsed.history);
         return;
     }
-    LoadingData::history = std::move(*parsed.history);
+    if (parsed.newer) {
+        engine().log().log("Stored learning history not read (" + parsed.problem +
+                           "): leaving it as it is, and storing nothing");
+        readOnly_ = true;
+        tell(HistoryNotice::Kind::Updated);
+        return;
+    }
+    engine().log().log("Stored learning history not read (" + parsed.problem +
+                       "): keeping it aside and starting an empty one");
+    unreadable_ = true;
+    tell(HistoryNotice::Kind::Unreadable);
+    save(false);
+}
+
+void HistoryKeeper::takeInStored() {
+    if (saving_) return;  // the update on its way brings what is stored
+    std::optional<std::string> stored = engine().preferenceStore().read(LearningHistory::kStoreKey);
+    if (!stored || stored == lastSeen_) return;
+    ParsedHistory parsed = LearningHistory::parse(*stored);
+    if (!parsed.history) return;  // left to the next update
+    LoadingData::history.rebase(std::move(*parsed.history), 0);
+    lastSeen_ = std::move(stored);
+    unreadable_ = false;
+}
+
+void HistoryKeeper::save(bool tellFailure) {
+    if (readOnly_) {
+        if (tellFailure) tell(HistoryNotice::Kind::Updated);
+        return;
+    }
+    if (saving_) {
+        saveAgain_ = true;
+        tellAgain_ = tellAgain_ || tellFailure;
+        return;
+    }
+    if (LoadingData::history.unstoredAnswers().empty() && !unreadable_) return;
+    saving_ = true;
+    const ComponentRef<HistoryKeeper> keeper(*this);
+    engine().preferenceStore().update(
+        LearningHistory::kStoreKey,
+        [keeper](const std::optional<std::string>& stored) {
+            HistoryKeeper* live = keeper.get();
+            return live != nullptr ? live->changeFor(stored) : StoredTextChange{};
+        },
+        [keeper, tellFailure](UpdateOutcome outcome) {
+            if (HistoryKeeper* live = keeper.get()) live->finished(outcome, tellFailure);
+        });
+}
+
+StoredTextChange HistoryKeeper::changeFor(const std::optional<std::string>& stored) {
+    merge_.reset();
+    ParsedHistory parsed = stored ? LearningHistory::parse(*stored) : ParsedHistory{LearningHistory(), ""};
+    if (parsed.newer) return {};
+    if (!parsed.history) {
+        engine().log().log("Stored learning history not read (" + parsed.problem + "): keeping it aside");
+    }
+    Merge merge{LoadingData::history.addedTo(std::move(parsed.history).value_or(LearningHistory())),
+                LoadingData::history.unstoredAnswers().size(), ""};
+    merge.text = merge.history.serialize();
+    merge_ = std::move(merge);
+    return {merge_->text, stored.has_value() && !parsed.history};
+}
+
+// Done without a merge: the change found a text of a newer version, and stored nothing.
+void HistoryKeeper::finished(UpdateOutcome outcome, bool tellFailure) {
+    saving_ = false;
+    std::optional<Merge> merge = std::exchange(merge_, std::nullopt);
+    if (outcome == UpdateOutcome::Done && merge) {
+        LoadingData::history.rebase(std::move(merge->history), merge->answers);
+        lastSeen_ = std::move(merge->text);
+        unreadable_ = false;
+    } else if (outcome == UpdateOutcome::Done || outcome == UpdateOutcome::Superseded) {
+        engine().log().log("A newer version of the app keeps the learning history: storing nothing more");
+        readOnly_ = true;
+        tell(HistoryNotice::Kind::Updated);
+        return;
+    } else {
+        const bool full = outcome == UpdateOutcome::Full;
+        engine().log().log(std::string(full ? "The store is full" : "The store is refused") +
+                           ": the answers not stored wait for the next save");
+        if (tellFailure) tell(full ? HistoryNotice::Kind::Full : HistoryNotice::Kind::Refused);
+    }
+    if (std::exchange(saveAgain_, false)) save(std::exchange(tellAgain_, false));
+}
+
+void HistoryKeeper::tell(HistoryNotice::Kind kind) {
+    if (HistoryNotice* notice = notice_.get()) {
+        notice->tell(kind);
+    } else {
+        untold_ = kind;
+    }
 }
 
 }  // namespace numerale

@@ -32,7 +32,7 @@ void LevelFinisher::LevelFinished() {
     engine().tweens().scale(*this, stats, {1.25f, 1.25f, 1.0f}, kGrowSeconds);
     appendCategoryRows();
     showMistakes();
-    HistoryKeeper::save(engine());
+    if (HistoryKeeper* keeper = HistoryKeeper::of(engine())) keeper->saveLevel();
 }
 
 void LevelFinisher::appendTimes() {

@@ -11,6 +11,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/widgets/Accessible.h"
+#include "progress/HistoryKeeper.h"
 
 namespace numerale {
 namespace {
@@ -38,7 +39,7 @@ void setText(const ObjectRef& object, std::string text) {
 // The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::start() {
     if (Label* shown = dueLine.get())
-        shown->text = dueText(LoadingData::history.reviews().dueCount(engine().device().today()));
+        shown->text = dueText(LoadingData::history.reviews().dueCount(HistoryKeeper::reviewDay(engine())));
     for (const Category& category : Categories::all()) {
         if (!LoadingData::history.practice().figuresOf(category.key).empty())
             categories_.emplace_back(category.key);

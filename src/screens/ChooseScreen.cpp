@@ -122,6 +122,7 @@ void buildChooseScreen(Engine& engine) {
                     parts::calling(settings, &SettingsController::OpenAtStoredVolume));
     // Over the other controls of the screen, under the fade panel.
     settings.object().bringToFront();
+    parts::addHistoryNotice(canvas);
     loader.object().bringToFront();
 }
 

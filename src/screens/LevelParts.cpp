@@ -229,6 +229,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
                      });
     addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
                      Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
+    addHistoryNotice(canvas);  // over the summary and its panels: it tells of a level that was not stored
     return finisher;
 }
 

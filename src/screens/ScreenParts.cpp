@@ -4,7 +4,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/widgets/AudioSource.h"
+#include "platform/widgets/HorizontalLayout.h"
 #include "progress/HistoryKeeper.h"
+#include "progress/HistoryNotice.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "shell/AppStates.h"
@@ -53,6 +55,30 @@ ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const Compo
                                          {Theme::kHeadingFont, Theme::kText, true});
     kit::heading(screenTitle.object(), 1);
     return bar;
+}
+
+HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
+    const ObjectRef panel = kit::cover(canvas, "HistoryNotice", Theme::kShade, "Istoricul");
+    HistoryNotice& notice = panel.addComponent<HistoryNotice>();
+    const ObjectRef card = kit::box(panel, "HistoryNoticeCard", kit::at({0.5f, 0.5f}, {320, 300}));
+    kit::paint(card, Theme::kCard, "rounded");
+    notice.msg = kit::text(card, "HistoryNoticeText", "", kit::inset(20, 96, 20, 20),
+                           {Theme::kBodyFont, Theme::kText, false, true});
+    const ObjectRef buttons =
+        kit::box(card, "HistoryNoticeButtons", kit::atBottom({280, Theme::kButtonHeight}, 20));
+    buttons.addComponent<HorizontalLayout>().spacing = Theme::kGap;
+    const Vec2 buttonSize{134, Theme::kButtonHeight};
+    notice.btn =
+        kit::caption(kit::pressable(buttons, "HistoryNoticeClose", kit::at({0.5f, 0.5f}, buttonSize),
+                                    Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::Close)),
+                     "");
+    notice.restartButton =
+        kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),
+                    Theme::kStart, calling(notice, &HistoryNotice::Restart))
+            .object();
+    // Out of sight but awake, so that its screen's start tells it to the keeper.
+    panel.setScale({0, 0, 0});
+    return notice;
 }
 
 }  // namespace numerale::parts

@@ -12,6 +12,7 @@
 namespace numerale {
 
 class Engine;
+class HistoryNotice;
 
 // What every screen has, built the same way on each.
 namespace parts {
@@ -29,6 +30,10 @@ SceneLoader& addFadePanel(const ObjectRef& canvas);
 // The bar along the top: a back arrow to `backTo` (through the fade) and the screen's title.
 ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
                     std::string backTo);
+
+// The notice of what became of the history kept on the device, "HistoryNotice", hidden until the history's
+// keeper tells it something: made after the screen's other panels, so that it is drawn over them.
+HistoryNotice& addHistoryNotice(const ObjectRef& canvas);
 
 // A handler that calls `operation` of `component` while the component lives.
 template <typename T>

@@ -6,14 +6,15 @@
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "progress/HistoryKeeper.h"
 #include "shell/SceneNames.h"
 
 namespace numerale {
 
-// The day is read from the device, not from the history's day, so that the count is today's on the very
-// first screen.
+// The day is read from the device (the day answers given now are recorded on), not from the history's day,
+// so that the count is today's on the very first screen.
 void ReviewChoice::start() {
-    for (ReviewItem& item : LoadingData::history.reviews().dueOn(engine().device().today()))
+    for (ReviewItem& item : LoadingData::history.reviews().dueOn(HistoryKeeper::reviewDay(engine())))
         due_.push_back(MissedItem{std::move(item.category), std::move(item.item), {}});
     if (const Label* shown = subtitle.get()) plainSubtitle_ = shown->text;
     object().setActive(!due_.empty());

@@ -8,7 +8,8 @@ import {PHONE, screenshot, tap} from './support.mjs';
 
 const SMALLEST_TARGET = 48;
 // Panels that cover what lies beneath them while they are shown.
-const COVERS = ['Stats', 'ChartPanel', 'MistakesPanel', 'Notice', 'SettingsPanel', 'MicrophoneDialog', 'FadePanel'];
+const COVERS = ['Stats', 'ChartPanel', 'MistakesPanel', 'Notice', 'SettingsPanel', 'MicrophoneDialog', 'HistoryNotice',
+  'FadePanel'];
 
 // What a learner would find wrong on the page as it is now.
 function problemsOnPage({smallestTarget, covers}) {

@@ -3,22 +3,13 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, hear, named, onTrack, openApp, screenshot, tap, useApp, whenUncovered} from './support.mjs';
-
-// The number of a title at Easy, which shows its words in capitals.
-const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
+import {
+  WORDS, answerButtons, chooseLives, go, hear, named, numberOf, openApp, pick, screenshot, shiftableClock, tap,
+  titleText, useApp, whenUncovered,
+} from './support.mjs';
 
 const app = useApp();
 
-async function titleText(page) {
-  await page.waitForFunction(() => {
-    const title = document.querySelector('[data-name="Title"]');
-    return title && !title.classList.contains('hidden') && title.textContent.trim() !== '' &&
-      getComputedStyle(title).transform !== 'none';
-  });
-  await page.waitForTimeout(400);  // the title's shrink and regrowth
-  return (await named(page, 'Title').textContent()).trim();
-}
 // The mode selector raised from "ASCULTAT" to "AMBELE": the words are shown and spoken.
 async function chooseBothModes(page) {
   await go(page, 'Raise', 300);
@@ -37,19 +28,6 @@ async function starsOn(page) {
 async function spoken(page) {
   return page.evaluate(() => globalThis.__spoken);
 }
-async function answerButtons(page) {
-  return page.locator('[data-name="Answers"] > button:not(.hidden)').all();
-}
-
-// The lives slider (1 to 10) tapped where its track shows `lives`.
-async function chooseLives(page, lives) {
-  const slider = page.locator('[data-name="LivesRow"] [data-name="Slider"]');
-  const {x, y} = await onTrack(slider, (lives - 1) / 9);
-  await page.mouse.click(x, y);
-  await page.waitForTimeout(100);
-  assert.equal(await slider.getAttribute('aria-valuenow'), String(lives));
-}
-
 test('a level of understanding: right and wrong picks, the hearts, the summary and the chart', async () => {
   const {page, errors} = await openApp(app.browser, app.url);
   await go(page, 'Intelege', 900);
@@ -101,18 +79,6 @@ test('a level of understanding: right and wrong picks, the hearts, the summary a
   assert.deepEqual(errors, []);
 });
 
-// Picks the button of `number`, or the first other one that can still be picked; gives the label picked.
-async function pick(page, number, right) {
-  for (const button of await answerButtons(page)) {
-    const label = await button.textContent();
-    if ((label === number) === right && !(await button.isDisabled())) {
-      await tap(page, button);
-      await page.waitForTimeout(700);
-      return label;
-    }
-  }
-  throw new Error(`no button to pick for ${number}`);
-}
 async function mistakeRows(page) {
   return page.locator('[data-name="MistakeRows"][role="list"] > [role="listitem"]:not(.hidden)').evaluateAll(
     (rows) => rows.map((row) => ['Written', 'Words', 'Given']
@@ -157,22 +123,6 @@ test('a level with mistakes: the summary lists them with their written forms, th
   assert.deepEqual(await mistakeRows(page), []);
   assert.deepEqual(errors, []);
 });
-
-// The page's clock moved on by the days stored under "test.dayShift", read at each load of the page, so that
-// a reload can be the next day.
-function shiftableClock() {
-  const shift = Number(globalThis.localStorage.getItem('test.dayShift') ?? 0) * 86400000;
-  const RealDate = globalThis.Date;
-  globalThis.Date = class extends RealDate {
-    constructor(...given) {
-      if (given.length === 0) super(RealDate.now() + shift);
-      else super(...given);
-    }
-    static now() {
-      return RealDate.now() + shift;
-    }
-  };
-}
 
 test('an item missed comes back the next day: the page reloaded then offers its review', async () => {
   const {context, page, errors} = await openApp(app.browser, app.url);

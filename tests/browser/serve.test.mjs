@@ -52,7 +52,7 @@ test('the app files come with their content types', async () => {
 test('nothing outside the folder, no folder and no other file is given out, however the path is written', async () => {
   for (const refused of ['/../secret.html', '/inside/../../secret.html', '/%2e%2e/secret.html', '/%2E%2E%2Fsecret.html',
     '/%252e%252e/secret.html', '/..%5csecret.html', '/inside', '/inside/', '/notes.txt', '/index.html%00.wasm',
-    '/%zz', '//etc/passwd']) {
+    '/%zz', '//etc/passwd', '/index.html/', '/inside/page.html/']) {
     const response = await get(refused);
     assert.equal(response.status, 404, refused);
     assert.doesNotMatch(response.body, /outside the app|inside/, refused);
@@ -65,7 +65,9 @@ test('a file goes out in the best coding that the browser takes, and is the same
   assert.equal(plain.headers['content-encoding'], undefined);
   for (const [acceptEncoding, coding] of [['gzip, deflate, br, zstd', 'br'], ['gzip', 'gzip'], ['*', 'br'],
     ['br;q=0, gzip;q=0.5', 'gzip'], ['BR;q=0, *;q=0.1', 'gzip'], ['br;q=0, gzip;q=0', 'identity'],
-    ['deflate', 'identity'], ['identity', 'identity'], ['', 'identity']]) {
+    ['deflate', 'identity'], ['identity', 'identity'], ['', 'identity'], ['gzip;q=0.9, br;q=0.1', 'gzip'],
+    ['gzip;q=0.5, br;q=0.5', 'br'], ['br;q=0.2, identity;q=0.5', 'identity'], ['gzip, identity;q=0', 'gzip'],
+    ['*;q=0, identity', 'identity'], ['gzip;q=0.001', 'gzip'], ['br;q=abc, gzip', 'gzip']]) {
     const sent = await requestPath(built.url, '/app.js', {headers: {'Accept-Encoding': acceptEncoding}});
     assert.equal(sent.status, 200, acceptEncoding);
     assert.equal(sent.headers['content-encoding'] ?? 'identity', coding, acceptEncoding);
@@ -77,6 +79,18 @@ test('a file goes out in the best coding that the browser takes, and is the same
   for (const copy of ['/app.js.br', '/numerale.wasm.gz', '/index.html.br']) {
     assert.equal((await requestPath(built.url, copy, {headers: {'Accept-Encoding': 'br, gzip'}})).status, 404, copy);
   }
+});
+
+test('a request that takes no coding of a file is told so', async () => {
+  for (const [url, acceptEncoding] of [[built.url, 'identity;q=0'], [built.url, '*;q=0'],
+    [built.url, 'deflate, identity;q=0'], [server.url, 'gzip, br, identity;q=0'], [server.url, '*;q=0']]) {
+    const refused = await requestPath(url, '/index.html', {headers: {'Accept-Encoding': acceptEncoding}});
+    assert.equal(refused.status, 406, `${url} ${acceptEncoding}`);
+    assert.equal(refused.headers['content-encoding'], undefined, acceptEncoding);
+  }
+  const plain = await requestPath(server.url, '/index.html', {headers: {'Accept-Encoding': 'gzip, br'}});
+  assert.equal(plain.status, 200, 'a file without copies goes as it is');
+  assert.equal(plain.headers['content-encoding'], undefined);
 });
 
 test('a browser holding the bytes of a coding is told they are current, and only for that coding', async () => {

@@ -1,6 +1,7 @@
 // The app's server under clients that misbehave: downloads cut off, clients that stall while sending or while
-// receiving. Each leaves nothing open in the server once it is gone or dropped, and the server goes on
-// answering. The server runs with a timeout of a second here, so that stalled clients are dropped quickly.
+// receiving, more connections than it can hold open. Each leaves nothing open in the server once it is gone or
+// dropped, and the server goes on answering. The server runs with a timeout of a second here, so that stalled
+// clients are dropped quickly.
 import assert from 'node:assert/strict';
 import {mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import net from 'node:net';
@@ -62,9 +63,9 @@ async function assertAnswers() {
   assert.match(page.body.toString('utf8'), /Numerale/);
 }
 
-function connect() {
+function connect(to = address) {
   return new Promise((resolve, reject) => {
-    const socket = net.connect(address, () => resolve(socket));
+    const socket = net.connect(to, () => resolve(socket));
     socket.on('error', reject);
   });
 }
@@ -141,4 +142,40 @@ test('a client that stalls is dropped, and others are answered meanwhile', async
   assert.equal(await descriptorsSettled(before), before, 'the server still holds a stalled client');
   for (const socket of stalled) await closed(socket);
   await assertAnswers();
+});
+
+test('a client that stops reading a download is dropped once nothing has moved for the timeout', async () => {
+  const before = await steadyDescriptors();
+  const socket = await connect();
+  socket.on('error', () => {});
+  STALLS['stops reading a download'](socket);
+  const asked = Date.now();
+  assert.equal(await descriptorsSettled(before), before);
+  const held = (Date.now() - asked) / 1000;
+  // The timeout, the time between two looks at the connections, and a margin for a busy machine.
+  assert.ok(held < TIMEOUT_SECONDS * 1.8, `held for ${held} s at a timeout of ${TIMEOUT_SECONDS} s`);
+  await closed(socket);
+});
+
+test('more silent connections than the server can hold leave room for real requests', async () => {
+  const OPEN_FILES = 256;
+  const SILENT = 400;
+  const limited = await serveApp({root: path.join(folder, 'app'), timeoutSeconds: 30, openFiles: OPEN_FILES});
+  const {hostname, port} = new URL(limited.url);
+  const silent = [];
+  try {
+    for (let connection = 0; connection < SILENT; ++connection) {
+      const socket = await connect({host: hostname, port: Number(port)});
+      socket.on('error', () => {});
+      silent.push(socket);
+    }
+    const answers = await Promise.all(Array.from({length: 5}, () => requestPath(limited.url, '/')));
+    assert.deepEqual(answers.map(({status}) => status), [200, 200, 200, 200, 200]);
+    const open = readdirSync(`/proc/${limited.pid}/fd`).length;
+    assert.ok(open < OPEN_FILES, `${open} descriptors open`);
+    await Promise.all(silent.slice(0, SILENT - OPEN_FILES).map(closed));  // the oldest went first
+  } finally {
+    for (const socket of silent) socket.destroy();
+    limited.stop();
+  }
 });

@@ -3,6 +3,7 @@
 // into the page before the app loads, a record of every page and console error, and the accessibility
 // engine's findings.
 import {AxeBuilder} from '@axe-core/playwright';
+import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
 import {appendFileSync, cpSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
 import http from 'node:http';
@@ -25,14 +26,14 @@ export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', '
   'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
   'optsprezece', 'nouăsprezece'];
 
-// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given; resolves to
-// {url, pid, stop}.
-export function serveApp({root = appFolder, timeoutSeconds = null} = {}) {
+// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given, and as many
+// open files as the shell's limit gives unless `openFiles` is; resolves to {url, pid, stop}.
+export function serveApp({root = appFolder, timeoutSeconds = null, openFiles = null} = {}) {
   const timeout = timeoutSeconds === null ? [] : ['--timeout', String(timeoutSeconds)];
+  const command = [process.execPath, path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout];
+  const limited = openFiles === null ? command : ['sh', '-c', `ulimit -n ${openFiles} && exec "$@"`, 'sh', ...command];
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath,
-      [path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout],
-      {stdio: ['ignore', 'pipe', 'inherit']});
+    const server = spawn(limited[0], limited.slice(1), {stdio: ['ignore', 'pipe', 'inherit']});
     server.stdout.setEncoding('utf8');
     server.stdout.on('data', (line) => {
       const address = /http:\/\/[\d.]+:\d+\//.exec(line);
@@ -216,13 +217,17 @@ export function standIns({voices: announced = null} = {}) {
 // A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
 // With `recognition` false the page has no speech recognition at all, as some browsers have none; with
 // `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history;
-// `voices` are the voices of its speech synthesis (by default one Romanian voice).
+// `voices` are the voices of its speech synthesis (by default one Romanian voice); with `tabOf` the page is
+// another tab of that page's context, sharing its storage.
 export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7',
-  recognition = true, cameFrom = null, voices = null} = {}) {
-  const context = await browser.newContext({viewport, permissions, hasTouch: false});
-  await context.addInitScript(standIns, {voices});
-  await context.addInitScript(spyOnClips);
-  if (!recognition) await withoutRecognition(context);
+  recognition = true, cameFrom = null, voices = null, tabOf = null} = {}) {
+  let context = tabOf?.context();
+  if (!context) {
+    context = await browser.newContext({viewport, permissions, hasTouch: false});
+    await context.addInitScript(standIns, {voices});
+    await context.addInitScript(spyOnClips);
+    if (!recognition) await withoutRecognition(context);
+  }
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
@@ -350,4 +355,61 @@ export async function goToScreen(page, name) {
 export async function hear(page, texts, final = true) {
   await page.evaluate(([alternatives, isFinal]) => globalThis.__recognisers.at(-1).hear(alternatives, isFinal),
     [texts, final]);
+}
+
+// The number of a title at Easy, which shows its words in capitals.
+export const numberOf = (title) => WORDS.indexOf(title.toLocaleLowerCase('ro'));
+
+// The title of the item asked, once it has grown in.
+export async function titleText(page) {
+  await page.waitForFunction(() => {
+    const title = document.querySelector('[data-name="Title"]');
+    return title && !title.classList.contains('hidden') && title.textContent.trim() !== '' &&
+      getComputedStyle(title).transform !== 'none';
+  });
+  await page.waitForTimeout(400);  // the title's shrink and regrowth
+  return (await named(page, 'Title').textContent()).trim();
+}
+
+export async function answerButtons(page) {
+  return page.locator('[data-name="Answers"] > button:not(.hidden)').all();
+}
+
+// The lives slider (1 to 10) tapped where its track shows `lives`.
+export async function chooseLives(page, lives) {
+  const slider = page.locator('[data-name="LivesRow"] [data-name="Slider"]');
+  const {x, y} = await onTrack(slider, (lives - 1) / 9);
+  await page.mouse.click(x, y);
+  await page.waitForTimeout(100);
+  assert.equal(await slider.getAttribute('aria-valuenow'), String(lives));
+}
+
+// Picks the button of `number`, or the first other one that can still be picked; gives the label picked.
+export async function pick(page, number, right) {
+  for (const button of await answerButtons(page)) {
+    const label = await button.textContent();
+    if ((label === number) === right && !(await button.isDisabled())) {
+      await tap(page, button);
+      await page.waitForTimeout(700);
+      return label;
+    }
+  }
+  throw new Error(`no button to pick for ${number}`);
+}
+
+// The page's clock moved on by the days stored under "test.dayShift", read at each load of the page, so that
+// a reload can be the next day ("never": a clock that gives no date at all).
+export function shiftableClock() {
+  const shift = globalThis.localStorage.getItem('test.dayShift');
+  const moved = shift === 'never' ? NaN : Number(shift ?? 0) * 86400000;
+  const RealDate = globalThis.Date;
+  globalThis.Date = class extends RealDate {
+    constructor(...given) {
+      if (given.length === 0) super(RealDate.now() + moved);
+      else super(...given);
+    }
+    static now() {
+      return RealDate.now() + moved;
+    }
+  };
 }

@@ -10,6 +10,16 @@ void AlertPanel::onEnable() {
     if (Label* caption = btn.get()) caption->text = buttonCaption_;
 }
 
+void AlertPanel::Open() {
+    object().setActive(true);
+    engine().tweens().scale(*this, object(), {1, 1, 1}, kOpenSeconds, Ease::InBounce);
+}
+
+void AlertPanel::setMessage(std::string_view message) {
+    message_ = message;
+    if (Label* shown = msg.get()) shown->text = message_;
+}
+
 void AlertPanel::Close() {
     const ObjectRef panel = object();
     engine().tweens().scale(*this, panel, {0, 0, 0}, kCloseSeconds, Ease::OutBounce,

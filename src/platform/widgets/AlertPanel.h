@@ -10,7 +10,7 @@ namespace numerale {
 
 // A panel that tells the learner something: each time it is shown it gives its message and the caption of its
 // button their texts (captions with diacritics, from code), and `Close` shrinks it away with a bounce, then
-// hides it.
+// hides it. `Open` shows it, growing with a bounce.
 class AlertPanel : public Component {
   public:
     static constexpr float kCloseSeconds = 0.4f;
@@ -18,13 +18,18 @@ class AlertPanel : public Component {
     ComponentRef<Label> msg;
     ComponentRef<Label> btn;
 
+    static constexpr float kOpenSeconds = 0.4f;
+
     void onEnable() override;
+    void Open();
     void Close();
     void remapReferences(ReferenceRemap& remap) override;
 
   protected:
     AlertPanel(std::string_view message, std::string_view buttonCaption)
         : message_(message), buttonCaption_(buttonCaption) {}
+    // A panel whose message changes: the one it gives from now on, at once if it is shown.
+    void setMessage(std::string_view message);
 
   private:
     std::string message_;

@@ -10,14 +10,15 @@
 
 namespace numerale {
 
-// Records the sleep policy and the permission requests; tests answer a request with grant or revoke, and
-// move the clock with setToday.
+// Records the sleep policy, the permission requests and the restarts; tests answer a request with grant or
+// revoke, and move the clock with setToday.
 class HeadlessDeviceState : public DeviceState {
   public:
     void setSleepPolicy(SleepPolicy policy) override;
     bool hasPermission(std::string_view permission) const override;
     void requestPermission(std::string_view permission) override;
     int32_t today() const override;
+    void restartApp() override { ++restarts_; }
 
     SleepPolicy sleepPolicy() const;
     // Every request, in order, repeats included.
@@ -25,6 +26,7 @@ class HeadlessDeviceState : public DeviceState {
     void grant(std::string_view permission);
     void revoke(std::string_view permission);
     void setToday(int32_t day);
+    int32_t restarts() const { return restarts_; }
 
     // 25 December 2026: a fixed day, so that a run does not depend on when it runs.
     static constexpr int32_t kDefaultToday = 20'812;
@@ -34,6 +36,7 @@ class HeadlessDeviceState : public DeviceState {
     std::vector<std::string> permissionRequests_;
     std::set<std::string, std::less<>> granted_;
     int32_t today_ = kDefaultToday;
+    int32_t restarts_ = 0;
 };
 
 }  // namespace numerale

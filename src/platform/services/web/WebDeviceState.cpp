@@ -13,11 +13,14 @@ EM_JS(int, hostHasPermission, (const char* permission),
 EM_JS(void, hostRequestPermission, (const char* permission),
       { numeraleHost.device.requestPermission(UTF8ToString(permission)); });
 
-// The local date's days since 1970, counted in UTC so that no daylight-saving hour moves it.
+// The local date's days since 1970, counted in UTC so that no daylight-saving hour moves it; -1 for a clock
+// that gives no date (one beyond what a date can hold).
 EM_JS(int, hostToday, (), {
     const now = new Date();
-    return Math.floor(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / 86400000);
+    const day = Math.floor(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / 86400000);
+    return Number.isFinite(day) ? day : -1;
 });
+EM_JS(void, hostRestart, (), { location.reload(); });
 
 }  // namespace
 
@@ -30,6 +33,8 @@ bool WebDeviceState::hasPermission(std::string_view permission) const {
 }
 
 int32_t WebDeviceState::today() const { return hostToday(); }
+
+void WebDeviceState::restartApp() { hostRestart(); }
 
 void WebDeviceState::requestPermission(std::string_view permission) {
     hostRequestPermission(std::string(permission).c_str());

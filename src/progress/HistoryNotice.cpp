@@ -1,0 +1,43 @@
+#include "progress/HistoryNotice.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ReferenceRemap.h"
+#include "progress/HistoryKeeper.h"
+
+namespace numerale {
+namespace {
+
+std::string_view sentenceFor(HistoryNotice::Kind kind) {
+    switch (kind) {
+        case HistoryNotice::Kind::Unreadable:
+            return HistoryNotice::kUnreadable;
+        case HistoryNotice::Kind::Updated:
+            return HistoryNotice::kUpdated;
+        case HistoryNotice::Kind::Full:
+            return HistoryNotice::kFull;
+        case HistoryNotice::Kind::Refused:
+            break;
+    }
+    return HistoryNotice::kRefused;
+}
+
+}  // namespace
+
+void HistoryNotice::start() {
+    if (HistoryKeeper* keeper = HistoryKeeper::of(engine())) keeper->tellOn(*this);
+}
+
+void HistoryNotice::tell(Kind kind) {
+    setMessage(sentenceFor(kind));
+    restartButton.setActive(kind == Kind::Updated);
+    Open();
+}
+
+void HistoryNotice::Restart() { engine().device().restartApp(); }
+
+void HistoryNotice::remapReferences(ReferenceRemap& remap) {
+    AlertPanel::remapReferences(remap);
+    remap(restartButton);
+}
+
+}  // namespace numerale
