@@ -57,6 +57,12 @@ TEST(NumeraleCliWords, PrintsOneLinePerNumberInTheChosenForm) {
              {{"words", "--ordinal", "1", "20", "1000"}, "primul\nal douăzecilea\nal o miilea\n"},
              {{"words", "112000", "101000"}, "o sută douăsprezece mii\no sută una mii\n"},
              {{"words", "--ordinal-digits", "1", "99999"}, "primul\nal 99999-lea\n"},
+             {{"words", "--ordinal", "--feminine", "1", "2", "11", "20", "100", "1000"},
+              "prima\na doua\na unsprezecea\na douăzecea\na o suta\na o mia\n"},
+             {{"words", "--feminine", "--ordinal-digits", "1", "2", "9999999"}, "prima\na 2-a\na 9999999-a\n"},
+             {{"words", "--ordinal", "100000", "1000000", "9999999"},
+              "al o sută de miilea\nal milionulea\nal nouă milioane nouă sute nouăzeci și nouă de mii nouă sute "
+              "nouăzeci și nouălea\n"},
              {{"words", "3999", "--roman", "4"}, "MMMCMXCIX\nIV\n"},
              {{"words", "--roman", "--roman", "9"}, "IX\n"},
          }) {
@@ -86,9 +92,12 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
              {{"words", "--roman", "-99999999999999999999"},
               "outside the range of Roman numerals: 1 to 3999"},
              {{"words", "+5"}, "'+5' is not a whole number"},
-             {{"words", "--ordinal", "100000"}, "1 to 99999"},
-             {{"words", "--ordinal", "0"}, "'0' is outside the range of ordinal words: 1 to 99999"},
-             {{"words", "--ordinal-digits", "0"}, "1 to 99999"},
+             {{"words", "--ordinal", "10000000"}, "1 to 9999999"},
+             {{"words", "--ordinal", "0"}, "'0' is outside the range of masculine ordinal words: 1 to 9999999"},
+             {{"words", "--ordinal", "--feminine", "0"},
+              "'0' is outside the range of feminine ordinal words: 1 to 9999999"},
+             {{"words", "--ordinal-digits", "0"}, "1 to 9999999"},
+             {{"words", "--roman", "--feminine", "4"}, "Roman numerals have no gender"},
              {{"words", "--roman", "0"}, "1 to 3999"},
              {{"words", "--roman", "4000"}, "1 to 3999"},
              {{"items"}, "at least one --category"},
@@ -547,6 +556,19 @@ TEST(NumeraleCliInput, ReadsOneValuePerLineAsTheyComeAndSaysWhichLineIsWrong) {
         EXPECT_THAT(result.error, StartsWith(c.error)) << c.input.substr(0, 20);
         EXPECT_LE(lines(result.error).size(), 1u);
     }
+}
+
+// As `seq 1 100000 | numerale words --ordinal` gives them: every value has its words, the last "al o sută
+// de miilea".
+TEST(NumeraleCliInput, OrdinalsOfASequenceUpToAHundredThousand) {
+    std::string input;
+    for (int32_t n = 1; n <= 100'000; ++n) input += std::to_string(n) + "\n";
+    const NumeraleCli::Result result = NumeraleCli::run({"words", "--ordinal"}, input);
+    EXPECT_EQ(result.status, 0) << result.error;
+    const std::vector<std::string> printed = lines(result.out);
+    ASSERT_EQ(printed.size(), 100'000u);
+    EXPECT_EQ(printed.front(), "primul");
+    EXPECT_EQ(printed.back(), "al o sută de miilea");
 }
 
 TEST(NumeraleCliInput, ValuesGivenAsArgumentsAreAllCheckedBeforeAnyIsPrinted) {

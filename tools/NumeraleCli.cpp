@@ -41,29 +41,40 @@ constexpr int32_t kDefaultCount = 10;
 constexpr int32_t kMaxCount = 1'000'000;
 constexpr uint64_t kDefaultSeed = 1;
 
+// One kind of words that `words` prints, in either gender unless it has none.
 struct WordForm {
-    std::string_view option;  // empty for the default form
-    std::string_view name;
+    std::string_view option;  // empty for the default kind
+    std::string_view name;    // in the plural, after the gender's name when it has one
     int32_t lowest;
     int32_t highest;
-    std::optional<std::string> (*convert)(int32_t);
+    std::optional<std::string> (*convert)(int32_t, Gender);
+    bool gendered = true;
 };
 
-std::optional<std::string> masculine(int32_t n) {
-    return RomanianNumberWords::cardinal(n, Gender::Masculine);
-}
-std::optional<std::string> feminine(int32_t n) { return RomanianNumberWords::cardinal(n, Gender::Feminine); }
+std::optional<std::string> romanNumeral(int32_t n, Gender) { return RomanianNumberWords::roman(n); }
 
-constexpr std::array<WordForm, 5> kWordForms = {{
-    {"", "masculine cardinal words", 0, RomanianNumberWords::kMaxCardinal, &masculine},
-    {"--feminine", "feminine cardinal words", 0, RomanianNumberWords::kMaxCardinal, &feminine},
+constexpr std::string_view kFeminineOption = "--feminine";
+
+constexpr std::array<WordForm, 4> kWordForms = {{
+    {"", "cardinal words", 0, RomanianNumberWords::kMaxCardinal, &RomanianNumberWords::cardinal},
     {"--ordinal", "ordinal words", RomanianNumberWords::kMinOrdinal, RomanianNumberWords::kMaxOrdinal,
      &RomanianNumberWords::ordinal},
     {"--ordinal-digits", "ordinals with digits", RomanianNumberWords::kMinOrdinal,
      RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinalDigits},
     {"--roman", "Roman numerals", RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman,
-     &RomanianNumberWords::roman},
+     &romanNumeral, false},
 }};
+
+// What `words` prints: a kind of words, in a gender.
+struct WordsRequest {
+    const WordForm* form = &kWordForms[0];
+    Gender gender = Gender::Masculine;
+
+    std::string name() const {
+        if (!form->gendered) return std::string(form->name);
+        return std::string(gender == Gender::Feminine ? "feminine " : "masculine ") + std::string(form->name);
+    }
+};
 
 struct DifficultyName {
     std::string_view name;
@@ -173,50 +184,62 @@ Problem forEachValue(const std::vector<std::string_view>& given, LineInput& inpu
     }
 }
 
-// The words of one value in `form`, or what is wrong with it.
-Problem wordsOf(const WordForm& form, std::string_view text, std::string& words) {
+// The words of one value as `request` asks, or what is wrong with it.
+Problem wordsOf(const WordsRequest& request, std::string_view text, std::string& words) {
+    const WordForm& form = *request.form;
     const std::string allowed = std::to_string(form.lowest) + " to " + std::to_string(form.highest);
     int32_t n = 0;
     const Reading reading = readWhole(text, form.lowest, form.highest, n);
     if (reading == Reading::NotWhole) {
-        return quoted(text) + " is not a whole number; " + std::string(form.name) +
-               " take a whole number from " + allowed;
+        return quoted(text) + " is not a whole number; " + request.name() + " take a whole number from " +
+               allowed;
     }
     if (reading == Reading::OutsideRange) {
-        return quoted(text) + " is outside the range of " + std::string(form.name) + ": " + allowed;
+        return quoted(text) + " is outside the range of " + request.name() + ": " + allowed;
     }
-    words = form.convert(n).value_or(std::string());
+    words = form.convert(n, request.gender).value_or(std::string());
+    return std::nullopt;
+}
+
+// Reads the options of `words` into `request` and its values into `values`.
+Problem readWordsRequest(const std::vector<std::string_view>& args, WordsRequest& request,
+                         std::vector<std::string_view>& values) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (!looksLikeOption(args[i])) {
+            values.push_back(args[i]);
+        } else if (args[i] == kFeminineOption) {
+            request.gender = Gender::Feminine;
+        } else {
+            const auto chosen = std::find_if(kWordForms.begin(), kWordForms.end(), [&](const WordForm& form) {
+                return !form.option.empty() && form.option == args[i];
+            });
+            if (chosen == kWordForms.end()) {
+                return "unknown option " + quoted(args[i]) +
+                       " for words; allowed: --feminine, --ordinal, --ordinal-digits, --roman";
+            }
+            if (request.form != &kWordForms[0] && request.form != &*chosen) {
+                return std::string("choose one form only: --ordinal, --ordinal-digits or --roman");
+            }
+            request.form = &*chosen;
+        }
+    }
+    if (!request.form->gendered && request.gender == Gender::Feminine) {
+        return std::string("Roman numerals have no gender: --feminine goes with the cardinal or ordinal words");
+    }
     return std::nullopt;
 }
 
 Problem runWords(const std::vector<std::string_view>& args, LineInput& input, ChunkedOutput& out) {
-    const WordForm* form = &kWordForms[0];
+    WordsRequest request;
     std::vector<std::string_view> values;
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (!looksLikeOption(args[i])) {
-            values.push_back(args[i]);
-            continue;
-        }
-        const WordForm* chosen = nullptr;
-        for (const WordForm& candidate : kWordForms) {
-            if (!candidate.option.empty() && candidate.option == args[i]) chosen = &candidate;
-        }
-        if (chosen == nullptr) {
-            return "unknown option " + quoted(args[i]) +
-                   " for words; allowed: --feminine, --ordinal, --ordinal-digits, --roman";
-        }
-        if (form != &kWordForms[0] && form != chosen) {
-            return std::string("choose one form only: --feminine, --ordinal, --ordinal-digits or --roman");
-        }
-        form = chosen;
-    }
+    if (Problem problem = readWordsRequest(args, request, values)) return problem;
     // Values given as arguments are all checked before anything is printed.
     std::string words;
     for (std::string_view text : values) {
-        if (Problem problem = wordsOf(*form, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, words)) return problem;
     }
     return forEachValue(values, input, out, [&](std::string_view text) -> Problem {
-        if (Problem problem = wordsOf(*form, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, words)) return problem;
         out.append(words);
         out.append("\n");
         return std::nullopt;
@@ -529,18 +552,18 @@ bool LineInput::fill() {
 }
 
 std::string NumeraleCli::usage() {
-    return "usage: numerale words [--feminine | --ordinal | --ordinal-digits | --roman] [N...]\n"
+    return "usage: numerale words [--ordinal | --ordinal-digits | --roman] [--feminine] [N...]\n"
            "       numerale items --category KEY [--category KEY ...] [--difficulty Easy|Medium|Hard]\n"
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
            "       numerale progress FILE [--today YYYY-MM-DD]\n"
            "       numerale --help\n"
            "\n"
-           "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
-           "       default (0 to 9999999), --feminine the feminine cardinal words (0 to 9999999), --ordinal\n"
-           "       the ordinal words (1 to 99999), --ordinal-digits the ordinal with digits (1 to 99999),\n"
-           "       --roman the Roman numeral (1 to 3999). Without N it reads them from standard input, one\n"
-           "       a line.\n"
+           "words  prints the Romanian words of each N, one line each: the cardinal words by default (0 to\n"
+           "       9999999), --ordinal the ordinal words (1 to 9999999), --ordinal-digits the ordinal with\n"
+           "       digits (1 to 9999999), --roman the Roman numeral (1 to 3999); in the masculine, or with\n"
+           "       --feminine in the feminine (\"două\", \"a doua\", \"a 2-a\"). Without N it reads them from\n"
+           "       standard input, one a line.\n"
            "items  prints N exercise items (10 by default), one per line: the category key, the written\n"
            "       form, the words and the spoken form, separated by tabs. KEY is one of " +
            categoryList() +
