@@ -249,8 +249,8 @@ TEST(NumeraleCliHear, PrintsTheWrittenFormOfWhatEachTextNamesOrADash) {
     for (const Case& c : std::vector<Case>{
              {{"hear", "--category", "Ore", "ora zece și nouă minute", "10:09", "ora 10", "ceva"},
               "10:09\n10:09\n10:00\n-\n"},
-             {{"hear", "--category", "Bani", "482 de lei și 16 bani", "482,16 lei"},
-              "482,16 RON\n482,16 RON\n"},
+             {{"hear", "--category", "Bani", "482 de lei și 16 bani", "482,16 RON"},
+              "482,16 lei\n482,16 lei\n"},
              {{"hear", "--category", "Ordinale", "al 36.482-lea", "primul", "cinci"},
               "al 36482-lea\nprimul\n-\n"},
              {{"hear", "--category", "Romane", "nouăzeci și doi"}, "XCII\n"},
@@ -261,7 +261,45 @@ TEST(NumeraleCliHear, PrintsTheWrittenFormOfWhatEachTextNamesOrADash) {
         EXPECT_EQ(result.out, c.out);
     }
     EXPECT_EQ(NumeraleCli::run({"hear", "--category", "Date"}, "2 octombrie 1966\n2 octombrie\n").out,
-              "2/10/1966\n-\n");
+              "02.10.1966\n-\n");
+}
+
+// What a recogniser writes for what a learner says, read as a teacher would: the part of the day, digits
+// with their scales, sums said the short way, ordinals of every form; another quantity (a decimal, a number
+// below zero, another currency) is refused, never rounded into an item.
+TEST(NumeraleCliHear, ReadsWhatRecognisersWriteAsATeacherWould) {
+    struct Case {
+        std::string_view category;
+        std::vector<std::string_view> heard;
+        std::string out;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Ore",
+              {"ora zece seara", "ora 2 după-amiaza", "douăsprezece noaptea", "douăsprezece și jumătate noaptea"},
+              "22:00\n14:00\n00:00\n00:30\n"},
+             {"Ore", {"10h09", "ora 22 05"}, "10:09\n22:05\n"},
+             {"Numere", {"1 milion", "1 mie", "2 sute", "una sută"}, "1000000\n1000\n200\n-\n"},
+             {"Numere",
+              {"1 milion 234 de mii 567", "4 milioane 896.474", "o sută 5", "o sută 20"},
+              "1234567\n4896474\n105\n120\n"},
+             {"Numere", {"5,5", "cinci virgulă cinci", "minus 5", "-5"}, "-\n-\n-\n-\n"},
+             {"Bani",
+              {"cinci lei cincizeci", "5 lei 50", "un leu cincizeci", "5.50 lei"},
+              "5,50 lei\n5,50 lei\n1,50 lei\n5,50 lei\n"},
+             {"Bani", {"un leu și jumătate", "2 lei jumătate"}, "1,50 lei\n2,50 lei\n"},
+             {"Bani", {"5 euro", "5 dolari"}, "-\n-\n"},
+             {"Ordinale", {"al miilea", "al II-lea", "primu"}, "al 1000-lea\nal 2-lea\nprimul\n"},
+             {"Ordinale", {"a doua", "a o mia", "a mia"}, "a 2-a\na 1000-a\na 1000-a\n"},
+             {"Date",
+              {"1 mai, 2024", "1-ul mai 1990", "întâiul mai 1990"},
+              "01.05.2024\n01.05.1990\n01.05.1990\n"},
+         }) {
+        std::vector<std::string_view> args{"hear", "--category", c.category};
+        args.insert(args.end(), c.heard.begin(), c.heard.end());
+        const NumeraleCli::Result result = NumeraleCli::run(args);
+        EXPECT_EQ(result.status, 0) << result.error;
+        EXPECT_EQ(result.out, c.out) << c.category << ": " << c.heard.front();
+    }
 }
 
 TEST(NumeraleCliHear, RefusesBadArgumentsOnOneLine) {
@@ -367,7 +405,7 @@ TEST_F(NumeraleCliProgress, CountsTheAnswersAsRomanianDoes) {
                                          "day\t3\tRomane\t12345\t1\n"
                                          "day\t4\tRomane\t120\t119\n");
     EXPECT_EQ(NumeraleCli::run({"progress", file, "--today", "1970-01-10"}).out,
-              "Romane\n"
+              "Numere romane\n"
               "  1 ianuarie 1970: 19 răspunsuri, 100% corecte din prima încercare\n"
               "  2 ianuarie 1970: 20 de răspunsuri, 5% corecte din prima încercare\n"
               "  3 ianuarie 1970: 101 răspunsuri, 99% corecte din prima încercare\n"

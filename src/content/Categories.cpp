@@ -1,5 +1,7 @@
 #include "content/Categories.h"
 
+#include <algorithm>
+
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 
@@ -8,24 +10,60 @@ namespace {
 
 int32_t draw(RandomSource& random, Range range) { return random.range(range.lowest, range.highest + 1); }
 
+bool coinFlip(RandomSource& random) { return random.range(0, 2) == 1; }
+
+int32_t digitCount(int32_t n) {
+    int32_t digits = 1;
+    for (; n >= 10; n /= 10) ++digits;
+    return digits;
+}
+
+int32_t powerOfTen(int32_t exponent) {
+    int32_t power = 1;
+    for (int32_t i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// The number of digits first, each as likely as another, then a value of that many digits: drawn from the
+// whole range, "o mie" or "două mii" would come once in thousands of items.
+int32_t drawByLength(RandomSource& random, Range range) {
+    const int32_t shortest = digitCount(range.lowest);
+    const int32_t longest = digitCount(range.highest);
+    if (shortest == longest) return draw(random, range);
+    const int32_t length = draw(random, {shortest, longest});
+    const int32_t lowest = length == 1 ? 0 : powerOfTen(length - 1);
+    return draw(random, {std::max(range.lowest, lowest), std::min(range.highest, powerOfTen(length) - 1)});
+}
+
 // ---- Builders: each draws its values in a fixed order, so that a seed gives the same items ----------------
 
 ExerciseItem wholeNumber(RandomSource& random, Range range, Dificultate difficulty) {
-    return ItemBuilders::wholeNumberItem(draw(random, range), difficulty);
+    return ItemBuilders::wholeNumberItem(drawByLength(random, range), difficulty);
 }
 
 ExerciseItem roman(RandomSource& random, Range range, Dificultate) {
     return ItemBuilders::romanItem(draw(random, range));
 }
 
+// The value, then the gender.
 ExerciseItem ordinal(RandomSource& random, Range range, Dificultate) {
-    return ItemBuilders::ordinalItem(draw(random, range));
+    const int32_t n = draw(random, range);
+    return ItemBuilders::ordinalItem(n, coinFlip(random) ? Gender::Feminine : Gender::Masculine);
 }
 
-// The hour, then the minute.
-ExerciseItem hour(RandomSource& random, Range range, Dificultate) {
+// The minutes a clock time is drawn in: quarters at Easy, five at Medium, one at Hard.
+int32_t minuteStep(Dificultate difficulty) {
+    if (difficulty == Dificultate::Easy) return 15;
+    return difficulty == Dificultate::Medium ? 5 : 1;
+}
+
+// The hour, the minute, then, where the time has a colloquial saying, which way it is said.
+ExerciseItem hour(RandomSource& random, Range range, Dificultate difficulty) {
     const int32_t hour = draw(random, range);
-    return ItemBuilders::hourItem(hour, draw(random, {0, 59}));
+    const int32_t step = minuteStep(difficulty);
+    const int32_t minute = draw(random, {0, 60 / step - 1}) * step;
+    const bool colloquial = ItemBuilders::hasColloquialSaying(hour, minute) && coinFlip(random);
+    return ItemBuilders::hourItem(hour, minute, colloquial ? ClockSaying::Colloquial : ClockSaying::Formal);
 }
 
 // The year, the month, then a day that every month has.
@@ -58,34 +96,44 @@ bool timeWithoutLeadingZero(std::string_view typed, std::string_view written) {
     return written.size() == typed.size() + 1 && written.substr(1) == typed && written.front() == '0';
 }
 
-// The text before the first space, all of it without one.
-std::string_view beforeFirstSpace(std::string_view text) { return text.substr(0, text.find(' ')); }
-
-// A whole sum as its lei alone, or followed by a space and anything: "37" or "37 lei" for "37,00 RON".
-bool wholeLei(std::string_view typed, std::string_view written) {
-    return std::string(beforeFirstSpace(typed)) + ",00 RON" == written;
+// A day or a month of one digit or two, as a date writes it: "6" and "06" give "06"; empty for anything else.
+std::string twoDigitPart(std::string_view part) {
+    if (part.size() == 2) return std::string(part);
+    return part.size() == 1 ? "0" + std::string(part) : std::string();
 }
 
-// A one-digit day or month typed with a zero before it, without that zero ("05" gives "5").
-std::string_view withoutLeadingZero(std::string_view part) {
-    return part.size() == 2 && part[0] == '0' ? part.substr(1) : part;
+// A date typed with dots or slashes (the same twice), its day and month with or without a zero before a
+// single digit: "15.6.1984" and "15/6/1984" for "15.06.1984".
+bool dateOfAnotherWriting(std::string_view typed, std::string_view written) {
+    for (const char separator : {'.', '/'}) {
+        const size_t first = typed.find(separator);
+        const size_t second = first == std::string_view::npos ? first : typed.find(separator, first + 1);
+        if (second == std::string_view::npos || typed.find(separator, second + 1) != std::string_view::npos) {
+            continue;
+        }
+        const std::string day = twoDigitPart(typed.substr(0, first));
+        const std::string month = twoDigitPart(typed.substr(first + 1, second - first - 1));
+        if (!day.empty() && !month.empty() && day + "." + month + "." + std::string(typed.substr(second + 1)) ==
+                                                  written) {
+            return true;
+        }
+    }
+    return false;
 }
 
-// The typed date with one zero dropped before a one-digit day or month (05/03/1999 gives 5/3/1999); empty
-// when the text is not three parts separated by '/'.
-std::string withoutLeadingZeros(std::string_view typed) {
-    const size_t first = typed.find('/');
-    const size_t second = first == std::string_view::npos ? first : typed.find('/', first + 1);
-    if (second == std::string_view::npos || typed.find('/', second + 1) != std::string_view::npos) return {};
-    return std::string(withoutLeadingZero(typed.substr(0, first))) + "/" +
-           std::string(withoutLeadingZero(typed.substr(first + 1, second - first - 1))) + "/" +
-           std::string(typed.substr(second + 1));
-}
-
-// A date with a zero before a one-digit day or month.
-bool dateWithLeadingZeros(std::string_view typed, std::string_view written) {
-    const std::string date = withoutLeadingZeros(typed);
-    return !date.empty() && date == written;
+// A sum with "RON" or no unit in place of "lei", and a whole sum without its ",00": "74,00 RON", "74,00",
+// "74 lei", "74 RON" and "74" for "74,00 lei", "1 leu" for "1,00 lei".
+bool sumOfAnotherWriting(std::string_view typed, std::string_view written) {
+    constexpr std::string_view kUnit = " lei";
+    constexpr std::string_view kNoBani = ",00";
+    if (!written.ends_with(kUnit)) return false;
+    const std::string_view sum = written.substr(0, written.size() - kUnit.size());
+    const size_t space = typed.find(' ');
+    const std::string_view amount = typed.substr(0, space);
+    const std::string_view unit = space == std::string_view::npos ? "" : typed.substr(space + 1);
+    const bool whole = sum.ends_with(kNoBani) && amount == sum.substr(0, sum.size() - kNoBani.size());
+    if (unit == "leu") return whole && amount == "1";
+    return (unit.empty() || unit == "lei" || unit == "RON") && (amount == sum || whole);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -101,13 +149,13 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &wholeNumber,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
-     .shown = "Romane",
+     .shown = "Numere romane",
      .spoken = "Numere romane",
      .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
-     .titleSuffix = " roman",
+     .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
      .shown = "Ordinale",
@@ -120,6 +168,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::ore,
      .shown = "Ore",
      .spoken = "Ore",
+     .difficulty = &LoadingData::dificultateHour,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
@@ -130,8 +179,8 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .spoken = "Date",
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
-     .keyGroups = {.slash = true},
-     .alsoRight = &dateWithLeadingZeros,
+     .keyGroups = {.dot = true},
+     .alsoRight = &dateOfAnotherWriting,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
      .shown = "Bani",
@@ -140,7 +189,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
      .keyGroups = {.money = true},
-     .alsoRight = &wholeLei,
+     .alsoRight = &sumOfAnotherWriting,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
      .shown = "Fracții",

@@ -10,6 +10,7 @@
 #include "content/CategoryKeys.h"
 #include "content/ExerciseItem.h"
 #include "content/LoadingData.h"
+#include "content/NumeralReader.h"
 #include "platform/random/RandomSource.h"
 
 namespace numerale {
@@ -22,8 +23,9 @@ struct Range {
 
 // The groups of the writing activity's keyboard, beyond the digits, that answers of a category need.
 struct KeyGroups {
-    bool money = false;  // "," and " RON"
+    bool money = false;  // "," and " lei"
     bool slash = false;  // "/"
+    bool dot = false;    // "."
     bool colon = false;  // ":"
     // The layout of Roman numerals: the only one when every selected category needs it, else behind the
     // switch between the layouts.
@@ -32,6 +34,7 @@ struct KeyGroups {
     constexpr KeyGroups& operator|=(const KeyGroups& other) {
         money = money || other.money;
         slash = slash || other.slash;
+        dot = dot || other.dot;
         colon = colon || other.colon;
         romanLayout = romanLayout || other.romanLayout;
         return *this;
@@ -56,8 +59,8 @@ struct Category {
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
     bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
     std::string_view titleSuffix{};  // after the item's words in the activities' title
-    // The written form of the single value that a recognised alternative names, or none.
-    std::optional<std::string> (*heard)(std::string_view text) = nullptr;
+    // The single value that a recognised alternative names, as its written form, or none.
+    std::optional<NumeralHeard> (*heard)(std::string_view text) = nullptr;
 
     // The range of `dificultate`; a value other than Easy or Medium is Hard.
     Range rangeAt(Dificultate dificultate) const;

@@ -38,6 +38,7 @@ void LoadingData::resetToInitialValues() {
     dificultateInt = initial.dificultateInt;
     dificultateMoney = initial.dificultateMoney;
     dificultateFraction = initial.dificultateFraction;
+    dificultateHour = initial.dificultateHour;
     categorii.clear();
     missed.clear();
     drill.clear();

@@ -505,13 +505,11 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheReco
     send("OnMistake", "no-speech");
     bridge().Next();
     fixture.step();
-    const std::string skipped = bridge().turn.answer.written;
+    answerIs(5);
     bridge().Next();
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
-                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns",
-                            ::testing::StartsWith(skipped + " | ")));
-    EXPECT_THAT(mistakesShown(fixture.engine()).back(), ::testing::EndsWith("| Fără răspuns"));
+                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns", "5 | CINCI | Fără răspuns"));
     EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
 }
 

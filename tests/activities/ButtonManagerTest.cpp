@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
 TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
     select({"Romane"});
     startLevel(Mode::Both);
-    EXPECT_EQ(titleText(), manager().turn.answer.words + " roman");
+    EXPECT_EQ(titleText(), manager().turn.answer.words + ", cu cifre romane");
     EXPECT_THAT(spoken(), ElementsAre(manager().turn.answer.wordsAloud()));
     manager().Repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());

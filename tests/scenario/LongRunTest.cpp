@@ -85,7 +85,7 @@ class Tally {
 // UTF-8, but no digit and no Latin letter, so no number's words.
 std::string noise(Choices& choose) {
     static const std::vector<std::string> pieces = {" ", ",", ".", ":",    "/",    "-",    "?",   "ș",
-                                                    "Ă", "Ț", "€", "\x80", "\xBF", "\xF8", "\xFF"};
+                                                    "Ă", "Ț", "№", "\x80", "\xBF", "\xF8", "\xFF"};
     std::string text;
     const int32_t length = choose.chance(0.005f) ? 20'000 : choose.below(12);
     for (int32_t i = 0; i < length; ++i) text += choose.pick(pieces);
@@ -114,12 +114,12 @@ std::string recognised(Choices& choose, const std::string& spoken, bool matching
 
 // The keys of the writing screen that type `text`.
 std::vector<std::string> keysFor(std::string_view text) {
-    constexpr std::string_view kRon = " RON";  // one key
+    constexpr std::string_view kLei = " lei";  // one key
     std::vector<std::string> keys;
     for (size_t at = 0; at < text.size();) {
-        if (text.substr(at, kRon.size()) == kRon) {
-            keys.push_back("Key RON");
-            at += kRon.size();
+        if (text.substr(at, kLei.size()) == kLei) {
+            keys.push_back("Key lei");
+            at += kLei.size();
         } else {
             keys.push_back("Key " + std::string(1, text[at]));
             ++at;

@@ -129,9 +129,9 @@ class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<F
 TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
     const std::string key = GetParam().key;
     open("MainMenu");
-    const std::array<Dificultate*, 5> fields{&LoadingData::dificultateInt, &LoadingData::dificultateRoman,
-                                             &LoadingData::dificultateOrdinal, &LoadingData::dificultateMoney,
-                                             &LoadingData::dificultateFraction};
+    const std::array<Dificultate*, 6> fields{&LoadingData::dificultateInt,      &LoadingData::dificultateRoman,
+                                             &LoadingData::dificultateOrdinal,  &LoadingData::dificultateMoney,
+                                             &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
     for (Dificultate* field : fields) *field = Dificultate::Hard;
     if (key != "Numere") clickAndSettle(category(key).object());
     if (GetParam().field != nullptr) {
@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
                          ::testing::Values(FieldCase{"Numere", &LoadingData::dificultateInt},
                                            FieldCase{"Romane", &LoadingData::dificultateRoman},
                                            FieldCase{"Ordinale", &LoadingData::dificultateOrdinal},
-                                           FieldCase{"Ore", nullptr}, FieldCase{"Date", nullptr},
+                                           FieldCase{"Ore", &LoadingData::dificultateHour},
+                                           FieldCase{"Date", nullptr},
                                            FieldCase{"Bani", &LoadingData::dificultateMoney},
                                            FieldCase{"Fractii", &LoadingData::dificultateFraction}),
                          [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.key; });
