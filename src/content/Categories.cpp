@@ -1,6 +1,7 @@
 #include "content/Categories.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
@@ -136,6 +137,46 @@ bool sumOfAnotherWriting(std::string_view typed, std::string_view written) {
     return (unit.empty() || unit == "lei" || unit == "RON") && (amount == sum || whole);
 }
 
+// ---- The forms that earlier versions wrote, which a learner's history may hold ---------------------------
+
+// A whole number of `mostDigits` digits at most, the whole of `text`.
+std::optional<int32_t> digitsOnly(std::string_view text, size_t mostDigits) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.size() > mostDigits || text.front() == '-' || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Sums were written "37,00 RON".
+std::optional<ExerciseItem> sumWrittenInRon(std::string_view written) {
+    constexpr size_t kBaniAndUnit = std::string_view(",00 RON").size();
+    const size_t comma = written.find(',');
+    if (comma == std::string_view::npos || !written.ends_with(" RON") || written.size() != comma + kBaniAndUnit) {
+        return std::nullopt;
+    }
+    const std::optional<int32_t> lei = digitsOnly(written.substr(0, comma), 7);
+    const std::optional<int32_t> bani = digitsOnly(written.substr(comma + 1, 2), 2);
+    if (!lei || !bani) return std::nullopt;
+    return ItemBuilders::moneyItem(*lei, *bani);
+}
+
+// Dates were written "5/3/1999", and their words had the day and the year in digits.
+std::optional<ExerciseItem> dateWrittenWithSlashes(std::string_view written) {
+    const size_t first = written.find('/');
+    const size_t second = first == std::string_view::npos ? first : written.find('/', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::optional<int32_t> day = digitsOnly(written.substr(0, first), 2);
+    const std::optional<int32_t> month = digitsOnly(written.substr(first + 1, second - first - 1), 2);
+    const std::optional<int32_t> year = digitsOnly(written.substr(second + 1), 4);
+    if (!day || !month || !year || *day < 1 || *day > 31 || *month < 1 || *month > 12 || *year < 1) {
+        return std::nullopt;
+    }
+    return ItemBuilders::dateItem(*day, *month, *year);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 constexpr std::array<Range, 3> atEveryDifficulty(Range range) { return {range, range, range}; }
@@ -181,6 +222,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &date,
      .keyGroups = {.dot = true},
      .alsoRight = &dateOfAnotherWriting,
+     .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
      .shown = "Bani",
@@ -190,6 +232,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &money,
      .keyGroups = {.money = true},
      .alsoRight = &sumOfAnotherWriting,
+     .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
      .shown = "Fracții",
@@ -233,6 +276,19 @@ size_t Categories::indexOf(const Category& category) {
 std::string_view Categories::shownName(std::string_view key) {
     const Category* category = find(key);
     return category == nullptr ? key : category->shown;
+}
+
+std::string_view Categories::keyNamed(std::string_view name) {
+    for (const Category& category : kCategories) {
+        if (category.key == name || category.shown == name) return category.key;
+    }
+    return name;
+}
+
+ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem& item) {
+    const Category* category = find(key);
+    if (category == nullptr || category->fromOlderForm == nullptr) return item;
+    return category->fromOlderForm(item.written).value_or(item);
 }
 
 Difficulties currentDifficulties() {

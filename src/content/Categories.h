@@ -59,6 +59,9 @@ struct Category {
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
     bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
     std::string_view titleSuffix{};  // after the item's words in the activities' title
+    // The item of a written form that an earlier version of the app wrote and a learner's history may
+    // still hold ("37,00 RON", "5/3/1999"), built as today; none for any other text.
+    std::optional<ExerciseItem> (*fromOlderForm)(std::string_view written) = nullptr;
     // The single value that a recognised alternative names, as its written form, or none.
     std::optional<NumeralHeard> (*heard)(std::string_view text) = nullptr;
 
@@ -82,6 +85,12 @@ class Categories {
     static size_t indexOf(const Category& category);
     // The name a learner reads for `key`; an unknown key is shown as it is.
     static std::string_view shownName(std::string_view key);
+    // The key of the category that `name` names by its key or by the name a learner reads ("Fracții" for
+    // "Fractii"); `name` itself when none does.
+    static std::string_view keyNamed(std::string_view name);
+    // `item` of the category `key` in the forms its items have today: one that an earlier version wrote
+    // in an older form is built anew from its value; any other as it is.
+    static ExerciseItem inTodaysForms(std::string_view key, const ExerciseItem& item);
 };
 
 // Every category's difficulty, in the order of the table; a category without a field in LoadingData is at

@@ -158,9 +158,15 @@ std::optional<std::string> LearningHistory::restoreRecord(std::string_view line)
         if (!number) return "field " + std::to_string(at + 1) + " is not a whole number";
         numbers.push_back(*number);
     }
-    if (kind == kDayRecord) return practice_.restore(numbers[0], {(*fields)[2], numbers[1], numbers[2]});
-    return reviews_.restore(
-        {(*fields)[1], {(*fields)[4], (*fields)[5], (*fields)[6]}, numbers[0], numbers[1]});
+    // A category is read by its key, or by the name a learner reads, which a text written by hand may hold.
+    if (kind == kDayRecord) {
+        return practice_.restore(numbers[0],
+                                 {std::string(Categories::keyNamed((*fields)[2])), numbers[1], numbers[2]});
+    }
+    return reviews_.restore({std::string(Categories::keyNamed((*fields)[1])),
+                             {(*fields)[4], (*fields)[5], (*fields)[6]},
+                             numbers[0],
+                             numbers[1]});
 }
 
 }  // namespace numerale
