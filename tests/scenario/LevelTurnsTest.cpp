@@ -197,11 +197,13 @@ class SpeakingTurns : public LevelTurns {
         app.send("AndroidBridge", method, text);
         app.frame();
     }
-    // The learner holds the speech button and says the item's words, which the recogniser hears at once.
+    // The learner holds the speech button and says the item's words, which the recogniser hears at once:
+    // what it hears so far, then its final result.
     void sayTheItem() {
         const std::string words = wordsShown();
         app.fixture().press("SpeechButton");
         report("onPartialResults", words);
+        report("OnResult", words);
     }
     bool clipPlayed(std::string_view prefix) {
         for (const HeadlessAudioOutput::Call& call : app.fixture().audio().calls()) {
@@ -218,7 +220,7 @@ TEST_F(SpeakingTurns, AFinalResultThatComesLateForAnAnsweredItemDoesNotFailTheNe
     app.wait(2.0);
     ASSERT_EQ(LoadingData::nrItemi, 2);
     app.forgetRecordings();
-    report("OnResult", first + "~" + first + " sute");  // the recogniser's final result of the first item
+    report("OnResult", first + " sute");  // a late result of the first item's listening
     EXPECT_FALSE(clipPlayed("wrong"));
     EXPECT_THAT(app.hostCalls(), ::testing::IsEmpty());
     sayTheItem();

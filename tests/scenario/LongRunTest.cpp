@@ -9,6 +9,7 @@
 
 #include <map>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -388,11 +389,11 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
     if (kind < 5) return {written, true};
     if (kind < 7) {
         if (category == CategoryKeys::ore && written.front() == '0') return {written.substr(1), true};
-        const size_t wholeLei = written.find(",00 RON");
+        const size_t wholeLei = written.find(",00 lei");
         if (category == CategoryKeys::bani && wholeLei != std::string::npos) {
-            return {written.substr(0, wholeLei) + (choose.chance(0.5f) ? " RON" : ""), true};
+            return {written.substr(0, wholeLei) + (choose.chance(0.5f) ? " lei" : ""), true};
         }
-        if (category == CategoryKeys::date && written.find('/') == 1) return {"0" + written, true};
+        if (category == CategoryKeys::date && written.front() == '0') return {written.substr(1), true};
         return {written, true};
     }
     if (kind < 9) return {written + (isRomanNumeral(written) ? "I" : "0"), false};
@@ -400,8 +401,9 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
 }
 
 // What the host reports counts for a listening of the item: while the button is held, or just after its
-// release; a match, a final result or a mistake ends it. Some turns report with no listening at all, which
-// changes nothing.
+// release; a final result or a mistake ends it, and a partial one is only heard. A listening that heard a
+// partial result and gets no final one judges it once the final one is no longer awaited. Some turns report
+// with no listening at all, which changes nothing.
 void LongRun::speakTurn() {
     AndroidBridge& bridge = *app.engine().find("AndroidBridge").getComponent<AndroidBridge>();
     // Where the last turn's listening is about to stop waiting, it is let go, so that no report falls on
@@ -419,13 +421,18 @@ void LongRun::speakTurn() {
         listening = true;
     }
     bool answered = false;
+    std::optional<bool> lastPartialSaysIt;  // of the listening still open
     for (int32_t messages = 1 + choose.below(3); messages > 0; --messages) {
         const int32_t kind = choose.below(7);
         const bool saysIt = kind == 1 || kind == 2;
         const bool counts = listening && !answered;
-        const bool matching = counts && saysIt;
+        const bool matching = counts && kind == 2;
         const bool failing = counts && (kind == 3 || kind == 4);
-        if (kind >= 1 && kind <= 4) listening = false;
+        if (counts && kind <= 1) lastPartialSaysIt = saysIt;
+        if (kind >= 2 && kind <= 4) {
+            listening = false;
+            lastPartialSaysIt.reset();
+        }
         if (kind <= 3) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, kind <= 1 ? "onPartialResults" : "OnResult",
                      recognised(choose, bridge.turn.answer.spoken, saysIt));
@@ -444,6 +451,16 @@ void LongRun::speakTurn() {
     // The finger lifted, where the button is still drawn; a feedback that hid it released it already. A
     // listening still open awaits its final result.
     if (app.drawn("SpeechButton")) app.fixture().release("SpeechButton");
+    if (listening && lastPartialSaysIt) {
+        app.wait(AndroidBridge::kFinalResultSeconds + 0.2, 0.1f);
+        if (*lastPartialSaysIt) {
+            tally.answerRight();
+            answered = true;
+        } else {
+            tally.answerWrong();
+        }
+        listening = false;
+    }
     if (listening) {
         awaitingFor = bridge.turn.number;
         awaitingUntil = app.engine().time() + AndroidBridge::kFinalResultSeconds;
