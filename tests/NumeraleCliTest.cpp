@@ -384,10 +384,10 @@ TEST_F(NumeraleCliProgress, PrintsEachCategorysDaysAndTheItemsDueTodayInRomanian
         std::string due;
     };
     for (const Case& c : std::vector<Case>{
-             {{"progress", file}, "De recapitulat azi, 26 decembrie 2026: 3\n"},  // the clock's day
-             {{"progress", file, "--today", "2026-12-25"}, "De recapitulat azi, 25 decembrie 2026: 1\n"},
-             {{"progress", "--today", "2026-12-24", file}, "De recapitulat azi, 24 decembrie 2026: 1\n"},
-             {{"progress", file, "--today", "2026-12-23"}, "De recapitulat azi, 23 decembrie 2026: 0\n"},
+             {{"progress", file}, "De recapitulat azi, 26 decembrie 2026: 3 exerciții\n"},  // the clock's day
+             {{"progress", file, "--today", "2026-12-25"}, "De recapitulat azi, 25 decembrie 2026: 1 exercițiu\n"},
+             {{"progress", "--today", "2026-12-24", file}, "De recapitulat azi, 24 decembrie 2026: 1 exercițiu\n"},
+             {{"progress", file, "--today", "2026-12-23"}, "De recapitulat azi, 23 decembrie 2026: 0 exerciții\n"},
          }) {
         const NumeraleCli::Result result = NumeraleCli::run(c.args, {}, [] { return kChristmas2026 + 1; });
         EXPECT_EQ(result.status, 0) << result.error;
@@ -411,13 +411,30 @@ TEST_F(NumeraleCliProgress, CountsTheAnswersAsRomanianDoes) {
               "  3 ianuarie 1970: 101 răspunsuri, 99% corecte din prima încercare\n"
               "  4 ianuarie 1970: 12\u00a0345 de răspunsuri, 0% corecte din prima încercare\n"
               "  5 ianuarie 1970: 120 de răspunsuri, 99% corecte din prima încercare\n"
-              "De recapitulat azi, 10 ianuarie 1970: 0\n");
+              "De recapitulat azi, 10 ianuarie 1970: 0 exerciții\n");
     EXPECT_EQ(
         NumeraleCli::run({"progress", fileHolding("empty", "numerale-history 1\n"), "--today", "2026-12-25"})
             .out,
-        "Nicio zi de exersare.\nDe recapitulat azi, 25 decembrie 2026: 0\n");
+        "Nicio zi de exersare.\nDe recapitulat azi, 25 decembrie 2026: 0 exerciții\n");
 }
 
+// A teacher may write a category as the report names it: "Fracții" is "Fractii", and the report names it so.
+TEST_F(NumeraleCliProgress, TakesACategoryByItsKeyOrByTheNameALearnerReads) {
+    const std::string file = fileHolding("names",
+                                         "numerale-history 1\n"
+                                         "day\t20811\tFractii\t20\t10\n"
+                                         "day\t20812\tFracții\t1\t1\n"
+                                         "day\t20812\tNumere romane\t2\t1\n");
+    EXPECT_EQ(NumeraleCli::run({"progress", file, "--today", "2026-12-25"}).out,
+              "Numere romane\n"
+              "  25 decembrie 2026: 2 răspunsuri, 50% corecte din prima încercare\n"
+              "Fracții\n"
+              "  24 decembrie 2026: 20 de răspunsuri, 50% corecte din prima încercare\n"
+              "  25 decembrie 2026: 1 răspuns, 100% corecte din prima încercare\n"
+              "De recapitulat azi, 25 decembrie 2026: 0 exerciții\n");
+}
+
+// Its errors are in Romanian, as what it prints.
 TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
     const std::string folder = ::testing::TempDir();
     const std::string missing = folder + "numerale-progress-none";
@@ -425,24 +442,29 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
     const std::string longest = fileHolding(
         "longest", "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 19, 'x'));
     const std::string older = fileHolding("older", "numerale-history 0\nday\t1\tOre\t1\t1\n");
+    const std::string newer = fileHolding("newer", "numerale-history 2\n");
     const std::string corrupt = fileHolding("corrupt", "numerale-history 1\nday\t1\tOre\t1\n");
+    const std::string other = fileHolding("other", "lista de cumpărături\n");
     const std::string empty = fileHolding("nothing", "");
     const std::string good = fileHolding("good", "numerale-history 1\n");
     for (const auto& [args, mentions] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
-             {{"progress", missing}, "cannot read '" + missing + "': No such file or directory"},
-             {{"progress", folder}, "cannot read '" + folder + "': Is a directory"},
-             {{"progress", tooLong}, "'" + tooLong + "' is longer than 262144 bytes"},
-             {{"progress", longest}, "'" + longest + "' is not a history: cut short"},
-             {{"progress", older}, "'" + older + "' is not a history: version 0, older than 1"},
+             {{"progress", missing}, "'" + missing + "' nu poate fi citit: nu există"},
+             {{"progress", folder}, "'" + folder + "' nu poate fi citit: este un dosar, nu un fișier"},
+             {{"progress", tooLong}, "'" + tooLong + "' are mai mult de 262\u00a0144 de octeți"},
+             {{"progress", longest}, "'" + longest + "' nu este un istoric: se oprește în mijlocul unui rând"},
+             {{"progress", older}, "'" + older + "' nu este un istoric: este scris de o versiune mai veche"},
+             {{"progress", newer}, "este scris de o versiune mai nouă a aplicației"},
              {{"progress", corrupt},
-              "'" + corrupt + "' is not a history: line 2: a record of 4 fields, not 5"},
-             {{"progress", empty}, "is not a history: empty"},
-             {{"progress"}, "progress needs the FILE of a stored history"},
-             {{"progress", good, good}, "progress reads one FILE"},
-             {{"progress", good, "--today"}, "--today needs a date: YYYY-MM-DD"},
-             {{"progress", good, "--today", "25.12.2026"}, "bad date '25.12.2026'; --today takes a date"},
-             {{"progress", good, "--today", "1969-12-31"}, "from 1970-01-01 to 9999-12-31"},
-             {{"progress", good, "--since", "2026-12-25"}, "unknown option '--since' for progress"},
+              "'" + corrupt + "' nu este un istoric: rândul 2 nu poate fi scris de aplicație"},
+             {{"progress", other}, "nu este un istoric: primul rând nu este „numerale-history 1”"},
+             {{"progress", empty}, "nu este un istoric: este gol"},
+             {{"progress"}, "progress are nevoie de FILE, fișierul unui istoric salvat de aplicație"},
+             {{"progress", good, good}, "progress citește un singur FILE"},
+             {{"progress", good, "--today"}, "--today cere o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD"},
+             {{"progress", good, "--today", "25.12.2026"}, "data '25.12.2026' nu se poate citi; --today cere"},
+             {{"progress", good, "--today", "1969-12-31"}, "între 1970-01-01 și 9999-12-31"},
+             {{"progress", good, "--since", "2026-12-25"},
+              "opțiunea '--since' nu există pentru progress; se poate da: --today"},
          }) {
         const NumeraleCli::Result result = NumeraleCli::run(args, {}, [] { return kChristmas2026; });
         EXPECT_EQ(result.status, NumeraleCli::kBadInput) << mentions;

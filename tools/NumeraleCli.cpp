@@ -427,22 +427,67 @@ long readSome(int fd, char* into, size_t size) {
     }
 }
 
+// ---- progress, for teachers: its texts, its errors included, in Romanian ----------------------------------
+
+// A failure of the system, as a teacher reads it.
+std::string romanianSystemError(int error) {
+    switch (error) {
+        case ENOENT:
+            return "nu există";
+        case EACCES:
+        case EPERM:
+            return "accesul nu este permis";
+        case EISDIR:
+            return "este un dosar, nu un fișier";
+        case EIO:
+            return "dispozitivul nu poate fi citit";
+        default:
+            return "eroarea de sistem " + std::to_string(error);
+    }
+}
+
+std::string storedBytes() {
+    return RomanianNumberWords::counted(static_cast<int32_t>(LearningHistory::kMaxStoredBytes), "octet", "octeți");
+}
+
+// Why a text is not a history.
+std::string romanianReason(const ParsedHistory& parsed) {
+    switch (parsed.fault) {
+        case HistoryFault::Empty:
+            return "este gol";
+        case HistoryFault::TooLong:
+            return "are mai mult de " + storedBytes();
+        case HistoryFault::CutShort:
+            return "se oprește în mijlocul unui rând";
+        case HistoryFault::OlderVersion:
+            return "este scris de o versiune mai veche a aplicației";
+        case HistoryFault::NewerVersion:
+            return "este scris de o versiune mai nouă a aplicației";
+        case HistoryFault::BadRecord:
+            return "rândul " + std::to_string(parsed.line) + " nu poate fi scris de aplicație";
+        case HistoryFault::NotAHistory:
+        case HistoryFault::None:
+            break;
+    }
+    return "primul rând nu este „" + std::string(LearningHistory::kFormatName) + " " +
+           std::to_string(LearningHistory::kVersion) + "”";
+}
+
 // Reads the whole of the file at `path` into `text`, refusing one longer than a stored history can be.
 Problem readHistoryFile(std::string_view path, std::string& text) {
-    const std::string cannotRead = "cannot read " + quoted(path) + ": ";
+    const std::string cannotRead = quoted(path) + " nu poate fi citit: ";
     const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return cannotRead + std::strerror(errno);
+    if (fd < 0) return cannotRead + romanianSystemError(errno);
     Problem problem;
     std::array<char, kReadChunkBytes> chunk;
     while (!problem) {
         const long got = readSome(fd, chunk.data(), chunk.size());
         if (got == 0) break;
         if (got < 0) {
-            problem = cannotRead + std::strerror(errno);
+            problem = cannotRead + romanianSystemError(errno);
         } else if (text.append(chunk.data(), static_cast<size_t>(got)).size() >
                    LearningHistory::kMaxStoredBytes) {
-            problem = quoted(path) + " is longer than " + std::to_string(LearningHistory::kMaxStoredBytes) +
-                      " bytes, more than a stored history holds";
+            problem = quoted(path) + " are mai mult de " + storedBytes() + ", cât ține cel mult un istoric";
         }
     }
     ::close(fd);
@@ -464,7 +509,7 @@ std::string progressReport(const LearningHistory& history, int32_t today) {
     }
     if (report.empty()) report = "Nicio zi de exersare.\n";
     return report + "De recapitulat azi, " + CalendarDay::romanian(today) + ": " +
-           std::to_string(history.reviews().dueCount(today)) + "\n";
+           RomanianNumberWords::counted(history.reviews().dueCount(today), "exercițiu", "exerciții") + "\n";
 }
 
 Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& out,
@@ -474,25 +519,23 @@ Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& ou
     for (size_t i = 1; i < args.size(); ++i) {
         std::string_view date;
         if (args[i] == "--today") {
-            if (!takeValue(args, i, date)) return std::string("--today needs a date: YYYY-MM-DD");
+            constexpr std::string_view kDates = "o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD";
+            if (!takeValue(args, i, date)) return "--today cere " + std::string(kDates);
             today = CalendarDay::fromIso(date);
-            if (!today) {
-                return "bad date " + quoted(date) +
-                       "; --today takes a date from 1970-01-01 to 9999-12-31 as " + "YYYY-MM-DD";
-            }
+            if (!today) return "data " + quoted(date) + " nu se poate citi; --today cere " + std::string(kDates);
         } else if (looksLikeOption(args[i])) {
-            return "unknown option " + quoted(args[i]) + " for progress; allowed: --today";
+            return "opțiunea " + quoted(args[i]) + " nu există pentru progress; se poate da: --today";
         } else if (file) {
-            return std::string("progress reads one FILE: give one");
+            return std::string("progress citește un singur FILE: dă-i unul");
         } else {
             file = args[i];
         }
     }
-    if (!file) return std::string("progress needs the FILE of a stored history");
+    if (!file) return std::string("progress are nevoie de FILE, fișierul unui istoric salvat de aplicație");
     std::string text;
     if (Problem problem = readHistoryFile(*file, text)) return problem;
     const ParsedHistory parsed = LearningHistory::parse(text);
-    if (!parsed.history) return quoted(*file) + " is not a history: " + parsed.problem;
+    if (!parsed.history) return quoted(*file) + " nu este un istoric: " + romanianReason(parsed);
     out.append(progressReport(*parsed.history, today ? *today : clock()));
     return std::nullopt;
 }
@@ -572,10 +615,10 @@ std::string NumeraleCli::usage() {
            "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed\n"
            "       prints the same items.\n"
            "hear   reads each TEXT as a learner's answer in the category KEY, as the speaking activity\n"
-           "       does, and prints the written form of the item it names (\"21\", \"10:09\", \"482,16 "
-           "RON\"),\n"
-           "       or \"-\" when it names none or more than one. Without TEXT it reads them from standard\n"
-           "       input, one a line.\n"
+           "       does, and prints the written form of the item it names (\"21\", \"22:00\" for \"ora zece\n"
+           "       seara\", \"482,16 lei\"), or \"-\" when it names none, more than one, or another quantity\n"
+           "       (\"5,5\" or \"minus 5\" for a whole number, \"5 euro\" for lei). Without TEXT it reads them\n"
+           "       from standard input, one a line.\n"
            "progress\n"
            "       prints the learning history stored in FILE, as the app keeps it under \"" +
            std::string(LearningHistory::kStoreKey) +
@@ -583,7 +626,8 @@ std::string NumeraleCli::usage() {
            "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
-           "       computer's date).\n";
+           "       computer's date). A category may be named by its key or as a learner reads it\n"
+           "       (\"Fracții\"). Its errors are in Romanian too.\n";
 }
 
 int32_t NumeraleCli::localToday() {

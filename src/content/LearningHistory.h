@@ -55,10 +55,24 @@ class LearningHistory {
     ReviewBoxes reviews_;
 };
 
-// What a stored text gave: the history, or none and why (for the debug log).
+// Why a stored text holds no history, as a kind that a caller may word in a language of its own.
+enum class HistoryFault : uint8_t {
+    None,
+    Empty,
+    TooLong,       // longer than kMaxStoredBytes
+    CutShort,      // its last line has no end
+    NotAHistory,   // its first line names no version of the form
+    OlderVersion,  // of the form
+    NewerVersion,
+    BadRecord,  // a line that could not have been written
+};
+
+// What a stored text gave: the history, or none and why (`problem` for the debug log).
 struct ParsedHistory {
     std::optional<LearningHistory> history;
     std::string problem;
+    HistoryFault fault = HistoryFault::None;
+    int32_t line = 0;  // of a bad record, the first line being 1
 };
 
 }  // namespace numerale

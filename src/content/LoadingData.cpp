@@ -5,11 +5,11 @@ namespace numerale {
 std::string_view label(Mode mode) {
     switch (mode) {
         case Mode::Audio:
-            return "ASCULTAT";
+            return "Auzit";
         case Mode::Read:
-            return "CITIT";
+            return "Scris";
         case Mode::Both:
-            return "AMBELE";
+            return "Amândouă";
     }
     return "";
 }

@@ -551,7 +551,7 @@ TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
     fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().curent, 1);
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
@@ -566,7 +566,7 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     fixture.advance(LevelFinisher::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
     EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 2,00 secunde");
     const ObjectRef rows = fixture.object("Rows");
     ASSERT_EQ(rows.childCount(), 1);
@@ -628,7 +628,7 @@ TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
     send("OnResult", "opt~nouă");
     fixture.advance(kSuccessWait + LevelFinisher::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
     EXPECT_EQ(numere().curent, 2);
     EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
 }

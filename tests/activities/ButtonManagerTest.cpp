@@ -261,7 +261,7 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     EXPECT_EQ(score("Numere").curent, 2);
     fixture.advance(LevelFinisher::kGrowSeconds);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
 }
 
 TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
@@ -289,7 +289,7 @@ TEST_F(ButtonManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     fixture.click(aWrongButton());
     EXPECT_EQ(soundsWhenTheSummaryCame, 0u);
     EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name));
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {

@@ -277,7 +277,7 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     EXPECT_FALSE(soundBeforeSummary);
     ASSERT_FALSE(fixture.audio().calls().empty());
     EXPECT_EQ(fixture.audio().calls().back().clip, Clips::kWrong1.name);
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(WrittenManagerTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {

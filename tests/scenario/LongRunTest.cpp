@@ -320,7 +320,7 @@ void LongRun::playLevels() {
         if (!playTurn()) continue;
         app.wait(kSummaryGrows);
         EXPECT_EQ(app.engine().find("Stats").scale(), (Vec3{1.25f, 1.25f, 1.0f})) << "the summary is shown";
-        EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: " + std::to_string(tally.levelItems()));
+        EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: " + std::to_string(tally.levelItems()));
         if (!afterSummary()) return;
     }
 }
