@@ -99,8 +99,8 @@ bool timeWithoutLeadingZero(std::string_view typed, std::string_view written) {
 
 // A day or a month of one digit or two, as a date writes it: "6" and "06" give "06"; empty for anything else.
 std::string twoDigitPart(std::string_view part) {
-    if (part.size() == 2) return std::string(part);
-    return part.size() == 1 ? "0" + std::string(part) : std::string();
+    if (part.size() == 1) return std::string{'0', part.front()};
+    return part.size() == 2 ? std::string(part) : std::string();
 }
 
 // A date typed with dots or slashes (the same twice), its day and month with or without a zero before a
