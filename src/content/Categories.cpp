@@ -191,6 +191,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
      .shown = "Numere romane",
+     .brief = "Romane",
      .spoken = "Numere romane",
      .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
@@ -283,6 +284,12 @@ std::string_view Categories::keyNamed(std::string_view name) {
         if (category.key == name || category.shown == name) return category.key;
     }
     return name;
+}
+
+std::string_view Categories::briefName(std::string_view key) {
+    const Category* category = find(key);
+    if (category == nullptr) return key;
+    return category->brief.empty() ? category->shown : category->brief;
 }
 
 ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem& item) {

@@ -44,8 +44,10 @@ struct KeyGroups {
 // All that the program knows of one category, one row of the category table.
 struct Category {
     std::string_view key;  // a `CategoryKeys` constant
-    // What the learner reads: in the set-up menu, the summary's rows and the chart's labels.
+    // What the learner reads: in the set-up menu, on the progress screen and in the command's report.
     std::string_view shown;
+    // Where room is short, in the summary's rows and under the chart's bars; the shown name when empty.
+    std::string_view brief{};
     std::string_view spoken;  // what screen readers say
     // Its difficulty's field in LoadingData, set by the set-up menu; none for a category drawn alike at
     // every difficulty.
@@ -83,8 +85,9 @@ class Categories {
     static const Category* find(std::string_view key);
     // Its place in `all()`.
     static size_t indexOf(const Category& category);
-    // The name a learner reads for `key`; an unknown key is shown as it is.
+    // The name a learner reads for `key`, and where room is short; an unknown key is shown as it is.
     static std::string_view shownName(std::string_view key);
+    static std::string_view briefName(std::string_view key);
     // The key of the category that `name` names by its key or by the name a learner reads ("Fracții" for
     // "Fractii"); `name` itself when none does.
     static std::string_view keyNamed(std::string_view name);

@@ -92,7 +92,7 @@ void addCategoryRow(const ObjectRef& list, const Category& category) {
     toggle.graphic =
         kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
     kit::text(face, "Caption", category.shown, kit::inset(42, 0, 8, 0),
-              {Theme::kButtonFont, Theme::kText, true, false, HorizontalAlignment::Left});
+              {Theme::kButtonFont, Theme::kText, true, true, HorizontalAlignment::Left});
 
     const ObjectRef open =
         kit::box(row, "Open", kit::at({1, 0.5f}, {kCategorySize.x - kSwitchWidth - 8, kCategorySize.y}));

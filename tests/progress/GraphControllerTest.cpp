@@ -111,7 +111,7 @@ TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
     EXPECT_EQ(hover(bars()[1]), "80%");
     EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{400.0f * 2 / 3, 240}));
     EXPECT_EQ(tooltip().child("background").layout().sizeDelta, tooltipBackgroundAround("80%"));
-    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Numere romane"));
+    EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Romane"));
 }
 
 TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
