@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Ordinale 2 feminine",
                  ItemBuilders::ordinalItem(2, Gender::Feminine),
                  {"a 2-a", "A doua", "a doua"}},
-        ItemCase{"Ordinale 1 feminine", ItemBuilders::ordinalItem(1, Gender::Feminine), {"prima", "Prima", "prima"}},
+        ItemCase{"Ordinale 1 feminine",
+                 ItemBuilders::ordinalItem(1, Gender::Feminine),
+                 {"prima", "Prima", "prima"}},
         ItemCase{"Ordinale 1000 feminine",
                  ItemBuilders::ordinalItem(1000, Gender::Feminine),
                  {"a 1000-a", "A o mia", "a o mia"}},
@@ -89,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"12:32", "Ora douăsprezece și treizeci și două de minute", "ora 12 și 32 de minute"}},
         ItemCase{"Ore 21:00", ItemBuilders::hourItem(21, 0), {"21:00", "Ora douăzeci și unu", "ora 21"}},
         ItemCase{"Ore 0:00", ItemBuilders::hourItem(0, 0), {"00:00", "Ora zero", "ora 0"}},
-        ItemCase{
-            "Ore 0:02", ItemBuilders::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0 și 2 minute"}},
+        ItemCase{"Ore 0:02",
+                 ItemBuilders::hourItem(0, 2),
+                 {"00:02", "Ora zero și două minute", "ora 0 și 2 minute"}},
         ItemCase{"Ore 23:01",
                  ItemBuilders::hourItem(23, 1),
                  {"23:01", "Ora douăzeci și trei și un minut", "ora 23 și un minut"}},
@@ -125,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"09:40", "Ora zece fără douăzeci", "ora 10 fără douăzeci"}},
         ItemCase{"Ore 23:45 colloquial",
                  ItemBuilders::hourItem(23, 45, ClockSaying::Colloquial),
-                 {"23:45", "Ora douăzeci și trei și patruzeci și cinci de minute",
-                  "ora 23 și 45 de minute"}},
+                 {"23:45", "Ora douăzeci și trei și patruzeci și cinci de minute", "ora 23 și 45 de minute"}},
         ItemCase{"Ore 8:10 colloquial",
                  ItemBuilders::hourItem(8, 10, ClockSaying::Colloquial),
                  {"08:10", "Ora opt și zece minute", "ora 8 și 10 minute"}},
@@ -363,8 +365,8 @@ TEST_F(NrGeneratorDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCa
         Dificultate dificultate;
         int step;
     };
-    for (const Level level : {Level{Dificultate::Easy, 15}, Level{Dificultate::Medium, 5},
-                              Level{Dificultate::Hard, 1}}) {
+    for (const Level level :
+         {Level{Dificultate::Easy, 15}, Level{Dificultate::Medium, 5}, Level{Dificultate::Hard, 1}}) {
         LoadingData::dificultateHour = level.dificultate;
         LoadingData::categorii.clear();
         LoadingData::categorii.add("Ore", Categorie(0, 0));

@@ -604,7 +604,8 @@ TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
     for (int32_t hour = 0; hour < 24; ++hour) {
         for (int32_t minute = 0; minute < 60; ++minute) {
             expectItemReadsBack(CategoryKeys::ore, ItemBuilders::hourItem(hour, minute));
-            expectItemReadsBack(CategoryKeys::ore, ItemBuilders::hourItem(hour, minute, ClockSaying::Colloquial));
+            expectItemReadsBack(CategoryKeys::ore,
+                                ItemBuilders::hourItem(hour, minute, ClockSaying::Colloquial));
         }
     }
     for (int32_t n = 1; n <= 100; ++n) {

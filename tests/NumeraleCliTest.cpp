@@ -59,9 +59,11 @@ TEST(NumeraleCliWords, PrintsOneLinePerNumberInTheChosenForm) {
              {{"words", "--ordinal-digits", "1", "99999"}, "primul\nal 99999-lea\n"},
              {{"words", "--ordinal", "--feminine", "1", "2", "11", "20", "100", "1000"},
               "prima\na doua\na unsprezecea\na douăzecea\na o suta\na o mia\n"},
-             {{"words", "--feminine", "--ordinal-digits", "1", "2", "9999999"}, "prima\na 2-a\na 9999999-a\n"},
+             {{"words", "--feminine", "--ordinal-digits", "1", "2", "9999999"},
+              "prima\na 2-a\na 9999999-a\n"},
              {{"words", "--ordinal", "100000", "1000000", "9999999"},
-              "al o sută de miilea\nal milionulea\nal nouă milioane nouă sute nouăzeci și nouă de mii nouă sute "
+              "al o sută de miilea\nal milionulea\nal nouă milioane nouă sute nouăzeci și nouă de mii nouă "
+              "sute "
               "nouăzeci și nouălea\n"},
              {{"words", "3999", "--roman", "4"}, "MMMCMXCIX\nIV\n"},
              {{"words", "--roman", "--roman", "9"}, "IX\n"},
@@ -93,7 +95,8 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
               "outside the range of Roman numerals: 1 to 3999"},
              {{"words", "+5"}, "'+5' is not a whole number"},
              {{"words", "--ordinal", "10000000"}, "1 to 9999999"},
-             {{"words", "--ordinal", "0"}, "'0' is outside the range of masculine ordinal words: 1 to 9999999"},
+             {{"words", "--ordinal", "0"},
+              "'0' is outside the range of masculine ordinal words: 1 to 9999999"},
              {{"words", "--ordinal", "--feminine", "0"},
               "'0' is outside the range of feminine ordinal words: 1 to 9999999"},
              {{"words", "--ordinal-digits", "0"}, "1 to 9999999"},
@@ -275,7 +278,8 @@ TEST(NumeraleCliHear, ReadsWhatRecognisersWriteAsATeacherWould) {
     };
     for (const Case& c : std::vector<Case>{
              {"Ore",
-              {"ora zece seara", "ora 2 după-amiaza", "douăsprezece noaptea", "douăsprezece și jumătate noaptea"},
+              {"ora zece seara", "ora 2 după-amiaza", "douăsprezece noaptea",
+               "douăsprezece și jumătate noaptea"},
               "22:00\n14:00\n00:00\n00:30\n"},
              {"Ore", {"10h09", "ora 22 05"}, "10:09\n22:05\n"},
              {"Numere", {"1 milion", "1 mie", "2 sute", "una sută"}, "1000000\n1000\n200\n-\n"},
@@ -385,9 +389,12 @@ TEST_F(NumeraleCliProgress, PrintsEachCategorysDaysAndTheItemsDueTodayInRomanian
     };
     for (const Case& c : std::vector<Case>{
              {{"progress", file}, "De recapitulat azi, 26 decembrie 2026: 3 exerciții\n"},  // the clock's day
-             {{"progress", file, "--today", "2026-12-25"}, "De recapitulat azi, 25 decembrie 2026: 1 exercițiu\n"},
-             {{"progress", "--today", "2026-12-24", file}, "De recapitulat azi, 24 decembrie 2026: 1 exercițiu\n"},
-             {{"progress", file, "--today", "2026-12-23"}, "De recapitulat azi, 23 decembrie 2026: 0 exerciții\n"},
+             {{"progress", file, "--today", "2026-12-25"},
+              "De recapitulat azi, 25 decembrie 2026: 1 exercițiu\n"},
+             {{"progress", "--today", "2026-12-24", file},
+              "De recapitulat azi, 24 decembrie 2026: 1 exercițiu\n"},
+             {{"progress", file, "--today", "2026-12-23"},
+              "De recapitulat azi, 23 decembrie 2026: 0 exerciții\n"},
          }) {
         const NumeraleCli::Result result = NumeraleCli::run(c.args, {}, [] { return kChristmas2026 + 1; });
         EXPECT_EQ(result.status, 0) << result.error;
@@ -451,7 +458,8 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
              {{"progress", missing}, "'" + missing + "' nu poate fi citit: nu există"},
              {{"progress", folder}, "'" + folder + "' nu poate fi citit: este un dosar, nu un fișier"},
              {{"progress", tooLong}, "'" + tooLong + "' are mai mult de 262\u00a0144 de octeți"},
-             {{"progress", longest}, "'" + longest + "' nu este un istoric: se oprește în mijlocul unui rând"},
+             {{"progress", longest},
+              "'" + longest + "' nu este un istoric: se oprește în mijlocul unui rând"},
              {{"progress", older}, "'" + older + "' nu este un istoric: este scris de o versiune mai veche"},
              {{"progress", newer}, "este scris de o versiune mai nouă a aplicației"},
              {{"progress", corrupt},
@@ -460,8 +468,10 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
              {{"progress", empty}, "nu este un istoric: este gol"},
              {{"progress"}, "progress are nevoie de FILE, fișierul unui istoric salvat de aplicație"},
              {{"progress", good, good}, "progress citește un singur FILE"},
-             {{"progress", good, "--today"}, "--today cere o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD"},
-             {{"progress", good, "--today", "25.12.2026"}, "data '25.12.2026' nu se poate citi; --today cere"},
+             {{"progress", good, "--today"},
+              "--today cere o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD"},
+             {{"progress", good, "--today", "25.12.2026"},
+              "data '25.12.2026' nu se poate citi; --today cere"},
              {{"progress", good, "--today", "1969-12-31"}, "între 1970-01-01 și 9999-12-31"},
              {{"progress", good, "--since", "2026-12-25"},
               "opțiunea '--since' nu există pentru progress; se poate da: --today"},

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrdinalCase{2000, "al două miilea", "a două mia"},
         OrdinalCase{20'000, "al douăzeci de miilea", "a douăzeci de mia"},
         OrdinalCase{21'000, "al douăzeci și una de miilea", "a douăzeci și una de mia"},
-        OrdinalCase{30'027, "al treizeci de mii douăzeci și șaptelea", "a treizeci de mii douăzeci și șaptea"},
+        OrdinalCase{30'027, "al treizeci de mii douăzeci și șaptelea",
+                    "a treizeci de mii douăzeci și șaptea"},
         OrdinalCase{99'999, "al nouăzeci și nouă de mii nouă sute nouăzeci și nouălea",
                     "a nouăzeci și nouă de mii nouă sute nouăzeci și noua"},
         OrdinalCase{100'000, "al o sută de miilea", "a o sută de mia"},
@@ -212,7 +213,8 @@ TEST(RomanianNumberWordsRange, CardinalAnswersNothingOutsideItsRangeAndLeavesOut
 TEST(RomanianNumberWordsRange, OrdinalsAnswerNothingOutsideTheirRange) {
     for (int32_t n : valuesOutside(RomanianNumberWords::kMinOrdinal, kMaxOrdinal)) {
         for (Gender gender : {Gender::Masculine, Gender::Feminine}) {
-            EXPECT_EQ(RomanianNumberWords::ordinal(n, gender), std::nullopt) << n << " " << genderName(gender);
+            EXPECT_EQ(RomanianNumberWords::ordinal(n, gender), std::nullopt)
+                << n << " " << genderName(gender);
             EXPECT_EQ(RomanianNumberWords::ordinalDigits(n, gender), std::nullopt)
                 << n << " " << genderName(gender);
         }
@@ -414,15 +416,20 @@ TEST(RomanianNumberWordsReaders, OrdinalReaderReadsOnlyWellFormedOrdinals) {
 }
 
 TEST(RomanianNumberWordsReaders, FeminineOrdinalReaderReadsOnlyWellFormedOrdinals) {
-    const std::pair<std::string_view, int32_t> wellFormed[] = {
-        {"prima", 1},          {"a doua", 2},        {"a cincea", 5},           {"a douăzeci și una", 21},
-        {"a o suta", 100},     {"a două suta", 200}, {"a o mia", 1000},         {"a două mia", 2000},
-        {"a milioana", 1'000'000}, {"a două milioana", 2'000'000}};
+    const std::pair<std::string_view, int32_t> wellFormed[] = {{"prima", 1},
+                                                               {"a doua", 2},
+                                                               {"a cincea", 5},
+                                                               {"a douăzeci și una", 21},
+                                                               {"a o suta", 100},
+                                                               {"a două suta", 200},
+                                                               {"a o mia", 1000},
+                                                               {"a două mia", 2000},
+                                                               {"a milioana", 1'000'000},
+                                                               {"a două milioana", 2'000'000}};
     for (const auto& [text, value] : wellFormed) EXPECT_EQ(WordsReader::readOrdinal(text, kF), value) << text;
-    for (std::string_view text :
-         {"a una", "a unu", "a doi", "a două", "a cincia", "a treiea", "a douăzecia", "a suta", "a mia",
-          "a un milioana", "a două mie", "a doilea", "al doua", "a o sută", "a douăzeci și unu", "a doua ",
-          "primul", "a o mie o mia"}) {
+    for (std::string_view text : {"a una", "a unu", "a doi", "a două", "a cincia", "a treiea", "a douăzecia",
+                                  "a suta", "a mia", "a un milioana", "a două mie", "a doilea", "al doua",
+                                  "a o sută", "a douăzeci și unu", "a doua ", "primul", "a o mie o mia"}) {
         EXPECT_EQ(WordsReader::readOrdinal(text, kF), std::nullopt) << text;
     }
     EXPECT_EQ(WordsReader::readOrdinal("al milionulea"), 1'000'000);

@@ -224,7 +224,8 @@ Problem readWordsRequest(const std::vector<std::string_view>& args, WordsRequest
         }
     }
     if (!request.form->gendered && request.gender == Gender::Feminine) {
-        return std::string("Roman numerals have no gender: --feminine goes with the cardinal or ordinal words");
+        return std::string(
+            "Roman numerals have no gender: --feminine goes with the cardinal or ordinal words");
     }
     return std::nullopt;
 }
@@ -447,7 +448,8 @@ std::string romanianSystemError(int error) {
 }
 
 std::string storedBytes() {
-    return RomanianNumberWords::counted(static_cast<int32_t>(LearningHistory::kMaxStoredBytes), "octet", "octeți");
+    return RomanianNumberWords::counted(static_cast<int32_t>(LearningHistory::kMaxStoredBytes), "octet",
+                                        "octeți");
 }
 
 // Why a text is not a history.
@@ -522,7 +524,8 @@ Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& ou
             constexpr std::string_view kDates = "o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD";
             if (!takeValue(args, i, date)) return "--today cere " + std::string(kDates);
             today = CalendarDay::fromIso(date);
-            if (!today) return "data " + quoted(date) + " nu se poate citi; --today cere " + std::string(kDates);
+            if (!today)
+                return "data " + quoted(date) + " nu se poate citi; --today cere " + std::string(kDates);
         } else if (looksLikeOption(args[i])) {
             return "opțiunea " + quoted(args[i]) + " nu există pentru progress; se poate da: --today";
         } else if (file) {
@@ -605,7 +608,8 @@ std::string NumeraleCli::usage() {
            "words  prints the Romanian words of each N, one line each: the cardinal words by default (0 to\n"
            "       9999999), --ordinal the ordinal words (1 to 9999999), --ordinal-digits the ordinal with\n"
            "       digits (1 to 9999999), --roman the Roman numeral (1 to 3999); in the masculine, or with\n"
-           "       --feminine in the feminine (\"două\", \"a doua\", \"a 2-a\"). Without N it reads them from\n"
+           "       --feminine in the feminine (\"două\", \"a doua\", \"a 2-a\"). Without N it reads them "
+           "from\n"
            "       standard input, one a line.\n"
            "items  prints N exercise items (10 by default), one per line: the category key, the written\n"
            "       form, the words and the spoken form, separated by tabs. KEY is one of " +
@@ -616,8 +620,10 @@ std::string NumeraleCli::usage() {
            "       prints the same items.\n"
            "hear   reads each TEXT as a learner's answer in the category KEY, as the speaking activity\n"
            "       does, and prints the written form of the item it names (\"21\", \"22:00\" for \"ora zece\n"
-           "       seara\", \"482,16 lei\"), or \"-\" when it names none, more than one, or another quantity\n"
-           "       (\"5,5\" or \"minus 5\" for a whole number, \"5 euro\" for lei). Without TEXT it reads them\n"
+           "       seara\", \"482,16 lei\"), or \"-\" when it names none, more than one, or another "
+           "quantity\n"
+           "       (\"5,5\" or \"minus 5\" for a whole number, \"5 euro\" for lei). Without TEXT it reads "
+           "them\n"
            "       from standard input, one a line.\n"
            "progress\n"
            "       prints the learning history stored in FILE, as the app keeps it under \"" +

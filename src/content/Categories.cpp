@@ -114,8 +114,8 @@ bool dateOfAnotherWriting(std::string_view typed, std::string_view written) {
         }
         const std::string day = twoDigitPart(typed.substr(0, first));
         const std::string month = twoDigitPart(typed.substr(first + 1, second - first - 1));
-        if (!day.empty() && !month.empty() && day + "." + month + "." + std::string(typed.substr(second + 1)) ==
-                                                  written) {
+        if (!day.empty() && !month.empty() &&
+            day + "." + month + "." + std::string(typed.substr(second + 1)) == written) {
             return true;
         }
     }
@@ -144,7 +144,8 @@ std::optional<int32_t> digitsOnly(std::string_view text, size_t mostDigits) {
     int32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.size() > mostDigits || text.front() == '-' || error != std::errc() || stop != end) {
+    if (text.empty() || text.size() > mostDigits || text.front() == '-' || error != std::errc() ||
+        stop != end) {
         return std::nullopt;
     }
     return value;
@@ -154,7 +155,8 @@ std::optional<int32_t> digitsOnly(std::string_view text, size_t mostDigits) {
 std::optional<ExerciseItem> sumWrittenInRon(std::string_view written) {
     constexpr size_t kBaniAndUnit = std::string_view(",00 RON").size();
     const size_t comma = written.find(',');
-    if (comma == std::string_view::npos || !written.ends_with(" RON") || written.size() != comma + kBaniAndUnit) {
+    if (comma == std::string_view::npos || !written.ends_with(" RON") ||
+        written.size() != comma + kBaniAndUnit) {
         return std::nullopt;
     }
     const std::optional<int32_t> lei = digitsOnly(written.substr(0, comma), 7);

@@ -131,7 +131,8 @@ bool ItemBuilders::hasColloquialSaying(int32_t hour, int32_t minute) {
 
 ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying saying) {
     ExerciseItem item{formatInt(hour) + ":" + formatInt(minute), "Ora ", "ora "};
-    const Colloquial* colloquial = saying == ClockSaying::Colloquial ? colloquialSaying(hour, minute) : nullptr;
+    const Colloquial* colloquial =
+        saying == ClockSaying::Colloquial ? colloquialSaying(hour, minute) : nullptr;
     if (colloquial == nullptr) {
         appendHour(item, hour);
         appendMinutes(item, minute);

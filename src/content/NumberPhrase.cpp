@@ -74,7 +74,8 @@ std::optional<Part> hundreds(const NumeralTokens& tokens, size_t at, ReadAs read
     const NumeralToken& scale = tokens[at + 1];
     const bool one = count.word == W::ArticleO || isDigitCount(count, 1, 1);
     if (one && is(scale, W::Hundred, reading)) return partEndingAt(tokens, scale.value, at + 1, reading);
-    const bool several = (is(count, W::Unit, ReadAs::Cardinal) && count.value >= 2) || isDigitCount(count, 2, 9);
+    const bool several =
+        (is(count, W::Unit, ReadAs::Cardinal) && count.value >= 2) || isDigitCount(count, 2, 9);
     // A feminine ordinal's hundreds are "suta" whatever their count, and end it.
     const bool feminineOrdinal = reading == ReadAs::Feminine && scale.word == W::Hundred &&
                                  scale.form == OrdinalForm::FeminineOrCardinal;
@@ -136,7 +137,8 @@ std::optional<Part> scaleOfOne(const NumeralTokens& tokens, size_t at, ReadAs re
     const NumeralToken& count = tokens[at];
     const NumeralToken& scale = tokens[at + 1];
     const bool digitOne = isDigitCount(count, 1, 1);
-    if (((count.word == W::ArticleO || digitOne) && isScaleOfOne(scale, W::Thousand, W::Thousands, reading)) ||
+    if (((count.word == W::ArticleO || digitOne) &&
+         isScaleOfOne(scale, W::Thousand, W::Thousands, reading)) ||
         ((count.word == W::ArticleUn || digitOne) && isScaleOfOne(scale, W::Million, W::Millions, reading))) {
         return partEndingAt(tokens, scale.value, at + 1, reading);
     }
@@ -210,7 +212,9 @@ std::optional<Part> number(const NumeralTokens& tokens, size_t at, ReadAs readin
     return read;
 }
 
-NumberRead numberRead(const Part& part) { return NumberRead{part.value, part.end, part.gender, part.scalesAgree}; }
+NumberRead numberRead(const Part& part) {
+    return NumberRead{part.value, part.end, part.gender, part.scalesAgree};
+}
 
 // Where the group of three digits that goes on a number at `at` ends: ".932" or " 932".
 std::optional<size_t> groupAfter(const NumeralTokens& tokens, size_t at, bool dotted) {
@@ -257,7 +261,8 @@ std::optional<NumberPhrase::Ending> NumberPhrase::ordinalEnding(const NumeralTok
     const NumeralToken& ending = tokens[word];
     if (ending.word == W::OrdinalEnding) return Ending{WordGender::Masculine, word + 1};
     // "a" alone is a word of its own: only a dash, or no space, joins it to what it ends.
-    if (ending.word == W::ArticleA && (dash || !ending.spaceBefore)) return Ending{WordGender::Feminine, word + 1};
+    if (ending.word == W::ArticleA && (dash || !ending.spaceBefore))
+        return Ending{WordGender::Feminine, word + 1};
     return std::nullopt;
 }
 

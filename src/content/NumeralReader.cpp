@@ -491,7 +491,8 @@ TextFacts factsOf(const NumeralTokens& tokens) {
 bool namesAnotherQuantity(const NumeralTokens& tokens, size_t at) {
     const NumeralToken& token = tokens[at];
     const NumeralToken& next = tokens[at + 1];
-    if (token.word == W::Minus || token.word == W::Comma) return NumberPhrase::cardinal(tokens, at + 1).has_value();
+    if (token.word == W::Minus || token.word == W::Comma)
+        return NumberPhrase::cardinal(tokens, at + 1).has_value();
     const bool digitsJoined = next.kind == TokenKind::Digits && !next.spaceBefore;
     if (token.mark == '-') return token.spaceBefore && digitsJoined;
     if (token.mark == ',' || token.mark == '.') {

@@ -188,7 +188,8 @@ std::optional<Meaning> lookUp(std::string_view word) {
         std::lower_bound(words.begin(), words.end(), word,
                          [](const Entry& entry, std::string_view key) { return entry.word < key; });
     if (found == words.end() || found->word != word) return std::nullopt;
-    const OrdinalForm form = mayEndAFeminineOrdinal(word) ? OrdinalForm::FeminineOrCardinal : OrdinalForm::None;
+    const OrdinalForm form =
+        mayEndAFeminineOrdinal(word) ? OrdinalForm::FeminineOrCardinal : OrdinalForm::None;
     return Meaning{found->meaning, found->value, form, found->gender};
 }
 

@@ -75,7 +75,7 @@ struct NumeralToken {
     OrdinalForm form = OrdinalForm::None;
     WordGender gender = WordGender::None;
     bool capitals = false;  // a word written in ASCII capitals only, so possibly a Roman numeral
-    char mark = 0;             // a Mark's punctuation character
+    char mark = 0;          // a Mark's punctuation character
     // Digits: their value, NumeralTokens::kTooLarge at or past it. Words: a number's value, a scale's size,
     // a denominator, a month's number or a DayPart.
     int64_t value = 0;

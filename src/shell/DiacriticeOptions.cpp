@@ -5,9 +5,7 @@
 
 namespace numerale {
 
-void DiacriticeOptions::start() {
-    setCaption(msg, "Numărul de vieți");
-}
+void DiacriticeOptions::start() { setCaption(msg, "Numărul de vieți"); }
 
 void DiacriticeOptions::remapReferences(ReferenceRemap& remap) { remap(msg); }
 

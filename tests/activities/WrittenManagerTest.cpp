@@ -100,13 +100,14 @@ TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
     EXPECT_TRUE(shownIn("Normal/Digits"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, WrittenManagerKeyboard,
-                         ::testing::Values(KeyboardCase{{"Bani"}, true, false, false, false, false},
-                                           KeyboardCase{{"Fractii"}, false, true, false, false, false},
-                                           KeyboardCase{{"Date"}, false, false, true, false, false},
-                                           KeyboardCase{{"Ore"}, false, false, false, true, false},
-                                           KeyboardCase{{"Numere", "Romane"}, false, false, false, false, true},
-                                           KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Selections, WrittenManagerKeyboard,
+    ::testing::Values(KeyboardCase{{"Bani"}, true, false, false, false, false},
+                      KeyboardCase{{"Fractii"}, false, true, false, false, false},
+                      KeyboardCase{{"Date"}, false, false, true, false, false},
+                      KeyboardCase{{"Ore"}, false, false, false, true, false},
+                      KeyboardCase{{"Numere", "Romane"}, false, false, false, false, true},
+                      KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false}));
 
 TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
     startLevel({"Romane"});
@@ -165,23 +166,29 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Ore", "07:05", "7:5", false}, AnswerCase{"Ore", "07:05", "007:05", false},
         AnswerCase{"Ore", "17:05", "7:05", false},
         // A sum in lei, "RON" or no unit; a whole one without its ",00"; no other unit.
-        AnswerCase{"Bani", "74,00 lei", "74,00 lei", true}, AnswerCase{"Bani", "74,00 lei", "74,00 RON", true},
-        AnswerCase{"Bani", "74,00 lei", "74 lei", true}, AnswerCase{"Bani", "74,00 lei", "74,00", true},
-        AnswerCase{"Bani", "74,00 lei", "74", true}, AnswerCase{"Bani", "74,00 lei", "74 RON", true},
-        AnswerCase{"Bani", "74,00 lei", "74 euro", false}, AnswerCase{"Bani", "74,00 lei", "74 leu", false},
-        AnswerCase{"Bani", "74,00 lei", "74,0 lei", false}, AnswerCase{"Bani", "74,00 lei", "74,00 lei lei", false},
+        AnswerCase{"Bani", "74,00 lei", "74,00 lei", true},
+        AnswerCase{"Bani", "74,00 lei", "74,00 RON", true}, AnswerCase{"Bani", "74,00 lei", "74 lei", true},
+        AnswerCase{"Bani", "74,00 lei", "74,00", true}, AnswerCase{"Bani", "74,00 lei", "74", true},
+        AnswerCase{"Bani", "74,00 lei", "74 RON", true}, AnswerCase{"Bani", "74,00 lei", "74 euro", false},
+        AnswerCase{"Bani", "74,00 lei", "74 leu", false}, AnswerCase{"Bani", "74,00 lei", "74,0 lei", false},
+        AnswerCase{"Bani", "74,00 lei", "74,00 lei lei", false},
         AnswerCase{"Bani", "1,00 lei", "1 leu", true}, AnswerCase{"Bani", "12,05 lei", "12,05 RON", true},
         AnswerCase{"Bani", "12,05 lei", "12,05", true}, AnswerCase{"Bani", "12,05 lei", "12", false},
         AnswerCase{"Bani", "12,05 lei", "12 lei", false},
         // A date with dots or slashes, with or without the zero of a one-digit day or month.
-        AnswerCase{"Date", "15.06.1984", "15.06.1984", true}, AnswerCase{"Date", "15.06.1984", "15.6.1984", true},
-        AnswerCase{"Date", "15.06.1984", "15/6/1984", true}, AnswerCase{"Date", "15.06.1984", "15/06/1984", true},
-        AnswerCase{"Date", "05.03.1999", "5.3.1999", true}, AnswerCase{"Date", "05.03.1999", "5/03/1999", true},
-        AnswerCase{"Date", "05.03.1999", "5/3.1999", false}, AnswerCase{"Date", "05.03.1999", "5.3.99", false},
-        AnswerCase{"Date", "05.03.1999", "5-3-1999", false}, AnswerCase{"Date", "05.03.1999", "005.3.1999", false},
-        AnswerCase{"Date", "05.03.1999", "5.3.1999.", false}, AnswerCase{"Date", "05.03.1999", "5.31999", false},
-        AnswerCase{"Date", "05.03.1999", "3.5.1999", false},
-        AnswerCase{"Numere", "7", "7", true},
+        AnswerCase{"Date", "15.06.1984", "15.06.1984", true},
+        AnswerCase{"Date", "15.06.1984", "15.6.1984", true},
+        AnswerCase{"Date", "15.06.1984", "15/6/1984", true},
+        AnswerCase{"Date", "15.06.1984", "15/06/1984", true},
+        AnswerCase{"Date", "05.03.1999", "5.3.1999", true},
+        AnswerCase{"Date", "05.03.1999", "5/03/1999", true},
+        AnswerCase{"Date", "05.03.1999", "5/3.1999", false},
+        AnswerCase{"Date", "05.03.1999", "5.3.99", false},
+        AnswerCase{"Date", "05.03.1999", "5-3-1999", false},
+        AnswerCase{"Date", "05.03.1999", "005.3.1999", false},
+        AnswerCase{"Date", "05.03.1999", "5.3.1999.", false},
+        AnswerCase{"Date", "05.03.1999", "5.31999", false},
+        AnswerCase{"Date", "05.03.1999", "3.5.1999", false}, AnswerCase{"Numere", "7", "7", true},
         AnswerCase{"Numere", "7", "07", false}, AnswerCase{"Numere", "7", "", false},
         AnswerCase{"Romane", "IX", "IX", true}, AnswerCase{"Romane", "IX", "ix", false},
         AnswerCase{"Fractii", "1/2", "1/2", true}, AnswerCase{"Fractii", "1/2", "01/2", false},

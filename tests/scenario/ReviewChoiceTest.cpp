@@ -50,10 +50,17 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
     const std::string today = std::to_string(kToday);
     app.fixture().preferenceStore().setRaw(LearningHistory::kStoreKey,
                                            "numerale-history 1\n"
-                                           "day\t" + yesterday + "\tBani\t3\t1\n"
-                                           "day\t" + yesterday + "\tDate\t1\t0\n"
-                                           "item\tBani\t1\t" + today + "\t37,00 RON\tTreizeci și șapte de lei\t37 de lei\n"
-                                           "item\tDate\t1\t" + today + "\t5/3/1999\t5 martie 1999\t5 martie 1999\n");
+                                           "day\t" +
+                                               yesterday +
+                                               "\tBani\t3\t1\n"
+                                               "day\t" +
+                                               yesterday +
+                                               "\tDate\t1\t0\n"
+                                               "item\tBani\t1\t" +
+                                               today +
+                                               "\t37,00 RON\tTreizeci și șapte de lei\t37 de lei\n"
+                                               "item\tDate\t1\t" +
+                                               today + "\t5/3/1999\t5 martie 1999\t5 martie 1999\n");
     app.open();
     ASSERT_TRUE(app.drawn("Recapitulare"));
 
@@ -71,11 +78,12 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
         app.tap("Check");
         app.wait(1.0);
     }
-    EXPECT_THAT(asked, ::testing::UnorderedElementsAre(
-                           "37,00 lei | Treizeci și șapte de lei",
-                           "05.03.1999 | Cinci martie o mie nouă sute nouăzeci și nouă"));
+    EXPECT_THAT(
+        asked, ::testing::UnorderedElementsAre("37,00 lei | Treizeci și șapte de lei",
+                                               "05.03.1999 | Cinci martie o mie nouă sute nouăzeci și nouă"));
     EXPECT_EQ(LoadingData::history.reviews().dueCount(kToday), 0);
-    for (const ReviewItem& kept : LoadingData::history.reviews().items()) EXPECT_EQ(kept.box, 2) << kept.item.written;
+    for (const ReviewItem& kept : LoadingData::history.reviews().items())
+        EXPECT_EQ(kept.box, 2) << kept.item.written;
 
     const std::string written = app.fixture().preferenceStore().raw(LearningHistory::kStoreKey).value_or("");
     EXPECT_THAT(written, ::testing::HasSubstr("\t37,00 lei\t"));

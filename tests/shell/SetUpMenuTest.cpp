@@ -134,9 +134,9 @@ class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<F
 TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
     const std::string key = GetParam().key;
     open("MainMenu");
-    const std::array<Dificultate*, 6> fields{&LoadingData::dificultateInt,      &LoadingData::dificultateRoman,
-                                             &LoadingData::dificultateOrdinal,  &LoadingData::dificultateMoney,
-                                             &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
+    const std::array<Dificultate*, 6> fields{
+        &LoadingData::dificultateInt,   &LoadingData::dificultateRoman,    &LoadingData::dificultateOrdinal,
+        &LoadingData::dificultateMoney, &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
     for (Dificultate* field : fields) *field = Dificultate::Hard;
     if (key != "Numere") clickAndSettle(category(key).object());
     if (GetParam().field != nullptr) {
@@ -178,10 +178,9 @@ TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
         fixture.click(arrow);
         states.push_back(mode());
     }
-    EXPECT_THAT(
-        states,
-        ElementsAre(SelectorState{"Scris", 1, true, true}, SelectorState{"Amândouă", 2, true, false},
-                    SelectorState{"Scris", 1, true, true}, SelectorState{"Auzit", 0, false, true}));
+    EXPECT_THAT(states,
+                ElementsAre(SelectorState{"Scris", 1, true, true}, SelectorState{"Amândouă", 2, true, false},
+                            SelectorState{"Scris", 1, true, true}, SelectorState{"Auzit", 0, false, true}));
 }
 
 TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {

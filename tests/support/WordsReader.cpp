@@ -386,7 +386,8 @@ std::optional<int32_t> WordsReader::readOrdinal(std::string_view text, Gender ge
 std::optional<int32_t> WordsReader::readOrdinalDigits(std::string_view text, Gender gender) {
     const bool feminine = gender == Gender::Feminine;
     if (text == (feminine ? "prima" : "primul")) return 1;
-    const std::optional<std::string_view> digits = between(text, feminine ? "a " : "al ", feminine ? "-a" : "-lea");
+    const std::optional<std::string_view> digits =
+        between(text, feminine ? "a " : "al ", feminine ? "-a" : "-lea");
     if (!digits || digits->empty() || digits->front() == '0') return std::nullopt;
     int32_t value = 0;
     const char* end = digits->data() + digits->size();
