@@ -12,12 +12,13 @@ const PAGE_GLOBALS = {
   NumeraleRecognition: 'readonly',
   NumeraleRenderer: 'readonly',
   NumeraleSpeech: 'readonly',
+  NumeraleVoice: 'readonly',
   numeraleHost: 'readonly',
   createNumerale: 'readonly',
 };
 
 // The page's names that the functions the tests run in the page use.
-const PAGE_NAMES_IN_TESTS = ['DOMMatrix', 'MutationObserver', 'Node', 'addEventListener', 'caches', 'document',
+const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'addEventListener', 'caches', 'document',
   'getComputedStyle', 'localStorage', 'requestAnimationFrame'];
 const pick = (all, names) => Object.fromEntries(names.map((name) => [name, all[name]]));
 

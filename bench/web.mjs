@@ -10,7 +10,7 @@
 //     any screen change, and a tap drawn in the next frame.
 //   On the slow network, a first visit: the first screen within 4.5 s, and all the bytes sent for it, the
 //     service worker's included, at most 1.1 × the app compressed.
-//   All files of the app together at most 200 KB gzip-compressed.
+//   All files of the app together at most 200 KB gzip-compressed (its own voice apart: bench/voice.mjs).
 // Run it after a web build: node bench/web.mjs [APP_FOLDER] (build/web/app unless another build is named, to
 // compare two), or scripts/bench-web, which builds first and runs Lighthouse too.
 import {readdirSync, readFileSync} from 'node:fs';
@@ -48,6 +48,7 @@ function sizes() {
   for (const name of readdirSync(appFolder).sort()) {
     const file = path.join(appFolder, name);
     if (/\.(br|gz)$/.test(name)) continue;  // the server's compressed copies of the files counted here
+    if (name === 'voice.bin') continue;  // the app's own voice, which a first visit never downloads (bench/voice.mjs)
     const bytes = readFileSync(file);
     const gzipped = gzipSync(bytes, {level: 9}).length;
     raw += bytes.length;

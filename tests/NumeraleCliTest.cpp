@@ -125,6 +125,7 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
               "outside the range of the seed"},
              {{"items", "--category", "Ore", "--seed", "0x10"}, "bad seed '0x10'"},
              {{"items", "--category", "Ore", "--colour", "red"}, "unknown option '--colour'"},
+             {{"vocabulary", "Ore"}, "vocabulary takes no arguments; given 'Ore'"},
          }) {
         const NumeraleCli::Result result = run(c.args);
         EXPECT_EQ(result.status, 2) << c.mentions;
@@ -198,6 +199,19 @@ TEST(NumeraleCliHelp, PrintsTheUsage) {
         EXPECT_THAT(result.out, StartsWith("usage: numerale words"));
         EXPECT_THAT(result.out, HasSubstr("numerale progress FILE [--today YYYY-MM-DD]"));
         EXPECT_EQ(result.error, "");
+    }
+}
+
+TEST(NumeraleCliVocabulary, PrintsEveryWordTheAppCanSpeakOnceALineInByteOrder) {
+    const NumeraleCli::Result result = run({"vocabulary"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error, "");
+    const std::vector<std::string> words = lines(result.out);
+    EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+    EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
+    for (const char* word : {"zero", "două", "douăsprezece", "milioane", "optulea", "miilea", "primul", "ora",
+                             "decembrie", "bani", "șaisprezecimi", "bună"}) {
+        EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
     }
 }
 

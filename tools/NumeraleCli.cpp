@@ -24,6 +24,7 @@
 #include "content/LearningHistory.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
+#include "content/Vocabulary.h"
 #include "platform/random/RandomSource.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/RomanianNumberWords.h"
@@ -543,6 +544,16 @@ Problem runProgress(const std::vector<std::string_view>& args, ChunkedOutput& ou
     return std::nullopt;
 }
 
+// Every word the app can speak, one a line: the words its own voice is recorded in.
+Problem runVocabulary(const std::vector<std::string_view>& args, ChunkedOutput& out) {
+    if (args.size() > 1) return "vocabulary takes no arguments; given " + quoted(args[1]);
+    for (const std::string& word : Vocabulary::words()) {
+        out.append(word);
+        out.append("\n");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ChunkedOutput::append(std::string_view text) {
@@ -603,6 +614,7 @@ std::string NumeraleCli::usage() {
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
            "       numerale progress FILE [--today YYYY-MM-DD]\n"
+           "       numerale vocabulary\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the cardinal words by default (0 to\n"
@@ -619,12 +631,10 @@ std::string NumeraleCli::usage() {
            "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed\n"
            "       prints the same items.\n"
            "hear   reads each TEXT as a learner's answer in the category KEY, as the speaking activity\n"
-           "       does, and prints the written form of the item it names (\"21\", \"22:00\" for \"ora zece\n"
-           "       seara\", \"482,16 lei\"), or \"-\" when it names none, more than one, or another "
-           "quantity\n"
-           "       (\"5,5\" or \"minus 5\" for a whole number, \"5 euro\" for lei). Without TEXT it reads "
-           "them\n"
-           "       from standard input, one a line.\n"
+           "       does, and prints the written form of the item it names (\"21\", \"22:00\" for \"ora\n"
+           "       zece seara\", \"482,16 lei\"), or \"-\" when it names none, more than one, or\n"
+           "       another quantity (\"5,5\" or \"minus 5\" for a whole number, \"5 euro\" for lei).\n"
+           "       Without TEXT it reads them from standard input, one a line.\n"
            "progress\n"
            "       prints the learning history stored in FILE, as the app keeps it under \"" +
            std::string(LearningHistory::kStoreKey) +
@@ -633,7 +643,10 @@ std::string NumeraleCli::usage() {
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
            "       computer's date). A category may be named by its key or as a learner reads it\n"
-           "       (\"Fracții\"). Its errors are in Romanian too.\n";
+           "       (\"Fracții\"). Its errors are in Romanian too.\n"
+           "vocabulary\n"
+           "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
+           "       own voice has a recording of.\n";
 }
 
 int32_t NumeraleCli::localToday() {
@@ -651,7 +664,9 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
                     [](std::string_view arg) { return arg == "--help" || arg == "-h"; })) {
         out.append(usage());
     } else if (args.empty()) {
-        problem = "missing command; allowed: words, items, hear, progress, --help (see numerale --help)";
+        problem =
+            "missing command; allowed: words, items, hear, progress, vocabulary, --help (see numerale "
+            "--help)";
     } else if (args[0] == "words") {
         problem = runWords(args, input, out);
     } else if (args[0] == "items") {
@@ -660,8 +675,11 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         problem = runHear(args, input, out);
     } else if (args[0] == "progress") {
         problem = runProgress(args, out, today);
+    } else if (args[0] == "vocabulary") {
+        problem = runVocabulary(args, out);
     } else {
-        problem = "unknown command " + quoted(args[0]) + "; allowed: words, items, hear, progress, --help";
+        problem = "unknown command " + quoted(args[0]) +
+                  "; allowed: words, items, hear, progress, vocabulary, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {

@@ -193,6 +193,9 @@
   }
 
   globalThis.NumeraleAudio = {
+    // The page's one audio context, made now if it is not yet; null where the browser gives none. The app's
+    // own voice plays through it.
+    context: audioContext,
     begin() {
       if (begun) return;
       begun = true;

@@ -1,8 +1,8 @@
 // Finishes a built app (its folder as the first argument) as the server gives it out: the page's scripts (the
 // other arguments, in the order they run) bundled into the one script the page loads, minified, so that the page
 // makes one request for them and the browser runs them in one go; its service worker written with the list of the
-// app's files and a version that changes whenever any of them does (so that browsers take the new app in place of
-// the old); and a Brotli and a gzip copy beside every file, for the server to send to browsers that take them.
+// app's files (its own voice apart, which the worker keeps only once it is used) and a version that changes
+// whenever any of them does (so that browsers take the new app in place of the old); and a Brotli and a gzip copy beside every file, for the server to send to browsers that take them.
 // Without scripts, it finishes the folder again with its bundle as it is, after a change to any of its files.
 //   node web/build-sw.mjs build/web/app web/audio.js ... build/web/program/numerale.js web/host.js
 import {createHash} from 'node:crypto';
@@ -24,6 +24,9 @@ const esbuild = await import('esbuild').catch(() => {
 
 const BUNDLE = 'app.js';
 const COMPRESSED_COPIES = ['.br', '.gz'];
+// Files the worker keeps only once the page uses them, not when it installs: the app's own voice, which a
+// browser with a Romanian voice never asks for. They count for the version like every other.
+const KEPT_ONCE_USED = ['voice.bin'];
 const isCopy = (name) => COMPRESSED_COPIES.includes(path.extname(name));
 
 function minified(code) {
@@ -56,9 +59,11 @@ const files = readdirSync(app).filter((name) => name !== 'sw.js' && !isCopy(name
 const hash = createHash('sha256');
 for (const name of files) hash.update(name).update('\0').update(readFileSync(path.join(app, name))).update('\0');
 const version = hash.digest('hex').slice(0, 16);
+const relative = (names) => names.map((name) => `./${name}`);
 const worker = readFileSync(path.join(here, 'sw.js.in'), 'utf8')
   .replace('@VERSION@', version)
-  .replace('@FILES@', JSON.stringify(['./', ...files.map((name) => `./${name}`)]));
+  .replace('@FILES@', JSON.stringify(['./', ...relative(files.filter((name) => !KEPT_ONCE_USED.includes(name)))]))
+  .replace('@KEPT_ONCE_USED@', JSON.stringify(relative(KEPT_ONCE_USED.filter((name) => files.includes(name)))));
 writeFileSync(path.join(app, 'sw.js'), minified(worker));
 
 for (const name of [...files, 'sw.js']) writeCompressedCopies(path.join(app, name));

@@ -23,6 +23,7 @@ const CONTENT_TYPES = {
   '.svg': 'image/svg+xml; charset=utf-8',
   '.png': 'image/png',
   '.wasm': 'application/wasm',
+  '.bin': 'application/octet-stream',  // the app's own voice: its index, then its MP3 stream
 };
 // The copies the build writes beside a file, best first, by the content coding that names them.
 const COMPRESSED_COPIES = [{coding: 'br', suffix: '.br'}, {coding: 'gzip', suffix: '.gz'}];

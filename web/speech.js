@@ -3,10 +3,16 @@
 // The app's voice: the browser's speech synthesis, with the locale the app asks for on every utterance (some
 // phones speak Romanian with an English voice otherwise) and the voice and rate the learner chose in the voice
 // settings, which this host keeps as a device would keep its own. Voices may arrive late: the list follows
-// them. Without speech synthesis, or without a voice, speaking does nothing and says nothing.
+// them. Where the browser has no voice of the locale's language (or no speech synthesis), and unless the
+// learner chose one of its voices, the app speaks with its own recorded voice (voice.js); the learner may
+// choose that one too, "Vocea aplicației".
 (() => {
   const VOICE_KEY = 'host.voice';
   const RATE_KEY = 'host.rate';
+  const APP_VOICE = 'app-voice';  // the choice of the app's own voice, as the voice settings keep it
+  // What the voice settings' test says, and its words for the app's own voice (src/content/Vocabulary.cpp
+  // has the text among its fixed texts, so that the recordings hold them).
+  const SAMPLE = {text: 'Bună ziua! Douăzeci și unu.', words: ['bună', 'ziua', 'douăzeci', 'și', 'unu']};
   const synthesis = globalThis.speechSynthesis || null;
   let locale = 'ro-RO';
 
@@ -26,6 +32,13 @@
     const chosen = stored(VOICE_KEY);
     return all.find((voice) => voice.voiceURI === chosen) || all.find(speaksLocale) || null;
   }
+  // The app's own voice when chosen, or when the browser has none of the locale's language and the learner
+  // chose none of its voices (the voice chosen may be gone).
+  function speaksWithAppVoice() {
+    const chosen = stored(VOICE_KEY);
+    if (chosen === APP_VOICE || !synthesis || typeof SpeechSynthesisUtterance === 'undefined') return true;
+    return !voices().some((voice) => voice.voiceURI === chosen || speaksLocale(voice));
+  }
   function chosenRate() {
     const rate = Number(stored(RATE_KEY));
     return Number.isFinite(rate) && rate >= 0.5 && rate <= 1.5 ? rate : 1;
@@ -41,8 +54,14 @@
     return spoken;
   }
 
-  function speak(text) {
-    if (!synthesis || typeof SpeechSynthesisUtterance === 'undefined') return;
+  // `words` are the text's words as the app's own voice says them.
+  function speak(text, words) {
+    if (speaksWithAppVoice()) {
+      if (synthesis) synthesis.cancel();
+      NumeraleVoice.speak(words, chosenRate());
+      return;
+    }
+    NumeraleVoice.stop();
     const wasBusy = synthesis.speaking || synthesis.pending;
     synthesis.cancel();
     const spoken = utterance(text);
@@ -57,19 +76,23 @@
   const missing = document.getElementById('voice-missing');
   const rate = document.getElementById('voice-rate');
 
+  function option(value, text, selected) {
+    const entry = document.createElement('option');
+    entry.value = value;
+    entry.textContent = text;
+    entry.selected = selected;
+    return entry;
+  }
+
+  // The voices of the locale's language first, then the app's own, then the others; the app's own first of
+  // all where the browser has none of that language.
   function fillVoiceList() {
     const all = voices();
-    const chosen = chosenVoice();
-    choice.replaceChildren();
-    const ordered = [...all.filter(speaksLocale), ...all.filter((voice) => !speaksLocale(voice))];
-    for (const voice of ordered) {
-      const option = document.createElement('option');
-      option.value = voice.voiceURI;
-      option.textContent = `${voice.name} (${voice.lang})`;
-      option.selected = chosen !== null && voice.voiceURI === chosen.voiceURI;
-      choice.appendChild(option);
-    }
-    choice.disabled = ordered.length === 0;
+    const appVoice = speaksWithAppVoice();
+    const chosen = appVoice ? null : chosenVoice();
+    const ofVoice = (voice) => option(voice.voiceURI, `${voice.name} (${voice.lang})`, voice === chosen);
+    choice.replaceChildren(...all.filter(speaksLocale).map(ofVoice), option(APP_VOICE, 'Vocea aplicației', appVoice),
+      ...all.filter((voice) => !speaksLocale(voice)).map(ofVoice));
     missing.hidden = all.some(speaksLocale);
   }
 
@@ -82,7 +105,7 @@
   }
   choice.addEventListener('change', () => store(VOICE_KEY, choice.value));
   rate.addEventListener('change', () => store(RATE_KEY, rate.value));
-  document.getElementById('voice-test').addEventListener('click', () => speak('Bună ziua! Douăzeci și unu.'));
+  document.getElementById('voice-test').addEventListener('click', () => speak(SAMPLE.text, SAMPLE.words));
 
   globalThis.NumeraleSpeech = {
     initialise(requested) {
@@ -91,6 +114,7 @@
     speak,
     stop() {
       if (synthesis) synthesis.cancel();
+      NumeraleVoice.stop();
     },
     openSettings() {
       fillVoiceList();

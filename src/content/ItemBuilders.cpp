@@ -183,6 +183,10 @@ int32_t ItemBuilders::fractionDenominator(int32_t index) {
     return kFractions[static_cast<size_t>(index)].denominator;
 }
 
+std::string_view ItemBuilders::fractionName(int32_t index) {
+    return kFractions[static_cast<size_t>(index)].name;
+}
+
 std::string ItemBuilders::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
 std::string ItemBuilders::CapitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }

@@ -36,6 +36,7 @@ class ItemBuilders {
     // `index` into the table of denominators 2, 3, ... 10, 16.
     static ExerciseItem fractionItem(int32_t index, int32_t numerator);
     static int32_t fractionDenominator(int32_t index);
+    static std::string_view fractionName(int32_t index);  // the singular, "doime"
     static constexpr int32_t kFractionCount = 10;
     static ExerciseItem errorItem();
     static bool isErrorItem(const ExerciseItem& item);

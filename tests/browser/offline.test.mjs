@@ -1,40 +1,21 @@
 // The app as an installed web app: after one visit it starts with the server gone, and a new version replaces
 // the old one's cache.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {appendFileSync, cpSync, mkdtempSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {appFolder, launchBrowser, openApp, repository, serveApp} from './support.mjs';
+import {cacheNames, copyOfApp, launchBrowser, newVersion, openApp, serveApp} from './support.mjs';
 
 let browser;
-const copies = [];
 before(async () => {
   browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
-  for (const copy of copies) rmSync(copy, {recursive: true, force: true});
 });
-
-// A copy of the built app that a test may change; it goes when the tests end.
-function copyOfApp() {
-  const copy = mkdtempSync(path.join(tmpdir(), 'numerale-app-'));
-  copies.push(copy);
-  const folder = path.join(copy, 'app');
-  cpSync(appFolder, folder, {recursive: true});
-  return folder;
-}
 
 async function whenKeptOffline(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-}
-
-async function cacheNames(page) {
-  return page.evaluate(() => caches.keys());
 }
 
 test('the manifest names the app in Romanian, upright, with its icons', async () => {
@@ -75,14 +56,7 @@ test('a new version takes the place of the old one and leaves only its own cache
   await whenKeptOffline(page);
   const [first] = await cacheNames(page);
 
-  appendFileSync(path.join(folder, 'app.css'), '\n/* a new version */\n');
-  execFileSync(process.execPath, [path.join(repository, 'web/build-sw.mjs'), folder]);
-  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  let names = await cacheNames(page);
-  for (let waited = 0; waited < 100 && (names.length !== 1 || names[0] === first); ++waited) {
-    await page.waitForTimeout(100);
-    names = await cacheNames(page);
-  }
+  const names = await newVersion(page, folder);
   assert.equal(names.length, 1, `caches: ${names}`);
   assert.notEqual(names[0], first);
   await page.reload();

@@ -129,7 +129,7 @@ test('the voice settings list the voices and keep the learner\'s choice', async 
   await go(page, 'Voice', 300);
   const dialog = page.locator('#voice-settings');
   assert.equal(await dialog.isVisible(), true);
-  assert.deepEqual(await page.locator('#voice-choice option').allTextContents(), ['Română (ro-RO)']);
+  assert.deepEqual(await page.locator('#voice-choice option').allTextContents(), ['Română (ro-RO)', 'Vocea aplicației']);
   assert.equal(await page.locator('#voice-missing').isHidden(), true);
   await page.locator('#voice-rate').fill('1.2');
   await page.locator('#voice-rate').dispatchEvent('change');

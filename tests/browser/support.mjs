@@ -3,9 +3,10 @@
 // into the page before the app loads, a record of every page and console error, and the accessibility
 // engine's findings.
 import {AxeBuilder} from '@axe-core/playwright';
-import {spawn} from 'node:child_process';
-import {mkdirSync} from 'node:fs';
+import {execFileSync, spawn} from 'node:child_process';
+import {appendFileSync, cpSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
 import http from 'node:http';
+import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before} from 'node:test';
@@ -58,6 +59,38 @@ export function requestPath(url, rawPath, {method = 'GET', headers = {}} = {}) {
   });
 }
 
+// A copy of the built app that a test may change; it goes when the tests of the file have run.
+const copies = [];
+process.on('exit', () => {
+  for (const copy of copies) rmSync(copy, {recursive: true, force: true});
+});
+export function copyOfApp() {
+  const copy = mkdtempSync(path.join(tmpdir(), 'numerale-app-'));
+  copies.push(copy);
+  const folder = path.join(copy, 'app');
+  cpSync(appFolder, folder, {recursive: true});
+  return folder;
+}
+
+export async function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+// A new version of the app in `folder` (a copy), which the service worker of `page` installs: resolves to the
+// names of the caches once the new version's has taken the place of the old (within ten seconds).
+export async function newVersion(page, folder) {
+  const [old] = await cacheNames(page);
+  appendFileSync(path.join(folder, 'app.css'), '\n/* a new version */\n');
+  execFileSync(process.execPath, [path.join(repository, 'web/build-sw.mjs'), folder]);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  let names = await cacheNames(page);
+  for (let waited = 0; waited < 100 && (names.length !== 1 || names[0] === old); ++waited) {
+    await page.waitForTimeout(100);
+    names = await cacheNames(page);
+  }
+  return names;
+}
+
 export function chromiumPath() {
   return process.env.CHROMIUM || '/usr/bin/chromium';
 }
@@ -70,9 +103,10 @@ export async function launchBrowser() {
 
 // Replaces speech synthesis with a recorder of utterances (headless Chromium has no voices) and speech
 // recognition with a stand-in that the test makes hear texts. Both behave as the real ones do in time: the
-// voices load once the page first asks for them or listens for them, and are announced at once, while the
-// page's scripts are still loading; a stopped listening may still give its final result, and ends after it.
-export function standIns() {
+// voices (`voices`, by default one Romanian voice) load once the page first asks for them or listens for them,
+// and are announced at once, while the page's scripts are still loading; a stopped listening may still give
+// its final result, and ends after it.
+export function standIns({voices: announced = null} = {}) {
   globalThis.__spoken = [];
   class Utterance {
     constructor(text) {
@@ -88,7 +122,7 @@ export function standIns() {
     if (voices) return;
     voices = [];
     queueMicrotask(() => {
-      voices = [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
+      voices = announced ?? [{name: 'Română', lang: 'ro-RO', voiceURI: 'ro-voice', localService: true, default: true}];
       synthesis.dispatchEvent(new Event('voiceschanged'));
       if (synthesis.onvoiceschanged) synthesis.onvoiceschanged(new Event('voiceschanged'));
     });
@@ -181,11 +215,13 @@ export function standIns() {
 
 // A page of a fresh context with the stand-ins, recording errors; `errors` must stay empty.
 // With `recognition` false the page has no speech recognition at all, as some browsers have none; with
-// `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history.
-export async function openApp(browser, url,
-  {viewport = PHONE, permissions = [], query = '?seed=7', recognition = true, cameFrom = null} = {}) {
+// `cameFrom` the page shows that address first, so that the app has a page before it in the tab's history;
+// `voices` are the voices of its speech synthesis (by default one Romanian voice).
+export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7',
+  recognition = true, cameFrom = null, voices = null} = {}) {
   const context = await browser.newContext({viewport, permissions, hasTouch: false});
-  await context.addInitScript(standIns);
+  await context.addInitScript(standIns, {voices});
+  await context.addInitScript(spyOnClips);
   if (!recognition) await withoutRecognition(context);
   const page = await context.newPage();
   const errors = [];
@@ -198,6 +234,22 @@ export async function openApp(browser, url,
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
   return {context, page, errors};
+}
+
+// Records every clip of the page's audio as it is started and stopped, in `__clips`: when it starts (on the
+// audio's clock), from where in its buffer, for how long of it, at what rate, and when it was first stopped.
+export function spyOnClips() {
+  globalThis.__clips = [];
+  const {start, stop} = AudioBufferSourceNode.prototype;
+  AudioBufferSourceNode.prototype.start = function recorded(when = 0, offset = 0, duration = undefined) {
+    this.__record = {when, offset, duration, rate: this.playbackRate.value, stoppedAt: null};
+    globalThis.__clips.push(this.__record);
+    return duration === undefined ? start.call(this, when, offset) : start.call(this, when, offset, duration);
+  };
+  AudioBufferSourceNode.prototype.stop = function recorded(...args) {
+    if (this.__record && this.__record.stoppedAt === null) this.__record.stoppedAt = this.context.currentTime;
+    return stop.apply(this, args);
+  };
 }
 
 // The pages of `context` loaded from now on have no speech recognition, as some browsers have none.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/NumberFormat.h"
 
@@ -293,6 +294,35 @@ std::optional<std::string> RomanianNumberWords::roman(int32_t n) {
         for (; n >= step.value; n -= step.value) text += step.letters;
     }
     return text;
+}
+
+std::vector<std::string> RomanianNumberWords::words() {
+    std::vector<std::string> words = {"zero", "și",     "de",       "o",      "sută",  "sute", "mie", "mii",
+                                      "un",   "milion", "milioane", "primul", "prima", "al",   "a"};
+    // The last words of the cardinals within the ordinals' range, in each gender: units, teens, tens,
+    // hundreds, thousands and millions.
+    std::vector<std::string> masculine = {"sută", "sute", "mie", "mii", "milion", "milioane"};
+    std::vector<std::string> feminine = {"sută", "mie", "milion"};
+    for (int32_t value = 1; value < 20; ++value) {
+        words.emplace_back(unitOrTeenWord(value, Gender::Masculine));
+        words.emplace_back(unitOrTeenWord(value, Gender::Feminine));
+        masculine.emplace_back(unitOrTeenWord(value, Gender::Masculine));
+        feminine.emplace_back(unitOrTeenWord(value, Gender::Feminine));
+    }
+    for (int32_t tens = 2; tens < 10; ++tens) {
+        words.emplace_back(kTensWords[index(tens)]);
+        masculine.emplace_back(kTensWords[index(tens)]);
+        feminine.emplace_back(kTensWords[index(tens)]);
+    }
+    for (std::string& ending : masculine) {
+        appendMasculineEnding(ending);
+        words.push_back(std::move(ending));
+    }
+    for (std::string& ending : feminine) {
+        appendFeminineEnding(ending);
+        words.push_back(std::move(ending));
+    }
+    return words;
 }
 
 }  // namespace numerale

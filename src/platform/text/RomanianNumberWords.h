@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numerale {
 
@@ -37,6 +38,13 @@ class RomanianNumberWords {
     // "primul", "al 5-lea"; in the feminine "prima", "a 5-a".
     static std::optional<std::string> ordinalDigits(int32_t n, Gender gender = Gender::Masculine);
     static std::optional<std::string> roman(int32_t n);
+
+    // Every word that cardinal and ordinal words are made of, each once, in no set order: the tables' words
+    // in both genders, the words written as they are ("zero", "și", "de", the hundreds', thousands' and
+    // millions' words, "primul", "prima", "al", "a") and each word an ordinal of either gender can end in,
+    // with its ending ("optulea", "sutelea", "miilea", "milionulea"; "opta", "douăzecea", "suta", "mia"). The
+    // app's own voice has a clip of each.
+    static std::vector<std::string> words();
 };
 
 }  // namespace numerale

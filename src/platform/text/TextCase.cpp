@@ -1,6 +1,8 @@
 #include "platform/text/TextCase.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -87,6 +89,22 @@ std::optional<char32_t> lookUp(std::span<const OneWay> table, char32_t c) {
     return std::nullopt;
 }
 
+constexpr bool runsInOrderAndApart() {
+    for (size_t at = 1; at < std::size(kRuns); ++at) {
+        if (kRuns[at].firstUpper <= kRuns[at - 1].lastUpper) return false;
+    }
+    return true;
+}
+static_assert(runsInOrderAndApart(), "the capitals' runs are looked up by where they start");
+
+// The run whose capitals may hold `c`: the last that starts at or before it; none before the first.
+const CaseRun* runFrom(char32_t c) {
+    const auto after =
+        std::upper_bound(std::begin(kRuns), std::end(kRuns), c,
+                         [](char32_t value, const CaseRun& run) { return value < run.firstUpper; });
+    return after == std::begin(kRuns) ? nullptr : std::prev(after);
+}
+
 bool isCapitalOf(const CaseRun& run, int64_t c) {
     return c >= run.firstUpper && c <= run.lastUpper && (!run.everyOther || (c - run.firstUpper) % 2 == 0);
 }
@@ -131,11 +149,10 @@ char32_t TextCase::upper(char32_t c) {
 }
 
 char32_t TextCase::lower(char32_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;  // most of what is lower-cased, at once
     if (const std::optional<char32_t> mapped = lookUp(kLowerOnly, c)) return *mapped;
-    for (const CaseRun& run : kRuns) {
-        if (isCapitalOf(run, c)) return static_cast<char32_t>(int64_t{c} + run.toLower);
-    }
-    return c;
+    const CaseRun* run = runFrom(c);
+    return run != nullptr && isCapitalOf(*run, c) ? static_cast<char32_t>(int64_t{c} + run->toLower) : c;
 }
 
 std::string TextCase::toUpper(std::string_view utf8) { return mapCodePoints(utf8, appendUpper); }
