@@ -367,20 +367,14 @@ std::optional<int32_t> WordsReader::readCardinal(std::string_view text, Gender g
 }
 
 std::optional<int32_t> WordsReader::readOrdinal(std::string_view text, Gender gender) {
-    if (gender == Gender::Feminine) {
-        if (text == "prima") return 1;
-        const std::optional<std::string_view> words = between(text, "a ", "");
-        if (!words) return std::nullopt;
-        std::string stem(*words);
-        if (!restoreFeminineLastWord(stem)) return std::nullopt;
-        return readOrdinalStem(std::move(stem), Gender::Feminine);
-    }
-    if (text == "primul") return 1;
-    const std::optional<std::string_view> middle = between(text, "al ", "lea");
+    const bool feminine = gender == Gender::Feminine;
+    if (text == (feminine ? "prima" : "primul")) return 1;
+    const std::optional<std::string_view> middle =
+        between(text, feminine ? "a " : "al ", feminine ? "" : "lea");
     if (!middle) return std::nullopt;
     std::string stem(*middle);
-    if (!restoreLastWord(stem)) return std::nullopt;
-    return readOrdinalStem(std::move(stem), Gender::Masculine);
+    if (!(feminine ? restoreFeminineLastWord(stem) : restoreLastWord(stem))) return std::nullopt;
+    return readOrdinalStem(std::move(stem), gender);
 }
 
 std::optional<int32_t> WordsReader::readOrdinalDigits(std::string_view text, Gender gender) {
