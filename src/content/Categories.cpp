@@ -112,12 +112,11 @@ bool dateOfAnotherWriting(std::string_view typed, std::string_view written) {
         if (second == std::string_view::npos || typed.find(separator, second + 1) != std::string_view::npos) {
             continue;
         }
-        const std::string day = twoDigitPart(typed.substr(0, first));
+        std::string date = twoDigitPart(typed.substr(0, first));
         const std::string month = twoDigitPart(typed.substr(first + 1, second - first - 1));
-        if (!day.empty() && !month.empty() &&
-            day + "." + month + "." + std::string(typed.substr(second + 1)) == written) {
-            return true;
-        }
+        if (date.empty() || month.empty()) continue;
+        date.append(".").append(month).append(".").append(typed.substr(second + 1));
+        if (date == written) return true;
     }
     return false;
 }
