@@ -130,10 +130,12 @@ bool sumOfAnotherWriting(std::string_view typed, std::string_view written) {
     const std::string_view sum = written.substr(0, written.size() - kUnit.size());
     const size_t space = typed.find(' ');
     const std::string_view amount = typed.substr(0, space);
-    const std::string_view unit = space == std::string_view::npos ? "" : typed.substr(space + 1);
+    const bool unitless = space == std::string_view::npos;
+    const std::string_view unit = unitless ? "" : typed.substr(space + 1);
+    if (amount.empty()) return false;
     const bool whole = sum.ends_with(kNoBani) && amount == sum.substr(0, sum.size() - kNoBani.size());
     if (unit == "leu") return whole && amount == "1";
-    return (unit.empty() || unit == "lei" || unit == "RON") && (amount == sum || whole);
+    return (unitless || unit == "lei" || unit == "RON") && (amount == sum || whole);
 }
 
 // ---- The forms that earlier versions wrote, which a learner's history may hold ---------------------------
