@@ -102,7 +102,8 @@ std::vector<std::string> datesTypedOtherwise(std::string_view written) {
     for (const char separator : {'.', '/'}) {
         for (const std::string& day : forms(written.substr(0, 2))) {
             for (const std::string& month : forms(written.substr(3, 2))) {
-                std::string way = day + separator + month + separator + std::string(written.substr(6));
+                std::string way = day;
+                way.append(1, separator).append(month).append(1, separator).append(written.substr(6));
                 // Its parts are what lies between its two separators.
                 if (std::count(way.begin(), way.end(), separator) == 2) ways.push_back(std::move(way));
             }
