@@ -43,12 +43,20 @@ void BM_CardinalFeminine(benchmark::State& state) {
 BENCHMARK(BM_CardinalFeminine);
 
 void BM_OrdinalWords(benchmark::State& state) {
-    convertRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinal);
+    convertRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal,
+                        [](int32_t n) { return RomanianNumberWords::ordinal(n); });
 }
 BENCHMARK(BM_OrdinalWords);
 
+void BM_OrdinalWordsFeminine(benchmark::State& state) {
+    convertRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal,
+                        [](int32_t n) { return RomanianNumberWords::ordinal(n, Gender::Feminine); });
+}
+BENCHMARK(BM_OrdinalWordsFeminine);
+
 void BM_OrdinalDigits(benchmark::State& state) {
-    convertRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinalDigits);
+    convertRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal,
+                        [](int32_t n) { return RomanianNumberWords::ordinalDigits(n); });
 }
 BENCHMARK(BM_OrdinalDigits);
 

@@ -2,14 +2,16 @@
 // messages (results of "~"-joined alternatives in any bytes, invalid UTF-8 included, mistakes, logs, and
 // messages for methods or objects that do not exist), presses and releases of the speech button, with frames
 // and pauses between them. A result is examined only for a listening of the current item, as the activity's
-// rules say, up to the first alternative that names the item's value; the log of what was heard keeps its
-// latest lines; the scores stay consistent; nothing is logged as an error.
+// rules say: a final one up to the first alternative that names the item's value, a partial one shown whole
+// and never judged, unless it is the last heard when the final result is no longer awaited; the log of what
+// was heard keeps its latest lines; the scores stay consistent; nothing is logged as an error.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +91,7 @@ class SpeakingSession {
         engine_.step(kFrame);
         checkScores();
         checkMessage(message, text, before);
+        settleTheWait(before.right, before.scoring);
         noteNextItem(before.items, false);
     }
 
@@ -99,6 +102,7 @@ class SpeakingSession {
         forgetHostCalls();
         listening_ = Listening::Held;
         listeningFor_ = LoadingData::nrItemi;
+        lastPartial_.reset();
     }
     void release() {
         bridge_->StopListening();
@@ -111,8 +115,12 @@ class SpeakingSession {
     // Frames pass, and the feedback waiting may end.
     void pause(float seconds) {
         const int32_t itemsBefore = LoadingData::nrItemi;
+        const int32_t rightBefore = rightAnswers();
+        const bool scoringBefore = bridge_->turn.acordPunctaj;
+        host().clear();
         engine_.step(seconds);
         checkScores();
+        settleTheWait(rightBefore, scoringBefore);
         noteNextItem(itemsBefore, seconds >= kPastAnyFeedback);
     }
 
@@ -151,7 +159,8 @@ class SpeakingSession {
             }
             return;
         }
-        const Examination seen = examine(text);
+        const bool final = message.method == "OnResult";
+        const Examination seen = final ? examine(text, true) : Examination{appendedWhole(text), false};
         const std::string heard = before.results + seen.appended;
         require(heard.ends_with(results_->text), "what was heard is appended, its latest lines kept");
         require(results_->text.size() <= AndroidBridge::kKeptResultsBytes,
@@ -161,7 +170,7 @@ class SpeakingSession {
 
         host().runPostedTasks();
         const bool stoppedListening = !host().calledMethods().empty();
-        const bool final = message.method == "OnResult";
+        if (!final) lastPartial_ = text;
         if (seen.matched) {
             answered_ = true;
             require(rightAnswers() == before.right + (before.scoring ? 1 : 0),
@@ -173,7 +182,29 @@ class SpeakingSession {
             require(stoppedListening == final, "a final result without a match stops the host listening");
             if (final) require(!bridge_->turn.acordPunctaj, "a final result without a match fails the item");
         }
-        if (seen.matched || final) listening_ = Listening::No;
+        if (seen.matched || final) {
+            listening_ = Listening::No;
+            lastPartial_.reset();
+        }
+    }
+
+    // Once the final result is no longer awaited, the last partial result heard is judged as one would be,
+    // and the host, told to stop at the release, is told nothing.
+    void settleTheWait(int32_t rightBefore, bool scoringBefore) {
+        if (listening_ != Listening::AwaitingFinal || engine_.time() < deadline_) return;
+        listening_ = Listening::No;
+        const std::optional<std::string> heard = std::exchange(lastPartial_, std::nullopt);
+        if (!heard || answered_ || listeningFor_ != LoadingData::nrItemi) return;
+        host().runPostedTasks();
+        require(host().calledMethods().empty(), "the last partial result is judged without telling the host");
+        if (examine(*heard, false).matched) {
+            answered_ = true;
+            require(rightAnswers() == rightBefore + (scoringBefore ? 1 : 0),
+                    "the last partial result heard scores once, if it may");
+        } else {
+            require(rightAnswers() == rightBefore, "no match, no score");
+            require(!bridge_->turn.acordPunctaj, "the last partial result heard, without a match, fails");
+        }
     }
 
     // An answered item gives way to the next once its feedback has passed, and only then.
@@ -187,22 +218,29 @@ class SpeakingSession {
         answered_ = false;
     }
 
-    // What the activity's rules make of a result: each alternative appended up to the first that names the
-    // item's value in its category.
-    Examination examine(std::string_view text) const {
+    // What the activity's rules make of a result: each alternative (appended, when `appending`) up to the
+    // first that names the item's value in its category.
+    Examination examine(std::string_view text, bool appending) const {
         Examination seen;
         const ExerciseTurn& turn = bridge_->turn;
         const std::vector<std::string> alternatives = alternativesOf(text);
         require(AndroidBridgeUtils::splitAlternatives(text) == alternatives,
                 "alternatives split at every '~'");
         for (const std::string& alternative : alternatives) {
-            seen.appended += alternative + "\n";
+            if (appending) seen.appended += alternative + "\n";
             if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
                 seen.matched = true;
                 break;
             }
         }
         return seen;
+    }
+
+    // A partial result is shown whole.
+    static std::string appendedWhole(std::string_view text) {
+        std::string appended;
+        for (const std::string& alternative : alternativesOf(text)) appended += alternative + "\n";
+        return appended;
     }
 
     void checkScores() {
@@ -238,6 +276,7 @@ class SpeakingSession {
     Listening listening_ = Listening::No;
     int32_t listeningFor_ = 0;  // the item, by its count in the level, that the listening is for
     double deadline_ = 0;
+    std::optional<std::string> lastPartial_;  // of the listening still open
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,36 +74,60 @@ std::string typedText(const std::string& written, FuzzedDataProvider& input) {
     }
 }
 
-std::vector<std::string_view> partsBetweenSlashes(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (size_t slash; (slash = text.find('/', from)) != std::string_view::npos; from = slash + 1)
-        parts.push_back(text.substr(from, slash - from));
-    parts.push_back(text.substr(from));
-    return parts;
+// Every other way a sum may be typed: with "RON" or no unit for "lei", and a whole sum without its ",00",
+// "1 leu" for one.
+std::vector<std::string> sumsTypedOtherwise(std::string_view written) {
+    const std::string sum(written.substr(0, written.size() - std::min(written.size(), size_t{4})));
+    // A sum is a single word before its unit.
+    if (!written.ends_with(" lei") || sum.empty() || sum.find(' ') != std::string::npos) return {};
+    std::vector<std::string> ways = {sum, sum + " RON"};
+    if (sum.size() > 3 && sum.ends_with(",00")) {
+        const std::string lei = sum.substr(0, sum.size() - 3);
+        ways.insert(ways.end(), {lei, lei + " lei", lei + " RON"});
+        if (lei == "1") ways.emplace_back("1 leu");
+    }
+    return ways;
 }
 
-// The rules, read off the written activity's: a time may leave out the hour's leading zero; a whole sum
-// may be the lei alone, or the lei, a space and anything; a date may have a zero before a one-digit day or
-// month; everything else is compared exactly. Digits grouped in the shape of groups count as the number
-// they group (the grouping itself has tests of its own).
+// Every other way a date may be typed: with dots or slashes, a one-digit day or month with or without its
+// zero.
+std::vector<std::string> datesTypedOtherwise(std::string_view written) {
+    if (written.size() < 6 || written[2] != '.' || written[5] != '.') return {};
+    const auto forms = [](std::string_view part) {
+        std::vector<std::string> both = {std::string(part)};
+        if (part.front() == '0') both.emplace_back(part.substr(1));
+        return both;
+    };
+    std::vector<std::string> ways;
+    for (const char separator : {'.', '/'}) {
+        for (const std::string& day : forms(written.substr(0, 2))) {
+            for (const std::string& month : forms(written.substr(3, 2))) {
+                std::string way = day;
+                way.append(1, separator).append(month).append(1, separator).append(written.substr(6));
+                // Its parts are what lies between its two separators.
+                if (std::count(way.begin(), way.end(), separator) == 2) ways.push_back(std::move(way));
+            }
+        }
+    }
+    return ways;
+}
+
+bool isOneOf(std::string_view typed, const std::vector<std::string>& ways) {
+    return std::find(ways.begin(), ways.end(), typed) != ways.end();
+}
+
+// The rules, read off the written activity's: a time may leave out the hour's leading zero; a sum may say
+// "RON" or no unit, and a whole one may leave out its ",00"; a date may have slashes, and a one-digit day or
+// month without its zero; everything else is compared exactly. Digits grouped in the shape of groups count
+// as the number they group (the grouping itself has tests of its own).
 bool acceptedByTheRules(std::string_view category, std::string_view typedText, std::string_view written) {
     if (typedText == written) return true;
     const std::string plain = NumberFormat::ungroupDigits(typedText);
     const std::string_view typed = plain;
     if (typed == written) return true;
     if (category == CategoryKeys::ore) return "0" + std::string(typed) == written;
-    if (category == CategoryKeys::bani) {
-        return std::string(typed.substr(0, typed.find(' '))) + ",00 RON" == written;
-    }
-    if (category == CategoryKeys::date) {
-        const std::vector<std::string_view> parts = partsBetweenSlashes(typed);
-        if (parts.size() != 3) return false;
-        auto withoutZero = [](std::string_view part) {
-            return std::string(part.size() == 2 && part[0] == '0' ? part.substr(1) : part);
-        };
-        return withoutZero(parts[0]) + "/" + withoutZero(parts[1]) + "/" + std::string(parts[2]) == written;
-    }
+    if (category == CategoryKeys::bani) return isOneOf(typed, sumsTypedOtherwise(written));
+    if (category == CategoryKeys::date) return isOneOf(typed, datesTypedOtherwise(written));
     return false;
 }
 

@@ -1,7 +1,8 @@
 // The reader of recognised alternatives, for any bytes in any category (the first byte picks it, an unknown
 // key among them): it never fails; what it reads is a well-formed written form of the category, which reads
-// back as itself; and neither words around the text nor, outside Roman numerals, capital ASCII letters change
-// what it reads.
+// back as itself; neither words around the text nor, where no Roman numeral is read, capital ASCII letters
+// change what it reads; and a text made to name another quantity (a decimal, another currency, an evening
+// hour for a morning one) never reads as the value, so that the activity never judges it right.
 
 #include <array>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "RomanValue.h"
@@ -65,10 +67,12 @@ bool isRomanNumeral(std::string_view text) {
 }
 
 bool isOrdinal(std::string_view text) {
-    if (text == "primul") return true;
-    const bool article = take(text, "al ");
+    if (text == "primul" || text == "prima") return true;
+    const bool feminine = take(text, "a ");
+    const bool article = feminine || take(text, "al ");
     const std::optional<int64_t> n = takeNumber(text);
-    return article && take(text, "-lea") && text.empty() && within(n, 2, std::numeric_limits<int64_t>::max());
+    return article && take(text, feminine ? "-a" : "-lea") && text.empty() &&
+           within(n, 2, std::numeric_limits<int64_t>::max());
 }
 
 bool isTime(std::string_view text) {
@@ -79,12 +83,12 @@ bool isTime(std::string_view text) {
 }
 
 bool isDate(std::string_view text) {
-    const std::optional<int64_t> day = takeNumber(text);
-    const bool slash = take(text, "/");
-    const std::optional<int64_t> month = takeNumber(text);
-    const bool secondSlash = take(text, "/");
+    const std::optional<int64_t> day = takeTwoDigits(text);
+    const bool dot = take(text, ".");
+    const std::optional<int64_t> month = takeTwoDigits(text);
+    const bool secondDot = take(text, ".");
     const std::optional<int64_t> year = takeNumber(text);
-    return slash && secondSlash && text.empty() && within(day, 1, 31) && within(month, 1, 12) &&
+    return dot && secondDot && text.empty() && within(day, 1, 31) && within(month, 1, 12) &&
            within(year, 1, 9999);
 }
 
@@ -92,7 +96,7 @@ bool isSum(std::string_view text) {
     const std::optional<int64_t> lei = takeNumber(text);
     const bool comma = take(text, ",");
     const std::optional<int64_t> bani = takeTwoDigits(text);
-    return lei && comma && bani && take(text, " RON") && text.empty();
+    return lei && comma && bani && take(text, " lei") && text.empty();
 }
 
 bool isFraction(std::string_view text) {
@@ -119,6 +123,14 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// Words that make a text of the category name another quantity than its items: a decimal, another
+// currency; and for a morning's clock time, the evening.
+std::vector<std::string_view> anotherQuantity(std::string_view category, std::string_view written) {
+    if (category == CategoryKeys::bani) return {" euro", " dolari", " $"};
+    if (category == CategoryKeys::ore && written < "12") return {" virgulă cinci", " seara"};
+    return {" virgulă cinci", " virgula 5"};
+}
+
 void checkReading(std::string_view category, std::string_view text) {
     const std::optional<std::string> heard = NumeralReader::heard(category, text);
     if (Categories::find(category) == nullptr) {
@@ -127,13 +139,18 @@ void checkReading(std::string_view category, std::string_view text) {
     }
     const std::string surrounded = "cred ca e " + std::string(text) + " bine";
     require(NumeralReader::heard(category, surrounded) == heard, "words around the text change nothing");
-    // Roman numerals are written in capitals: there, capitals may make a numeral of a word.
-    if (isAscii(text) && category != CategoryKeys::romane) {
+    // Roman numerals, which ordinals may be written with too, are written in capitals: there, capitals may
+    // make a numeral of a word.
+    if (isAscii(text) && category != CategoryKeys::romane && category != CategoryKeys::ordinale) {
         require(NumeralReader::heard(category, TextCase::toUpper(text)) == heard, "capitals change nothing");
     }
     if (!heard) return;
     require(isWrittenForm(category, *heard), "a reading is a written form of its category");
     require(NumeralReader::heard(category, *heard) == heard, "a written form reads as itself");
+    for (const std::string_view other : anotherQuantity(category, *heard)) {
+        require(NumeralReader::heard(category, std::string(text) + std::string(other)) != heard,
+                "a text that names another quantity is never read as the value");
+    }
 }
 
 }  // namespace

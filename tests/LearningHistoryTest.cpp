@@ -140,7 +140,7 @@ TEST(LearningHistory, DropsATextThatIsNoHistoryOfThisVersionSayingWhy) {
         const ParsedHistory parsed = LearningHistory::parse(c.text);
         EXPECT_FALSE(parsed.history.has_value()) << c.problem;
         EXPECT_THAT(parsed.problem, HasSubstr(c.problem));
-        EXPECT_EQ(parsed.newer, c.problem.find("newer") != std::string::npos) << c.problem;
+        EXPECT_EQ(parsed.fault == HistoryFault::NewerVersion, c.problem.find("newer") != std::string::npos) << c.problem;
     }
     EXPECT_EQ(LearningHistory::parse(fifteenDays.substr(0, fifteenDays.rfind("day\t"))).problem, "");
 }
@@ -222,6 +222,41 @@ TEST(LearningHistory, RecordsOnTheClocksDayWhenItMakesSenseAndOnTheLastDayKeptOt
          }) {
         EXPECT_EQ(c.history.dayToRecordOn(c.today), c.recordedOn) << c.today;
     }
+}
+
+// Sums once written "37,00 RON" and dates "5/3/1999", with their words in digits: read back, recorded again
+// or stored a second time by an earlier version beside today's form, they are kept once, in today's forms. A
+// category may be named as a learner reads it.
+TEST(LearningHistory, KeepsWhatEarlierVersionsStoredInTodaysForms) {
+    const std::string first = "numerale-history 1\n";
+    const std::string olderSum = "item\tBani\t2\t20815\t37,00 RON\tTreizeci și șapte de lei\t37 de lei\n";
+    const std::string olderDate = "item\tDate\t1\t20813\t5/3/1999\t5 martie 1999\t5 martie 1999\n";
+    const std::string todaysSum = "item\tBani\t2\t20815\t37,00 lei\tTreizeci și șapte de lei\t37 de lei\n";
+    const std::string todaysDate =
+        "item\tDate\t1\t20813\t05.03.1999\tCinci martie o mie nouă sute nouăzeci și nouă\t5 martie 1999\n";
+    struct Case {
+        std::string stored;
+        std::string writtenBack;
+    };
+    for (const Case& c : std::vector<Case>{
+             {first + olderSum + olderDate, first + todaysSum + todaysDate},
+             {first + todaysSum + olderSum, first + todaysSum},
+             {first + "item\tBani\t1\t20813\t5,07 RON\t\t\n",
+              first + "item\tBani\t1\t20813\t5,07 lei\tCinci lei și șapte bani\t5 lei și 7 bani\n"},
+             {first + "day\t20812\tFracții\t3\t2\nitem\tNumere romane\t1\t20813\tIX\tNouă\tnouă\n",
+              first + "day\t20812\tFractii\t3\t2\nitem\tRomane\t1\t20813\tIX\tNouă\tnouă\n"},
+             // Texts only like the older forms are kept as they are.
+             {first + "item\tBani\t1\t20813\t37,0 RON\t\t\nitem\tDate\t1\t20813\t5/13/1999\t\t\n",
+              first + "item\tBani\t1\t20813\t37,0 RON\t\t\nitem\tDate\t1\t20813\t5/13/1999\t\t\n"},
+         }) {
+        EXPECT_EQ(reread(c.stored).serialize(), c.writtenBack) << c.stored;
+    }
+
+    LearningHistory history = reread(first + olderSum);
+    EXPECT_TRUE(history.recordAnswer("Bani", {"37,00 RON", "", ""}, true, 20815));
+    ASSERT_EQ(history.reviews().items().size(), 1u);
+    EXPECT_EQ(history.reviews().items().front().item.written, "37,00 lei");
+    EXPECT_EQ(history.reviews().items().front().box, 3) << "answered right on the day it was due";
 }
 
 // A history of the fourteen days before `lastDay`, one right answer a day, and `missed` items missed on

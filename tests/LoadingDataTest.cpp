@@ -44,9 +44,9 @@ TEST(LoadingData, EnumerationsKeepTheirValuesAndLabels) {
     EXPECT_EQ(static_cast<int32_t>(Dificultate::Easy), 0);
     EXPECT_EQ(static_cast<int32_t>(Dificultate::Medium), 1);
     EXPECT_EQ(static_cast<int32_t>(Dificultate::Hard), 2);
-    EXPECT_EQ(label(Mode::Audio), "ASCULTAT");
-    EXPECT_EQ(label(Mode::Read), "CITIT");
-    EXPECT_EQ(label(Mode::Both), "AMBELE");
+    EXPECT_EQ(label(Mode::Audio), "Auzit");
+    EXPECT_EQ(label(Mode::Read), "Scris");
+    EXPECT_EQ(label(Mode::Both), "Amândouă");
     EXPECT_EQ(label(Dificultate::Easy), "UȘOR");
     EXPECT_EQ(label(Dificultate::Medium), "MEDIU");
     EXPECT_EQ(label(Dificultate::Hard), "GREU");

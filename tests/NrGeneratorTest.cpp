@@ -58,85 +58,130 @@ INSTANTIATE_TEST_SUITE_P(
                  ItemBuilders::ordinalItem(21000),
                  {"al 21000-lea", "Al douăzeci și una de miilea", "al douăzeci și una de miilea"}},
         ItemCase{"Ordinale 8", ItemBuilders::ordinalItem(8), {"al 8-lea", "Al optulea", "al optulea"}},
+        ItemCase{"Ordinale 2 feminine",
+                 ItemBuilders::ordinalItem(2, Gender::Feminine),
+                 {"a 2-a", "A doua", "a doua"}},
+        ItemCase{"Ordinale 1 feminine",
+                 ItemBuilders::ordinalItem(1, Gender::Feminine),
+                 {"prima", "Prima", "prima"}},
+        ItemCase{"Ordinale 1000 feminine",
+                 ItemBuilders::ordinalItem(1000, Gender::Feminine),
+                 {"a 1000-a", "A o mia", "a o mia"}},
         ItemCase{"Ore 5:00", ItemBuilders::hourItem(5, 0), {"05:00", "Ora cinci", "ora 5"}},
         ItemCase{"Ore 1:07",
                  ItemBuilders::hourItem(1, 7),
-                 {"01:07", "Ora unu și șapte minute", "ora unu:7 minute"}},
+                 {"01:07", "Ora unu și șapte minute", "ora unu și 7 minute"}},
         ItemCase{"Ore 21:11",
                  ItemBuilders::hourItem(21, 11),
-                 {"21:11", "Ora douăzeci și unu și unsprezece minute", "ora 21:11 minute"}},
+                 {"21:11", "Ora douăzeci și unu și unsprezece minute", "ora 21 și 11 minute"}},
         ItemCase{"Ore 2:21",
                  ItemBuilders::hourItem(2, 21),
                  {"02:21", "Ora două și douăzeci și unu de minute", "ora 2 și 21 de minute"}},
         ItemCase{"Ore 14:19",
                  ItemBuilders::hourItem(14, 19),
-                 {"14:19", "Ora paisprezece și nouăsprezece minute", "ora 14:19 minute"}},
+                 {"14:19", "Ora paisprezece și nouăsprezece minute", "ora 14 și 19 minute"}},
         ItemCase{"Ore 14:20",
                  ItemBuilders::hourItem(14, 20),
-                 {"14:20", "Ora paisprezece și douăzeci de minute", "ora 14:20 de minute"}},
+                 {"14:20", "Ora paisprezece și douăzeci de minute", "ora 14 și 20 de minute"}},
         ItemCase{"Ore 14:18",
                  ItemBuilders::hourItem(14, 18),
-                 {"14:18", "Ora paisprezece și optsprezece minute", "ora 14:18 minute"}},
+                 {"14:18", "Ora paisprezece și optsprezece minute", "ora 14 și 18 minute"}},
         ItemCase{"Ore 12:32",
                  ItemBuilders::hourItem(12, 32),
-                 {"12:32", "Ora douăsprezece și treizeci și două de minute", "ora 12:32 de minute"}},
+                 {"12:32", "Ora douăsprezece și treizeci și două de minute", "ora 12 și 32 de minute"}},
         ItemCase{"Ore 21:00", ItemBuilders::hourItem(21, 0), {"21:00", "Ora douăzeci și unu", "ora 21"}},
         ItemCase{"Ore 0:00", ItemBuilders::hourItem(0, 0), {"00:00", "Ora zero", "ora 0"}},
-        ItemCase{
-            "Ore 0:02", ItemBuilders::hourItem(0, 2), {"00:02", "Ora zero și două minute", "ora 0:2 minute"}},
+        ItemCase{"Ore 0:02",
+                 ItemBuilders::hourItem(0, 2),
+                 {"00:02", "Ora zero și două minute", "ora 0 și 2 minute"}},
         ItemCase{"Ore 23:01",
                  ItemBuilders::hourItem(23, 1),
                  {"23:01", "Ora douăzeci și trei și un minut", "ora 23 și un minut"}},
         ItemCase{"Ore 10:51",
                  ItemBuilders::hourItem(10, 51),
                  {"10:51", "Ora zece și cincizeci și unu de minute", "ora 10 și 51 de minute"}},
-        ItemCase{"Date 5/3/1999",
-                 ItemBuilders::dateItem(5, 3, 1999),
-                 {"5/3/1999", "5 martie 1999", "5 martie 1999"}},
-        ItemCase{"Date 22/7/1974",
-                 ItemBuilders::dateItem(22, 7, 1974),
-                 {"22/7/1974", "22 iulie 1974", "22 iulie 1974"}},
+        ItemCase{"Ore 22:05",
+                 ItemBuilders::hourItem(22, 5),
+                 {"22:05", "Ora douăzeci și două și cinci minute", "ora 22 și 5 minute"}},
+        // The colloquial sayings, the hour after "fără" included; a time without one is said as the clock
+        // shows it.
+        ItemCase{"Ore 8:30 colloquial",
+                 ItemBuilders::hourItem(8, 30, ClockSaying::Colloquial),
+                 {"08:30", "Ora opt și jumătate", "ora 8 și jumătate"}},
+        ItemCase{"Ore 8:15 colloquial",
+                 ItemBuilders::hourItem(8, 15, ClockSaying::Colloquial),
+                 {"08:15", "Ora opt și un sfert", "ora 8 și un sfert"}},
+        ItemCase{"Ore 6:45 colloquial",
+                 ItemBuilders::hourItem(6, 45, ClockSaying::Colloquial),
+                 {"06:45", "Ora șapte fără un sfert", "ora 7 fără un sfert"}},
+        ItemCase{"Ore 0:45 colloquial",
+                 ItemBuilders::hourItem(0, 45, ClockSaying::Colloquial),
+                 {"00:45", "Ora unu fără un sfert", "ora unu fără un sfert"}},
+        ItemCase{"Ore 20:50 colloquial",
+                 ItemBuilders::hourItem(20, 50, ClockSaying::Colloquial),
+                 {"20:50", "Ora douăzeci și unu fără zece", "ora 21 fără zece"}},
+        ItemCase{"Ore 1:55 colloquial",
+                 ItemBuilders::hourItem(1, 55, ClockSaying::Colloquial),
+                 {"01:55", "Ora două fără cinci", "ora 2 fără cinci"}},
+        ItemCase{"Ore 9:40 colloquial",
+                 ItemBuilders::hourItem(9, 40, ClockSaying::Colloquial),
+                 {"09:40", "Ora zece fără douăzeci", "ora 10 fără douăzeci"}},
+        ItemCase{"Ore 23:45 colloquial",
+                 ItemBuilders::hourItem(23, 45, ClockSaying::Colloquial),
+                 {"23:45", "Ora douăzeci și trei și patruzeci și cinci de minute", "ora 23 și 45 de minute"}},
+        ItemCase{"Ore 8:10 colloquial",
+                 ItemBuilders::hourItem(8, 10, ClockSaying::Colloquial),
+                 {"08:10", "Ora opt și zece minute", "ora 8 și 10 minute"}},
+        ItemCase{"Date 15.06.1984",
+                 ItemBuilders::dateItem(15, 6, 1984),
+                 {"15.06.1984", "Cincisprezece iunie o mie nouă sute optzeci și patru", "15 iunie 1984"}},
+        ItemCase{"Date 01.02.1947",
+                 ItemBuilders::dateItem(1, 2, 1947),
+                 {"01.02.1947", "Întâi februarie o mie nouă sute patruzeci și șapte", "1 februarie 1947"}},
+        ItemCase{"Date 22.07.2021",
+                 ItemBuilders::dateItem(22, 7, 2021),
+                 {"22.07.2021", "Douăzeci și doi iulie două mii douăzeci și unu", "22 iulie 2021"}},
         ItemCase{"Bani 37 lei",
                  ItemBuilders::moneyItem(37, 0),
-                 {"37,00 RON", "Treizeci și șapte de lei", "37 de lei"}},
+                 {"37,00 lei", "Treizeci și șapte de lei", "37 de lei"}},
         ItemCase{
-            "Bani 40 lei", ItemBuilders::moneyItem(40, 0), {"40,00 RON", "Patruzeci de lei", "40 de lei"}},
-        ItemCase{"Bani 0 lei", ItemBuilders::moneyItem(0, 0), {"0,00 RON", "Zero lei", "0 lei"}},
-        ItemCase{"Bani 1 leu", ItemBuilders::moneyItem(1, 0), {"1,00 RON", "Un leu", "un leu"}},
+            "Bani 40 lei", ItemBuilders::moneyItem(40, 0), {"40,00 lei", "Patruzeci de lei", "40 de lei"}},
+        ItemCase{"Bani 0 lei", ItemBuilders::moneyItem(0, 0), {"0,00 lei", "Zero lei", "0 lei"}},
+        ItemCase{"Bani 1 leu", ItemBuilders::moneyItem(1, 0), {"1,00 lei", "Un leu", "un leu"}},
         ItemCase{"Bani 1 leu 1 ban",
                  ItemBuilders::moneyItem(1, 1),
-                 {"1,01 RON", "Un leu și un ban", "un leu și un ban"}},
-        ItemCase{"Bani 5 bani", ItemBuilders::moneyItem(0, 5), {"0,05 RON", "Cinci bani", "5 bani"}},
+                 {"1,01 lei", "Un leu și un ban", "un leu și un ban"}},
+        ItemCase{"Bani 5 bani", ItemBuilders::moneyItem(0, 5), {"0,05 lei", "Cinci bani", "5 bani"}},
         ItemCase{"Bani 21 bani",
                  ItemBuilders::moneyItem(0, 21),
-                 {"0,21 RON", "Douăzeci și unu de bani", "21 de bani"}},
+                 {"0,21 lei", "Douăzeci și unu de bani", "21 de bani"}},
         ItemCase{
-            "Bani 100 lei", ItemBuilders::moneyItem(100, 0), {"100,00 RON", "O sută de lei", "100 de lei"}},
+            "Bani 100 lei", ItemBuilders::moneyItem(100, 0), {"100,00 lei", "O sută de lei", "100 de lei"}},
         ItemCase{"Bani 1 leu 25 bani",
                  ItemBuilders::moneyItem(1, 25),
-                 {"1,25 RON", "Un leu și douăzeci și cinci de bani", "un leu și 25 de bani"}},
+                 {"1,25 lei", "Un leu și douăzeci și cinci de bani", "un leu și 25 de bani"}},
         ItemCase{"Bani 1 leu 99 bani",
                  ItemBuilders::moneyItem(1, 99),
-                 {"1,99 RON", "Un leu și nouăzeci și nouă de bani", "un leu și 99 de bani"}},
+                 {"1,99 lei", "Un leu și nouăzeci și nouă de bani", "un leu și 99 de bani"}},
         ItemCase{"Bani 5 lei 7 bani",
                  ItemBuilders::moneyItem(5, 7),
-                 {"5,07 RON", "Cinci lei și șapte bani", "5 lei și 7 bani"}},
+                 {"5,07 lei", "Cinci lei și șapte bani", "5 lei și 7 bani"}},
         ItemCase{"Bani 2 lei 1 ban",
                  ItemBuilders::moneyItem(2, 1),
-                 {"2,01 RON", "Doi lei și un ban", "2 lei și un ban"}},
+                 {"2,01 lei", "Doi lei și un ban", "2 lei și un ban"}},
         ItemCase{"Bani 345 lei 45 bani",
                  ItemBuilders::moneyItem(345, 45),
-                 {"345,45 RON", "Trei sute patruzeci și cinci de lei și patruzeci și cinci de bani",
+                 {"345,45 lei", "Trei sute patruzeci și cinci de lei și patruzeci și cinci de bani",
                   "345 de lei și 45 de bani"}},
         ItemCase{"Bani 112 lei 5 bani",
                  ItemBuilders::moneyItem(112, 5),
-                 {"112,05 RON", "O sută doisprezece lei și cinci bani", "112 lei și 5 bani"}},
+                 {"112,05 lei", "O sută doisprezece lei și cinci bani", "112 lei și 5 bani"}},
         ItemCase{"Bani 219 lei",
                  ItemBuilders::moneyItem(219, 0),
-                 {"219,00 RON", "Două sute nouăsprezece lei", "219 lei"}},
+                 {"219,00 lei", "Două sute nouăsprezece lei", "219 lei"}},
         ItemCase{"Bani 120 lei",
                  ItemBuilders::moneyItem(120, 0),
-                 {"120,00 RON", "O sută douăzeci de lei", "120 de lei"}},
+                 {"120,00 lei", "O sută douăzeci de lei", "120 de lei"}},
         ItemCase{"Fractii 1/2", ItemBuilders::fractionItem(0, 1), {"1/2", "O doime", "O doime"}},
         ItemCase{"Fractii 15/16",
                  ItemBuilders::fractionItem(9, 15),
@@ -238,13 +283,38 @@ TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
     EXPECT_EQ(items.count("2/2"), 0u);
 }
 
-TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinth) {
+TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinthInBothGenders) {
     LoadingData::dificultateOrdinal = Dificultate::Easy;
     const auto items = drawAll("Ordinale");
-    EXPECT_EQ(items.size(), 9u);
+    EXPECT_EQ(items.size(), 18u);
     EXPECT_EQ(items.count("0"), 0u);
     EXPECT_EQ(items.at("primul").spoken, "primul");
+    EXPECT_EQ(items.at("prima").words, "Prima");
     EXPECT_EQ(items.at("al 9-lea").words, "Al nouălea");
+    EXPECT_EQ(items.at("a 9-a").words, "A noua");
+}
+
+// At Hard each number of digits, 3 to 7, comes about as often as another, so that thousands and tens of
+// thousands are asked as often as millions.
+TEST_F(NrGeneratorDraws, WholeNumbersAtHardDrawEachNumberOfDigitsAlike) {
+    LoadingData::dificultateInt = Dificultate::Hard;
+    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    HostedGenerator host(9);
+    NrGenerator& generator = *host;
+    constexpr int kDraws = 20'000;
+    std::map<size_t, int> byLength;
+    int belowTenThousand = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const std::string written = generator.generateElement().written;
+        ++byLength[written.size()];
+        if (std::stoi(written) < 10'000) ++belowTenThousand;
+    }
+    EXPECT_EQ(byLength.size(), 5u);
+    for (const auto& [length, count] : byLength) {
+        EXPECT_THAT(length, AllOf(Ge(3u), Le(7u)));
+        EXPECT_THAT(count, AllOf(Ge(3700), Le(4300))) << length << " digits";
+    }
+    EXPECT_GT(belowTenThousand, 7500);  // 19 of 20,000 when drawn from the whole range
 }
 
 TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
@@ -266,12 +336,12 @@ TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
 TEST_F(NrGeneratorDraws, MoneyFollowsTheDifficultyRanges) {
     LoadingData::dificultateMoney = Dificultate::Easy;
     for (const auto& [written, item] : drawAll("Bani")) {
-        EXPECT_TRUE(written.ends_with(",00 RON")) << written;
+        EXPECT_TRUE(written.ends_with(",00 lei")) << written;
         EXPECT_EQ(item.words.find("bani"), std::string::npos) << item.words;
     }
     LoadingData::dificultateMoney = Dificultate::Hard;
     for (const auto& [written, item] : drawAll("Bani")) {
-        EXPECT_FALSE(written.ends_with(",00 RON")) << written;
+        EXPECT_FALSE(written.ends_with(",00 lei")) << written;
         EXPECT_LE(std::stoi(written), 999);
     }
 }
@@ -279,15 +349,43 @@ TEST_F(NrGeneratorDraws, MoneyFollowsTheDifficultyRanges) {
 TEST_F(NrGeneratorDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
     for (const auto& [written, item] : drawAll("Date")) {
         int day = 0, month = 0, year = 0;
-        ASSERT_EQ(std::sscanf(written.c_str(), "%d/%d/%d", &day, &month, &year), 3);
+        ASSERT_EQ(std::sscanf(written.c_str(), "%2d.%2d.%4d", &day, &month, &year), 3);
+        EXPECT_EQ(written.size(), 10u) << written;
         EXPECT_THAT(day, AllOf(Ge(1), Le(28)));
         EXPECT_THAT(month, AllOf(Ge(1), Le(12)));
         EXPECT_THAT(year, AllOf(Ge(1920), Le(2021)));
-        EXPECT_EQ(item.words, item.spoken);
+        EXPECT_EQ(item.words.find_first_of("0123456789"), std::string::npos) << item.words;
     }
 }
 
-TEST_F(NrGeneratorDraws, EveryHourAndMinuteCanBeDrawn) { EXPECT_EQ(drawAll("Ore", 40000).size(), 24u * 60u); }
+// Quarters at Easy, five minutes at Medium, any minute at Hard; a time with a colloquial saying is drawn
+// said both ways.
+TEST_F(NrGeneratorDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCan) {
+    struct Level {
+        Dificultate dificultate;
+        int step;
+    };
+    for (const Level level :
+         {Level{Dificultate::Easy, 15}, Level{Dificultate::Medium, 5}, Level{Dificultate::Hard, 1}}) {
+        LoadingData::dificultateHour = level.dificultate;
+        LoadingData::categorii.clear();
+        LoadingData::categorii.add("Ore", Categorie(0, 0));
+        HostedGenerator host(4);
+        NrGenerator& generator = *host;
+        std::map<std::string, std::set<std::string>> sayings;
+        for (int i = 0; i < 60'000; ++i) {
+            const ExerciseItem item = generator.generateElement();
+            sayings[item.written].insert(item.words);
+        }
+        EXPECT_EQ(sayings.size(), 24u * static_cast<size_t>(60 / level.step)) << label(level.dificultate);
+        for (const auto& [written, words] : sayings) {
+            const int hour = std::stoi(written.substr(0, 2));
+            const int minute = std::stoi(written.substr(3));
+            EXPECT_EQ(minute % level.step, 0) << written;
+            EXPECT_EQ(words.size(), ItemBuilders::hasColloquialSaying(hour, minute) ? 2u : 1u) << written;
+        }
+    }
+}
 
 TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
     for (std::string_view key : {"Numere", "Ore", "Fractii"})

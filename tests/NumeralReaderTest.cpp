@@ -67,6 +67,16 @@ TEST(NumeralReader, Numere) {
             {"9 milioane 932 de mii 222", "9932222"},
             {"21 de mii", "21000"},
             {"21 mii", "21000"},
+            {"1 milion", "1000000"},
+            {"1 mie", "1000"},
+            {"2 sute", "200"},
+            {"1 sută", "100"},
+            {"1 milion 234 de mii 567", "1234567"},
+            {"4 milioane 896.474", "4896474"},
+            {"un milion 234 567", "1234567"},
+            {"o sută 5", "105"},
+            {"o sută 20", "120"},
+            {"două sute 99", "299"},
             // Case and diacritics do not matter.
             {"DOUAZECI SI UNU", "21"},
             {"Douăzeci Şi Unu", "21"},
@@ -81,6 +91,25 @@ TEST(NumeralReader, Numere) {
             {"douăzeci trei", std::nullopt},
             {"două mii trei mii", std::nullopt},
             {"o mie 2021", std::nullopt},
+            {"o sută 250", std::nullopt},
+            // No Romanian number: a scale its count cannot take.
+            {"una sută", std::nullopt},
+            {"unu mie", std::nullopt},
+            {"doi mie", std::nullopt},
+            {"1 mii", std::nullopt},
+            {"o mie mii", std::nullopt},
+            {"5 una sută", std::nullopt},
+            // Not a whole number: a decimal or a number below zero is refused, never rounded.
+            {"5,5", std::nullopt},
+            {"5.5", std::nullopt},
+            {"cinci virgulă cinci", std::nullopt},
+            {"cinci și jumătate", std::nullopt},
+            {"minus 5", std::nullopt},
+            {"minus cinci", std::nullopt},
+            {"-5", std::nullopt},
+            {"e -5", std::nullopt},
+            {"5 minus", "5"},
+            {"5-6", std::nullopt},
             {"21,5", std::nullopt},
             {"9 932 22", std::nullopt},
             {"e un număr", std::nullopt},
@@ -165,6 +194,54 @@ TEST(NumeralReader, Ordinale) {
                        {"al 36482-lea", "al 36482-lea"},
                        {"al 21000-lea", "al 21000-lea"},
                        {"al 1-lea", "primul"},
+                       {"al II-lea", "al 2-lea"},
+                       {"al XX-lea", "al 20-lea"},
+                       {"AL II-LEA", "al 2-lea"},
+                       {"primu", "primul"},
+                       {"al miilea", "al 1000-lea"},
+                       {"al sutălea", "al 100-lea"},
+                       {"al milionulea", "al 1000000-lea"},
+                       {"al un milionulea", "al 1000000-lea"},
+                       {"al nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouălea",
+                        "al 9999999-lea"},
+                       // The feminine, with its "a" where the last word is also a cardinal's.
+                       {"prima", "prima"},
+                       {"întâia", "prima"},
+                       {"a doua", "a 2-a"},
+                       {"a treia", "a 3-a"},
+                       {"treia", "a 3-a"},
+                       {"a patra", "a 4-a"},
+                       {"a cincea", "a 5-a"},
+                       {"a opta", "a 8-a"},
+                       {"a noua", "a 9-a"},
+                       {"a zecea", "a 10-a"},
+                       {"a unsprezecea", "a 11-a"},
+                       {"a douăsprezecea", "a 12-a"},
+                       {"a douăzecea", "a 20-a"},
+                       {"a douăzeci și una", "a 21-a"},
+                       {"a douăzeci și doua", "a 22-a"},
+                       {"a o suta", "a 100-a"},
+                       {"a suta", "a 100-a"},
+                       {"a două suta", "a 200-a"},
+                       {"a o sută opta", "a 108-a"},
+                       {"a o mia", "a 1000-a"},
+                       {"a mia", "a 1000-a"},
+                       {"a două mia", "a 2000-a"},
+                       {"a douăzeci de mia", "a 20000-a"},
+                       {"a milioana", "a 1000000-a"},
+                       {"a două milioana", "a 2000000-a"},
+                       {"A DOUA", "a 2-a"},
+                       {"a 2-a", "a 2-a"},
+                       {"a 2a", "a 2-a"},
+                       {"a II-a", "a 2-a"},
+                       {"a 1000-a", "a 1000-a"},
+                       {"e a doua oară", "a 2-a"},
+                       {"doua", std::nullopt},
+                       {"a două", "a 2-a"},
+                       {"a două mii", std::nullopt},
+                       {"a 2 a", std::nullopt},
+                       {"a doua a treia", std::nullopt},
+                       {"al doilea a doua", std::nullopt},
                        // A bare cardinal is not an ordinal, and 0 has none.
                        {"cinci", std::nullopt},
                        {"5", std::nullopt},
@@ -221,6 +298,32 @@ TEST(NumeralReader, Ore) {
                                           {"ora zece fără cinci", "09:55"},
                                           {"ora zece fără zece minute", "09:50"},
                                           {"ora zero fără un sfert", "23:45"},
+                                          // Digits as recognisers write them.
+                                          {"10h09", "10:09"},
+                                          {"10h", "10:00"},
+                                          {"ora 22 05", "22:05"},
+                                          {"ora 22 05 minute", "22:05"},
+                                          // The part of the day: an hour on the dial is read in it, an
+                                          // hour of another part is none.
+                                          {"ora zece seara", "22:00"},
+                                          {"ora 2 după-amiaza", "14:00"},
+                                          {"ora 2 după-amiază", "14:00"},
+                                          {"ora două după amiaza", "14:00"},
+                                          {"ora 3 după-masa", "15:00"},
+                                          {"douăsprezece noaptea", "00:00"},
+                                          {"douăsprezece și jumătate noaptea", "00:30"},
+                                          {"ora 2 noaptea", "02:00"},
+                                          {"ora 10 noaptea", "22:00"},
+                                          {"ora zece dimineața", "10:00"},
+                                          {"ora 12 după-amiaza", "12:00"},
+                                          {"ora 22 seara", "22:00"},
+                                          {"ora zece fără un sfert seara", "21:45"},
+                                          {"seara la ora zece", "22:00"},
+                                          {"ora zece și cinci minute seara", "22:05"},
+                                          {"ora 22 dimineața", std::nullopt},
+                                          {"ora 12 dimineața", std::nullopt},
+                                          {"ora zero seara", std::nullopt},
+                                          {"ora 10 dimineața sau seara", std::nullopt},
                                           // Less than the whole time, another value, or out of range.
                                           {"ora 10 sau 11", std::nullopt},
                                           {"ora 10:09 și 5", std::nullopt},
@@ -238,23 +341,29 @@ TEST(NumeralReader, Ore) {
 TEST(NumeralReader, Date) {
     expectReadings(CategoryKeys::date,
                    {
-                       {"2 octombrie 1966", "2/10/1966"},
-                       {"doi octombrie o mie nouă sute șaizeci și șase", "2/10/1966"},
-                       {"două octombrie 1966", "2/10/1966"},
-                       {"întâi mai 1990", "1/5/1990"},
-                       {"1 mai 1990", "1/5/1990"},
-                       {"unu mai 1990", "1/5/1990"},
-                       {"22 iulie 1974", "22/7/1974"},
-                       {"5 Martie 1999", "5/3/1999"},
-                       {"5 MARTIE 1999", "5/3/1999"},
-                       {"treizeci și unu decembrie două mii douăzeci și unu", "31/12/2021"},
-                       {"2 octombrie anul 1966", "2/10/1966"},
-                       {"data e 2 Octombrie 1966", "2/10/1966"},
-                       {"2.10.1966", "2/10/1966"},
-                       {"02.10.1966", "2/10/1966"},
-                       {"2/10/1966", "2/10/1966"},
-                       {"2-10-1966", "2/10/1966"},
-                       {"2 / 10 / 1966", "2/10/1966"},
+                       {"2 octombrie 1966", "02.10.1966"},
+                       {"doi octombrie o mie nouă sute șaizeci și șase", "02.10.1966"},
+                       {"două octombrie 1966", "02.10.1966"},
+                       {"întâi mai 1990", "01.05.1990"},
+                       {"1 mai 1990", "01.05.1990"},
+                       {"unu mai 1990", "01.05.1990"},
+                       {"22 iulie 1974", "22.07.1974"},
+                       {"5 Martie 1999", "05.03.1999"},
+                       {"5 MARTIE 1999", "05.03.1999"},
+                       {"treizeci și unu decembrie două mii douăzeci și unu", "31.12.2021"},
+                       {"2 octombrie anul 1966", "02.10.1966"},
+                       {"data e 2 Octombrie 1966", "02.10.1966"},
+                       {"2.10.1966", "02.10.1966"},
+                       {"02.10.1966", "02.10.1966"},
+                       {"2/10/1966", "02.10.1966"},
+                       {"2-10-1966", "02.10.1966"},
+                       {"2 / 10 / 1966", "02.10.1966"},
+                       {"1 mai, 2024", "01.05.2024"},
+                       {"1-ul mai 1990", "01.05.1990"},
+                       {"1ul mai 1990", "01.05.1990"},
+                       {"întâiul mai 1990", "01.05.1990"},
+                       {"întâi februarie o mie nouă sute patruzeci și șapte", "01.02.1947"},
+                       {"15.06.1984", "15.06.1984"},
                        // A date needs its year; mixed separators, impossible days or months name none.
                        {"2 octombrie", std::nullopt},
                        {"doi octombrie", std::nullopt},
@@ -271,31 +380,49 @@ TEST(NumeralReader, Date) {
 TEST(NumeralReader, Bani) {
     expectReadings(CategoryKeys::bani,
                    {
-                       {"482 de lei și 16 bani", "482,16 RON"},
-                       {"482,16 lei", "482,16 RON"},
-                       {"482,16 RON", "482,16 RON"},
-                       {"482,16", "482,16 RON"},
-                       {"482,5 lei", "482,50 RON"},
-                       {"1.482,16 lei", "1482,16 RON"},
-                       {"482 RON și 16 bani", "482,16 RON"},
-                       {"482 de RON și 16 de bani", "482,16 RON"},
-                       {"un leu și un ban", "1,01 RON"},
-                       {"doi lei și un ban", "2,01 RON"},
-                       {"Treizeci și șapte de lei", "37,00 RON"},
-                       {"O sută doisprezece lei și cinci bani", "112,05 RON"},
-                       {"Zero lei", "0,00 RON"},
-                       {"Cinci bani", "0,05 RON"},
-                       {"douăzeci și unu de bani", "0,21 RON"},
-                       {"un ron și 25 de bani", "1,25 RON"},
-                       {"Un RON", "1,00 RON"},
-                       {"patru sute optzeci și doi de lei și șaisprezece bani", "482,16 RON"},
-                       {"37 de lei", "37,00 RON"},
-                       {"37", "37,00 RON"},
-                       {"treizeci și șapte", "37,00 RON"},
-                       {"37 de lei și 16", "37,16 RON"},
-                       {"37 și 16 bani", "37,16 RON"},
-                       {"cinci lei cinci bani", "5,05 RON"},
-                       {"0,05 RON", "0,05 RON"},
+                       {"482 de lei și 16 bani", "482,16 lei"},
+                       {"482,16 lei", "482,16 lei"},
+                       {"482,16 RON", "482,16 lei"},
+                       {"482,16", "482,16 lei"},
+                       {"482,5 lei", "482,50 lei"},
+                       {"1.482,16 lei", "1482,16 lei"},
+                       {"482 RON și 16 bani", "482,16 lei"},
+                       {"482 de RON și 16 de bani", "482,16 lei"},
+                       {"un leu și un ban", "1,01 lei"},
+                       {"doi lei și un ban", "2,01 lei"},
+                       {"Treizeci și șapte de lei", "37,00 lei"},
+                       {"O sută doisprezece lei și cinci bani", "112,05 lei"},
+                       {"Zero lei", "0,00 lei"},
+                       {"Cinci bani", "0,05 lei"},
+                       {"douăzeci și unu de bani", "0,21 lei"},
+                       {"un ron și 25 de bani", "1,25 lei"},
+                       {"Un RON", "1,00 lei"},
+                       {"patru sute optzeci și doi de lei și șaisprezece bani", "482,16 lei"},
+                       {"37 de lei", "37,00 lei"},
+                       {"37", "37,00 lei"},
+                       {"treizeci și șapte", "37,00 lei"},
+                       {"37 de lei și 16", "37,16 lei"},
+                       {"37 și 16 bani", "37,16 lei"},
+                       {"cinci lei cinci bani", "5,05 lei"},
+                       {"0,05 RON", "0,05 lei"},
+                       {"cinci lei cincizeci", "5,50 lei"},
+                       {"5 lei 50", "5,50 lei"},
+                       {"un leu cincizeci", "1,50 lei"},
+                       {"5.50 lei", "5,50 lei"},
+                       {"5.5 lei", "5,50 lei"},
+                       {"5.500 lei", "5500,00 lei"},
+                       {"un leu și jumătate", "1,50 lei"},
+                       {"2 lei jumătate", "2,50 lei"},
+                       {"74,00 lei", "74,00 lei"},
+                       // Another currency is another quantity, wherever it is named.
+                       {"5 euro", std::nullopt},
+                       {"5 dolari", std::nullopt},
+                       {"5 €", std::nullopt},
+                       {"5$", std::nullopt},
+                       {"5 lei sau 5 euro", std::nullopt},
+                       {"5 lei adică un euro", std::nullopt},
+                       {"2 lei 3 lei", std::nullopt},
+                       {"minus 5 lei", std::nullopt},
                        // Bani above 99, two sums, or a list.
                        {"482 de lei și 160 de bani", std::nullopt},
                        {"160 de bani", std::nullopt},
@@ -304,7 +431,7 @@ TEST(NumeralReader, Bani) {
                        {"5 bani și 3 lei", std::nullopt},
                        {"482, 16 lei", std::nullopt},
                        {"37 de lei sau 38 de lei", std::nullopt},
-                       {"un leu", "1,00 RON"},
+                       {"un leu", "1,00 lei"},
                        {"e un preț", std::nullopt},
                    });
 }
@@ -362,6 +489,68 @@ TEST(NumeralReader, UnknownCategoriesAndOddBytesNameNothing) {
     EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere, "\xff 21 \xc3"), "21");
 }
 
+// Recognisers confuse "doi" and "două": a form of the other gender still names its value, but not as
+// Romanian says it, so that the activity can show the right one.
+TEST(NumeralReader, AFormOfTheOtherGenderNamesItsValueButDoesNotAgree) {
+    struct Case {
+        std::string_view category;
+        std::string_view text;
+        std::string written;
+        bool agrees;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {CategoryKeys::bani, "două lei", "2,00 lei", false},
+             {CategoryKeys::bani, "doi lei", "2,00 lei", true},
+             {CategoryKeys::bani, "douăzeci și două de lei", "22,00 lei", false},
+             {CategoryKeys::bani, "două sute doi lei", "202,00 lei", true},
+             {CategoryKeys::bani, "doi sute doi lei", "202,00 lei", false},
+             {CategoryKeys::bani, "un leu și două bani", "1,02 lei", false},
+             {CategoryKeys::bani, "2 lei", "2,00 lei", true},
+             {CategoryKeys::fractii, "doi treimi", "2/3", false},
+             {CategoryKeys::fractii, "două treimi", "2/3", true},
+             {CategoryKeys::fractii, "doisprezece șaisprezecimi", "12/16", false},
+             {CategoryKeys::fractii, "douăsprezece șaisprezecimi", "12/16", true},
+             {CategoryKeys::fractii, "un sfert", "1/4", true},
+             {CategoryKeys::date, "două martie 2000", "02.03.2000", false},
+             {CategoryKeys::date, "doi martie 2000", "02.03.2000", true},
+             {CategoryKeys::date, "doi martie două mii două", "02.03.2002", false},
+             {CategoryKeys::date, "douăzeci și doi martie două mii doi", "22.03.2002", true},
+             {CategoryKeys::date, "întâi martie 2000", "01.03.2000", true},
+             {CategoryKeys::numere, "două", "2", false},
+             {CategoryKeys::numere, "doi", "2", true},
+             {CategoryKeys::numere, "doi mii", "2000", false},
+             {CategoryKeys::numere, "două mii", "2000", true},
+             {CategoryKeys::numere, "douăzeci și unu de mii", "21000", false},
+             {CategoryKeys::numere, "douăzeci și una de mii", "21000", true},
+             {CategoryKeys::numere, "o sută unu mii", "101000", false},
+             {CategoryKeys::numere, "doisprezece mii", "12000", false},
+             {CategoryKeys::numere, "două milioane doi", "2000002", true},
+             {CategoryKeys::numere, "doi doi", "2", true},
+             {CategoryKeys::numere, "doi două", "2", false},
+             {CategoryKeys::romane, "două", "II", false},
+             {CategoryKeys::ore, "ora doi", "02:00", false},
+             {CategoryKeys::ore, "ora două", "02:00", true},
+             {CategoryKeys::ore, "ora unu", "01:00", true},
+             {CategoryKeys::ore, "ora una", "01:00", true},
+             {CategoryKeys::ore, "ora doisprezece", "12:00", false},
+             {CategoryKeys::ore, "ora două și doi minute", "02:02", false},
+             {CategoryKeys::ore, "ora două și două minute", "02:02", true},
+             {CategoryKeys::ore, "ora două și douăzeci și unu de minute", "02:21", true},
+             {CategoryKeys::ordinale, "a doilea", "al 2-lea", false},
+             {CategoryKeys::ordinale, "al doua", "a 2-a", false},
+             {CategoryKeys::ordinale, "al doilea", "al 2-lea", true},
+             {CategoryKeys::ordinale, "a doua", "a 2-a", true},
+             {CategoryKeys::ordinale, "al prima", "prima", false},
+             {CategoryKeys::ordinale, "al doi miilea", "al 2000-lea", false},
+             {CategoryKeys::ordinale, "al două miilea", "al 2000-lea", true},
+         }) {
+        const std::optional<NumeralHeard> heard = NumeralReader::read(c.category, c.text);
+        ASSERT_TRUE(heard.has_value()) << c.category << ": \"" << c.text << '"';
+        EXPECT_EQ(heard->written, c.written) << c.category << ": \"" << c.text << '"';
+        EXPECT_EQ(heard->agrees, c.agrees) << c.category << ": \"" << c.text << '"';
+    }
+}
+
 // ---- The converter's and the generator's texts read back -------------------------------------------------
 
 void expectCardinalReadsBack(int32_t n) {
@@ -378,22 +567,33 @@ TEST(NumeralReader, EveryCardinalOfTheConverterReadsBack) {
 }
 
 void expectOrdinalReadsBack(int32_t n) {
-    const std::string words = RomanianNumberWords::ordinal(n).value_or(std::string());
-    const std::string digits = RomanianNumberWords::ordinalDigits(n).value_or(std::string());
-    ASSERT_EQ(NumeralReader::heard(CategoryKeys::ordinale, words), digits) << words;
-    ASSERT_EQ(NumeralReader::heard(CategoryKeys::ordinale, digits), digits) << digits;
+    for (const Gender gender : {Gender::Masculine, Gender::Feminine}) {
+        const std::string words = RomanianNumberWords::ordinal(n, gender).value_or(std::string());
+        const std::string digits = RomanianNumberWords::ordinalDigits(n, gender).value_or(std::string());
+        const std::optional<NumeralHeard> heard = NumeralReader::read(CategoryKeys::ordinale, words);
+        ASSERT_TRUE(heard.has_value()) << words;
+        ASSERT_EQ(heard->written, digits) << words;
+        ASSERT_TRUE(heard->agrees) << words;
+        ASSERT_EQ(NumeralReader::heard(CategoryKeys::ordinale, digits), digits) << digits;
+    }
 }
 
-TEST(NumeralReader, EveryOrdinalOfTheConverterReadsBack) {
+TEST(NumeralReader, EveryOrdinalOfTheConverterReadsBackInBothGenders) {
     for (int32_t n = 1; n <= 20'000; ++n) expectOrdinalReadsBack(n);
-    for (int32_t n = 20'001; n <= RomanianNumberWords::kMaxOrdinal; n += 97) expectOrdinalReadsBack(n);
+    for (int32_t n = 20'001; n <= RomanianNumberWords::kMaxOrdinal; n += 997) expectOrdinalReadsBack(n);
+    expectOrdinalReadsBack(1'000'000);
     expectOrdinalReadsBack(RomanianNumberWords::kMaxOrdinal);
 }
 
-// An item's words and its spoken form both read as its written form, so the speaking activity accepts them.
+// An item's words and its spoken form both read as its written form, in agreement, so the speaking activity
+// accepts them without a correction.
 void expectItemReadsBack(std::string_view category, const ExerciseItem& item) {
-    ASSERT_EQ(NumeralReader::heard(category, item.words), item.written) << item.words;
-    ASSERT_EQ(NumeralReader::heard(category, item.spoken), item.written) << item.spoken;
+    for (const std::string& said : {item.words, item.spoken}) {
+        const std::optional<NumeralHeard> heard = NumeralReader::read(category, said);
+        ASSERT_TRUE(heard.has_value()) << said;
+        ASSERT_EQ(heard->written, item.written) << said;
+        ASSERT_TRUE(heard->agrees) << said;
+    }
     ASSERT_EQ(NumeralReader::heard(category, item.written), item.written) << item.written;
 }
 
@@ -404,7 +604,15 @@ TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
     for (int32_t hour = 0; hour < 24; ++hour) {
         for (int32_t minute = 0; minute < 60; ++minute) {
             expectItemReadsBack(CategoryKeys::ore, ItemBuilders::hourItem(hour, minute));
+            expectItemReadsBack(CategoryKeys::ore,
+                                ItemBuilders::hourItem(hour, minute, ClockSaying::Colloquial));
         }
+    }
+    for (int32_t n = 1; n <= 100; ++n) {
+        expectItemReadsBack(CategoryKeys::ordinale, ItemBuilders::ordinalItem(n, Gender::Feminine));
+    }
+    for (int32_t n : {0, 2, 12, 21, 1000, 2002, 21'000, 101'000, 1'000'001, 9'999'999}) {
+        expectItemReadsBack(CategoryKeys::numere, ItemBuilders::wholeNumberItem(n, Dificultate::Hard));
     }
     for (int32_t month = 1; month <= 12; ++month) {
         for (int32_t day = 1; day <= 31; ++day) {

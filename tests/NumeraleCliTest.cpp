@@ -57,6 +57,14 @@ TEST(NumeraleCliWords, PrintsOneLinePerNumberInTheChosenForm) {
              {{"words", "--ordinal", "1", "20", "1000"}, "primul\nal douăzecilea\nal o miilea\n"},
              {{"words", "112000", "101000"}, "o sută douăsprezece mii\no sută una mii\n"},
              {{"words", "--ordinal-digits", "1", "99999"}, "primul\nal 99999-lea\n"},
+             {{"words", "--ordinal", "--feminine", "1", "2", "11", "20", "100", "1000"},
+              "prima\na doua\na unsprezecea\na douăzecea\na o suta\na o mia\n"},
+             {{"words", "--feminine", "--ordinal-digits", "1", "2", "9999999"},
+              "prima\na 2-a\na 9999999-a\n"},
+             {{"words", "--ordinal", "100000", "1000000", "9999999"},
+              "al o sută de miilea\nal milionulea\nal nouă milioane nouă sute nouăzeci și nouă de mii nouă "
+              "sute "
+              "nouăzeci și nouălea\n"},
              {{"words", "3999", "--roman", "4"}, "MMMCMXCIX\nIV\n"},
              {{"words", "--roman", "--roman", "9"}, "IX\n"},
          }) {
@@ -86,9 +94,13 @@ TEST(NumeraleCliBadInput, SaysWhatIsWrongOnOneLineAndPrintsNothing) {
              {{"words", "--roman", "-99999999999999999999"},
               "outside the range of Roman numerals: 1 to 3999"},
              {{"words", "+5"}, "'+5' is not a whole number"},
-             {{"words", "--ordinal", "100000"}, "1 to 99999"},
-             {{"words", "--ordinal", "0"}, "'0' is outside the range of ordinal words: 1 to 99999"},
-             {{"words", "--ordinal-digits", "0"}, "1 to 99999"},
+             {{"words", "--ordinal", "10000000"}, "1 to 9999999"},
+             {{"words", "--ordinal", "0"},
+              "'0' is outside the range of masculine ordinal words: 1 to 9999999"},
+             {{"words", "--ordinal", "--feminine", "0"},
+              "'0' is outside the range of feminine ordinal words: 1 to 9999999"},
+             {{"words", "--ordinal-digits", "0"}, "1 to 9999999"},
+             {{"words", "--roman", "--feminine", "4"}, "Roman numerals have no gender"},
              {{"words", "--roman", "0"}, "1 to 3999"},
              {{"words", "--roman", "4000"}, "1 to 3999"},
              {{"items"}, "at least one --category"},
@@ -222,8 +234,8 @@ TEST(NumeraleCliArguments, TwoDashesEndTheOptions) {
               NumeraleCli::kBadInput,
               "hear needs a --category"},
              {{"items", "--category", "Ore", "--", "x"}, NumeraleCli::kBadInput, "items takes no value: 'x'"},
-             {{"progress", "--", "--today"}, NumeraleCli::kBadInput, "cannot read '--today'"},
-             {{"progress", "a", "--", "b"}, NumeraleCli::kBadInput, "progress reads one FILE"},
+             {{"progress", "--", "--today"}, NumeraleCli::kBadInput, "'--today' nu poate fi citit"},
+             {{"progress", "a", "--", "b"}, NumeraleCli::kBadInput, "progress citește un singur FILE"},
              {{"vocabulary", "--", "x"}, NumeraleCli::kBadInput, "vocabulary takes no arguments; given 'x'"},
              {{"--", "words", "5"}, NumeraleCli::kBadInput, "unknown command '--'"},
          }) {
@@ -291,8 +303,8 @@ TEST(NumeraleCliHear, PrintsTheWrittenFormOfWhatEachTextNamesOrADash) {
     for (const Case& c : std::vector<Case>{
              {{"hear", "--category", "Ore", "ora zece și nouă minute", "10:09", "ora 10", "ceva"},
               "10:09\n10:09\n10:00\n-\n"},
-             {{"hear", "--category", "Bani", "482 de lei și 16 bani", "482,16 lei"},
-              "482,16 RON\n482,16 RON\n"},
+             {{"hear", "--category", "Bani", "482 de lei și 16 bani", "482,16 RON"},
+              "482,16 lei\n482,16 lei\n"},
              {{"hear", "--category", "Ordinale", "al 36.482-lea", "primul", "cinci"},
               "al 36482-lea\nprimul\n-\n"},
              {{"hear", "--category", "Romane", "nouăzeci și doi"}, "XCII\n"},
@@ -303,7 +315,46 @@ TEST(NumeraleCliHear, PrintsTheWrittenFormOfWhatEachTextNamesOrADash) {
         EXPECT_EQ(result.out, c.out);
     }
     EXPECT_EQ(NumeraleCli::run({"hear", "--category", "Date"}, "2 octombrie 1966\n2 octombrie\n").out,
-              "2/10/1966\n-\n");
+              "02.10.1966\n-\n");
+}
+
+// What a recogniser writes for what a learner says, read as a teacher would: the part of the day, digits
+// with their scales, sums said the short way, ordinals of every form; another quantity (a decimal, a number
+// below zero, another currency) is refused, never rounded into an item.
+TEST(NumeraleCliHear, ReadsWhatRecognisersWriteAsATeacherWould) {
+    struct Case {
+        std::string_view category;
+        std::vector<std::string_view> heard;
+        std::string out;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Ore",
+              {"ora zece seara", "ora 2 după-amiaza", "douăsprezece noaptea",
+               "douăsprezece și jumătate noaptea"},
+              "22:00\n14:00\n00:00\n00:30\n"},
+             {"Ore", {"10h09", "ora 22 05"}, "10:09\n22:05\n"},
+             {"Numere", {"1 milion", "1 mie", "2 sute", "una sută"}, "1000000\n1000\n200\n-\n"},
+             {"Numere",
+              {"1 milion 234 de mii 567", "4 milioane 896.474", "o sută 5", "o sută 20"},
+              "1234567\n4896474\n105\n120\n"},
+             {"Numere", {"5,5", "cinci virgulă cinci", "minus 5", "-5"}, "-\n-\n-\n-\n"},
+             {"Bani",
+              {"cinci lei cincizeci", "5 lei 50", "un leu cincizeci", "5.50 lei"},
+              "5,50 lei\n5,50 lei\n1,50 lei\n5,50 lei\n"},
+             {"Bani", {"un leu și jumătate", "2 lei jumătate"}, "1,50 lei\n2,50 lei\n"},
+             {"Bani", {"5 euro", "5 dolari"}, "-\n-\n"},
+             {"Ordinale", {"al miilea", "al II-lea", "primu"}, "al 1000-lea\nal 2-lea\nprimul\n"},
+             {"Ordinale", {"a doua", "a o mia", "a mia"}, "a 2-a\na 1000-a\na 1000-a\n"},
+             {"Date",
+              {"1 mai, 2024", "1-ul mai 1990", "întâiul mai 1990"},
+              "01.05.2024\n01.05.1990\n01.05.1990\n"},
+         }) {
+        std::vector<std::string_view> args{"hear", "--category", c.category};
+        args.insert(args.end(), c.heard.begin(), c.heard.end());
+        const NumeraleCli::Result result = NumeraleCli::run(args);
+        EXPECT_EQ(result.status, 0) << result.error;
+        EXPECT_EQ(result.out, c.out) << c.category << ": " << c.heard.front();
+    }
 }
 
 TEST(NumeraleCliHear, RefusesBadArgumentsOnOneLine) {
@@ -388,10 +439,13 @@ TEST_F(NumeraleCliProgress, PrintsEachCategorysDaysAndTheItemsDueTodayInRomanian
         std::string due;
     };
     for (const Case& c : std::vector<Case>{
-             {{"progress", file}, "De recapitulat azi, 26 decembrie 2026: 3\n"},  // the clock's day
-             {{"progress", file, "--today", "2026-12-25"}, "De recapitulat azi, 25 decembrie 2026: 1\n"},
-             {{"progress", "--today", "2026-12-24", file}, "De recapitulat azi, 24 decembrie 2026: 1\n"},
-             {{"progress", file, "--today", "2026-12-23"}, "De recapitulat azi, 23 decembrie 2026: 0\n"},
+             {{"progress", file}, "De recapitulat azi, 26 decembrie 2026: 3 exerciții\n"},  // the clock's day
+             {{"progress", file, "--today", "2026-12-25"},
+              "De recapitulat azi, 25 decembrie 2026: 1 exercițiu\n"},
+             {{"progress", "--today", "2026-12-24", file},
+              "De recapitulat azi, 24 decembrie 2026: 1 exercițiu\n"},
+             {{"progress", file, "--today", "2026-12-23"},
+              "De recapitulat azi, 23 decembrie 2026: 0 exerciții\n"},
          }) {
         const NumeraleCli::Result result = NumeraleCli::run(c.args, {}, [] { return kChristmas2026 + 1; });
         EXPECT_EQ(result.status, 0) << result.error;
@@ -409,17 +463,17 @@ TEST_F(NumeraleCliProgress, CountsTheAnswersAsRomanianDoes) {
                                          "day\t3\tRomane\t12345\t1\n"
                                          "day\t4\tRomane\t120\t119\n");
     EXPECT_EQ(NumeraleCli::run({"progress", file, "--today", "1970-01-10"}).out,
-              "Romane\n"
+              "Numere romane\n"
               "  1 ianuarie 1970: 19 răspunsuri, 100% corecte din prima încercare\n"
               "  2 ianuarie 1970: 20 de răspunsuri, 5% corecte din prima încercare\n"
               "  3 ianuarie 1970: 101 răspunsuri, 99% corecte din prima încercare\n"
               "  4 ianuarie 1970: 12\u00a0345 de răspunsuri, 0% corecte din prima încercare\n"
               "  5 ianuarie 1970: 120 de răspunsuri, 99% corecte din prima încercare\n"
-              "De recapitulat azi, 10 ianuarie 1970: 0\n");
+              "De recapitulat azi, 10 ianuarie 1970: 0 exerciții\n");
     EXPECT_EQ(
         NumeraleCli::run({"progress", fileHolding("empty", "numerale-history 1\n"), "--today", "2026-12-25"})
             .out,
-        "Nicio zi de exersare.\nDe recapitulat azi, 25 decembrie 2026: 0\n");
+        "Nicio zi de exersare.\nDe recapitulat azi, 25 decembrie 2026: 0 exerciții\n");
 }
 
 TEST_F(NumeraleCliProgress, ReadsAFileAsAnEditorSavedIt) {
@@ -451,12 +505,30 @@ TEST_F(NumeraleCliProgress, ReadsAFileAsAnEditorSavedIt) {
     std::string longestCrlf;
     for (char c : longest) longestCrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_THAT(NumeraleCli::run({"progress", fileHolding("longest-crlf", longestCrlf)}).error,
-                HasSubstr("not a history: line 2: not a record"))
+                HasSubstr("nu este un istoric: rândul 2 nu poate fi scris de aplicație"))
         << "read whole, as long as it is";
     EXPECT_THAT(NumeraleCli::run({"progress", fileHolding("too-long-crlf", longestCrlf + "\r\n")}).error,
-                HasSubstr("is longer than 262144 bytes"));
+                HasSubstr("are mai mult de 262\u00a0144 de octeți"));
 }
 
+
+// A teacher may write a category as the report names it: "Fracții" is "Fractii", and the report names it so.
+TEST_F(NumeraleCliProgress, TakesACategoryByItsKeyOrByTheNameALearnerReads) {
+    const std::string file = fileHolding("names",
+                                         "numerale-history 1\n"
+                                         "day\t20811\tFractii\t20\t10\n"
+                                         "day\t20812\tFracții\t1\t1\n"
+                                         "day\t20812\tNumere romane\t2\t1\n");
+    EXPECT_EQ(NumeraleCli::run({"progress", file, "--today", "2026-12-25"}).out,
+              "Numere romane\n"
+              "  25 decembrie 2026: 2 răspunsuri, 50% corecte din prima încercare\n"
+              "Fracții\n"
+              "  24 decembrie 2026: 20 de răspunsuri, 50% corecte din prima încercare\n"
+              "  25 decembrie 2026: 1 răspuns, 100% corecte din prima încercare\n"
+              "De recapitulat azi, 25 decembrie 2026: 0 exerciții\n");
+}
+
+// Its errors are in Romanian, as what it prints.
 TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
     const std::string folder = ::testing::TempDir();
     const std::string missing = folder + "numerale-progress-none";
@@ -464,24 +536,32 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
     const std::string longest = fileHolding(
         "longest", "numerale-history 1\n" + std::string(LearningHistory::kMaxStoredBytes - 20, 'x') + "\n");
     const std::string older = fileHolding("older", "numerale-history 0\nday\t1\tOre\t1\t1\n");
+    const std::string newer = fileHolding("newer", "numerale-history 2\n");
     const std::string corrupt = fileHolding("corrupt", "numerale-history 1\nday\t1\tOre\t1\n");
+    const std::string other = fileHolding("other", "lista de cumpărături\n");
     const std::string empty = fileHolding("nothing", "");
     const std::string good = fileHolding("good", "numerale-history 1\n");
     for (const auto& [args, mentions] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
-             {{"progress", missing}, "cannot read '" + missing + "': No such file or directory"},
-             {{"progress", folder}, "cannot read '" + folder + "': Is a directory"},
-             {{"progress", tooLong}, "'" + tooLong + "' is longer than 262144 bytes"},
-             {{"progress", longest}, "'" + longest + "' is not a history: line 2: not a record"},
-             {{"progress", older}, "'" + older + "' is not a history: version 0, older than 1"},
+             {{"progress", missing}, "'" + missing + "' nu poate fi citit: nu există"},
+             {{"progress", folder}, "'" + folder + "' nu poate fi citit: este un dosar, nu un fișier"},
+             {{"progress", tooLong}, "'" + tooLong + "' are mai mult de 262\u00a0144 de octeți"},
+             {{"progress", longest},
+              "'" + longest + "' nu este un istoric: rândul 2 nu poate fi scris de aplicație"},
+             {{"progress", older}, "'" + older + "' nu este un istoric: este scris de o versiune mai veche"},
+             {{"progress", newer}, "este scris de o versiune mai nouă a aplicației"},
              {{"progress", corrupt},
-              "'" + corrupt + "' is not a history: line 2: a record of 4 fields, not 5"},
-             {{"progress", empty}, "is not a history: empty"},
-             {{"progress"}, "progress needs the FILE of a stored history"},
-             {{"progress", good, good}, "progress reads one FILE"},
-             {{"progress", good, "--today"}, "--today needs a date: YYYY-MM-DD"},
-             {{"progress", good, "--today", "25.12.2026"}, "bad date '25.12.2026'; --today takes a date"},
-             {{"progress", good, "--today", "1969-12-31"}, "from 1970-01-01 to 9999-12-31"},
-             {{"progress", good, "--since", "2026-12-25"}, "unknown option '--since' for progress"},
+              "'" + corrupt + "' nu este un istoric: rândul 2 nu poate fi scris de aplicație"},
+             {{"progress", other}, "nu este un istoric: primul rând nu este „numerale-history 1”"},
+             {{"progress", empty}, "nu este un istoric: este gol"},
+             {{"progress"}, "progress are nevoie de FILE, fișierul unui istoric salvat de aplicație"},
+             {{"progress", good, good}, "progress citește un singur FILE"},
+             {{"progress", good, "--today"},
+              "--today cere o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD"},
+             {{"progress", good, "--today", "25.12.2026"},
+              "data '25.12.2026' nu se poate citi; --today cere"},
+             {{"progress", good, "--today", "1969-12-31"}, "între 1970-01-01 și 9999-12-31"},
+             {{"progress", good, "--since", "2026-12-25"},
+              "opțiunea '--since' nu există pentru progress; se poate da: --today"},
          }) {
         const NumeraleCli::Result result = NumeraleCli::run(args, {}, [] { return kChristmas2026; });
         EXPECT_EQ(result.status, NumeraleCli::kBadInput) << mentions;
@@ -645,6 +725,19 @@ TEST(NumeraleCliInput, ReadsOneValuePerLineAsTheyComeAndSaysWhichLineIsWrong) {
         EXPECT_THAT(result.error, StartsWith(c.error)) << c.input.substr(0, 20);
         EXPECT_LE(lines(result.error).size(), 1u);
     }
+}
+
+// As `seq 1 100000 | numerale words --ordinal` gives them: every value has its words, the last "al o sută
+// de miilea".
+TEST(NumeraleCliInput, OrdinalsOfASequenceUpToAHundredThousand) {
+    std::string input;
+    for (int32_t n = 1; n <= 100'000; ++n) input += std::to_string(n) + "\n";
+    const NumeraleCli::Result result = NumeraleCli::run({"words", "--ordinal"}, input);
+    EXPECT_EQ(result.status, 0) << result.error;
+    const std::vector<std::string> printed = lines(result.out);
+    ASSERT_EQ(printed.size(), 100'000u);
+    EXPECT_EQ(printed.front(), "primul");
+    EXPECT_EQ(printed.back(), "al o sută de miilea");
 }
 
 TEST(NumeraleCliInput, ValuesGivenAsArgumentsAreAllCheckedBeforeAnyIsPrinted) {

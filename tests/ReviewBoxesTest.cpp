@@ -70,7 +70,7 @@ TEST(ReviewBoxes, TheItemsDueComeEarliestDueFirstThenInTheOrderFirstMissed) {
              {"Ore", "10:09", false, 1},      // due on 2
              {"Numere", "12", false, 1},      // due on 2, then on 5
              {"Ordinale", "12", false, 2},    // the same written form in another category: another item
-             {"Bani", "3,50 RON", false, 2},  // due on 3
+             {"Bani", "3,50 lei", false, 2},  // due on 3
              {"Numere", "12", true, 2},       // the second box, due on 5
              {"Numere", "7", false, 3},       // due on 4
          }) {
@@ -79,9 +79,9 @@ TEST(ReviewBoxes, TheItemsDueComeEarliestDueFirstThenInTheOrderFirstMissed) {
     EXPECT_THAT(writtenForms(boxes.dueOn(1)), IsEmpty());
     EXPECT_THAT(writtenForms(boxes.dueOn(2)), ElementsAre("Ore 10:09"));
     EXPECT_THAT(writtenForms(boxes.dueOn(4)),
-                ElementsAre("Ore 10:09", "Ordinale 12", "Bani 3,50 RON", "Numere 7"));
+                ElementsAre("Ore 10:09", "Ordinale 12", "Bani 3,50 lei", "Numere 7"));
     EXPECT_THAT(writtenForms(boxes.dueOn(9)),
-                ElementsAre("Ore 10:09", "Ordinale 12", "Bani 3,50 RON", "Numere 7", "Numere 12"));
+                ElementsAre("Ore 10:09", "Ordinale 12", "Bani 3,50 lei", "Numere 7", "Numere 12"));
     EXPECT_EQ(boxes.dueCount(4), 4);
     EXPECT_EQ(boxes.dueCount(9), 5);
 }

@@ -96,41 +96,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OrdinalCase {
     int32_t n;
-    const char* words;
-    const char* digits;
+    const char* masculine;
+    const char* feminine;
 };
 
 void PrintTo(const OrdinalCase& c, std::ostream* os) { *os << c.n; }
 
 class RomanianNumberWordsOrdinal : public ::testing::TestWithParam<OrdinalCase> {};
 
-TEST_P(RomanianNumberWordsOrdinal, WritesWordsAndDigits) {
+TEST_P(RomanianNumberWordsOrdinal, WritesWordsInBothGenders) {
     const OrdinalCase& c = GetParam();
-    EXPECT_THAT(RomanianNumberWords::ordinal(c.n), Optional(std::string(c.words)));
-    EXPECT_THAT(RomanianNumberWords::ordinalDigits(c.n), Optional(std::string(c.digits)));
+    EXPECT_THAT(RomanianNumberWords::ordinal(c.n), Optional(std::string(c.masculine)));
+    EXPECT_THAT(RomanianNumberWords::ordinal(c.n, Gender::Masculine), Optional(std::string(c.masculine)));
+    EXPECT_THAT(RomanianNumberWords::ordinal(c.n, Gender::Feminine), Optional(std::string(c.feminine)));
+}
+
+TEST_P(RomanianNumberWordsOrdinal, WritesDigitsInBothGenders) {
+    const int32_t n = GetParam().n;
+    const std::string digits = std::to_string(n);
+    EXPECT_THAT(RomanianNumberWords::ordinalDigits(n),
+                Optional(n == 1 ? std::string("primul") : "al " + digits + "-lea"));
+    EXPECT_THAT(RomanianNumberWords::ordinalDigits(n, Gender::Feminine),
+                Optional(n == 1 ? std::string("prima") : "a " + digits + "-a"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, RomanianNumberWordsOrdinal,
     ::testing::Values(
-        OrdinalCase{1, "primul", "primul"}, OrdinalCase{2, "al doilea", "al 2-lea"},
-        OrdinalCase{3, "al treilea", "al 3-lea"}, OrdinalCase{4, "al patrulea", "al 4-lea"},
-        OrdinalCase{5, "al cincilea", "al 5-lea"}, OrdinalCase{6, "al șaselea", "al 6-lea"},
-        OrdinalCase{7, "al șaptelea", "al 7-lea"}, OrdinalCase{8, "al optulea", "al 8-lea"},
-        OrdinalCase{9, "al nouălea", "al 9-lea"}, OrdinalCase{10, "al zecelea", "al 10-lea"},
-        OrdinalCase{11, "al unsprezecelea", "al 11-lea"}, OrdinalCase{20, "al douăzecilea", "al 20-lea"},
-        OrdinalCase{21, "al douăzeci și unulea", "al 21-lea"},
-        OrdinalCase{22, "al douăzeci și doilea", "al 22-lea"},
-        OrdinalCase{28, "al douăzeci și optulea", "al 28-lea"},
-        OrdinalCase{99, "al nouăzeci și nouălea", "al 99-lea"},
-        OrdinalCase{100, "al o sutălea", "al 100-lea"}, OrdinalCase{108, "al o sută optulea", "al 108-lea"},
-        OrdinalCase{200, "al două sutelea", "al 200-lea"}, OrdinalCase{1000, "al o miilea", "al 1000-lea"},
-        OrdinalCase{1020, "al o mie douăzecilea", "al 1020-lea"},
-        OrdinalCase{2000, "al două miilea", "al 2000-lea"},
-        OrdinalCase{20'000, "al douăzeci de miilea", "al 20000-lea"},
-        OrdinalCase{21'000, "al douăzeci și una de miilea", "al 21000-lea"},
-        OrdinalCase{30'027, "al treizeci de mii douăzeci și șaptelea", "al 30027-lea"},
-        OrdinalCase{99'999, "al nouăzeci și nouă de mii nouă sute nouăzeci și nouălea", "al 99999-lea"}));
+        OrdinalCase{1, "primul", "prima"}, OrdinalCase{2, "al doilea", "a doua"},
+        OrdinalCase{3, "al treilea", "a treia"}, OrdinalCase{4, "al patrulea", "a patra"},
+        OrdinalCase{5, "al cincilea", "a cincea"}, OrdinalCase{6, "al șaselea", "a șasea"},
+        OrdinalCase{7, "al șaptelea", "a șaptea"}, OrdinalCase{8, "al optulea", "a opta"},
+        OrdinalCase{9, "al nouălea", "a noua"}, OrdinalCase{10, "al zecelea", "a zecea"},
+        OrdinalCase{11, "al unsprezecelea", "a unsprezecea"},
+        OrdinalCase{12, "al doisprezecelea", "a douăsprezecea"},
+        OrdinalCase{20, "al douăzecilea", "a douăzecea"},
+        OrdinalCase{21, "al douăzeci și unulea", "a douăzeci și una"},
+        OrdinalCase{22, "al douăzeci și doilea", "a douăzeci și doua"},
+        OrdinalCase{28, "al douăzeci și optulea", "a douăzeci și opta"},
+        OrdinalCase{99, "al nouăzeci și nouălea", "a nouăzeci și noua"},
+        OrdinalCase{100, "al o sutălea", "a o suta"}, OrdinalCase{108, "al o sută optulea", "a o sută opta"},
+        OrdinalCase{200, "al două sutelea", "a două suta"}, OrdinalCase{1000, "al o miilea", "a o mia"},
+        OrdinalCase{1020, "al o mie douăzecilea", "a o mie douăzecea"},
+        OrdinalCase{2000, "al două miilea", "a două mia"},
+        OrdinalCase{20'000, "al douăzeci de miilea", "a douăzeci de mia"},
+        OrdinalCase{21'000, "al douăzeci și una de miilea", "a douăzeci și una de mia"},
+        OrdinalCase{30'027, "al treizeci de mii douăzeci și șaptelea",
+                    "a treizeci de mii douăzeci și șaptea"},
+        OrdinalCase{99'999, "al nouăzeci și nouă de mii nouă sute nouăzeci și nouălea",
+                    "a nouăzeci și nouă de mii nouă sute nouăzeci și noua"},
+        OrdinalCase{100'000, "al o sută de miilea", "a o sută de mia"},
+        OrdinalCase{1'000'000, "al milionulea", "a milioana"},
+        OrdinalCase{1'000'001, "al un milion unulea", "a un milion una"},
+        OrdinalCase{2'000'000, "al două milioanelea", "a două milioana"},
+        OrdinalCase{9'999'999,
+                    "al nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouălea",
+                    "a nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și noua"}));
 
 struct RomanCase {
     int32_t n;
@@ -191,8 +212,12 @@ TEST(RomanianNumberWordsRange, CardinalAnswersNothingOutsideItsRangeAndLeavesOut
 
 TEST(RomanianNumberWordsRange, OrdinalsAnswerNothingOutsideTheirRange) {
     for (int32_t n : valuesOutside(RomanianNumberWords::kMinOrdinal, kMaxOrdinal)) {
-        EXPECT_EQ(RomanianNumberWords::ordinal(n), std::nullopt) << n;
-        EXPECT_EQ(RomanianNumberWords::ordinalDigits(n), std::nullopt) << n;
+        for (Gender gender : {Gender::Masculine, Gender::Feminine}) {
+            EXPECT_EQ(RomanianNumberWords::ordinal(n, gender), std::nullopt)
+                << n << " " << genderName(gender);
+            EXPECT_EQ(RomanianNumberWords::ordinalDigits(n, gender), std::nullopt)
+                << n << " " << genderName(gender);
+        }
     }
 }
 
@@ -220,16 +245,24 @@ TEST(RomanianNumberWordsFullRange, EveryCardinalReadsBackToItsValueInBothGenders
     }
 }
 
-TEST(RomanianNumberWordsFullRange, EveryOrdinalReadsBackToItsValue) {
-    const auto readsBack = [](int32_t n, std::string&) {
-        const std::optional<std::string> words = RomanianNumberWords::ordinal(n);
-        const std::optional<std::string> digits = RomanianNumberWords::ordinalDigits(n);
-        return words && digits && WordsReader::readOrdinal(*words) == n &&
-               WordsReader::readOrdinalDigits(*digits) == n;
-    };
-    for (int32_t n : valuesThatFail(RomanianNumberWords::kMinOrdinal, kMaxOrdinal, readsBack)) {
-        ADD_FAILURE() << n << " gives " << shown(RomanianNumberWords::ordinal(n)) << " and "
-                      << shown(RomanianNumberWords::ordinalDigits(n));
+// Every ordinal up to 100,000 in both genders, then a value in 997 up to the last: each step of the ordinal
+// is the cardinal's, which is read over its whole range above.
+TEST(RomanianNumberWordsFullRange, EveryOrdinalReadsBackToItsValueInBothGenders) {
+    constexpr int32_t kEveryValueUpTo = 100'000;
+    constexpr int32_t kStepAfter = 997;
+    for (Gender gender : {Gender::Masculine, Gender::Feminine}) {
+        const auto readsBack = [gender](int32_t n, std::string&) {
+            if (n > kEveryValueUpTo && n % kStepAfter != 0 && n != kMaxOrdinal) return true;
+            const std::optional<std::string> words = RomanianNumberWords::ordinal(n, gender);
+            const std::optional<std::string> digits = RomanianNumberWords::ordinalDigits(n, gender);
+            return words && digits && WordsReader::readOrdinal(*words, gender) == n &&
+                   WordsReader::readOrdinalDigits(*digits, gender) == n;
+        };
+        for (int32_t n : valuesThatFail(RomanianNumberWords::kMinOrdinal, kMaxOrdinal, readsBack)) {
+            ADD_FAILURE() << n << " in the " << genderName(gender) << " gives "
+                          << shown(RomanianNumberWords::ordinal(n, gender)) << " and "
+                          << shown(RomanianNumberWords::ordinalDigits(n, gender));
+        }
     }
 }
 
@@ -342,6 +375,32 @@ TEST(RomanianNumberWordsReaders, OrdinalReaderReadsOnlyWellFormedOrdinals) {
     }
     for (std::string_view text : {"0", "al 1-lea", "al 02-lea", "al -2-lea", "al 2lea", "al -lea", "1"}) {
         EXPECT_EQ(WordsReader::readOrdinalDigits(text), std::nullopt) << text;
+    }
+}
+
+TEST(RomanianNumberWordsReaders, FeminineOrdinalReaderReadsOnlyWellFormedOrdinals) {
+    const std::pair<std::string_view, int32_t> wellFormed[] = {{"prima", 1},
+                                                               {"a doua", 2},
+                                                               {"a cincea", 5},
+                                                               {"a douăzeci și una", 21},
+                                                               {"a o suta", 100},
+                                                               {"a două suta", 200},
+                                                               {"a o mia", 1000},
+                                                               {"a două mia", 2000},
+                                                               {"a milioana", 1'000'000},
+                                                               {"a două milioana", 2'000'000}};
+    for (const auto& [text, value] : wellFormed) EXPECT_EQ(WordsReader::readOrdinal(text, kF), value) << text;
+    for (std::string_view text : {"a una", "a unu", "a doi", "a două", "a cincia", "a treiea", "a douăzecia",
+                                  "a suta", "a mia", "a un milioana", "a două mie", "a doilea", "al doua",
+                                  "a o sută", "a douăzeci și unu", "a doua ", "primul", "a o mie o mia"}) {
+        EXPECT_EQ(WordsReader::readOrdinal(text, kF), std::nullopt) << text;
+    }
+    EXPECT_EQ(WordsReader::readOrdinal("al milionulea"), 1'000'000);
+    EXPECT_EQ(WordsReader::readOrdinal("al un milionulea"), std::nullopt);
+    EXPECT_EQ(WordsReader::readOrdinalDigits("a 2-a", kF), 2);
+    EXPECT_EQ(WordsReader::readOrdinalDigits("prima", kF), 1);
+    for (std::string_view text : {"a 1-a", "a 02-a", "a 2a", "al 2-a", "a 2-lea", "primul"}) {
+        EXPECT_EQ(WordsReader::readOrdinalDigits(text, kF), std::nullopt) << text;
     }
 }
 

@@ -106,6 +106,15 @@ void fraction(int32_t i, std::string& text) {
                : std::string();
 }
 
+// The ordinals one by one below 100,000, then a hundred apart up to the last: an ordinal's words are the
+// cardinal's, whose every word comes below, with the ending of its last word, which comes below as well but
+// for the round millions' ("al milionulea", "a două milioana").
+constexpr int32_t kEveryOrdinalBelow = 100'000;
+constexpr int32_t kOrdinalTexts = kEveryOrdinalBelow + RomanianNumberWords::kMaxOrdinal / 100;
+int32_t ordinalAt(int32_t i) {
+    return i < kEveryOrdinalBelow ? std::max(i, 1) : (i - kEveryOrdinalBelow + 1) * 100;
+}
+
 ExerciseItem date(int32_t i) {
     const int32_t day = i % kDayNumbers + 1;
     const int32_t month = i / kDayNumbers % 12 + 1;
@@ -121,10 +130,14 @@ const std::vector<SpokenTexts>& everySpokenText() {
          aloud([](int32_t n) { return ItemBuilders::wholeNumberItem(n, Dificultate::Hard); })},
         {CategoryKeys::romane, RomanianNumberWords::kMaxRoman,
          aloud([](int32_t i) { return ItemBuilders::romanItem(i + 1); })},
-        {CategoryKeys::ordinale, RomanianNumberWords::kMaxOrdinal,
-         aloud([](int32_t i) { return ItemBuilders::ordinalItem(i + 1); })},
+        {CategoryKeys::ordinale, kOrdinalTexts,
+         aloud([](int32_t i) { return ItemBuilders::ordinalItem(ordinalAt(i)); })},
+        {"feminine ordinals", kOrdinalTexts,
+         aloud([](int32_t i) { return ItemBuilders::ordinalItem(ordinalAt(i), Gender::Feminine); })},
         {CategoryKeys::ore, kMinutesADay,
          aloud([](int32_t i) { return ItemBuilders::hourItem(i / 60, i % 60); })},
+        {"clock times said the colloquial way", kMinutesADay,
+         aloud([](int32_t i) { return ItemBuilders::hourItem(i / 60, i % 60, ClockSaying::Colloquial); })},
         {CategoryKeys::date, kYears * 12 * kDayNumbers, aloud(date)},
         {CategoryKeys::bani, kLeiAndBani,
          aloud([](int32_t i) { return ItemBuilders::moneyItem(i / 100, i % 100); })},

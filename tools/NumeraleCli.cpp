@@ -43,29 +43,40 @@ constexpr int32_t kDefaultCount = 10;
 constexpr int32_t kMaxCount = 1'000'000;
 constexpr uint64_t kDefaultSeed = 1;
 
+// One kind of words that `words` prints, in either gender unless it has none.
 struct WordForm {
-    std::string_view option;  // empty for the default form
-    std::string_view name;
+    std::string_view option;  // empty for the default kind
+    std::string_view name;    // in the plural, after the gender's name when it has one
     int32_t lowest;
     int32_t highest;
-    std::optional<std::string> (*convert)(int32_t);
+    std::optional<std::string> (*convert)(int32_t, Gender);
+    bool gendered = true;
 };
 
-std::optional<std::string> masculine(int32_t n) {
-    return RomanianNumberWords::cardinal(n, Gender::Masculine);
-}
-std::optional<std::string> feminine(int32_t n) { return RomanianNumberWords::cardinal(n, Gender::Feminine); }
+std::optional<std::string> romanNumeral(int32_t n, Gender) { return RomanianNumberWords::roman(n); }
 
-constexpr std::array<WordForm, 5> kWordForms = {{
-    {"", "masculine cardinal words", 0, RomanianNumberWords::kMaxCardinal, &masculine},
-    {"--feminine", "feminine cardinal words", 0, RomanianNumberWords::kMaxCardinal, &feminine},
+constexpr std::string_view kFeminineOption = "--feminine";
+
+constexpr std::array<WordForm, 4> kWordForms = {{
+    {"", "cardinal words", 0, RomanianNumberWords::kMaxCardinal, &RomanianNumberWords::cardinal},
     {"--ordinal", "ordinal words", RomanianNumberWords::kMinOrdinal, RomanianNumberWords::kMaxOrdinal,
      &RomanianNumberWords::ordinal},
     {"--ordinal-digits", "ordinals with digits", RomanianNumberWords::kMinOrdinal,
      RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinalDigits},
     {"--roman", "Roman numerals", RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman,
-     &RomanianNumberWords::roman},
+     &romanNumeral, false},
 }};
+
+// What `words` prints: a kind of words, in a gender.
+struct WordsRequest {
+    const WordForm* form = &kWordForms[0];
+    Gender gender = Gender::Masculine;
+
+    std::string name() const {
+        if (!form->gendered) return std::string(form->name);
+        return std::string(gender == Gender::Feminine ? "feminine " : "masculine ") + std::string(form->name);
+    }
+};
 
 struct DifficultyName {
     std::string_view name;
@@ -175,52 +186,65 @@ Problem forEachValue(const std::vector<std::string_view>& given, LineInput& inpu
     }
 }
 
-// The words of one value in `form`, or what is wrong with it.
-Problem wordsOf(const WordForm& form, std::string_view text, std::string& words) {
+// The words of one value as `request` asks, or what is wrong with it.
+Problem wordsOf(const WordsRequest& request, std::string_view text, std::string& words) {
+    const WordForm& form = *request.form;
     const std::string allowed = std::to_string(form.lowest) + " to " + std::to_string(form.highest);
     int32_t n = 0;
     const Reading reading = readWhole(text, form.lowest, form.highest, n);
     if (reading == Reading::NotWhole) {
-        return quoted(text) + " is not a whole number; " + std::string(form.name) +
-               " take a whole number from " + allowed;
+        return quoted(text) + " is not a whole number; " + request.name() + " take a whole number from " +
+               allowed;
     }
     if (reading == Reading::OutsideRange) {
-        return quoted(text) + " is outside the range of " + std::string(form.name) + ": " + allowed;
+        return quoted(text) + " is outside the range of " + request.name() + ": " + allowed;
     }
-    words = form.convert(n).value_or(std::string());
+    words = form.convert(n, request.gender).value_or(std::string());
+    return std::nullopt;
+}
+
+// Reads the options of `words` into `request` and its values into `values`.
+Problem readWordsRequest(const std::vector<std::string_view>& args, WordsRequest& request,
+                         std::vector<std::string_view>& values) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (!looksLikeOption(args[i])) {
+            values.push_back(args[i]);
+        } else if (args[i] == kFeminineOption) {
+            request.gender = Gender::Feminine;
+        } else {
+            const auto chosen = std::find_if(kWordForms.begin(), kWordForms.end(), [&](const WordForm& form) {
+                return !form.option.empty() && form.option == args[i];
+            });
+            if (chosen == kWordForms.end()) {
+                return "unknown option " + quoted(args[i]) +
+                       " for words; allowed: --feminine, --ordinal, --ordinal-digits, --roman";
+            }
+            if (request.form != &kWordForms[0] && request.form != &*chosen) {
+                return std::string("choose one form only: --ordinal, --ordinal-digits or --roman");
+            }
+            request.form = &*chosen;
+        }
+    }
+    if (!request.form->gendered && request.gender == Gender::Feminine) {
+        return std::string(
+            "Roman numerals have no gender: --feminine goes with the cardinal or ordinal words");
+    }
     return std::nullopt;
 }
 
 Problem runWords(const std::vector<std::string_view>& args, const std::vector<std::string_view>& afterOptions,
                  LineInput& input, ChunkedOutput& out) {
-    const WordForm* form = &kWordForms[0];
+    WordsRequest request;
     std::vector<std::string_view> values;
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (!looksLikeOption(args[i])) {
-            values.push_back(args[i]);
-            continue;
-        }
-        const WordForm* chosen = nullptr;
-        for (const WordForm& candidate : kWordForms) {
-            if (!candidate.option.empty() && candidate.option == args[i]) chosen = &candidate;
-        }
-        if (chosen == nullptr) {
-            return "unknown option " + quoted(args[i]) +
-                   " for words; allowed: --feminine, --ordinal, --ordinal-digits, --roman";
-        }
-        if (form != &kWordForms[0] && form != chosen) {
-            return std::string("choose one form only: --feminine, --ordinal, --ordinal-digits or --roman");
-        }
-        form = chosen;
-    }
+    if (Problem problem = readWordsRequest(args, request, values)) return problem;
     values.insert(values.end(), afterOptions.begin(), afterOptions.end());
     // Values given as arguments are all checked before anything is printed.
     std::string words;
     for (std::string_view text : values) {
-        if (Problem problem = wordsOf(*form, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, words)) return problem;
     }
     return forEachValue(values, input, out, [&](std::string_view text) -> Problem {
-        if (Problem problem = wordsOf(*form, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, words)) return problem;
         out.append(words);
         out.append("\n");
         return std::nullopt;
@@ -412,48 +436,77 @@ long readSome(int fd, char* into, size_t size) {
     }
 }
 
-// The text of a stored history as an editor may have saved it, as the app writes it: without a byte-order
-// mark, with "\n" for each "\r\n" (the history escapes every carriage return of its fields), and with the
-// last line ended.
-std::string asTheAppWritesIt(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::string written;
-    written.reserve(text.size() + 1);
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n') written += text[at];
+// ---- progress, for teachers: its texts, its errors included, in Romanian ----------------------------------
+
+// A failure of the system, as a teacher reads it.
+std::string romanianSystemError(int error) {
+    switch (error) {
+        case ENOENT:
+            return "nu există";
+        case EACCES:
+        case EPERM:
+            return "accesul nu este permis";
+        case EISDIR:
+            return "este un dosar, nu un fișier";
+        case EIO:
+            return "dispozitivul nu poate fi citit";
+        default:
+            return "eroarea de sistem " + std::to_string(error);
     }
-    if (!written.empty() && !written.ends_with('\n')) written += '\n';
-    return written;
 }
 
-// Reads the whole of the file at `path` into `text` as the app writes it, refusing one longer than a stored
-// history can be.
+std::string storedBytes() {
+    return RomanianNumberWords::counted(static_cast<int32_t>(LearningHistory::kMaxStoredBytes), "octet",
+                                        "octeți");
+}
+
+// Why a text is not a history.
+std::string romanianReason(const ParsedHistory& parsed) {
+    switch (parsed.fault) {
+        case HistoryFault::Empty:
+            return "este gol";
+        case HistoryFault::TooLong:
+            return "are mai mult de " + storedBytes();
+        case HistoryFault::CutShort:
+            return "se oprește în mijlocul unui rând";
+        case HistoryFault::OlderVersion:
+            return "este scris de o versiune mai veche a aplicației";
+        case HistoryFault::NewerVersion:
+            return "este scris de o versiune mai nouă a aplicației";
+        case HistoryFault::BadRecord:
+            return "rândul " + std::to_string(parsed.line) + " nu poate fi scris de aplicație";
+        case HistoryFault::NotAHistory:
+        case HistoryFault::None:
+            break;
+    }
+    return "primul rând nu este „" + std::string(LearningHistory::kFormatName) + " " +
+           std::to_string(LearningHistory::kVersion) + "”";
+}
+
+std::string tooLong(std::string_view path) {
+    return quoted(path) + " are mai mult de " + storedBytes() + ", cât ține cel mult un istoric";
+}
+
+// Reads the whole of the file at `path` into `text`, refusing one longer than a saved history can be
+// (LearningHistory::kLongestSavedBytes: a stored one as an editor may have saved it).
 Problem readHistoryFile(std::string_view path, std::string& text) {
-    const std::string cannotRead = "cannot read " + quoted(path) + ": ";
-    const std::string tooLong = quoted(path) + " is longer than " +
-                                std::to_string(LearningHistory::kMaxStoredBytes) +
-                                " bytes, more than a stored history holds";
-    // Every line may have gained a carriage return, and the text a byte-order mark.
-    const size_t longestFile = 2 * LearningHistory::kMaxStoredBytes + 3;
+    const std::string cannotRead = quoted(path) + " nu poate fi citit: ";
     const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return cannotRead + std::strerror(errno);
+    if (fd < 0) return cannotRead + romanianSystemError(errno);
     Problem problem;
     std::array<char, kReadChunkBytes> chunk;
     while (!problem) {
         const long got = readSome(fd, chunk.data(), chunk.size());
         if (got == 0) break;
         if (got < 0) {
-            problem = cannotRead + std::strerror(errno);
-        } else if (text.append(chunk.data(), static_cast<size_t>(got)).size() > longestFile) {
-            problem = tooLong;
+            problem = cannotRead + romanianSystemError(errno);
+        } else if (text.append(chunk.data(), static_cast<size_t>(got)).size() >
+                   LearningHistory::kLongestSavedBytes) {
+            problem = tooLong(path);
         }
     }
     ::close(fd);
-    if (problem) return problem;
-    text = asTheAppWritesIt(text);
-    if (text.size() > LearningHistory::kMaxStoredBytes) return tooLong;
-    return std::nullopt;
+    return problem;
 }
 
 // The history as a teacher reads it, in Romanian: each category practised with its days, then the items due
@@ -471,7 +524,7 @@ std::string progressReport(const LearningHistory& history, int32_t today) {
     }
     if (report.empty()) report = "Nicio zi de exersare.\n";
     return report + "De recapitulat azi, " + CalendarDay::romanian(today) + ": " +
-           std::to_string(history.reviews().dueCount(today)) + "\n";
+           RomanianNumberWords::counted(history.reviews().dueCount(today), "exercițiu", "exerciții") + "\n";
 }
 
 Problem runProgress(const std::vector<std::string_view>& args,
@@ -482,25 +535,25 @@ Problem runProgress(const std::vector<std::string_view>& args,
     for (size_t i = 1; i < args.size(); ++i) {
         std::string_view date;
         if (args[i] == "--today") {
-            if (!takeValue(args, i, date)) return std::string("--today needs a date: YYYY-MM-DD");
+            constexpr std::string_view kDates = "o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD";
+            if (!takeValue(args, i, date)) return "--today cere " + std::string(kDates);
             today = CalendarDay::fromIso(date);
-            if (!today) {
-                return "bad date " + quoted(date) +
-                       "; --today takes a date from 1970-01-01 to 9999-12-31 as " + "YYYY-MM-DD";
-            }
+            if (!today)
+                return "data " + quoted(date) + " nu se poate citi; --today cere " + std::string(kDates);
         } else if (looksLikeOption(args[i])) {
-            return "unknown option " + quoted(args[i]) + " for progress; allowed: --today";
+            return "opțiunea " + quoted(args[i]) + " nu există pentru progress; se poate da: --today";
         } else {
             files.push_back(args[i]);
         }
     }
-    if (files.empty()) return std::string("progress needs the FILE of a stored history");
-    if (files.size() > 1) return std::string("progress reads one FILE: give one");
+    if (files.empty()) return std::string("progress are nevoie de FILE, fișierul unui istoric salvat de aplicație");
+    if (files.size() > 1) return std::string("progress citește un singur FILE: dă-i unul");
     const std::string_view file = files.front();
     std::string text;
     if (Problem problem = readHistoryFile(file, text)) return problem;
-    const ParsedHistory parsed = LearningHistory::parse(text);
-    if (!parsed.history) return quoted(file) + " is not a history: " + parsed.problem;
+    const ParsedHistory parsed = LearningHistory::parseSaved(text);
+    if (parsed.fault == HistoryFault::TooLong) return tooLong(file);
+    if (!parsed.history) return quoted(file) + " nu este un istoric: " + romanianReason(parsed);
     out.append(progressReport(*parsed.history, today ? *today : clock()));
     return std::nullopt;
 }
@@ -572,7 +625,7 @@ bool LineInput::fill() {
 }
 
 std::string NumeraleCli::usage() {
-    return "usage: numerale words [--feminine | --ordinal | --ordinal-digits | --roman] [N...]\n"
+    return "usage: numerale words [--ordinal | --ordinal-digits | --roman] [--feminine] [N...]\n"
            "       numerale items --category KEY [--category KEY ...] [--difficulty Easy|Medium|Hard]\n"
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
@@ -580,11 +633,12 @@ std::string NumeraleCli::usage() {
            "       numerale vocabulary\n"
            "       numerale --help\n"
            "\n"
-           "words  prints the Romanian words of each N, one line each: the masculine cardinal words by\n"
-           "       default (0 to 9999999), --feminine the feminine cardinal words (0 to 9999999), --ordinal\n"
-           "       the ordinal words (1 to 99999), --ordinal-digits the ordinal with digits (1 to 99999),\n"
-           "       --roman the Roman numeral (1 to 3999). Without N it reads them from standard input, one\n"
-           "       a line.\n"
+           "words  prints the Romanian words of each N, one line each: the cardinal words by default (0 to\n"
+           "       9999999), --ordinal the ordinal words (1 to 9999999), --ordinal-digits the ordinal with\n"
+           "       digits (1 to 9999999), --roman the Roman numeral (1 to 3999); in the masculine, or with\n"
+           "       --feminine in the feminine (\"două\", \"a doua\", \"a 2-a\"). Without N it reads them "
+           "from\n"
+           "       standard input, one a line.\n"
            "items  prints N exercise items (10 by default), one per line: the category key, the written\n"
            "       form, the words and the spoken form, separated by tabs. KEY is one of " +
            categoryList() +
@@ -593,10 +647,10 @@ std::string NumeraleCli::usage() {
            "       --seed S (0 to 18446744073709551615, 1 by default) chooses the items: the same seed\n"
            "       prints the same items.\n"
            "hear   reads each TEXT as a learner's answer in the category KEY, as the speaking activity\n"
-           "       does, and prints the written form of the item it names (\"21\", \"10:09\", \"482,16 "
-           "RON\"),\n"
-           "       or \"-\" when it names none or more than one. Without TEXT it reads them from standard\n"
-           "       input, one a line.\n"
+           "       does, and prints the written form of the item it names (\"21\", \"22:00\" for \"ora\n"
+           "       zece seara\", \"482,16 lei\"), or \"-\" when it names none, more than one, or\n"
+           "       another quantity (\"5,5\" or \"minus 5\" for a whole number, \"5 euro\" for lei).\n"
+           "       Without TEXT it reads them from standard input, one a line.\n"
            "progress\n"
            "       prints the learning history stored in FILE, as the app keeps it under \"" +
            std::string(LearningHistory::kStoreKey) +
@@ -604,9 +658,9 @@ std::string NumeraleCli::usage() {
            "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
-           "       computer's date). The file may be as an editor saved it: with CRLF line ends, a "
-           "byte-order\n"
-           "       mark, no newline at the end.\n"
+           "       computer's date). A category may be named by its key or as a learner reads it\n"
+           "       (\"Fracții\"). The file may be as an editor saved it: with CRLF line ends, a byte-order\n"
+           "       mark, no newline at the end. Its errors are in Romanian too.\n"
            "vocabulary\n"
            "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
            "       own voice has a recording of.\n"

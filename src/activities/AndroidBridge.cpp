@@ -41,9 +41,11 @@ void AndroidBridge::start() {
 }
 
 void AndroidBridge::update() {
-    if (listening_ == Listening::AwaitingFinal && engine().time() >= finalResultDeadline_) {
-        listening_ = Listening::No;
-    }
+    if (listening_ != Listening::AwaitingFinal || engine().time() < finalResultDeadline_) return;
+    const bool ofThisItem = hearsTheItem();
+    listening_ = Listening::No;
+    const std::optional<std::string> heard = std::exchange(lastPartial_, std::nullopt);
+    if (heard && ofThisItem) judge(*heard, Heard::LastPartial);
 }
 
 void AndroidBridge::onDisable() {
@@ -58,6 +60,7 @@ void AndroidBridge::StartListening() {
     hostMayListen_ = true;
     listening_ = Listening::Held;
     listeningFor_ = turn.number;
+    lastPartial_.reset();
 }
 
 void AndroidBridge::StopListening() {
@@ -89,16 +92,27 @@ void AndroidBridge::FinishLevel() {
 
 // A final result ends the listening: the recogniser has stopped, or was told to.
 void AndroidBridge::OnResult(const std::string& recognizedResult) {
-    if (!hearsTheItem() || examine(recognizedResult)) return;
-    listening_ = Listening::No;
-    post("StopListening");
-    // The recogniser gives its best guess first: that is what the learner is taken to have said.
-    turn.acceptWrong(AndroidBridgeUtils::splitAlternatives(recognizedResult).front());
-    startFeedback(Wrong());
+    if (hearsTheItem()) judge(recognizedResult, Heard::Final);
 }
 
 void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
-    if (hearsTheItem()) examine(recognizedResult);
+    if (!hearsTheItem()) return;
+    for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognizedResult)) {
+        appendToResults(alternative);
+    }
+    if (Label* results = resultsTxt.get()) keepLatestLines(results->text, kKeptResultsBytes);
+    lastPartial_ = recognizedResult;
+}
+
+void AndroidBridge::judge(std::string_view recognized, Heard heard) {
+    lastPartial_.reset();
+    if (examine(recognized, heard == Heard::Final)) return;
+    listening_ = Listening::No;
+    // The host stopped by itself, or was told to at the release, when the last partial result is judged.
+    if (heard == Heard::Final) post("StopListening");
+    // The recogniser gives its best guess first: that is what the learner is taken to have said.
+    turn.acceptWrong(AndroidBridgeUtils::splitAlternatives(recognized).front());
+    startFeedback(Wrong());
 }
 
 void AndroidBridge::OnLog(const std::string& /*text*/) {}
@@ -139,10 +153,10 @@ void AndroidBridge::OnComplete() {
     scaleTitle(1.0f, {});
 }
 
-Sequence AndroidBridge::Corect() {
+Sequence AndroidBridge::Corect(float extraSeconds) {
     return Sequence()
         .then([this] { playFeedback(correctSounds, rightMark); })
-        .waitFor([this] { return clipSeconds() + kAfterSuccessClip; })
+        .waitFor([this, extraSeconds] { return clipSeconds() + kAfterSuccessClip + extraSeconds; })
         .then([this] {
             speechButton.setActive(true);
             Next();
@@ -180,22 +194,33 @@ void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
     }
 }
 
-bool AndroidBridge::examine(std::string_view recognized) {
-    Label* results = resultsTxt.get();
+bool AndroidBridge::examine(std::string_view recognized, bool appending) {
     bool matched = false;
+    bool agrees = true;
     for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
-        if (results != nullptr) results->text += alternative + "\n";
-        if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
+        if (appending) appendToResults(alternative);
+        const std::optional<NumeralHeard> heard = NumeralReader::read(turn.categCorect, alternative);
+        if (heard && heard->written == turn.answer.written) {
             matched = turn.acceptRight(alternative);
+            agrees = heard->agrees;
             break;
         }
     }
     // Once per result, not per alternative: a result of many alternatives is still read in one pass.
-    if (results != nullptr) keepLatestLines(results->text, kKeptResultsBytes);
+    if (Label* results = resultsTxt.get()) keepLatestLines(results->text, kKeptResultsBytes);
     if (!matched) return false;
     endListening();
-    startFeedback(Corect());
+    if (agrees) {
+        startFeedback(Corect());
+    } else {
+        ShowAnswer();
+        startFeedback(Corect(kCorrectionSeconds));
+    }
     return true;
+}
+
+void AndroidBridge::appendToResults(std::string_view alternative) {
+    if (Label* results = resultsTxt.get()) results->text.append(alternative).append("\n");
 }
 
 bool AndroidBridge::hearsTheItem() const {

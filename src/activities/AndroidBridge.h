@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,15 +22,18 @@ namespace numerale {
 class SpeechButton;
 
 // The speaking activity: shows an item's written form and speaks its words; the host's recogniser reports
-// what the learner said, and an alternative that names the item's value in its category is a right answer,
-// which scores when no failed attempt came before it and moves on to a new item. A failed attempt (nothing
-// matched, or the host's "OnMistake") plays an error clip and the item stays; it is missed, as the first
-// alternative heard (nothing, for a mistake). Right and wrong are shown as well as heard.
+// what the learner said, and an alternative of its final result that names the item's value in its category
+// is a right answer, which scores when no failed attempt came before it and moves on to a new item; said in
+// a form of the other gender ("două lei"), it is right, and the item's words show how it is said. A failed
+// attempt (nothing matched, or the host's "OnMistake") plays an error clip and the item stays; it is missed,
+// as the first alternative heard (nothing, for a mistake). Right and wrong are shown as well as heard.
 //
+// A partial result is shown, never judged: a recogniser adds to it ("paisprezece", then "paisprezece mii").
 // What the host reports counts only for a listening of the current item: from the press of the speech
 // button, through its release, until the final result (which a recogniser may send a moment after it was
-// told to stop), a mistake, or kFinalResultSeconds after the release. A match ends the listening. So a
-// late result of an earlier item, or one that no press asked for, changes nothing.
+// told to stop), a mistake, or kFinalResultSeconds after the release, when the last partial result heard,
+// if any, is judged as the final one. A match ends the listening. So a late result of an earlier item, or
+// one that no press asked for, changes nothing.
 //
 // An answered item is final: from its first match until the next item is presented, further results and
 // mistakes change nothing. One feedback at a time: a new one ends the one that is waiting, so the speech
@@ -50,6 +54,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr float transitionSpeed = 0.5f;
     // How long after the speech button's release the final result is still awaited.
     static constexpr double kFinalResultSeconds = 3.0;
+    // How much longer a success waits when it shows the words of an answer said in the other gender.
+    static constexpr float kCorrectionSeconds = 1.5f;
     // How much of what was heard `resultsTxt` keeps: its latest lines, far more than it can show, so that a
     // long session or a huge result neither fills the memory nor makes every frame's snapshot heavy.
     static constexpr size_t kKeptResultsBytes = size_t{16} * 1024;
@@ -71,7 +77,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
 
     // Presents the first item.
     void start() override;
-    // Stops awaiting a final result that did not come.
+    // Stops awaiting a final result that did not come, and judges the last partial result heard instead.
     void update() override;
     // Cancels the host's listening, if one was asked for.
     void onDisable() override;
@@ -102,16 +108,26 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     void Load();
     // The title shows the current item's written form and grows: at the start, and once it has shrunk.
     void OnComplete();
-    Sequence Corect();
+    // The success feedback; `extraSeconds` longer before the next item.
+    Sequence Corect(float extraSeconds = 0);
     Sequence Wrong();
 
     // Counts and draws the next item, makes it score again, shows the speech button and speaks the words.
     // False, and nothing changes, once the level is over; a drill with no item left finishes the level.
     bool presentNext();
     void scaleTitle(float to, TweenRunner::Completion onComplete);
+    // How a result judged was heard: the recogniser's final result, or the last partial one, when no final
+    // result came.
+    enum class Heard { Final, LastPartial };
+    // A right answer at the first alternative that names the item's value, or a failed attempt. The
+    // alternatives of a final result are appended to `resultsTxt` up to the match; those of a partial one
+    // were when it came.
+    void judge(std::string_view recognized, Heard heard);
     // Appends each alternative to `resultsTxt` until one names the item's value, then keeps its latest
-    // lines; at a match the item is answered, the listening ends and the success feedback starts.
-    bool examine(std::string_view recognized);
+    // lines; at a match the item is answered, the listening ends and the success feedback starts, with the
+    // item's words shown when the answer was said in the other gender.
+    bool examine(std::string_view recognized, bool appending);
+    void appendToResults(std::string_view alternative);
     // Whether what the host reports now belongs to a listening of the current item that may still answer it.
     bool hearsTheItem() const;
     // The listening ends; the host is told to stop when the learner still holds the button.
@@ -128,6 +144,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     int32_t listeningFor_ = 0;    // the turn number of the item the listening is for
     bool hostMayListen_ = false;  // a listening was asked for since the host last cancelled
     double finalResultDeadline_ = 0;
+    std::optional<std::string> lastPartial_;  // of the current listening
 };
 
 }  // namespace numerale

@@ -11,7 +11,7 @@ namespace numerale {
 // The instruction beside the speech button, with its diacritics.
 class DiacriticeBtn : public ComponentOf<DiacriticeBtn> {
   public:
-    static constexpr std::string_view kCaption = "Vorbește și ține apăsat";
+    static constexpr std::string_view kCaption = "Ține apăsat și vorbește";
 
     ComponentRef<Label> msg;
 

@@ -98,6 +98,7 @@ void WrittenManager::CheckLayout() {
     const KeyGroups needed = neededKeyGroups();
     setActive(bani, needed.money);
     datefractii.setActive(needed.slash);
+    date.setActive(needed.dot);
     ore.setActive(needed.colon);
     romane.setActive(needed.romanLayout);
 }
@@ -122,6 +123,7 @@ void WrittenManager::remapReferences(ReferenceRemap& remap) {
     remap(input);
     remap(bani);
     remap(datefractii);
+    remap(date);
     remap(ore);
     remap(romane);
     remap(layoutNormal);

@@ -16,7 +16,8 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
     // Set by the screen's data.
     ComponentRef<Label> input;    // the answer typed so far
     std::vector<ObjectRef> bani;  // the keys for sums of money
-    ObjectRef datefractii;        // the key group for dates and fractions
+    ObjectRef datefractii;        // the key "/" of fractions, which a date may be typed with as well
+    ObjectRef date;               // the key "." of dates
     ObjectRef ore;                // the key group for clock times
     ObjectRef romane;             // the layout switch; its first label names the layout it switches to
     std::vector<ObjectRef> layoutNormal;
@@ -38,9 +39,9 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
     void CorectOnClick();
 
     // Whether `typed` is a right answer to an item of `category` written `written`: exactly, or as its
-    // category also accepts (a time without the hour's leading zero, a whole sum of money as the lei alone or
-    // followed by a space and anything, a date with a zero before a one-digit day or month); a long number
-    // with or without its digits grouped.
+    // category also accepts (a time without the hour's leading zero, a sum with "RON" or no unit, a whole sum
+    // without its ",00", a date with slashes or without the zero before a one-digit day or month); a long
+    // number with or without its digits grouped.
     static bool isRightAnswer(std::string_view category, std::string_view typed, std::string_view written);
 
     void remapReferences(ReferenceRemap& remap) override;

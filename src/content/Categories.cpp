@@ -1,5 +1,8 @@
 #include "content/Categories.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 
@@ -8,24 +11,60 @@ namespace {
 
 int32_t draw(RandomSource& random, Range range) { return random.range(range.lowest, range.highest + 1); }
 
+bool coinFlip(RandomSource& random) { return random.range(0, 2) == 1; }
+
+int32_t digitCount(int32_t n) {
+    int32_t digits = 1;
+    for (; n >= 10; n /= 10) ++digits;
+    return digits;
+}
+
+int32_t powerOfTen(int32_t exponent) {
+    int32_t power = 1;
+    for (int32_t i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// The number of digits first, each as likely as another, then a value of that many digits: drawn from the
+// whole range, "o mie" or "două mii" would come once in thousands of items.
+int32_t drawByLength(RandomSource& random, Range range) {
+    const int32_t shortest = digitCount(range.lowest);
+    const int32_t longest = digitCount(range.highest);
+    if (shortest == longest) return draw(random, range);
+    const int32_t length = draw(random, {shortest, longest});
+    const int32_t lowest = length == 1 ? 0 : powerOfTen(length - 1);
+    return draw(random, {std::max(range.lowest, lowest), std::min(range.highest, powerOfTen(length) - 1)});
+}
+
 // ---- Builders: each draws its values in a fixed order, so that a seed gives the same items ----------------
 
 ExerciseItem wholeNumber(RandomSource& random, Range range, Dificultate difficulty) {
-    return ItemBuilders::wholeNumberItem(draw(random, range), difficulty);
+    return ItemBuilders::wholeNumberItem(drawByLength(random, range), difficulty);
 }
 
 ExerciseItem roman(RandomSource& random, Range range, Dificultate) {
     return ItemBuilders::romanItem(draw(random, range));
 }
 
+// The value, then the gender.
 ExerciseItem ordinal(RandomSource& random, Range range, Dificultate) {
-    return ItemBuilders::ordinalItem(draw(random, range));
+    const int32_t n = draw(random, range);
+    return ItemBuilders::ordinalItem(n, coinFlip(random) ? Gender::Feminine : Gender::Masculine);
 }
 
-// The hour, then the minute.
-ExerciseItem hour(RandomSource& random, Range range, Dificultate) {
+// The minutes a clock time is drawn in: quarters at Easy, five at Medium, one at Hard.
+int32_t minuteStep(Dificultate difficulty) {
+    if (difficulty == Dificultate::Easy) return 15;
+    return difficulty == Dificultate::Medium ? 5 : 1;
+}
+
+// The hour, the minute, then, where the time has a colloquial saying, which way it is said.
+ExerciseItem hour(RandomSource& random, Range range, Dificultate difficulty) {
     const int32_t hour = draw(random, range);
-    return ItemBuilders::hourItem(hour, draw(random, {0, 59}));
+    const int32_t step = minuteStep(difficulty);
+    const int32_t minute = draw(random, {0, 60 / step - 1}) * step;
+    const bool colloquial = ItemBuilders::hasColloquialSaying(hour, minute) && coinFlip(random);
+    return ItemBuilders::hourItem(hour, minute, colloquial ? ClockSaying::Colloquial : ClockSaying::Formal);
 }
 
 // The year, the month, then a day that every month has.
@@ -58,34 +97,87 @@ bool timeWithoutLeadingZero(std::string_view typed, std::string_view written) {
     return written.size() == typed.size() + 1 && written.substr(1) == typed && written.front() == '0';
 }
 
-// The text before the first space, all of it without one.
-std::string_view beforeFirstSpace(std::string_view text) { return text.substr(0, text.find(' ')); }
-
-// A whole sum as its lei alone, or followed by a space and anything: "37" or "37 lei" for "37,00 RON".
-bool wholeLei(std::string_view typed, std::string_view written) {
-    return std::string(beforeFirstSpace(typed)) + ",00 RON" == written;
+// A day or a month of one digit or two, as a date writes it: "6" and "06" give "06"; empty for anything else.
+std::string twoDigitPart(std::string_view part) {
+    if (part.size() == 1) return std::string{'0', part.front()};
+    return part.size() == 2 ? std::string(part) : std::string();
 }
 
-// A one-digit day or month typed with a zero before it, without that zero ("05" gives "5").
-std::string_view withoutLeadingZero(std::string_view part) {
-    return part.size() == 2 && part[0] == '0' ? part.substr(1) : part;
+// A date typed with dots or slashes (the same twice), its day and month with or without a zero before a
+// single digit: "15.6.1984" and "15/6/1984" for "15.06.1984".
+bool dateOfAnotherWriting(std::string_view typed, std::string_view written) {
+    for (const char separator : {'.', '/'}) {
+        const size_t first = typed.find(separator);
+        const size_t second = first == std::string_view::npos ? first : typed.find(separator, first + 1);
+        if (second == std::string_view::npos || typed.find(separator, second + 1) != std::string_view::npos) {
+            continue;
+        }
+        std::string date = twoDigitPart(typed.substr(0, first));
+        const std::string month = twoDigitPart(typed.substr(first + 1, second - first - 1));
+        if (date.empty() || month.empty()) continue;
+        date.append(".").append(month).append(".").append(typed.substr(second + 1));
+        if (date == written) return true;
+    }
+    return false;
 }
 
-// The typed date with one zero dropped before a one-digit day or month (05/03/1999 gives 5/3/1999); empty
-// when the text is not three parts separated by '/'.
-std::string withoutLeadingZeros(std::string_view typed) {
-    const size_t first = typed.find('/');
-    const size_t second = first == std::string_view::npos ? first : typed.find('/', first + 1);
-    if (second == std::string_view::npos || typed.find('/', second + 1) != std::string_view::npos) return {};
-    return std::string(withoutLeadingZero(typed.substr(0, first))) + "/" +
-           std::string(withoutLeadingZero(typed.substr(first + 1, second - first - 1))) + "/" +
-           std::string(typed.substr(second + 1));
+// A sum with "RON" or no unit in place of "lei", and a whole sum without its ",00": "74,00 RON", "74,00",
+// "74 lei", "74 RON" and "74" for "74,00 lei", "1 leu" for "1,00 lei".
+bool sumOfAnotherWriting(std::string_view typed, std::string_view written) {
+    constexpr std::string_view kUnit = " lei";
+    constexpr std::string_view kNoBani = ",00";
+    if (!written.ends_with(kUnit)) return false;
+    const std::string_view sum = written.substr(0, written.size() - kUnit.size());
+    const size_t space = typed.find(' ');
+    const std::string_view amount = typed.substr(0, space);
+    const bool unitless = space == std::string_view::npos;
+    const std::string_view unit = unitless ? "" : typed.substr(space + 1);
+    if (amount.empty()) return false;
+    const bool whole = sum.ends_with(kNoBani) && amount == sum.substr(0, sum.size() - kNoBani.size());
+    if (unit == "leu") return whole && amount == "1";
+    return (unitless || unit == "lei" || unit == "RON") && (amount == sum || whole);
 }
 
-// A date with a zero before a one-digit day or month.
-bool dateWithLeadingZeros(std::string_view typed, std::string_view written) {
-    const std::string date = withoutLeadingZeros(typed);
-    return !date.empty() && date == written;
+// ---- The forms that earlier versions wrote, which a learner's history may hold ---------------------------
+
+// A whole number of `mostDigits` digits at most, the whole of `text`.
+std::optional<int32_t> digitsOnly(std::string_view text, size_t mostDigits) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.size() > mostDigits || text.front() == '-' || error != std::errc() ||
+        stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Sums were written "37,00 RON".
+std::optional<ExerciseItem> sumWrittenInRon(std::string_view written) {
+    constexpr size_t kBaniAndUnit = std::string_view(",00 RON").size();
+    const size_t comma = written.find(',');
+    if (comma == std::string_view::npos || !written.ends_with(" RON") ||
+        written.size() != comma + kBaniAndUnit) {
+        return std::nullopt;
+    }
+    const std::optional<int32_t> lei = digitsOnly(written.substr(0, comma), 7);
+    const std::optional<int32_t> bani = digitsOnly(written.substr(comma + 1, 2), 2);
+    if (!lei || !bani) return std::nullopt;
+    return ItemBuilders::moneyItem(*lei, *bani);
+}
+
+// Dates were written "5/3/1999", and their words had the day and the year in digits.
+std::optional<ExerciseItem> dateWrittenWithSlashes(std::string_view written) {
+    const size_t first = written.find('/');
+    const size_t second = first == std::string_view::npos ? first : written.find('/', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::optional<int32_t> day = digitsOnly(written.substr(0, first), 2);
+    const std::optional<int32_t> month = digitsOnly(written.substr(first + 1, second - first - 1), 2);
+    const std::optional<int32_t> year = digitsOnly(written.substr(second + 1), 4);
+    if (!day || !month || !year || *day < 1 || *day > 31 || *month < 1 || *month > 12 || *year < 1) {
+        return std::nullopt;
+    }
+    return ItemBuilders::dateItem(*day, *month, *year);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -101,13 +193,14 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &wholeNumber,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
-     .shown = "Romane",
+     .shown = "Numere romane",
+     .brief = "Romane",
      .spoken = "Numere romane",
      .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
-     .titleSuffix = " roman",
+     .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
      .shown = "Ordinale",
@@ -120,6 +213,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::ore,
      .shown = "Ore",
      .spoken = "Ore",
+     .difficulty = &LoadingData::dificultateHour,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
@@ -130,8 +224,9 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .spoken = "Date",
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
-     .keyGroups = {.slash = true},
-     .alsoRight = &dateWithLeadingZeros,
+     .keyGroups = {.dot = true},
+     .alsoRight = &dateOfAnotherWriting,
+     .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
      .shown = "Bani",
@@ -140,7 +235,8 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
      .keyGroups = {.money = true},
-     .alsoRight = &wholeLei,
+     .alsoRight = &sumOfAnotherWriting,
+     .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
      .shown = "Fracții",
@@ -184,6 +280,25 @@ size_t Categories::indexOf(const Category& category) {
 std::string_view Categories::shownName(std::string_view key) {
     const Category* category = find(key);
     return category == nullptr ? key : category->shown;
+}
+
+std::string_view Categories::keyNamed(std::string_view name) {
+    for (const Category& category : kCategories) {
+        if (category.key == name || category.shown == name) return category.key;
+    }
+    return name;
+}
+
+std::string_view Categories::briefName(std::string_view key) {
+    const Category* category = find(key);
+    if (category == nullptr) return key;
+    return category->brief.empty() ? category->shown : category->brief;
+}
+
+ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem& item) {
+    const Category* category = find(key);
+    if (category == nullptr || category->fromOlderForm == nullptr) return item;
+    return category->fromOlderForm(item.written).value_or(item);
 }
 
 Difficulties currentDifficulties() {

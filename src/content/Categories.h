@@ -10,6 +10,7 @@
 #include "content/CategoryKeys.h"
 #include "content/ExerciseItem.h"
 #include "content/LoadingData.h"
+#include "content/NumeralReader.h"
 #include "platform/random/RandomSource.h"
 
 namespace numerale {
@@ -22,8 +23,9 @@ struct Range {
 
 // The groups of the writing activity's keyboard, beyond the digits, that answers of a category need.
 struct KeyGroups {
-    bool money = false;  // "," and " RON"
+    bool money = false;  // "," and " lei"
     bool slash = false;  // "/"
+    bool dot = false;    // "."
     bool colon = false;  // ":"
     // The layout of Roman numerals: the only one when every selected category needs it, else behind the
     // switch between the layouts.
@@ -32,6 +34,7 @@ struct KeyGroups {
     constexpr KeyGroups& operator|=(const KeyGroups& other) {
         money = money || other.money;
         slash = slash || other.slash;
+        dot = dot || other.dot;
         colon = colon || other.colon;
         romanLayout = romanLayout || other.romanLayout;
         return *this;
@@ -41,8 +44,10 @@ struct KeyGroups {
 // All that the program knows of one category, one row of the category table.
 struct Category {
     std::string_view key;  // a `CategoryKeys` constant
-    // What the learner reads: in the set-up menu, the summary's rows and the chart's labels.
+    // What the learner reads: in the set-up menu, on the progress screen and in the command's report.
     std::string_view shown;
+    // Where room is short, in the summary's rows and under the chart's bars; the shown name when empty.
+    std::string_view brief{};
     std::string_view spoken;  // what screen readers say
     // Its difficulty's field in LoadingData, set by the set-up menu; none for a category drawn alike at
     // every difficulty.
@@ -56,8 +61,11 @@ struct Category {
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
     bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
     std::string_view titleSuffix{};  // after the item's words in the activities' title
-    // The written form of the single value that a recognised alternative names, or none.
-    std::optional<std::string> (*heard)(std::string_view text) = nullptr;
+    // The item of a written form that an earlier version of the app wrote and a learner's history may
+    // still hold ("37,00 RON", "5/3/1999"), built as today; none for any other text.
+    std::optional<ExerciseItem> (*fromOlderForm)(std::string_view written) = nullptr;
+    // The single value that a recognised alternative names, as its written form, or none.
+    std::optional<NumeralHeard> (*heard)(std::string_view text) = nullptr;
 
     // The range of `dificultate`; a value other than Easy or Medium is Hard.
     Range rangeAt(Dificultate dificultate) const;
@@ -77,8 +85,15 @@ class Categories {
     static const Category* find(std::string_view key);
     // Its place in `all()`.
     static size_t indexOf(const Category& category);
-    // The name a learner reads for `key`; an unknown key is shown as it is.
+    // The name a learner reads for `key`, and where room is short; an unknown key is shown as it is.
     static std::string_view shownName(std::string_view key);
+    static std::string_view briefName(std::string_view key);
+    // The key of the category that `name` names by its key or by the name a learner reads ("Fracții" for
+    // "Fractii"); `name` itself when none does.
+    static std::string_view keyNamed(std::string_view name);
+    // `item` of the category `key` in the forms its items have today: one that an earlier version wrote
+    // in an older form is built anew from its value; any other as it is.
+    static ExerciseItem inTodaysForms(std::string_view key, const ExerciseItem& item);
 };
 
 // Every category's difficulty, in the order of the table; a category without a field in LoadingData is at

@@ -53,6 +53,59 @@ Amount amountOf(int32_t count, std::string_view one, std::string_view many) {
     return {cardinal(count) + counted(count, many), decimal(count) + counted(count, many)};
 }
 
+constexpr int32_t kLastHour = 23;
+
+// The hour said after "ora", in words and as a recogniser writes it: "unu" for 1 and "douăzeci și unu" for
+// 21, as a clock's hour is said, any other hour in the feminine ("ora două") and in digits.
+void appendHour(ExerciseItem& item, int32_t hour) {
+    if (hour == 21) {
+        item.words += "douăzeci și unu";
+        item.spoken += "21";
+    } else if (hour == 1) {
+        item.words += "unu";
+        item.spoken += "unu";
+    } else {
+        item.words += cardinal(hour, Gender::Feminine);
+        item.spoken += decimal(hour);
+    }
+}
+
+// The minutes after the hour as the clock shows them: "și un minut", "și douăzeci și unu de minute" (a count
+// ending in one, but 11, in the masculine), any other count in the feminine ("și două minute").
+void appendMinutes(ExerciseItem& item, int32_t minute) {
+    if (minute == 0) return;
+    if (minute == 1) {
+        item.words += " și un minut";
+        item.spoken += " și un minut";
+        return;
+    }
+    const Gender gender = minute % 10 == 1 && minute != 11 ? Gender::Masculine : Gender::Feminine;
+    item.words += " și " + cardinal(minute, gender) + counted(minute, "minute");
+    item.spoken += " și " + decimal(minute) + counted(minute, "minute");
+}
+
+// What a colloquial saying puts after an hour: the minutes past it, or to it.
+struct Colloquial {
+    int32_t minute;
+    std::string_view after;  // said after the hour it names
+    bool toTheNextHour;
+};
+
+constexpr std::array<Colloquial, 6> kColloquialSayings = {{{15, " și un sfert", false},
+                                                           {30, " și jumătate", false},
+                                                           {40, " fără douăzeci", true},
+                                                           {45, " fără un sfert", true},
+                                                           {50, " fără zece", true},
+                                                           {55, " fără cinci", true}}};
+
+const Colloquial* colloquialSaying(int32_t hour, int32_t minute) {
+    for (const Colloquial& saying : kColloquialSayings) {
+        // 23:45 would be a quarter to the next day's first hour.
+        if (saying.minute == minute && !(saying.toTheNextHour && hour == kLastHour)) return &saying;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate dificultate) {
@@ -66,47 +119,41 @@ ExerciseItem ItemBuilders::romanItem(int32_t n) {
     return {RomanianNumberWords::roman(n).value_or(std::string()), CapitalizeFirst(words), words};
 }
 
-ExerciseItem ItemBuilders::ordinalItem(int32_t n) {
-    std::string words = RomanianNumberWords::ordinal(n).value_or(std::string());
-    return {RomanianNumberWords::ordinalDigits(n).value_or(std::string()), CapitalizeFirst(words), words};
+ExerciseItem ItemBuilders::ordinalItem(int32_t n, Gender gender) {
+    std::string words = RomanianNumberWords::ordinal(n, gender).value_or(std::string());
+    return {RomanianNumberWords::ordinalDigits(n, gender).value_or(std::string()), CapitalizeFirst(words),
+            words};
 }
 
-ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute) {
+bool ItemBuilders::hasColloquialSaying(int32_t hour, int32_t minute) {
+    return colloquialSaying(hour, minute) != nullptr;
+}
+
+ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying saying) {
     ExerciseItem item{formatInt(hour) + ":" + formatInt(minute), "Ora ", "ora "};
-
-    if (hour == 21) {
-        item.words += "douăzeci și unu";
-        item.spoken += "21";
-    } else if (hour == 1) {
-        item.words += "unu";
-        item.spoken += "unu";
-    } else {
-        item.words += cardinal(hour, Gender::Feminine);
-        item.spoken += decimal(hour);
+    const Colloquial* colloquial =
+        saying == ClockSaying::Colloquial ? colloquialSaying(hour, minute) : nullptr;
+    if (colloquial == nullptr) {
+        appendHour(item, hour);
+        appendMinutes(item, minute);
+        return item;
     }
-
-    if (minute == 0) return item;
-    if (minute == 1) {
-        item.words += " și un minut";
-        item.spoken += " și un minut";
-    } else if (minute % 10 == 1 && minute != 11) {
-        item.words += " și " + cardinal(minute) + counted(minute, "minute");
-        item.spoken += " și " + decimal(minute) + counted(minute, "minute");
-    } else {
-        item.words += " și " + cardinal(minute, Gender::Feminine) + counted(minute, "minute");
-        item.spoken.append(":").append(decimal(minute)).append(counted(minute, "minute"));
-    }
+    appendHour(item, colloquial->toTheNextHour ? hour + 1 : hour);
+    item.words += colloquial->after;
+    item.spoken += colloquial->after;
     return item;
 }
 
 ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
-    std::string words = decimal(day) + " " + std::string(CalendarDay::monthName(month)) + " " + decimal(year);
-    return {decimal(day) + "/" + decimal(month) + "/" + decimal(year), words, words};
+    const std::string monthName(CalendarDay::monthName(month));
+    const std::string dayWords = day == 1 ? "întâi" : cardinal(day);
+    return {formatInt(day) + "." + formatInt(month) + "." + decimal(year),
+            CapitalizeFirst(dayWords + " " + monthName + " " + cardinal(year)),
+            decimal(day) + " " + monthName + " " + decimal(year)};
 }
 
-// In words the sum speaks of lei and bani; "RON" is the notation of the written form.
 ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
-    ExerciseItem item{decimal(lei) + "," + formatInt(bani) + " RON", "", ""};
+    ExerciseItem item{decimal(lei) + "," + formatInt(bani) + " lei", "", ""};
     // With no lei only the bani are said; a sum of nothing is "zero lei".
     const bool saysLei = lei != 0 || bani == 0;
     if (saysLei) {

@@ -6,8 +6,13 @@
 
 #include "content/ExerciseItem.h"
 #include "content/LoadingData.h"
+#include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {
+
+// How a clock time is said: as the clock shows it ("ora opt și treizeci de minute"), or the colloquial way
+// where there is one ("ora opt și jumătate", "ora nouă fără un sfert").
+enum class ClockSaying { Formal, Colloquial };
 
 // The items of drawn values, with the Romanian (ro-RO) words of the converter, and the text helpers they
 // share.
@@ -17,9 +22,16 @@ class ItemBuilders {
 
     static ExerciseItem wholeNumberItem(int32_t n, Dificultate dificultate);
     static ExerciseItem romanItem(int32_t n);
-    static ExerciseItem ordinalItem(int32_t n);
-    static ExerciseItem hourItem(int32_t hour, int32_t minute);
+    static ExerciseItem ordinalItem(int32_t n, Gender gender = Gender::Masculine);
+    // Said the colloquial way only where `hasColloquialSaying`.
+    static ExerciseItem hourItem(int32_t hour, int32_t minute, ClockSaying saying = ClockSaying::Formal);
+    // Whether a time has a colloquial saying: a quarter or half past ("și un sfert", "și jumătate"), or a
+    // quarter, twenty, ten or five minutes to an hour of the same day ("fără un sfert", "fără zece").
+    static bool hasColloquialSaying(int32_t hour, int32_t minute);
+    // Written "15.06.1984"; in words as a teacher reads a date, "cincisprezece iunie o mie nouă sute optzeci
+    // și patru", the first of a month "întâi".
     static ExerciseItem dateItem(int32_t day, int32_t month, int32_t year);
+    // Written "74,00 lei".
     static ExerciseItem moneyItem(int32_t lei, int32_t bani);
     // `index` into the table of denominators 2, 3, ... 10, 16.
     static ExerciseItem fractionItem(int32_t index, int32_t numerator);

@@ -67,21 +67,29 @@ void leaveOutFurthestDue(const std::vector<ReviewItem>& items, const std::vector
     }
 }
 
-// Why the first line of a stored text refuses it, or nothing; `newer` tells a version newer than this one.
-std::optional<std::string> formatProblem(std::string_view line, bool& newer) {
-    const std::string name = std::string(LearningHistory::kFormatName) + " ";
-    if (!line.starts_with(name)) return "the first line is not \"" + firstLine() + "\"";
-    const std::optional<int32_t> version = wholeNumber(line.substr(name.size()));
-    if (!version) return "the first line has no version number";
-    const std::string current = std::to_string(LearningHistory::kVersion);
-    newer = *version > LearningHistory::kVersion;
-    if (*version < LearningHistory::kVersion)
-        return "version " + std::to_string(*version) + ", older than " + current;
-    if (newer) return "version " + std::to_string(*version) + ", newer than " + current;
-    return std::nullopt;
+ParsedHistory refused(HistoryFault fault, std::string problem, int32_t line = 0) {
+    return {std::nullopt, std::move(problem), fault, line};
 }
 
-ParsedHistory refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+// What is wrong with the first line of a stored text, or nothing.
+std::optional<ParsedHistory> formatProblem(std::string_view line) {
+    const std::string name = std::string(LearningHistory::kFormatName) + " ";
+    if (!line.starts_with(name)) {
+        return refused(HistoryFault::NotAHistory, "the first line is not \"" + firstLine() + "\"");
+    }
+    const std::optional<int32_t> version = wholeNumber(line.substr(name.size()));
+    if (!version) return refused(HistoryFault::NotAHistory, "the first line has no version number");
+    const std::string current = std::to_string(LearningHistory::kVersion);
+    if (*version < LearningHistory::kVersion) {
+        return refused(HistoryFault::OlderVersion,
+                       "version " + std::to_string(*version) + ", older than " + current);
+    }
+    if (*version > LearningHistory::kVersion) {
+        return refused(HistoryFault::NewerVersion,
+                       "version " + std::to_string(*version) + ", newer than " + current);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -151,12 +159,12 @@ std::string LearningHistory::serialize() const {
 }
 
 ParsedHistory LearningHistory::parse(std::string_view text) {
-    if (text.empty()) return refused("empty");
+    if (text.empty()) return refused(HistoryFault::Empty, "empty");
     if (text.size() > kMaxStoredBytes) {
-        return refused("longer than " + std::to_string(kMaxStoredBytes) + " bytes");
+        return refused(HistoryFault::TooLong, "longer than " + std::to_string(kMaxStoredBytes) + " bytes");
     }
     // Every line the history writes ends with a newline: a text without one at the end was cut short.
-    if (!text.ends_with('\n')) return refused("cut short: the last line has no end");
+    if (!text.ends_with('\n')) return refused(HistoryFault::CutShort, "cut short: the last line has no end");
     LearningHistory history;
     int32_t lineNumber = 0;
     for (size_t start = 0; start < text.size();) {
@@ -164,17 +172,25 @@ ParsedHistory LearningHistory::parse(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (++lineNumber == 1) {
-            bool newer = false;
-            if (std::optional<std::string> problem = formatProblem(line, newer)) {
-                ParsedHistory parsed = refused(*problem);
-                parsed.newer = newer;
-                return parsed;
-            }
+            if (std::optional<ParsedHistory> problem = formatProblem(line)) return std::move(*problem);
         } else if (std::optional<std::string> problem = history.restoreRecord(line)) {
-            return refused("line " + std::to_string(lineNumber) + ": " + *problem);
+            return refused(HistoryFault::BadRecord, "line " + std::to_string(lineNumber) + ": " + *problem,
+                           lineNumber);
         }
     }
-    return {std::move(history), ""};
+    return {std::move(history), "", HistoryFault::None};
+}
+
+ParsedHistory LearningHistory::parseSaved(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string written;
+    written.reserve(text.size() + 1);
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n') written += text[at];
+    }
+    if (!written.empty() && !written.ends_with('\n')) written += '\n';
+    return parse(written);
 }
 
 std::optional<std::string> LearningHistory::restoreRecord(std::string_view line) {
@@ -195,9 +211,15 @@ std::optional<std::string> LearningHistory::restoreRecord(std::string_view line)
         if (!number) return "field " + std::to_string(at + 1) + " is not a whole number";
         numbers.push_back(*number);
     }
-    if (kind == kDayRecord) return practice_.restore(numbers[0], {(*fields)[2], numbers[1], numbers[2]});
-    return reviews_.restore(
-        {(*fields)[1], {(*fields)[4], (*fields)[5], (*fields)[6]}, numbers[0], numbers[1]});
+    // A category is read by its key, or by the name a learner reads, which a text written by hand may hold.
+    if (kind == kDayRecord) {
+        return practice_.restore(numbers[0],
+                                 {std::string(Categories::keyNamed((*fields)[2])), numbers[1], numbers[2]});
+    }
+    return reviews_.restore({std::string(Categories::keyNamed((*fields)[1])),
+                             {(*fields)[4], (*fields)[5], (*fields)[6]},
+                             numbers[0],
+                             numbers[1]});
 }
 
 }  // namespace numerale

@@ -80,6 +80,13 @@ class LearningHistory {
     // kMaxStoredBytes, of another form or version, cut short, or with a record that could not have been
     // written. Nothing of such a text is kept.
     static ParsedHistory parse(std::string_view text);
+    // The most a file may hold that `parseSaved` reads: a stored text at its longest, as an editor may have
+    // saved it, every line with a carriage return and the text with a byte-order mark.
+    static constexpr size_t kLongestSavedBytes = 2 * kMaxStoredBytes + 3;
+    // A stored text as a file holds it that a learner or teacher saved (or an editor saved again): it may
+    // begin with a byte-order mark, end its lines with "\r\n" (the history escapes every carriage return of
+    // its fields, so none is the text's own) and leave its last line without its end; otherwise as `parse`.
+    static ParsedHistory parseSaved(std::string_view text);
 
   private:
     // Counts the answer in its day and passes it to the boxes; false for one that cannot be recorded.
@@ -92,13 +99,24 @@ class LearningHistory {
     std::vector<RecordedAnswer> unstored_;
 };
 
-// What a stored text gave: the history, or none and why (for the debug log); `newer` when the text is of a
-// version newer than this one, which a copy of the app updated since wrote and which this one must leave as
-// it is.
+// Why a stored text holds no history, as a kind that a caller may word in a language of its own.
+enum class HistoryFault : uint8_t {
+    None,
+    Empty,
+    TooLong,       // longer than kMaxStoredBytes
+    CutShort,      // its last line has no end
+    NotAHistory,   // its first line names no version of the form
+    OlderVersion,  // of the form
+    NewerVersion,
+    BadRecord,  // a line that could not have been written
+};
+
+// What a stored text gave: the history, or none and why (`problem` for the debug log).
 struct ParsedHistory {
     std::optional<LearningHistory> history;
     std::string problem;
-    bool newer = false;
+    HistoryFault fault = HistoryFault::None;
+    int32_t line = 0;  // of a bad record, the first line being 1
 };
 
 }  // namespace numerale

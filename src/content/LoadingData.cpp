@@ -5,11 +5,11 @@ namespace numerale {
 std::string_view label(Mode mode) {
     switch (mode) {
         case Mode::Audio:
-            return "ASCULTAT";
+            return "Auzit";
         case Mode::Read:
-            return "CITIT";
+            return "Scris";
         case Mode::Both:
-            return "AMBELE";
+            return "Amândouă";
     }
     return "";
 }
@@ -38,6 +38,7 @@ void LoadingData::resetToInitialValues() {
     dificultateInt = initial.dificultateInt;
     dificultateMoney = initial.dificultateMoney;
     dificultateFraction = initial.dificultateFraction;
+    dificultateHour = initial.dificultateHour;
     categorii.clear();
     missed.clear();
     drill.clear();

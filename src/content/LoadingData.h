@@ -30,6 +30,7 @@ struct LoadingDataInitial {
     Dificultate dificultateInt = Dificultate::Easy;
     Dificultate dificultateMoney = Dificultate::Easy;
     Dificultate dificultateFraction = Dificultate::Hard;
+    Dificultate dificultateHour = Dificultate::Easy;
 };
 
 // The level settings and category scores shared by every screen: process-wide, never saved, never
@@ -48,6 +49,7 @@ class LoadingData {
     static inline Dificultate dificultateInt = LoadingDataInitial{}.dificultateInt;
     static inline Dificultate dificultateMoney = LoadingDataInitial{}.dificultateMoney;
     static inline Dificultate dificultateFraction = LoadingDataInitial{}.dificultateFraction;
+    static inline Dificultate dificultateHour = LoadingDataInitial{}.dificultateHour;
     static inline CategoryMap categorii;
     // The items missed so far in the current level, as its scores are kept in `categorii`.
     static inline MissedItems missed;

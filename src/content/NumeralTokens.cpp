@@ -16,16 +16,21 @@ struct Entry {
     std::string_view word;
     NumeralWord meaning;
     int32_t value;
+    WordGender gender = WordGender::None;
 };
+
+constexpr WordGender M = WordGender::Masculine;
+constexpr WordGender F = WordGender::Feminine;
+constexpr auto kPartOfDay = [](DayPart part) { return static_cast<int32_t>(part); };
 
 // Every word a numeral phrase knows, folded. Ordinal words ("optulea") and fraction names ("doime") are
 // derived from these in classify.
-constexpr std::array<Entry, 86> kLexicon = {{
+constexpr std::array<Entry, 115> kLexicon = {{
     {"zero", W::Zero, 0},
-    {"unu", W::Unit, 1},
-    {"una", W::Unit, 1},
-    {"doi", W::Unit, 2},
-    {"doua", W::Unit, 2},
+    {"unu", W::Unit, 1, M},
+    {"una", W::Unit, 1, F},
+    {"doi", W::Unit, 2, M},
+    {"doua", W::Unit, 2, F},
     {"trei", W::Unit, 3},
     {"patru", W::Unit, 4},
     {"cinci", W::Unit, 5},
@@ -36,10 +41,10 @@ constexpr std::array<Entry, 86> kLexicon = {{
     {"zece", W::Teen, 10},
     {"unsprezece", W::Teen, 11},
     {"unspe", W::Teen, 11},
-    {"doisprezece", W::Teen, 12},
-    {"douasprezece", W::Teen, 12},
-    {"doispe", W::Teen, 12},
-    {"douaspe", W::Teen, 12},
+    {"doisprezece", W::Teen, 12, M},
+    {"douasprezece", W::Teen, 12, F},
+    {"doispe", W::Teen, 12, M},
+    {"douaspe", W::Teen, 12, F},
     {"treisprezece", W::Teen, 13},
     {"treispe", W::Teen, 13},
     {"paisprezece", W::Teen, 14},
@@ -77,8 +82,14 @@ constexpr std::array<Entry, 86> kLexicon = {{
     {"milion", W::Million, 1'000'000},
     {"milioane", W::Millions, 1'000'000},
     {"lea", W::OrdinalEnding, 0},
-    {"primul", W::First, 1},
-    {"intaiul", W::First, 1},
+    {"al", W::ArticleAl, 0},
+    {"a", W::ArticleA, 0},
+    {"primul", W::First, 1, M},
+    {"primu", W::First, 1, M},
+    {"intaiul", W::First, 1, M},
+    {"prima", W::First, 1, F},
+    {"intaia", W::First, 1, F},
+    {"ul", W::ArticleUl, 0},
     {"intai", W::FirstDay, 1},
     {"minut", W::Minute, 0},
     {"minute", W::Minute, 0},
@@ -107,6 +118,29 @@ constexpr std::array<Entry, 86> kLexicon = {{
     {"anul", W::Year, 0},
     {"supra", W::Over, 0},
     {"pe", W::Over, 0},
+    {"minus", W::Minus, 0},
+    {"virgula", W::Comma, 0},
+    {"euro", W::OtherCurrency, 0},
+    {"eur", W::OtherCurrency, 0},
+    {"\u20ac", W::OtherCurrency, 0},
+    {"eurocenti", W::OtherCurrency, 0},
+    {"centi", W::OtherCurrency, 0},
+    {"dolar", W::OtherCurrency, 0},
+    {"dolari", W::OtherCurrency, 0},
+    {"dollar", W::OtherCurrency, 0},
+    {"dollars", W::OtherCurrency, 0},
+    {"usd", W::OtherCurrency, 0},
+    {"lira", W::OtherCurrency, 0},
+    {"lire", W::OtherCurrency, 0},
+    {"franc", W::OtherCurrency, 0},
+    {"franci", W::OtherCurrency, 0},
+    {"dimineata", W::DayPart, kPartOfDay(DayPart::Morning)},
+    {"seara", W::DayPart, kPartOfDay(DayPart::Evening)},
+    {"noaptea", W::DayPart, kPartOfDay(DayPart::Night)},
+    {"dupa", W::After, 0},
+    {"amiaza", W::Midday, 0},
+    {"masa", W::Midday, 0},
+    {"h", W::HourMark, 0},
 }};
 
 // The fraction names whose stem is not their cardinal's: "doime", "treime", "pătrime" ... "sutime", "miime".
@@ -129,7 +163,8 @@ constexpr std::array<FractionStem, 10> kFractionStems = {{{"do", 2},
 struct Meaning {
     NumeralWord word = NumeralWord::None;
     int64_t value = 0;
-    bool ordinal = false;
+    OrdinalForm form = OrdinalForm::None;
+    WordGender gender = WordGender::None;
 };
 
 const std::array<Entry, kLexicon.size()>& sortedLexicon() {
@@ -141,13 +176,21 @@ const std::array<Entry, kLexicon.size()>& sortedLexicon() {
     return sorted;
 }
 
+// The cardinal words that are also a feminine ordinal's last word: "a doua", "a noua", "a douăzeci și una",
+// "a o suta".
+bool mayEndAFeminineOrdinal(std::string_view word) {
+    return word == "una" || word == "doua" || word == "noua" || word == "suta";
+}
+
 std::optional<Meaning> lookUp(std::string_view word) {
     const auto& words = sortedLexicon();
     const auto found =
         std::lower_bound(words.begin(), words.end(), word,
                          [](const Entry& entry, std::string_view key) { return entry.word < key; });
     if (found == words.end() || found->word != word) return std::nullopt;
-    return Meaning{found->meaning, found->value, false};
+    const OrdinalForm form =
+        mayEndAFeminineOrdinal(word) ? OrdinalForm::FeminineOrCardinal : OrdinalForm::None;
+    return Meaning{found->meaning, found->value, form, found->gender};
 }
 
 std::optional<Meaning> lookUpAs(std::string_view word, NumeralWord expected) {
@@ -181,7 +224,7 @@ std::optional<Meaning> ordinalStem(std::string_view stem) {
 
 // A numeral word with "lea" joined to it: "cincilea", "optulea" (opt), "milionulea" (milion), "douăzecilea"
 // and the older "douăzecelea" (douăzeci), "sutălea", "sutelea", "miilea", "mielea".
-std::optional<Meaning> ordinalWord(std::string_view word) {
+std::optional<Meaning> masculineOrdinalWord(std::string_view word) {
     constexpr std::string_view kEnding = "lea";
     if (!word.ends_with(kEnding)) return std::nullopt;
     const std::string_view stem = word.substr(0, word.size() - kEnding.size());
@@ -192,7 +235,43 @@ std::optional<Meaning> ordinalWord(std::string_view word) {
         tens.back() = 'i';
         meaning = lookUpAs(tens, W::Tens);
     }
-    if (meaning) meaning->ordinal = true;
+    if (meaning) meaning->form = OrdinalForm::Masculine;
+    return meaning;
+}
+
+// The stem of a feminine ordinal's last word that is a cardinal word of `kind`: "treia", "opta", "zecea",
+// "unsprezecea" take an "a", "cincea" and "douăzecea" an "ea" for the cardinal's "i", "patra" an "a" for
+// its "u".
+std::optional<Meaning> feminineStem(std::string_view word, bool (*kind)(NumeralWord)) {
+    std::string stem(word.substr(0, word.size() - 1));
+    std::optional<Meaning> meaning = lookUp(stem);
+    if (!meaning && word.ends_with("ea")) {
+        stem.back() = 'i';
+        meaning = lookUp(stem);
+    }
+    if (!meaning) {
+        stem = std::string(word.substr(0, word.size() - 1)) + "u";
+        meaning = lookUp(stem);
+    }
+    if (meaning && kind(meaning->word)) return meaning;
+    return std::nullopt;
+}
+
+bool isUnitTeenOrTens(NumeralWord word) { return word == W::Unit || word == W::Teen || word == W::Tens; }
+
+// A feminine ordinal's last word that no cardinal has: "treia", "cincea", "douăzecea", "mia" (of "mie" and
+// "mii"), "milioana" (of "milion" and "milioane").
+std::optional<Meaning> feminineOrdinalWord(std::string_view word) {
+    if (!word.ends_with('a')) return std::nullopt;
+    std::optional<Meaning> meaning;
+    if (word == "mia") {
+        meaning = Meaning{W::Thousand, 1000};
+    } else if (word == "milioana") {
+        meaning = Meaning{W::Million, 1'000'000};
+    } else {
+        meaning = feminineStem(word, &isUnitTeenOrTens);
+    }
+    if (meaning) meaning->form = OrdinalForm::Feminine;
     return meaning;
 }
 
@@ -203,7 +282,7 @@ std::optional<Meaning> fractionName(std::string_view word) {
     const NumeralWord number = word.back() == 'e' ? W::Part : W::Parts;
     const std::string_view stem = word.substr(0, word.size() - 3);
     for (const FractionStem& irregular : kFractionStems) {
-        if (irregular.stem == stem) return Meaning{number, irregular.denominator, false};
+        if (irregular.stem == stem) return Meaning{number, irregular.denominator};
     }
     std::string cardinal(stem);
     cardinal += 'e';
@@ -212,13 +291,17 @@ std::optional<Meaning> fractionName(std::string_view word) {
         cardinal.back() = 'i';
         meaning = lookUpAs(cardinal, W::Tens);
     }
-    if (meaning) meaning->word = number;
+    if (meaning) {
+        meaning->word = number;
+        meaning->gender = WordGender::None;
+    }
     return meaning;
 }
 
 Meaning classify(std::string_view word) {
     if (std::optional<Meaning> meaning = lookUp(word)) return *meaning;
-    if (std::optional<Meaning> meaning = ordinalWord(word)) return *meaning;
+    if (std::optional<Meaning> meaning = masculineOrdinalWord(word)) return *meaning;
+    if (std::optional<Meaning> meaning = feminineOrdinalWord(word)) return *meaning;
     if (std::optional<Meaning> meaning = fractionName(word)) return *meaning;
     return Meaning{};
 }
@@ -344,7 +427,8 @@ void NumeralTokens::finishWord() {
     const Meaning meaning = classify(text(token));
     token.word = meaning.word;
     token.value = meaning.value;
-    token.ordinal = meaning.ordinal;
+    token.form = meaning.form;
+    token.gender = meaning.gender;
 }
 
 }  // namespace numerale

@@ -26,8 +26,11 @@ enum class NumeralWord : uint8_t {
     Million,        // "milion"
     Millions,       // "milioane"
     OrdinalEnding,  // "lea" on its own, after digits: "al 2-lea", "al 2lea"
-    First,          // "primul", "întâiul"
+    ArticleAl,      // "al", before a masculine ordinal
+    ArticleA,       // "a", before a feminine ordinal, and its ending after digits: "a 2-a"
+    First,          // "primul", "primu", "întâiul"; in the feminine "prima", "întâia"
     FirstDay,       // "întâi", the first day of a month
+    ArticleUl,      // "ul" after digits: "1-ul mai"
     Minute,         // "minut", "minute"
     To,             // "fără": minutes before the hour
     Half,           // "jumătate"
@@ -39,6 +42,28 @@ enum class NumeralWord : uint8_t {
     Month,          // "ianuarie" to "decembrie"
     Year,           // "anul"
     Over,           // "supra", "pe": "trei supra nouă"
+    Minus,          // "minus": a number below zero
+    Comma,          // "virgulă": a decimal comma said
+    OtherCurrency,  // "euro", "dolari", "€" ...: not lei
+    DayPart,        // "dimineața", "seara", "noaptea": a value of DayPart
+    After,          // "după", of "după-amiaza"
+    Midday,         // "amiaza", "masa", of "după-amiaza", "după-masa"
+    HourMark,       // "h", between an hour and its minutes: "10h09"
+};
+
+// The parts of a day that a clock time may be said in ("ora zece seara").
+enum class DayPart : uint8_t { Morning = 1, Afternoon, Evening, Night };
+
+// The gender a numeral word shows: "unu", "doi", "doisprezece" the masculine, "una", "două", "douăsprezece"
+// the feminine; most numeral words show none.
+enum class WordGender : uint8_t { None, Masculine, Feminine };
+
+// Whether a word is a cardinal's, an ordinal's last, or either.
+enum class OrdinalForm : uint8_t {
+    None,                // a cardinal word, or no numeral
+    Masculine,           // with the masculine ordinal ending: "optulea", "miilea", "douăzecelea"
+    Feminine,            // a feminine ordinal's last word only: "treia", "opta", "douăzecea", "mia"
+    FeminineOrCardinal,  // a cardinal word that may end a feminine ordinal: "doua", "noua", "una", "suta"
 };
 
 enum class TokenKind : uint8_t { End, Word, Digits, Mark };
@@ -47,11 +72,12 @@ struct NumeralToken {
     TokenKind kind = TokenKind::End;
     NumeralWord word = NumeralWord::None;
     bool spaceBefore = false;  // a space (or the start of the text) comes right before it
-    bool ordinal = false;      // a numeral word with the ordinal ending: "optulea", "miilea", "douăzecelea"
-    bool capitals = false;     // a word written in ASCII capitals only, so possibly a Roman numeral
-    char mark = 0;             // a Mark's punctuation character
+    OrdinalForm form = OrdinalForm::None;
+    WordGender gender = WordGender::None;
+    bool capitals = false;  // a word written in ASCII capitals only, so possibly a Roman numeral
+    char mark = 0;          // a Mark's punctuation character
     // Digits: their value, NumeralTokens::kTooLarge at or past it. Words: a number's value, a scale's size,
-    // a denominator or a month's number.
+    // a denominator, a month's number or a DayPart.
     int64_t value = 0;
     size_t begin = 0;  // the token's folded text: NumeralTokens::text
     size_t length = 0;

@@ -8,8 +8,9 @@
 
 namespace numerale {
 
-void ReviewBoxes::record(std::string_view category, const ExerciseItem& item, bool rightFirstTry,
+void ReviewBoxes::record(std::string_view category, const ExerciseItem& given, bool rightFirstTry,
                          int32_t today) {
+    const ExerciseItem item = Categories::inTodaysForms(category, given);
     ReviewItem* kept = find(category, item.written);
     if (!rightFirstTry) {
         if (kept == nullptr) {
@@ -57,7 +58,12 @@ std::optional<std::string> ReviewBoxes::restore(ReviewItem item) {
     if (item.dueDay < CalendarDay::kFirst || item.dueDay > kLastDueDay) {
         return "the day " + std::to_string(item.dueDay) + " is outside the calendar";
     }
+    ExerciseItem current = Categories::inTodaysForms(item.category, item.item);
+    const bool olderForm = current.written != item.item.written;
+    item.item = std::move(current);
     if (!names_.insert(nameOf(item.category, item.item.written)).second) {
+        // An earlier version of the app, in another tab, may have added in its form an item kept already.
+        if (olderForm) return std::nullopt;
         return std::string("an item that is in the boxes already");
     }
     items_.push_back(std::move(item));

@@ -35,7 +35,7 @@ class ReviewBoxes {
     // Right at the first try, on or after the day it is due, it moves the item to the next box, or out of the
     // boxes from the last one; before that day it changes nothing, so that an item answered again on the day
     // it was missed still waits its days. An item in no box that is answered right stays out. The item's
-    // words are kept as last given.
+    // words are kept as last given, in today's forms (Categories::inTodaysForms).
     void record(std::string_view category, const ExerciseItem& item, bool rightFirstTry, int32_t today);
 
     // The items due on `day` (those due before it too), the earliest due first, then in the order they were
@@ -48,9 +48,10 @@ class ReviewBoxes {
     // Whether the boxes can keep `item`: it has a written form, and all its texts are UTF-8.
     static bool canKeep(const ExerciseItem& item);
 
-    // An item read back from the stored form, placed after those read before it; refused, saying why, when
-    // it could not have been recorded: an unknown category, an item the boxes cannot keep, a box or a day
-    // outside the range, or an item already in a box.
+    // An item read back from the stored form, in today's forms, placed after those read before it; refused,
+    // saying why, when it could not have been recorded: an unknown category, an item the boxes cannot keep,
+    // a box or a day outside the range, or an item already in a box. An item in an older form that is in a
+    // box already in today's is left out: the one kept stays.
     std::optional<std::string> restore(ReviewItem item);
 
   private:

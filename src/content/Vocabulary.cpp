@@ -17,6 +17,8 @@ namespace {
 // builder that comes to write another adds it here.
 constexpr auto kItemWords = std::to_array<std::string_view>({
     "ora", "minut", "minute",           // Ore: "ora două și un minut"
+    "jumătate", "sfert", "fără",        // Ore said the colloquial way: "ora opt fără un sfert"
+    "întâi",                            // Date: "întâi mai o mie nouă sute nouăzeci"
     "un", "leu", "lei", "ban", "bani",  // Bani: "un leu și doi bani", "douăzeci de lei"
 });
 

@@ -32,7 +32,7 @@ void GraphController::EnableGraph() {
         const Categorie* score = LoadingData::categorii.find(key);
         if (score == nullptr || score->maxim <= 0) continue;
         values.push_back(firstTryPercentage(*score));
-        names.emplace_back(Categories::shownName(key));
+        names.emplace_back(Categories::briefName(key));
         engine().log().log(key);
     }
     logValues(values);

@@ -53,7 +53,7 @@ void HistoryKeeper::load() {
         LoadingData::history = std::move(*parsed.history);
         return;
     }
-    if (parsed.newer) {
+    if (parsed.fault == HistoryFault::NewerVersion) {
         engine().log().log("Stored learning history not read (" + parsed.problem +
                            "): leaving it as it is, and storing nothing");
         readOnly_ = true;
@@ -105,7 +105,7 @@ void HistoryKeeper::save(bool tellFailure) {
 StoredTextChange HistoryKeeper::changeFor(const std::optional<std::string>& stored) {
     merge_.reset();
     ParsedHistory parsed = stored ? LearningHistory::parse(*stored) : ParsedHistory{LearningHistory(), ""};
-    if (parsed.newer) return {};
+    if (parsed.fault == HistoryFault::NewerVersion) return {};
     if (!parsed.history) {
         engine().log().log("Stored learning history not read (" + parsed.problem + "): keeping it aside");
     }

@@ -56,7 +56,7 @@ void LevelFinisher::appendCategoryRows() {
         row.setActive(true);
         row.setScale({1, 1, 1});
         if (ToggleController* stars = row.getComponent<ToggleController>()) {
-            stars->SetText(std::string(Categories::shownName(key)) + ": ");
+            stars->SetText(std::string(Categories::briefName(key)) + ": ");
             stars->SetText(NumberFormat::groupDigits(std::to_string(score->curent) + "/" +
                                                      std::to_string(score->maxim)));
             const int32_t starCount = starsFor(firstTryPercentage(*score));

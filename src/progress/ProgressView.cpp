@@ -18,7 +18,7 @@ namespace {
 
 std::string dueText(int32_t due) {
     if (due <= 0) return std::string(ProgressView::kNothingDue);
-    return "De recapitulat azi: " + RomanianNumberWords::counted(due, "item", "itemi");
+    return "De recapitulat azi: " + RomanianNumberWords::counted(due, "exercițiu", "exerciții");
 }
 
 // Each column is labelled with its day, oldest first as the chart draws them.

@@ -193,7 +193,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
               {kSummaryTitleFont, Theme::kPrimary, true});
     finisher.stats = stats;
     finisher.timpTotal = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
-    finisher.nrItemi = addSummaryLine(card, "NrItemi", "Itemi: ", 78);
+    finisher.nrItemi = addSummaryLine(card, "NrItemi", "Exerciții: ", 78);
     finisher.timpMediu = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
     // Room for a row of every category, above the two rows of controls.
     const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 110, 12, 130));

@@ -70,7 +70,7 @@ void addModeRow(const ObjectRef& panel) {
     ModeController& mode = selector.addComponent<ModeController>();
     mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                          {Theme::kBodyFont, Theme::kPrimary, true});
-    addArrows(selector, mode, "Modul de mai înainte", "Modul următor");
+    addArrows(selector, mode, "Modul anterior", "Modul următor");
 }
 
 // A category's row: on the left its switch (its name, over a closed face that shrinks away to show it
@@ -91,9 +91,8 @@ void addCategoryRow(const ObjectRef& list, const Category& category) {
     closed.setScale(selected ? Vec3{0, 0, 0} : Vec3{1, 1, 1});
     toggle.graphic =
         kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
-    // The key has no diacritics: "Fracții" gets them from its own component.
-    kit::text(face, "Caption", category.key, kit::inset(42, 0, 8, 0),
-              {Theme::kButtonFont, Theme::kText, true, false, HorizontalAlignment::Left});
+    kit::text(face, "Caption", category.shown, kit::inset(42, 0, 8, 0),
+              {Theme::kButtonFont, Theme::kText, true, true, HorizontalAlignment::Left});
 
     const ObjectRef open =
         kit::box(row, "Open", kit::at({1, 0.5f}, {kCategorySize.x - kSwitchWidth - 8, kCategorySize.y}));
@@ -153,13 +152,13 @@ void buildMainMenuScreen(Engine& engine) {
         canvas, "UpperPanel", kit::atTop({Theme::kStage.x, kLowerPanelTop - kUpperPanelTop}, kUpperPanelTop));
     kit::paint(upper, Theme::kBackground);
     addModeRow(upper);
-    const ObjectRef buttonsRow = addRow(upper, "AnswerButtonsRow", "Butoane de răspuns", 1);
+    const ObjectRef buttonsRow = addRow(upper, "AnswerButtonsRow", "Variante de răspuns", 1);
     loader.nrItemi =
         addCountSlider(buttonsRow, SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons,
-                       LoadingData::nrOptions, "Butoane de răspuns");
-    const ObjectRef livesRow = addRow(upper, "LivesRow", "NUMAR VIETI:", 2);
+                       LoadingData::nrOptions, "Variante de răspuns");
+    const ObjectRef livesRow = addRow(upper, "LivesRow", "Numarul de vieti", 2);
     loader.nrVieti = addCountSlider(livesRow, SceneLoader::kMinLives, SceneLoader::kMaxLives,
-                                    LoadingData::nrLives, "Număr vieți");
+                                    LoadingData::nrLives, "Numărul de vieți");
 
     const ObjectRef lower = kit::box(canvas, "LowerPanel", kit::inset(0, 0, 0, kLowerPanelTop));
     const ObjectRef list = kit::box(lower, "Categories", kit::inset(Theme::kMargin, 84, Theme::kMargin, 0));
@@ -172,7 +171,6 @@ void buildMainMenuScreen(Engine& engine) {
 
     DiacriticeOptions& captions = canvas.addComponent<DiacriticeOptions>();
     captions.msg = livesRow.child("RowCaption").getComponent<Label>();
-    captions.fractii = list.child("FractiiRow/Fractii/Caption").getComponent<Label>();
     ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
     written.nrAlegeri = buttonsRow;
     for (const Category& category : Categories::all()) {

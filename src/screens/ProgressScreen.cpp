@@ -67,10 +67,10 @@ ObjectRef addDayRowTemplate(const ObjectRef& canvas) {
 // The name of the category shown, between the arrows that go round the categories practised.
 void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
     const ObjectRef row = kit::box(practised, "CategoryRow", kit::atTop({kContentWidth, 48}, 0));
-    view.previousCategory = kit::iconButton(row, "PreviousCategory", "back", "Categoria de mai înainte",
-                                            kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
-                                            parts::calling(view, &ProgressView::PreviousCategory))
-                                .object();
+    view.previousCategory =
+        kit::iconButton(row, "PreviousCategory", "back", "Categoria anterioară", kit::at({0, 0.5f}, {48, 48}),
+                        Theme::kPrimary, parts::calling(view, &ProgressView::PreviousCategory))
+            .object();
     Button& next =
         kit::iconButton(row, "NextCategory", "back", "Categoria următoare", kit::at({1, 0.5f}, {48, 48}),
                         Theme::kPrimary, parts::calling(view, &ProgressView::NextCategory));

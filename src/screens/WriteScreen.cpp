@@ -54,9 +54,10 @@ void buildWriteScreen(Engine& engine) {
     for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})
         addKey(normal, manager, digit, digit, digit);
     manager.ore = addKey(normal, manager, ":", ":", ":", Theme::kWrite);
+    manager.date = addKey(normal, manager, ".", ".", ".", Theme::kWrite);
     manager.datefractii = addKey(normal, manager, "/", "/", "/", Theme::kWrite);
     manager.bani = {addKey(normal, manager, ",", ",", ",", Theme::kWrite),
-                    addKey(normal, manager, "RON", " RON", "R", Theme::kWrite)};
+                    addKey(normal, manager, "lei", " lei", "L", Theme::kWrite)};
     const ObjectRef roman = addKeyboard(screen.canvas, "RomanKeys");
     for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"})
         addKey(roman, manager, numeral, numeral, numeral);

@@ -5,12 +5,10 @@
 
 namespace numerale {
 
-// Two captions of the set-up screen that carry Romanian diacritics: the lives slider's and the fractions
-// category's (display text only: the category's key stays "Fractii").
+// The caption of the set-up screen's lives slider, which carries Romanian diacritics.
 class DiacriticeOptions : public ComponentOf<DiacriticeOptions> {
   public:
     ComponentRef<Label> msg;
-    ComponentRef<Label> fractii;
 
     void start() override;
     void remapReferences(ReferenceRemap& remap) override;

@@ -5,7 +5,7 @@
 
 namespace numerale {
 
-// The presentation mode selector: "ASCULTAT", "CITIT", "AMBELE". Every opening of the set-up screen starts
+// The presentation mode selector: "Auzit", "Scris", "Amândouă". Every opening of the set-up screen starts
 // from listening.
 class ModeController : public ComponentOf<ModeController, ThreeStepSelector> {
   public:

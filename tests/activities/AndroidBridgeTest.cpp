@@ -76,9 +76,9 @@ TEST_P(Matching, ReadsEachAlternativeAsTheValueItNames) {
     open();
     bridge().turn.answer = ItemBuilders::wholeNumberItem(GetParam().n, Dificultate::Medium);
     listen();
-    send("onPartialResults", GetParam().recognized);
+    send("OnResult", GetParam().recognized);
     EXPECT_EQ(numere().curent, GetParam().matches ? 1 : 0);
-    EXPECT_EQ(speechButton.activeSelf(), !GetParam().matches);
+    EXPECT_EQ(bridge().turn.acordPunctaj, GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +122,96 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     EXPECT_TRUE(bridge().turn.acordPunctaj);
 }
 
+// A recogniser adds to what it has heard so far: "paisprezece", then "paisprezece mii". Only the final result
+// is an answer.
+TEST_F(Examination, APartialResultIsShownButNeverJudged) {
+    open();
+    answerIs(14);
+    listen();
+    send("onPartialResults", "paisprezece~14");
+    EXPECT_EQ(fixture.text("Results"), "paisprezece\n14\n");
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_THAT(clipsPlayed(), IsEmpty());
+    EXPECT_TRUE(speechButton.activeSelf());
+    send("OnResult", "paisprezece mii~14000");
+    EXPECT_EQ(numere().curent, 0);
+    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
+    EXPECT_EQ(fixture.text("Results"), "paisprezece\n14\npaisprezece mii\n14000\n");
+}
+
+struct LastPartialCase {
+    std::vector<std::string> partials;
+    bool right;
+};
+
+void PrintTo(const LastPartialCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.partials); }
+
+class LastPartial : public SpeakingScreen, public ::testing::WithParamInterface<LastPartialCase> {};
+
+// A recogniser that sends no final result after the release: once it is no longer awaited, the last result
+// heard is the answer, and the host, told to stop at the release, is told nothing more.
+TEST_P(LastPartial, IsJudgedWhenNoFinalResultComesAfterTheRelease) {
+    open();
+    answerIs(6);
+    listen();
+    for (const std::string& partial : GetParam().partials) send("onPartialResults", partial);
+    fixture.release("SpeechButton");
+    EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
+    fixture.advance(AndroidBridge::kFinalResultSeconds - 0.1);
+    EXPECT_THAT(clipsPlayed(), IsEmpty()) << "the final result is still awaited";
+    fixture.advance(0.2);
+    EXPECT_EQ(numere().curent, GetParam().right ? 1 : 0);
+    EXPECT_EQ(bridge().turn.acordPunctaj, GetParam().right);
+    EXPECT_THAT(clipsPlayed(), ElementsAre(GetParam().right ? ::testing::AnyOf("bravo", "excelent")
+                                                            : ::testing::AnyOf("gresit", "gresit")));
+    EXPECT_THAT(hostCalls(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Partials, LastPartial,
+                         ::testing::Values(LastPartialCase{{"șapte", "șase"}, true},
+                                           LastPartialCase{{"șase", "șaisprezece"}, false},
+                                           LastPartialCase{{"hm~șase"}, true}));
+
+TEST_F(Examination, AListeningAgainForgetsThePartialResultsOfTheOneBefore) {
+    open();
+    answerIs(6);
+    listen();
+    send("onPartialResults", "șase");
+    fixture.release("SpeechButton");
+    listen();
+    fixture.release("SpeechButton");
+    fixture.advance(AndroidBridge::kFinalResultSeconds + 0.1);
+    EXPECT_THAT(clipsPlayed(), IsEmpty());
+    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(numere().curent, 0);
+}
+
+// Recognisers confuse "doi" and "două": the value said in the other gender is right, and the item's words
+// show how it is said, a while longer before the next item.
+TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
+    open();
+    bridge().turn.answer = ItemBuilders::wholeNumberItem(2, Dificultate::Medium);
+    listen();
+    send("OnResult", "două");
+    EXPECT_EQ(numere().curent, 1);
+    fixture.advance(0.5);
+    EXPECT_EQ(fixture.text("HintWords"), "Doi");
+    EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
+    fixture.advance(kSuccessWait - 0.5 + AndroidBridge::kCorrectionSeconds - 0.05);
+    EXPECT_EQ(LoadingData::nrItemi, 1);
+    fixture.advance(0.1);
+    EXPECT_EQ(LoadingData::nrItemi, 2);
+
+    listen();
+    bridge().turn.answer = ItemBuilders::wholeNumberItem(2, Dificultate::Medium);
+    fixture.advance(1.0);  // the panel has shrunk away
+    send("OnResult", "doi");
+    fixture.advance(0.5);
+    EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0})) << "said as it is said: nothing to show";
+}
+
 TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing) {
     open();
     answerIs(8);
@@ -153,7 +243,7 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWhole
     std::string recognized;
     for (int i = 0; i < kAlternatives; ++i) recognized += noise(i) + "~";
     listen();
-    send("onPartialResults", recognized + "OPT~nouă");
+    send("OnResult", recognized + "OPT~nouă");
     EXPECT_EQ(numere().curent, 1);
 
     const std::string results = fixture.text("Results");
@@ -250,7 +340,7 @@ TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
     send("OnResult", "nouă");
     fixture.advance(0.5);
     bridge().StartListening();
-    send("onPartialResults", "opt");
+    send("OnResult", "opt");
     // Where the failure would have shown the button again.
     fixture.advance(kFailureWait - 0.5);
     EXPECT_FALSE(speechButton.activeSelf());
@@ -260,7 +350,7 @@ TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
     EXPECT_EQ(numere().curent, 0);
 }
 
-// What may follow a partial match of the same item.
+// What may follow a match of the same item while the button is held.
 struct AfterMatchCase {
     const char* name;
     const char* method;
@@ -275,7 +365,7 @@ TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
     open();
     answerIs(8);
     listen();
-    send("onPartialResults", "opt");
+    send("OnResult", "opt");
     const std::string results = fixture.text("Results");
     fixture.advance(0.5);
     send(GetParam().method, GetParam().text);
@@ -298,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(LateCallbacks, AnsweredItem,
                                            AfterMatchCase{"FinalResultWithoutAMatch", "OnResult",
                                                           "optsprezece~nouă"},
                                            AfterMatchCase{"AMistake", "OnMistake", "ERROR_SPEECH_TIMEOUT"},
-                                           AfterMatchCase{"AnotherPartialMatch", "onPartialResults", "opt"}));
+                                           AfterMatchCase{"APartialResult", "onPartialResults", "opt"}));
 
 TEST_F(Feedback, TheNextItemTakesResultsOfItsOwnListeningOnly) {
     open();
@@ -319,11 +409,11 @@ TEST_F(Feedback, ALateFinalResultOfAnAnsweredItemDoesNotFailTheNextOne) {
     open();
     answerIs(8);
     listen();
-    send("onPartialResults", "opt");  // the success hides the held button: its release is forced
+    send("OnResult", "opt");  // the success hides the held button: its release is forced
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     fixture.advance(kSuccessWait);
     ASSERT_EQ(LoadingData::nrItemi, 2);
-    send("OnResult", "opt sute");  // the recogniser's final result, after the next item came
+    send("OnResult", "opt sute");  // another result of that listening, after the next item came
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_EQ(clipsPlayed().size(), 1u);
     EXPECT_TRUE(bridge().turn.acordPunctaj);
@@ -461,7 +551,7 @@ TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
     fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().curent, 1);
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
@@ -476,7 +566,7 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     fixture.advance(LevelFinisher::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
     EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 2,00 secunde");
     const ObjectRef rows = fixture.object("Rows");
     ASSERT_EQ(rows.childCount(), 1);
@@ -505,13 +595,12 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheReco
     send("OnMistake", "no-speech");
     bridge().Next();
     fixture.step();
-    const std::string skipped = bridge().turn.answer.written;
+    answerIs(5);
     bridge().Next();
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
                 ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns",
-                            ::testing::StartsWith(skipped + " | ")));
-    EXPECT_THAT(mistakesShown(fixture.engine()).back(), ::testing::EndsWith("| Fără răspuns"));
+                            "5 | CINCI | Fără răspuns"));
     EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
 }
 
@@ -540,7 +629,7 @@ TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
     send("OnResult", "opt~nouă");
     fixture.advance(kSuccessWait + LevelFinisher::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
     EXPECT_EQ(numere().curent, 2);
     EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
 }

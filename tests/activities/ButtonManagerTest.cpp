@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
 TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
     select({"Romane"});
     startLevel(Mode::Both);
-    EXPECT_EQ(titleText(), manager().turn.answer.words + " roman");
+    EXPECT_EQ(titleText(), manager().turn.answer.words + ", cu cifre romane");
     EXPECT_THAT(spoken(), ElementsAre(manager().turn.answer.wordsAloud()));
     manager().Repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
@@ -261,7 +261,7 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     EXPECT_EQ(score("Numere").curent, 2);
     fixture.advance(LevelFinisher::kGrowSeconds);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
 }
 
 TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
@@ -289,7 +289,7 @@ TEST_F(ButtonManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     fixture.click(aWrongButton());
     EXPECT_EQ(soundsWhenTheSummaryCame, 0u);
     EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name));
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {

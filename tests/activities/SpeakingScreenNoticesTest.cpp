@@ -111,7 +111,7 @@ TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClos
 
 TEST_F(SpeakingScreenNotices, TheInstructionTellsTheLearnerToHoldTheButtonWhileSpeaking) {
     open();
-    EXPECT_EQ(fixture.text("Instruction"), "Vorbește și ține apăsat");
+    EXPECT_EQ(fixture.text("Instruction"), "Ține apăsat și vorbește");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef money = engine.createObject("Money", normal);
     const ObjectRef comma = engine.createObject("Comma", normal);
     const ObjectRef slash = engine.createObject("Slash", normal);
+    const ObjectRef dot = engine.createObject("Dot", normal);
     const ObjectRef colon = engine.createObject("Colon", normal);
     const ObjectRef romanKeys = engine.createObject("RomanKeys", canvas);
     romanKeys.setActive(false);
@@ -40,6 +41,7 @@ void buildWritingScreen(Engine& engine) {
     written.input = input;
     written.bani = {money, comma};
     written.datefractii = slash;
+    written.date = dot;
     written.ore = colon;
     written.romane = romanSwitch;
     written.layoutNormal = {normal};
@@ -77,6 +79,7 @@ struct KeyboardCase {
     std::vector<const char*> keys;
     bool money;
     bool slash;
+    bool dot;
     bool colon;
     bool romanSwitch;
 };
@@ -91,18 +94,20 @@ TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
     EXPECT_EQ(shownIn("Normal/Money"), keyboard.money);
     EXPECT_EQ(shownIn("Normal/Comma"), keyboard.money);
     EXPECT_EQ(shownIn("Normal/Slash"), keyboard.slash);
+    EXPECT_EQ(shownIn("Normal/Dot"), keyboard.dot);
     EXPECT_EQ(shownIn("Normal/Colon"), keyboard.colon);
     EXPECT_EQ(shown("Switch"), keyboard.romanSwitch);
     EXPECT_TRUE(shownIn("Normal/Digits"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, WrittenManagerKeyboard,
-                         ::testing::Values(KeyboardCase{{"Bani"}, true, false, false, false},
-                                           KeyboardCase{{"Fractii"}, false, true, false, false},
-                                           KeyboardCase{{"Date"}, false, true, false, false},
-                                           KeyboardCase{{"Ore"}, false, false, true, false},
-                                           KeyboardCase{{"Numere", "Romane"}, false, false, false, true},
-                                           KeyboardCase{{"Ore", "Bani", "Date"}, true, true, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Selections, WrittenManagerKeyboard,
+    ::testing::Values(KeyboardCase{{"Bani"}, true, false, false, false, false},
+                      KeyboardCase{{"Fractii"}, false, true, false, false, false},
+                      KeyboardCase{{"Date"}, false, false, true, false, false},
+                      KeyboardCase{{"Ore"}, false, false, false, true, false},
+                      KeyboardCase{{"Numere", "Romane"}, false, false, false, false, true},
+                      KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false}));
 
 TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
     startLevel({"Romane"});
@@ -110,7 +115,7 @@ TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) 
     EXPECT_FALSE(shown("Switch"));
     EXPECT_TRUE(shown("RomanKeys"));
     EXPECT_FALSE(shown("Normal"));
-    EXPECT_EQ(fixture.text("Title"), manager().turn.answer.words + " roman");
+    EXPECT_EQ(fixture.text("Title"), manager().turn.answer.words + ", cu cifre romane");
 }
 
 TEST_F(WrittenManagerTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
@@ -159,17 +164,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnswerCase{"Ore", "07:05", "07:05", true}, AnswerCase{"Ore", "07:05", "7:05", true},
         AnswerCase{"Ore", "07:05", "7:5", false}, AnswerCase{"Ore", "07:05", "007:05", false},
-        AnswerCase{"Ore", "17:05", "7:05", false}, AnswerCase{"Bani", "12,00 RON", "12", true},
-        AnswerCase{"Bani", "12,00 RON", "12 RON", true}, AnswerCase{"Bani", "12,00 RON", "12,00 RON", true},
-        AnswerCase{"Bani", "12,00 RON", "12 lei", true}, AnswerCase{"Bani", "12,00 RON", "12,00", false},
-        AnswerCase{"Bani", "12,05 RON", "12,05 RON", true}, AnswerCase{"Bani", "12,05 RON", "12", false},
-        AnswerCase{"Bani", "12,05 RON", "12,05", false}, AnswerCase{"Date", "5/3/1999", "5/3/1999", true},
-        AnswerCase{"Date", "5/3/1999", "05/03/1999", true}, AnswerCase{"Date", "5/3/1999", "5/03/1999", true},
-        AnswerCase{"Date", "5/3/1999", "05/3/1999", true}, AnswerCase{"Date", "5/3/1999", "5/3/99", false},
-        AnswerCase{"Date", "5/3/1999", "5-3-1999", false},
-        AnswerCase{"Date", "5/3/1999", "005/3/1999", false},
-        AnswerCase{"Date", "5/3/1999", "5/3/1999/", false}, AnswerCase{"Date", "5/3/1999", "5/31999", false},
-        AnswerCase{"Date", "15/10/1999", "15/10/1999", true}, AnswerCase{"Numere", "7", "7", true},
+        AnswerCase{"Ore", "17:05", "7:05", false},
+        // A sum in lei, "RON" or no unit; a whole one without its ",00"; no other unit.
+        AnswerCase{"Bani", "74,00 lei", "74,00 lei", true},
+        AnswerCase{"Bani", "74,00 lei", "74,00 RON", true}, AnswerCase{"Bani", "74,00 lei", "74 lei", true},
+        AnswerCase{"Bani", "74,00 lei", "74,00", true}, AnswerCase{"Bani", "74,00 lei", "74", true},
+        AnswerCase{"Bani", "74,00 lei", "74 RON", true}, AnswerCase{"Bani", "74,00 lei", "74 euro", false},
+        AnswerCase{"Bani", "74,00 lei", "74 leu", false}, AnswerCase{"Bani", "74,00 lei", "74,0 lei", false},
+        AnswerCase{"Bani", "74,00 lei", "74,00 lei lei", false},
+        AnswerCase{"Bani", "1,00 lei", "1 leu", true}, AnswerCase{"Bani", "12,05 lei", "12,05 RON", true},
+        AnswerCase{"Bani", "12,05 lei", "12,05", true}, AnswerCase{"Bani", "12,05 lei", "12", false},
+        AnswerCase{"Bani", "12,05 lei", "12 lei", false},
+        // A date with dots or slashes, with or without the zero of a one-digit day or month.
+        AnswerCase{"Date", "15.06.1984", "15.06.1984", true},
+        AnswerCase{"Date", "15.06.1984", "15.6.1984", true},
+        AnswerCase{"Date", "15.06.1984", "15/6/1984", true},
+        AnswerCase{"Date", "15.06.1984", "15/06/1984", true},
+        AnswerCase{"Date", "05.03.1999", "5.3.1999", true},
+        AnswerCase{"Date", "05.03.1999", "5/03/1999", true},
+        AnswerCase{"Date", "05.03.1999", "5/3.1999", false},
+        AnswerCase{"Date", "05.03.1999", "5.3.99", false},
+        AnswerCase{"Date", "05.03.1999", "5-3-1999", false},
+        AnswerCase{"Date", "05.03.1999", "005.3.1999", false},
+        AnswerCase{"Date", "05.03.1999", "5.3.1999.", false},
+        AnswerCase{"Date", "05.03.1999", "5.31999", false},
+        AnswerCase{"Date", "05.03.1999", "3.5.1999", false}, AnswerCase{"Numere", "7", "7", true},
         AnswerCase{"Numere", "7", "07", false}, AnswerCase{"Numere", "7", "", false},
         AnswerCase{"Romane", "IX", "IX", true}, AnswerCase{"Romane", "IX", "ix", false},
         AnswerCase{"Fractii", "1/2", "1/2", true}, AnswerCase{"Fractii", "1/2", "01/2", false},
@@ -265,7 +284,7 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     EXPECT_FALSE(soundBeforeSummary);
     ASSERT_FALSE(fixture.audio().calls().empty());
     EXPECT_EQ(fixture.audio().calls().back().clip, Clips::kWrong1.name);
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(WrittenManagerTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {

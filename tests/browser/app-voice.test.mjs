@@ -51,7 +51,7 @@ function wordsOf(title) {
 
 // The categories of the set-up screen, with the words of their titles that are not said.
 const CATEGORIES = [
-  {key: 'Numere'}, {key: 'Romane', unsaid: ['roman']}, {key: 'Ordinale'}, {key: 'Ore'}, {key: 'Date'},
+  {key: 'Numere'}, {key: 'Romane', unsaid: ['cu', 'cifre', 'romane']}, {key: 'Ordinale'}, {key: 'Ore'}, {key: 'Date'},
   {key: 'Bani'}, {key: 'Fractii'},
 ];
 

@@ -44,7 +44,7 @@ test('a whole level of writing, played with the keyboard alone', async () => {
   assert.notEqual(ring, 'none', 'the focused control shows a focus ring');
   await page.keyboard.press('Enter');
   await page.waitForTimeout(200);
-  await page.keyboard.press('Enter');  // "AMBELE": the words are shown
+  await page.keyboard.press('Enter');  // "Amândouă": the words are shown
   await tabTo(page, 'Slider');  // the first slider left for writing: the lives
   await page.keyboard.press('ArrowLeft');
   await page.keyboard.press('ArrowLeft');

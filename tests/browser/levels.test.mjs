@@ -10,11 +10,11 @@ import {
 
 const app = useApp();
 
-// The mode selector raised from "ASCULTAT" to "AMBELE": the words are shown and spoken.
+// The mode selector raised from "Auzit" to "Amândouă": the words are shown and spoken.
 async function chooseBothModes(page) {
   await go(page, 'Raise', 300);
   await go(page, 'Raise', 300);
-  assert.equal(await named(page, 'ModeLabel').textContent(), 'AMBELE');
+  assert.equal(await named(page, 'ModeLabel').textContent(), 'Amândouă');
 }
 async function heartsLeft(page) {
   return page.locator('[data-name="HeartFull"]:not(.hidden)').count();
@@ -65,7 +65,7 @@ test('a level of understanding: right and wrong picks, the hearts, the summary a
   await screenshot(page, 'summary');
   assert.deepEqual(await summaryRows(page), ['Numere: 3/4']);  // 75 %: two stars
   assert.equal(await starsOn(page), 2);
-  assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 4$/);
+  assert.match(await named(page, 'NrItemi').textContent(), /^Exerciții: 4$/);
 
   await go(page, 'OpenChart', 500);
   await screenshot(page, 'chart');
@@ -116,7 +116,7 @@ test('a level with mistakes: the summary lists them with their written forms, th
   }
   assert.deepEqual(asked, missed.map((row) => row.split(' | ')[0]).reverse());
   await page.waitForTimeout(600);
-  assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 2$/);
+  assert.match(await named(page, 'NrItemi').textContent(), /^Exerciții: 2$/);
   assert.equal(await named(page, 'Drill').count(), 0);
   await go(page, 'OpenMistakes', 500);
   assert.equal(await named(page, 'NoMistakes').textContent(), 'Nicio greșeală');
@@ -141,7 +141,7 @@ test('an item missed comes back the next day: the page reloaded then offers its 
   await page.waitForSelector('#loading', {state: 'detached'});
   await whenUncovered(page);
   await go(page, 'Progres');
-  assert.equal((await named(page, 'DueLine').textContent()).trim(), 'De recapitulat azi: 1 item');
+  assert.equal((await named(page, 'DueLine').textContent()).trim(), 'De recapitulat azi: 1 exercițiu');
   assert.deepEqual(await progressRows(page), [['1', '0%']], 'the day before: one answer, wrong');
   await go(page, 'Back');
   assert.equal((await named(page, 'Recapitulare').textContent()).trim(), 'Recapitulare (1)');
@@ -150,7 +150,7 @@ test('an item missed comes back the next day: the page reloaded then offers its 
   assert.equal(String(numberOf(await titleText(page))), number);
   await pick(page, number, true);
   await page.waitForTimeout(600);
-  assert.match(await named(page, 'NrItemi').textContent(), /^Itemi: 1$/);
+  assert.match(await named(page, 'NrItemi').textContent(), /^Exerciții: 1$/);
   await go(page, 'Menu');
   await go(page, 'Back');
   await go(page, 'Progres');

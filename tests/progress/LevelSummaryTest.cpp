@@ -124,7 +124,7 @@ TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
     lives().loseLife();
     EXPECT_EQ(countLines("You lost"), 1);
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:00");
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
     EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 0,00 secunde");
     EXPECT_THAT(rows(), ElementsAre("RowA Numere: 1/2 1"));
 }
@@ -162,7 +162,7 @@ TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
     LoadingData::nrItemi = c.items;
     lives().loseLife();
     EXPECT_EQ(fixture.text("TimpTotal"), std::string("Timp total: ") + c.total);
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: " + std::to_string(c.items));
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: " + std::to_string(c.items));
     EXPECT_EQ(fixture.text("TimpMediu"), std::string("Timp mediu: ") + c.average + " secunde");
 }
 
@@ -193,7 +193,7 @@ TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts)
     fixture.show("intelege", buildLivesAndSummaryScreen);
     LoadingData::nrItemi = 12'345;
     lives().loseLife();
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: 12\u00A0345");
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 12\u00A0345");
     EXPECT_THAT(rows(), ElementsAre("RowA Fracții: 9999/12\u00A0345 2"));
 }
 

@@ -68,7 +68,7 @@ TEST_F(ProgressScreen, ShowsEachCategoryPractisedDayByDayAndTheItemsDueToday) {
     practise("Ore", kToday, 1, 0);  // due tomorrow
     openProgress();
 
-    EXPECT_EQ(text("DueLine"), "De recapitulat azi: 1 item");
+    EXPECT_EQ(text("DueLine"), "De recapitulat azi: 1 exercițiu");
     EXPECT_EQ(text("CategoryName"), "Numere");
     EXPECT_THAT(chart().valueList, ElementsAre(50, 100));
     EXPECT_EQ(chart().getAxisLabelX(0), "22.12");

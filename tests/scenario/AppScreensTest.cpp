@@ -117,7 +117,7 @@ TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
     const Categorie ore = *LoadingData::categorii.find("Ore");
     EXPECT_EQ(numere.curent + ore.curent, 3);
     EXPECT_EQ(numere.maxim + ore.maxim, LoadingData::nrItemi);
-    EXPECT_EQ(fixture.text("NrItemi"), "Itemi: " + std::to_string(LoadingData::nrItemi));
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: " + std::to_string(LoadingData::nrItemi));
 
     tap("OpenChart");
     EXPECT_TRUE(fixture.engine().log().contains("END GRAPH VALUES"));

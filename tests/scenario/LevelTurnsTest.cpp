@@ -38,7 +38,7 @@ class LevelTurns : public ::testing::Test {
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
     // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives and the
-    // presentation mode `modeSteps` steps up from the first ("ASCULTAT").
+    // presentation mode `modeSteps` steps up from the first ("Auzit").
     void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0) {
         app.tapAndSettle(activityCard);
         for (int32_t step = 0; step < modeSteps; ++step)
@@ -94,7 +94,7 @@ TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
     EXPECT_EQ(numere().curent, 0);
     EXPECT_EQ(app.fixture().speech().spoken().size(), spoken) << "no new item was presented";
     app.wait(1.0);
-    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(LevelTurns, ACheckWhileTheSummaryGrowsInAnswersNothing) {
@@ -120,7 +120,7 @@ TEST_F(LevelTurns, ARestartedLevelIsScoredOnItsOwn) {
     app.tap(rightButton());
     app.tap(aWrongButton());
     app.wait(1.0);
-    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 3");
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 3");
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 2/3"));
 }
 
@@ -197,11 +197,13 @@ class SpeakingTurns : public LevelTurns {
         app.send("AndroidBridge", method, text);
         app.frame();
     }
-    // The learner holds the speech button and says the item's words, which the recogniser hears at once.
+    // The learner holds the speech button and says the item's words, which the recogniser hears at once:
+    // what it hears so far, then its final result.
     void sayTheItem() {
         const std::string words = wordsShown();
         app.fixture().press("SpeechButton");
         report("onPartialResults", words);
+        report("OnResult", words);
     }
     bool clipPlayed(std::string_view prefix) {
         for (const HeadlessAudioOutput::Call& call : app.fixture().audio().calls()) {
@@ -218,7 +220,7 @@ TEST_F(SpeakingTurns, AFinalResultThatComesLateForAnAnsweredItemDoesNotFailTheNe
     app.wait(2.0);
     ASSERT_EQ(LoadingData::nrItemi, 2);
     app.forgetRecordings();
-    report("OnResult", first + "~" + first + " sute");  // the recogniser's final result of the first item
+    report("OnResult", first + " sute");  // a late result of the first item's listening
     EXPECT_FALSE(clipPlayed("wrong"));
     EXPECT_THAT(app.hostCalls(), ::testing::IsEmpty());
     sayTheItem();
@@ -232,7 +234,7 @@ TEST_F(SpeakingTurns, FinishingDuringASuccessPresentsNoItemBehindTheSummary) {
     app.wait(2.0);
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().maxim, 1);
-    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 1");
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 1");
 }
 
 TEST_F(SpeakingTurns, AFinalResultAfterTheReleaseIsJudged) {
@@ -325,7 +327,7 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
     AndroidBridge& speaking() { return *app.engine().find("AndroidBridge").getComponent<AndroidBridge>(); }
     int32_t hearts() { return app.engine().find("Lives") ? app.engine().find("Lives").childCount() : 0; }
     // Its item count is written when it is built.
-    bool summaryShown() { return app.fixture().text("NrItemi") != "Itemi: "; }
+    bool summaryShown() { return app.fixture().text("NrItemi") != "Exerciții: "; }
     static std::string rowOf(const ExerciseItem& item, const std::string& given) {
         return item.written + " | " + item.words + " | Răspunsul tău: " + given;
     }
@@ -364,7 +366,7 @@ TEST_P(Mistakes, TheSummaryListsTheMissedItemsAndTheirDrillAsksThemAloneInANewOr
     }
     EXPECT_THAT(asked, ElementsAre(second.written, first.written));
     ASSERT_TRUE(summaryShown());
-    EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 2");
+    EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 2");
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 2/2"));
     EXPECT_THAT(mistakesShown(app.engine()), ElementsAre("Nicio greșeală"));
     EXPECT_FALSE(app.drawn("Drill"));

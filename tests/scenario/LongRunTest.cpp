@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -85,7 +86,7 @@ class Tally {
 // UTF-8, but no digit and no Latin letter, so no number's words.
 std::string noise(Choices& choose) {
     static const std::vector<std::string> pieces = {" ", ",", ".", ":",    "/",    "-",    "?",   "ș",
-                                                    "Ă", "Ț", "€", "\x80", "\xBF", "\xF8", "\xFF"};
+                                                    "Ă", "Ț", "№", "\x80", "\xBF", "\xF8", "\xFF"};
     std::string text;
     const int32_t length = choose.chance(0.005f) ? 20'000 : choose.below(12);
     for (int32_t i = 0; i < length; ++i) text += choose.pick(pieces);
@@ -114,12 +115,12 @@ std::string recognised(Choices& choose, const std::string& spoken, bool matching
 
 // The keys of the writing screen that type `text`.
 std::vector<std::string> keysFor(std::string_view text) {
-    constexpr std::string_view kRon = " RON";  // one key
+    constexpr std::string_view kLei = " lei";  // one key
     std::vector<std::string> keys;
     for (size_t at = 0; at < text.size();) {
-        if (text.substr(at, kRon.size()) == kRon) {
-            keys.push_back("Key RON");
-            at += kRon.size();
+        if (text.substr(at, kLei.size()) == kLei) {
+            keys.push_back("Key lei");
+            at += kLei.size();
         } else {
             keys.push_back("Key " + std::string(1, text[at]));
             ++at;
@@ -319,7 +320,7 @@ void LongRun::playLevels() {
         if (!playTurn()) continue;
         app.wait(kSummaryGrows);
         EXPECT_EQ(app.engine().find("Stats").scale(), (Vec3{1.25f, 1.25f, 1.0f})) << "the summary is shown";
-        EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: " + std::to_string(tally.levelItems()));
+        EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: " + std::to_string(tally.levelItems()));
         if (!afterSummary()) return;
     }
 }
@@ -388,11 +389,11 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
     if (kind < 5) return {written, true};
     if (kind < 7) {
         if (category == CategoryKeys::ore && written.front() == '0') return {written.substr(1), true};
-        const size_t wholeLei = written.find(",00 RON");
+        const size_t wholeLei = written.find(",00 lei");
         if (category == CategoryKeys::bani && wholeLei != std::string::npos) {
-            return {written.substr(0, wholeLei) + (choose.chance(0.5f) ? " RON" : ""), true};
+            return {written.substr(0, wholeLei) + (choose.chance(0.5f) ? " lei" : ""), true};
         }
-        if (category == CategoryKeys::date && written.find('/') == 1) return {"0" + written, true};
+        if (category == CategoryKeys::date && written.front() == '0') return {written.substr(1), true};
         return {written, true};
     }
     if (kind < 9) return {written + (isRomanNumeral(written) ? "I" : "0"), false};
@@ -400,8 +401,9 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
 }
 
 // What the host reports counts for a listening of the item: while the button is held, or just after its
-// release; a match, a final result or a mistake ends it. Some turns report with no listening at all, which
-// changes nothing.
+// release; a final result or a mistake ends it, and a partial one is only heard. A listening that heard a
+// partial result and gets no final one judges it once the final one is no longer awaited. Some turns report
+// with no listening at all, which changes nothing.
 void LongRun::speakTurn() {
     AndroidBridge& bridge = *app.engine().find("AndroidBridge").getComponent<AndroidBridge>();
     // Where the last turn's listening is about to stop waiting, it is let go, so that no report falls on
@@ -419,13 +421,18 @@ void LongRun::speakTurn() {
         listening = true;
     }
     bool answered = false;
+    std::optional<bool> lastPartialSaysIt;  // of the listening still open
     for (int32_t messages = 1 + choose.below(3); messages > 0; --messages) {
         const int32_t kind = choose.below(7);
         const bool saysIt = kind == 1 || kind == 2;
         const bool counts = listening && !answered;
-        const bool matching = counts && saysIt;
+        const bool matching = counts && kind == 2;
         const bool failing = counts && (kind == 3 || kind == 4);
-        if (kind >= 1 && kind <= 4) listening = false;
+        if (counts && kind <= 1) lastPartialSaysIt = saysIt;
+        if (kind >= 2 && kind <= 4) {
+            listening = false;
+            lastPartialSaysIt.reset();
+        }
         if (kind <= 3) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, kind <= 1 ? "onPartialResults" : "OnResult",
                      recognised(choose, bridge.turn.answer.spoken, saysIt));
@@ -444,6 +451,16 @@ void LongRun::speakTurn() {
     // The finger lifted, where the button is still drawn; a feedback that hid it released it already. A
     // listening still open awaits its final result.
     if (app.drawn("SpeechButton")) app.fixture().release("SpeechButton");
+    if (listening && lastPartialSaysIt) {
+        app.wait(AndroidBridge::kFinalResultSeconds + 0.2, 0.1f);
+        if (*lastPartialSaysIt) {
+            tally.answerRight();
+            answered = true;
+        } else {
+            tally.answerWrong();
+        }
+        listening = false;
+    }
     if (listening) {
         awaitingFor = bridge.turn.number;
         awaitingUntil = app.engine().time() + AndroidBridge::kFinalResultSeconds;

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
@@ -36,6 +40,56 @@ TEST_F(ReviewChoiceOfAnActivity, AnActivityThatCanAskNoneOfTheDueItemsSaysSoAndS
     EXPECT_EQ(app.screen(), SceneNames::intelege) << "the review starts at once, without a set-up screen";
     ASSERT_EQ(LoadingData::drill.size(), 1u);
     EXPECT_EQ(LoadingData::drill.front().item.written, "al 5-lea");
+}
+
+// A history that an earlier version stored, its sums written "37,00 RON" and its dates "5/3/1999" with their
+// words in digits, still reads: its due items are drilled in today's forms, typed as they are written now,
+// and move on to their next box; what is written back holds today's forms only.
+TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDueItemsDrill) {
+    const std::string yesterday = std::to_string(kToday - 1);
+    const std::string today = std::to_string(kToday);
+    app.fixture().preferenceStore().setRaw(LearningHistory::kStoreKey,
+                                           "numerale-history 1\n"
+                                           "day\t" +
+                                               yesterday +
+                                               "\tBani\t3\t1\n"
+                                               "day\t" +
+                                               yesterday +
+                                               "\tDate\t1\t0\n"
+                                               "item\tBani\t1\t" +
+                                               today +
+                                               "\t37,00 RON\tTreizeci și șapte de lei\t37 de lei\n"
+                                               "item\tDate\t1\t" +
+                                               today + "\t5/3/1999\t5 martie 1999\t5 martie 1999\n");
+    app.open();
+    ASSERT_TRUE(app.drawn("Recapitulare"));
+
+    app.tap("Recapitulare");
+    app.tapAndSettle("Scrie");
+    ASSERT_EQ(app.screen(), SceneNames::scrie);
+    WrittenManager& writing = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
+    std::vector<std::string> asked;
+    for (int item = 0; item < 2; ++item) {
+        asked.push_back(writing.turn.answer.written + " | " + writing.turn.answer.words);
+        const std::string written = writing.turn.answer.written;
+        const std::string typed = written.ends_with(" lei") ? written.substr(0, written.size() - 4) : written;
+        for (const char c : typed) app.tap("Key " + std::string(1, c));
+        if (typed != written) app.tap("Key lei");
+        app.tap("Check");
+        app.wait(1.0);
+    }
+    EXPECT_THAT(
+        asked, ::testing::UnorderedElementsAre("37,00 lei | Treizeci și șapte de lei",
+                                               "05.03.1999 | Cinci martie o mie nouă sute nouăzeci și nouă"));
+    EXPECT_EQ(LoadingData::history.reviews().dueCount(kToday), 0);
+    for (const ReviewItem& kept : LoadingData::history.reviews().items())
+        EXPECT_EQ(kept.box, 2) << kept.item.written;
+
+    const std::string written = app.fixture().preferenceStore().raw(LearningHistory::kStoreKey).value_or("");
+    EXPECT_THAT(written, ::testing::HasSubstr("\t37,00 lei\t"));
+    EXPECT_THAT(written, ::testing::HasSubstr("\t05.03.1999\t"));
+    EXPECT_THAT(written, ::testing::Not(::testing::HasSubstr("RON")));
+    EXPECT_THAT(written, ::testing::Not(::testing::HasSubstr("5/3/1999")));
 }
 
 }  // namespace

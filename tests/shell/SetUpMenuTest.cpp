@@ -59,14 +59,19 @@ TEST_F(SetUpMenu, OpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
     LoadingData::categorii.add("Romane", Categorie(1, 1));
     open("MainMenu");
 
-    EXPECT_EQ(mode(), (SelectorState{"ASCULTAT", 0, false, true}));
+    EXPECT_EQ(mode(), (SelectorState{"Auzit", 0, false, true}));
     EXPECT_EQ(LoadingData::mode, Mode::Audio);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"UȘOR", 0, false, true}));
     EXPECT_EQ(fixture.object("LivesRow").child("RowCaption").getComponent<Label>()->text,
-              "NUM\u0102R VIE\u021AI:");
+              "Num\u0103rul de vie\u021Bi");
+    EXPECT_EQ(fixture.object("AnswerButtonsRow").child("RowCaption").getComponent<Label>()->text,
+              "Variante de r\u0103spuns");
+    // Each row says its category's name as a learner reads it; the key stays.
     EXPECT_EQ(category("Fractii").object().child("Caption").getComponent<Label>()->text, "Frac\u021Bii");
     EXPECT_EQ(category("Fractii").categ, "Fractii");
+    EXPECT_EQ(category("Romane").object().child("Caption").getComponent<Label>()->text, "Numere romane");
+    EXPECT_EQ(category("Romane").categ, "Romane");
     EXPECT_EQ(difficulty("Numere")->msg->text, "U\u0218OR");
     EXPECT_FALSE(category("Romane").middle.activeInHierarchy());
 }
@@ -129,9 +134,9 @@ class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<F
 TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
     const std::string key = GetParam().key;
     open("MainMenu");
-    const std::array<Dificultate*, 5> fields{&LoadingData::dificultateInt, &LoadingData::dificultateRoman,
-                                             &LoadingData::dificultateOrdinal, &LoadingData::dificultateMoney,
-                                             &LoadingData::dificultateFraction};
+    const std::array<Dificultate*, 6> fields{
+        &LoadingData::dificultateInt,   &LoadingData::dificultateRoman,    &LoadingData::dificultateOrdinal,
+        &LoadingData::dificultateMoney, &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
     for (Dificultate* field : fields) *field = Dificultate::Hard;
     if (key != "Numere") clickAndSettle(category(key).object());
     if (GetParam().field != nullptr) {
@@ -150,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
                          ::testing::Values(FieldCase{"Numere", &LoadingData::dificultateInt},
                                            FieldCase{"Romane", &LoadingData::dificultateRoman},
                                            FieldCase{"Ordinale", &LoadingData::dificultateOrdinal},
-                                           FieldCase{"Ore", nullptr}, FieldCase{"Date", nullptr},
+                                           FieldCase{"Ore", &LoadingData::dificultateHour},
+                                           FieldCase{"Date", nullptr},
                                            FieldCase{"Bani", &LoadingData::dificultateMoney},
                                            FieldCase{"Fractii", &LoadingData::dificultateFraction}),
                          [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.key; });
@@ -172,22 +178,21 @@ TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
         fixture.click(arrow);
         states.push_back(mode());
     }
-    EXPECT_THAT(
-        states,
-        ElementsAre(SelectorState{"CITIT", 1, true, true}, SelectorState{"AMBELE", 2, true, false},
-                    SelectorState{"CITIT", 1, true, true}, SelectorState{"ASCULTAT", 0, false, true}));
+    EXPECT_THAT(states,
+                ElementsAre(SelectorState{"Scris", 1, true, true}, SelectorState{"Amândouă", 2, true, false},
+                            SelectorState{"Scris", 1, true, true}, SelectorState{"Auzit", 0, false, true}));
 }
 
 TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {
     open("MainMenu");
     ModeController& selector = modeSelector();
     selector.DownDif();
-    EXPECT_EQ(mode(), (SelectorState{"ASCULTAT", 0, false, true}));
+    EXPECT_EQ(mode(), (SelectorState{"Auzit", 0, false, true}));
     selector.UpDif();
     selector.UpDif();
     selector.UpDif();
     EXPECT_EQ(selector.index, 2);
-    EXPECT_EQ(mode(), (SelectorState{"AMBELE", 2, true, false}));
+    EXPECT_EQ(mode(), (SelectorState{"Amândouă", 2, true, false}));
 }
 
 TEST_F(SetUpMenu, ACategorySwitchedOffAndOnComesBackWithANewScoreAfterTheOneThatTookItsPlace) {

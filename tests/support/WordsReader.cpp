@@ -280,6 +280,63 @@ bool restoreLastWord(std::string& stem) {
     return true;
 }
 
+// The last word of a feminine ordinal and the cardinal word under it: a unit, teen or tens word, or the
+// singular and the plural of a scale, which share one ordinal form.
+struct FeminineOrdinalWord {
+    std::string_view ordinal;
+    std::string_view cardinal;
+    std::string_view plural = {};
+};
+
+constexpr std::array<FeminineOrdinalWord, 30> kFeminineOrdinalWords = {{
+    {"una", "una"},
+    {"doua", "două"},
+    {"treia", "trei"},
+    {"patra", "patru"},
+    {"cincea", "cinci"},
+    {"șasea", "șase"},
+    {"șaptea", "șapte"},
+    {"opta", "opt"},
+    {"noua", "nouă"},
+    {"zecea", "zece"},
+    {"unsprezecea", "unsprezece"},
+    {"douăsprezecea", "douăsprezece"},
+    {"treisprezecea", "treisprezece"},
+    {"paisprezecea", "paisprezece"},
+    {"cincisprezecea", "cincisprezece"},
+    {"șaisprezecea", "șaisprezece"},
+    {"șaptesprezecea", "șaptesprezece"},
+    {"optsprezecea", "optsprezece"},
+    {"nouăsprezecea", "nouăsprezece"},
+    {"douăzecea", "douăzeci"},
+    {"treizecea", "treizeci"},
+    {"patruzecea", "patruzeci"},
+    {"cincizecea", "cincizeci"},
+    {"șaizecea", "șaizeci"},
+    {"șaptezecea", "șaptezeci"},
+    {"optzecea", "optzeci"},
+    {"nouăzecea", "nouăzeci"},
+    {"suta", "sută", "sute"},
+    {"mia", "mie", "mii"},
+    {"milioana", "milion", "milioane"},
+}};
+
+// Gives back the cardinal words under a feminine ordinal's last word; a scale is in the singular after "o"
+// or "un" and in the plural after any other count. Any other last word answers false.
+bool restoreFeminineLastWord(std::string& words) {
+    const std::size_t lastWord = words.rfind(' ') + 1;
+    const std::string_view last = std::string_view(words).substr(lastWord);
+    for (const FeminineOrdinalWord& entry : kFeminineOrdinalWords) {
+        if (entry.ordinal != last) continue;
+        const std::string_view before = std::string_view(words).substr(0, lastWord);
+        const bool afterOne = before.empty() || before.ends_with("o ") || before.ends_with("un ");
+        const std::string_view cardinal = entry.plural.empty() || afterOne ? entry.cardinal : entry.plural;
+        words.replace(lastWord, std::string::npos, cardinal);
+        return true;
+    }
+    return false;
+}
+
 // The text between `prefix` and `suffix`, or nullopt when it does not have both.
 std::optional<std::string_view> between(std::string_view text, std::string_view prefix,
                                         std::string_view suffix) {
@@ -287,6 +344,18 @@ std::optional<std::string_view> between(std::string_view text, std::string_view 
         return std::nullopt;
     }
     return text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+}
+
+// The cardinal under an ordinal's words, from 2; a million alone goes without its "un".
+std::optional<int32_t> readOrdinalStem(std::string stem, Gender gender) {
+    const bool million = stem == "milion";
+    if (million) stem = "un milion";
+    Tokens tokens;
+    if (!tokenize(stem, tokens)) return std::nullopt;
+    const std::optional<int32_t> value = readTokens(tokens, gender);
+    // 0 has no ordinal, 1 has a form of its own, and neither has a million with its "un".
+    if (!value || *value < 2 || (*value == kMillion) != million) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -297,23 +366,22 @@ std::optional<int32_t> WordsReader::readCardinal(std::string_view text, Gender g
     return readTokens(tokens, gender);
 }
 
-std::optional<int32_t> WordsReader::readOrdinal(std::string_view text) {
-    if (text == "primul") return 1;
-    const std::optional<std::string_view> middle = between(text, "al ", "lea");
+std::optional<int32_t> WordsReader::readOrdinal(std::string_view text, Gender gender) {
+    const bool feminine = gender == Gender::Feminine;
+    if (text == (feminine ? "prima" : "primul")) return 1;
+    const std::optional<std::string_view> middle =
+        between(text, feminine ? "a " : "al ", feminine ? "" : "lea");
     if (!middle) return std::nullopt;
     std::string stem(*middle);
-    if (!restoreLastWord(stem)) return std::nullopt;
-    Tokens tokens;
-    if (!tokenize(stem, tokens)) return std::nullopt;
-    const std::optional<int32_t> value = readTokens(tokens, Gender::Masculine);
-    // 0 has no ordinal, and 1 has a form of its own.
-    if (!value || *value < 2) return std::nullopt;
-    return value;
+    if (!(feminine ? restoreFeminineLastWord(stem) : restoreLastWord(stem))) return std::nullopt;
+    return readOrdinalStem(std::move(stem), gender);
 }
 
-std::optional<int32_t> WordsReader::readOrdinalDigits(std::string_view text) {
-    if (text == "primul") return 1;
-    const std::optional<std::string_view> digits = between(text, "al ", "-lea");
+std::optional<int32_t> WordsReader::readOrdinalDigits(std::string_view text, Gender gender) {
+    const bool feminine = gender == Gender::Feminine;
+    if (text == (feminine ? "prima" : "primul")) return 1;
+    const std::optional<std::string_view> digits =
+        between(text, feminine ? "a " : "al ", feminine ? "-a" : "-lea");
     if (!digits || digits->empty() || digits->front() == '0') return std::nullopt;
     int32_t value = 0;
     const char* end = digits->data() + digits->size();

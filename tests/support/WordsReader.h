@@ -18,11 +18,15 @@ class WordsReader {
     // Cardinal words whose units group is in `gender`; the hundreds, thousands and millions are always read
     // in the feminine ("două sute", "două mii", "două milioane").
     static std::optional<int32_t> readCardinal(std::string_view text, Gender gender);
-    // Masculine ordinal words from 1: "primul", then "al " + the masculine cardinal words with "lea" joined
+    // Ordinal words from 1. Masculine: "primul", then "al " + the masculine cardinal words with "lea" joined
     // to the last word ("doilea", "optulea", "douăzecilea", "sutălea", "miilea" for both "mie" and "mii").
-    static std::optional<int32_t> readOrdinal(std::string_view text);
-    // "primul", or "al " + decimal digits without a leading zero + "-lea".
-    static std::optional<int32_t> readOrdinalDigits(std::string_view text);
+    // Feminine: "prima", then "a " + the feminine cardinal words with the last in its ordinal form ("doua",
+    // "treia", "cincea", "douăzecea", "una", "suta" for "sută" and "sute", "mia", "milioana"). A million
+    // alone is "al milionulea", "a milioana".
+    static std::optional<int32_t> readOrdinal(std::string_view text, Gender gender = Gender::Masculine);
+    // "primul", or "al " + decimal digits without a leading zero + "-lea"; in the feminine "prima", or "a " +
+    // the digits + "-a".
+    static std::optional<int32_t> readOrdinalDigits(std::string_view text, Gender gender = Gender::Masculine);
 };
 
 }  // namespace numerale

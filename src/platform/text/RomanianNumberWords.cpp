@@ -15,9 +15,9 @@ constexpr int32_t kMillion = 1'000'000;
 constexpr int32_t kThousand = 1000;
 constexpr int32_t kGroupCount = 1000;  // a group of three digits: 0 to 999
 constexpr int32_t kMaxMillions = RomanianNumberWords::kMaxCardinal / kMillion;
-// Bytes of the longest ordinal words, 77,777's "al șaptezeci și șapte de mii șapte sute șaptezeci și
-// șaptelea": reserved up front, building any ordinal allocates once.
-constexpr std::size_t kLongestOrdinal = 68;
+// Bytes of the longest ordinal words, 7,777,777's "al șapte milioane șapte sute șaptezeci și șapte de mii
+// șapte sute șaptezeci și șaptelea": reserved up front, building any ordinal allocates once.
+constexpr std::size_t kLongestOrdinal = 96;
 
 // Masculine words of 0 to 19; the feminine differs only where unitOrTeenWord says so.
 constexpr std::array<std::string_view, 20> kUnitAndTeenWords = {"",
@@ -163,15 +163,51 @@ bool endsWithConsonant(std::string_view text) {
     return !text.ends_with("ă") && kVowels.find(text.back()) == std::string_view::npos;
 }
 
-// The ordinal ending joins the last word of the cardinal: "mie" and "mii" give "miilea", a consonant takes it
-// through "u" ("optulea"), a vowel at once ("douăzecilea", "sutălea", "sutelea").
-void appendOrdinalEnding(std::string& text) {
-    const std::size_t lastWord = text.rfind(' ') + 1;  // 0 when the text is a single word
+// Where the last word of `text` begins: 0 when the text is a single word.
+std::size_t lastWordStart(std::string_view text) { return text.rfind(' ') + 1; }
+
+// The masculine ending joins the last word of the cardinal: "mie" and "mii" give "miilea", a consonant takes
+// it through "u" ("optulea"), a vowel at once ("douăzecilea", "sutălea", "sutelea").
+void appendMasculineEnding(std::string& text) {
+    const std::size_t lastWord = lastWordStart(text);
     const std::string_view last = std::string_view(text).substr(lastWord);
     if (last == "mie" || last == "mii") {
         text.replace(lastWord, std::string::npos, "miilea");
     } else {
         text += endsWithConsonant(last) ? "ulea" : "lea";
+    }
+}
+
+// The feminine ordinal form of the cardinal's last word: a scale in its singular's form whatever its number
+// ("suta", "mia", "milioana"), "una" as it is, and otherwise "a" in place of a final "ă" or "u" ("doua",
+// "patra"), "ea" in place of the "i" of "ci" ("cincea", "douăzecea"), or "a" added ("treia", "opta",
+// "zecea").
+void appendFeminineEnding(std::string& text) {
+    struct Scale {
+        std::string_view singular;
+        std::string_view plural;
+        std::string_view ordinal;
+    };
+    constexpr std::array<Scale, 3> kScales = {
+        {{"sută", "sute", "suta"}, {"mie", "mii", "mia"}, {"milion", "milioane", "milioana"}}};
+    const std::size_t lastWord = lastWordStart(text);
+    const std::string_view last = std::string_view(text).substr(lastWord);
+    for (const Scale& scale : kScales) {
+        if (last == scale.singular || last == scale.plural) {
+            text.replace(lastWord, std::string::npos, scale.ordinal);
+            return;
+        }
+    }
+    if (last == "una") return;
+    constexpr std::string_view kFinalA = "ă";
+    if (last.ends_with(kFinalA)) {
+        text.replace(text.size() - kFinalA.size(), kFinalA.size(), "a");
+    } else if (last.ends_with("ci")) {
+        text.replace(text.size() - 1, 1, "ea");
+    } else if (last.ends_with('u')) {
+        text.back() = 'a';
+    } else {
+        text += 'a';
     }
 }
 
@@ -219,25 +255,35 @@ std::string RomanianNumberWords::counted(int32_t count, std::string_view one, st
     return text.append(takesDe(count) ? " de " : " ").append(many);
 }
 
-std::optional<std::string> RomanianNumberWords::ordinal(int32_t n) {
+std::optional<std::string> RomanianNumberWords::ordinal(int32_t n, Gender gender) {
     if (outside(n, kMinOrdinal, kMaxOrdinal)) return std::nullopt;
-    if (n == 1) return std::string("primul");
+    const bool feminine = gender == Gender::Feminine;
+    if (n == 1) return std::string(feminine ? "prima" : "primul");
     std::string text;
     text.reserve(kLongestOrdinal);
-    text += "al ";
-    appendCardinal(text, n);
-    appendOrdinalEnding(text);
+    text += feminine ? "a " : "al ";
+    if (n == kMillion) {
+        text += "milion";  // without its "un"
+    } else {
+        appendCardinal(text, n, gender);
+    }
+    if (feminine) {
+        appendFeminineEnding(text);
+    } else {
+        appendMasculineEnding(text);
+    }
     return text;
 }
 
-std::optional<std::string> RomanianNumberWords::ordinalDigits(int32_t n) {
+std::optional<std::string> RomanianNumberWords::ordinalDigits(int32_t n, Gender gender) {
     if (outside(n, kMinOrdinal, kMaxOrdinal)) return std::nullopt;
-    if (n == 1) return std::string("primul");
+    const bool feminine = gender == Gender::Feminine;
+    if (n == 1) return std::string(feminine ? "prima" : "primul");
     std::array<char, 16> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), n);
-    std::string text = "al ";
+    std::string text = feminine ? "a " : "al ";
     text.append(digits.data(), written.ptr);
-    text += "-lea";
+    text += feminine ? "-a" : "-lea";
     return text;
 }
 
@@ -251,21 +297,29 @@ std::optional<std::string> RomanianNumberWords::roman(int32_t n) {
 }
 
 std::vector<std::string> RomanianNumberWords::words() {
-    std::vector<std::string> words = {"zero", "și", "de",     "o",        "sută",   "sute", "mie",
-                                      "mii",  "un", "milion", "milioane", "primul", "al"};
-    // The last words of the cardinals within the ordinals' range: units, teens, tens, hundreds, thousands.
-    std::vector<std::string> endings = {"sută", "sute", "mie", "mii"};
+    std::vector<std::string> words = {"zero", "și",     "de",       "o",      "sută",  "sute", "mie", "mii",
+                                      "un",   "milion", "milioane", "primul", "prima", "al",   "a"};
+    // The last words of the cardinals within the ordinals' range, in each gender: units, teens, tens,
+    // hundreds, thousands and millions.
+    std::vector<std::string> masculine = {"sută", "sute", "mie", "mii", "milion", "milioane"};
+    std::vector<std::string> feminine = {"sută", "mie", "milion"};
     for (int32_t value = 1; value < 20; ++value) {
         words.emplace_back(unitOrTeenWord(value, Gender::Masculine));
         words.emplace_back(unitOrTeenWord(value, Gender::Feminine));
-        endings.emplace_back(unitOrTeenWord(value, Gender::Masculine));
+        masculine.emplace_back(unitOrTeenWord(value, Gender::Masculine));
+        feminine.emplace_back(unitOrTeenWord(value, Gender::Feminine));
     }
     for (int32_t tens = 2; tens < 10; ++tens) {
         words.emplace_back(kTensWords[index(tens)]);
-        endings.emplace_back(kTensWords[index(tens)]);
+        masculine.emplace_back(kTensWords[index(tens)]);
+        feminine.emplace_back(kTensWords[index(tens)]);
     }
-    for (std::string& ending : endings) {
-        appendOrdinalEnding(ending);
+    for (std::string& ending : masculine) {
+        appendMasculineEnding(ending);
+        words.push_back(std::move(ending));
+    }
+    for (std::string& ending : feminine) {
+        appendFeminineEnding(ending);
         words.push_back(std::move(ending));
     }
     return words;

@@ -16,7 +16,7 @@ class RomanianNumberWords {
   public:
     static constexpr int32_t kMaxCardinal = 9'999'999;  // cardinal words: 0 to kMaxCardinal
     // Ordinal words and ordinals with digits: kMinOrdinal to kMaxOrdinal (0 has no ordinal).
-    static constexpr int32_t kMinOrdinal = 1, kMaxOrdinal = 99'999;
+    static constexpr int32_t kMinOrdinal = 1, kMaxOrdinal = kMaxCardinal;
     static constexpr int32_t kMinRoman = 1, kMaxRoman = 3999;
 
     // Appends to `out`; returns false and leaves `out` untouched when n is out of range.
@@ -29,16 +29,21 @@ class RomanianNumberWords {
     // A count in digits (grouped as NumberFormat groups them) with its noun: `one` after 1, `many` after any
     // other count, with "de" where takesDe says ("1 răspuns", "12 răspunsuri", "20 de răspunsuri").
     static std::string counted(int32_t count, std::string_view one, std::string_view many);
-    // Masculine ordinal words: "primul", then "al " + every word of the cardinal with "-lea" joined to the
-    // last ("al optulea", "al douăzeci de miilea", "al o sutălea").
-    static std::optional<std::string> ordinal(int32_t n);
-    static std::optional<std::string> ordinalDigits(int32_t n);  // "al 5-lea"
+    // Ordinal words. Masculine: "primul", then "al " + every word of the masculine cardinal with "lea" joined
+    // to the last ("al optulea", "al douăzeci de miilea", "al o sutălea"). Feminine: "prima", then "a " +
+    // every word of the feminine cardinal with the last in its feminine ordinal form ("a doua", "a opta", "a
+    // douăzecea", "a douăzeci și una", "a o suta", "a două mia"). A million alone is "al milionulea", "a
+    // milioana".
+    static std::optional<std::string> ordinal(int32_t n, Gender gender = Gender::Masculine);
+    // "primul", "al 5-lea"; in the feminine "prima", "a 5-a".
+    static std::optional<std::string> ordinalDigits(int32_t n, Gender gender = Gender::Masculine);
     static std::optional<std::string> roman(int32_t n);
 
     // Every word that cardinal and ordinal words are made of, each once, in no set order: the tables' words
     // in both genders, the words written as they are ("zero", "și", "de", the hundreds', thousands' and
-    // millions' words, "primul", "al") and each word an ordinal can end in, with its ending ("optulea",
-    // "sutelea", "miilea"). The app's own voice has a clip of each.
+    // millions' words, "primul", "prima", "al", "a") and each word an ordinal of either gender can end in,
+    // with its ending ("optulea", "sutelea", "miilea", "milionulea"; "opta", "douăzecea", "suta", "mia"). The
+    // app's own voice has a clip of each.
     static std::vector<std::string> words();
 };
 
