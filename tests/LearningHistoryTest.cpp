@@ -140,7 +140,8 @@ TEST(LearningHistory, DropsATextThatIsNoHistoryOfThisVersionSayingWhy) {
         const ParsedHistory parsed = LearningHistory::parse(c.text);
         EXPECT_FALSE(parsed.history.has_value()) << c.problem;
         EXPECT_THAT(parsed.problem, HasSubstr(c.problem));
-        EXPECT_EQ(parsed.fault == HistoryFault::NewerVersion, c.problem.find("newer") != std::string::npos) << c.problem;
+        EXPECT_EQ(parsed.fault == HistoryFault::NewerVersion, c.problem.find("newer") != std::string::npos)
+            << c.problem;
     }
     EXPECT_EQ(LearningHistory::parse(fifteenDays.substr(0, fifteenDays.rfind("day\t"))).problem, "");
 }

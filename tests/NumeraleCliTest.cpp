@@ -511,7 +511,6 @@ TEST_F(NumeraleCliProgress, ReadsAFileAsAnEditorSavedIt) {
                 HasSubstr("are mai mult de 262\u00a0144 de octeți"));
 }
 
-
 // A teacher may write a category as the report names it: "Fracții" is "Fractii", and the report names it so.
 TEST_F(NumeraleCliProgress, TakesACategoryByItsKeyOrByTheNameALearnerReads) {
     const std::string file = fileHolding("names",

@@ -546,7 +546,8 @@ Problem runProgress(const std::vector<std::string_view>& args,
             files.push_back(args[i]);
         }
     }
-    if (files.empty()) return std::string("progress are nevoie de FILE, fișierul unui istoric salvat de aplicație");
+    if (files.empty())
+        return std::string("progress are nevoie de FILE, fișierul unui istoric salvat de aplicație");
     if (files.size() > 1) return std::string("progress citește un singur FILE: dă-i unul");
     const std::string_view file = files.front();
     std::string text;
