@@ -189,6 +189,40 @@ TEST(LearningHistory, StoresItsAnswersByAddingThemToTheHistoryStoredAtThatMoment
     EXPECT_EQ(second.serialize(), storedByFirst) << "another copy's answers taken in";
 }
 
+// A history saved on another device and taken in here: the days of both, each category's day counted once
+// (the larger tally of the two), the latest fourteen days, and each item once, as the one answered last;
+// taken in twice, it changes nothing more.
+TEST(LearningHistory, TakesInAHistoryFromAnotherDeviceCountingEachDayAndItemOnce) {
+    std::string here = "numerale-history 1\n";
+    std::string there = "numerale-history 1\n";
+    for (int32_t day = 20800; day < 20812; ++day) here += "day\t" + std::to_string(day) + "\tNumere\t5\t4\n";
+    here += "day\t20812\tOre\t3\t1\n";
+    there += "day\t20812\tOre\t7\t7\nday\t20812\tBani\t2\t0\n";
+    there += "day\t20813\tNumere\t1\t1\nday\t20814\tNumere\t1\t0\n";
+    here += "item\tNumere\t1\t20813\t21\tDouăzeci și unu\t21\nitem\tOre\t1\t20812\t08:00\tOpt\t8\n";
+    there += "item\tNumere\t2\t20816\t21\tDouăzeci și unu\t21\nitem\tOre\t1\t20810\t08:00\tOpt\t8\n";
+    there += "item\tBani\t1\t20813\t5,00 lei\tCinci lei\t5 lei\n";
+
+    LearningHistory history = reread(here);
+    history.recordAnswer("Numere", {"7", "Șapte", "7"}, false, 20814);
+    history.takeIn(reread(there));
+    const std::string once = history.serialize();
+    std::string expected = "numerale-history 1\n";
+    for (int32_t day = 20801; day < 20812; ++day) {
+        expected += "day\t" + std::to_string(day) + "\tNumere\t5\t4\n";
+    }
+    expected += "day\t20812\tOre\t7\t7\nday\t20812\tBani\t2\t0\n";
+    expected += "day\t20813\tNumere\t1\t1\nday\t20814\tNumere\t1\t0\n";
+    expected += "item\tNumere\t2\t20816\t21\tDouăzeci și unu\t21\n";
+    expected += "item\tOre\t1\t20812\t08:00\tOpt\t8\n";
+    expected += "item\tNumere\t1\t20815\t7\tȘapte\t7\n";
+    expected += "item\tBani\t1\t20813\t5,00 lei\tCinci lei\t5 lei\n";
+    EXPECT_EQ(once, expected) << "the day of the answer not stored, 20814, counts the larger tally";
+    EXPECT_EQ(history.unstoredAnswers().size(), 1u) << "the answer given here is still to be stored";
+    history.takeIn(reread(there));
+    EXPECT_EQ(history.serialize(), once);
+}
+
 TEST(LearningHistory, RecordsOnTheClocksDayWhenItMakesSenseAndOnTheLastDayKeptOtherwise) {
     constexpr int32_t kYear = 365;
     EXPECT_EQ(CalendarDay::romanian(LearningHistory::kFirstSensibleDay), "1 ianuarie 2026");

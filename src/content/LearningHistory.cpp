@@ -136,6 +136,11 @@ void LearningHistory::rebase(LearningHistory stored, size_t storedAnswers) {
     }
 }
 
+void LearningHistory::takeIn(const LearningHistory& other) {
+    practice_.takeIn(other.practice_);
+    reviews_.takeIn(other.reviews_);
+}
+
 std::string LearningHistory::serialize() const {
     std::vector<std::string> days;
     for (const PracticeDay& entry : practice_.days()) days.push_back(dayLines(entry));

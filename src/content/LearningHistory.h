@@ -69,6 +69,11 @@ class LearningHistory {
     // it, which stay unstored.
     void rebase(LearningHistory stored, size_t storedAnswers);
 
+    // Takes in `other`, a history saved on another device (and read from its file): its days and its items
+    // join these, each counted once however often it is taken in (PracticeDays::takeIn, ReviewBoxes::takeIn).
+    // The answers not stored yet stay so.
+    void takeIn(const LearningHistory& other);
+
     const PracticeDays& practice() const { return practice_; }
     const ReviewBoxes& reviews() const { return reviews_; }
 

@@ -38,6 +38,21 @@ std::optional<std::string> PracticeDays::restore(int32_t day, CategoryTally tall
     return std::nullopt;
 }
 
+void PracticeDays::takeIn(const PracticeDays& other) {
+    for (const PracticeDay& theirs : other.days_) {
+        PracticeDay& entry = dayEntry(theirs.day);
+        for (const CategoryTally& tally : theirs.tallies) {
+            CategoryTally* kept = tallyIn(entry, tally.category);
+            if (kept == nullptr) {
+                entry.tallies.push_back(tally);
+            } else if (tally.answered > kept->answered) {
+                *kept = tally;
+            }
+        }
+    }
+    if (days_.size() > kDaysKept) days_.erase(days_.begin(), days_.end() - kDaysKept);
+}
+
 std::vector<DayFigure> PracticeDays::figuresOf(std::string_view category) const {
     std::vector<DayFigure> figures;
     for (const PracticeDay& entry : days_) {

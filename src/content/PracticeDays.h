@@ -45,6 +45,11 @@ class PracticeDays {
     // one day, or a day more than kDaysKept.
     std::optional<std::string> restore(int32_t day, CategoryTally tally);
 
+    // Takes in the days of `other`, a history kept on another device: where both hold a category on the same
+    // day, the tally with more answers stands (the same days taken in twice count once), and of all the days
+    // the latest kDaysKept stay.
+    void takeIn(const PracticeDays& other);
+
     // The kept days with answers in `category`, oldest first.
     std::vector<DayFigure> figuresOf(std::string_view category) const;
     // Oldest first.

@@ -32,6 +32,18 @@ void ReviewBoxes::record(std::string_view category, const ExerciseItem& given, b
     }
 }
 
+void ReviewBoxes::takeIn(const ReviewBoxes& other) {
+    for (const ReviewItem& theirs : other.items_) {
+        ReviewItem* kept = find(theirs.category, theirs.item.written);
+        if (kept == nullptr) {
+            items_.push_back(theirs);
+            names_.insert(nameOf(theirs.category, theirs.item.written));
+        } else if (theirs.dueDay > kept->dueDay) {
+            *kept = theirs;
+        }
+    }
+}
+
 std::vector<ReviewItem> ReviewBoxes::dueOn(int32_t day) const {
     std::vector<ReviewItem> due;
     std::copy_if(items_.begin(), items_.end(), std::back_inserter(due),

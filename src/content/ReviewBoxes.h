@@ -38,6 +38,10 @@ class ReviewBoxes {
     // words are kept as last given, in today's forms (Categories::inTodaysForms).
     void record(std::string_view category, const ExerciseItem& item, bool rightFirstTry, int32_t today);
 
+    // Takes in the items of `other`, a history kept on another device: an item both hold stands as the one
+    // due later (the one answered last), and the others join after this one's, in their order.
+    void takeIn(const ReviewBoxes& other);
+
     // The items due on `day` (those due before it too), the earliest due first, then in the order they were
     // first missed.
     std::vector<ReviewItem> dueOn(int32_t day) const;
