@@ -2,8 +2,9 @@
 // messages (results of "~"-joined alternatives in any bytes, invalid UTF-8 included, mistakes, logs, and
 // messages for methods or objects that do not exist), presses and releases of the speech button, with frames
 // and pauses between them. A result is examined only for a listening of the current item, as the activity's
-// rules say, up to the first alternative that names the item's value; the log of what was heard keeps its
-// latest lines; the scores stay consistent; nothing is logged as an error.
+// rules say, up to the first alternative that names the item's value, which is shown as heard (else the best
+// guess, shortened); a failure of the recogniser judges nothing; the scores stay consistent; nothing is
+// logged as an error.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -23,6 +24,7 @@
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessHostActivity.h"
+#include "platform/text/Utf8.h"
 #include "platform/widgets/Label.h"
 #include "screens/AppScreens.h"
 #include "shell/SceneNames.h"
@@ -135,29 +137,28 @@ class SpeakingSession {
         return open && listeningFor_ == LoadingData::nrItemi && !answered_;
     }
     struct Examination {
-        std::string appended;
+        std::string shown;
         bool matched = false;
     };
 
     void checkMessage(const Message& message, const std::string& text, const Before& before) {
         const bool examined = examines(message) && before.hears;
         if (!examined) {
-            require(results_->text == before.results, "only a result of a listening of the item is examined");
+            const bool nextItem = LoadingData::nrItemi != before.items;
+            require(results_->text == (nextItem ? "" : before.results),
+                    "only a result of a listening of the item is examined; the next item clears it");
             require(rightAnswers() == before.right, "only a match scores");
             if (message.method == "OnMistake" &&
                 message.object == AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME && before.hears) {
-                require(!bridge_->turn.acordPunctaj, "a mistake fails");
+                require(bridge_->turn.acordPunctaj == before.scoring,
+                        "a failure of the recogniser judges nothing");
                 listening_ = Listening::No;
             }
             return;
         }
         const Examination seen = examine(text);
-        const std::string heard = before.results + seen.appended;
-        require(heard.ends_with(results_->text), "what was heard is appended, its latest lines kept");
-        require(results_->text.size() <= AndroidBridge::kKeptResultsBytes,
-                "the log of what was heard is bounded");
-        if (heard.size() <= AndroidBridge::kKeptResultsBytes)
-            require(results_->text == heard, "nothing dropped");
+        require(results_->text == Utf8::shortened(seen.shown, AndroidBridge::kShownResultCodePoints),
+                "the match is shown as heard, else the best guess, shortened");
 
         host().runPostedTasks();
         const bool stoppedListening = !host().calledMethods().empty();
@@ -195,9 +196,10 @@ class SpeakingSession {
         const std::vector<std::string> alternatives = alternativesOf(text);
         require(AndroidBridgeUtils::splitAlternatives(text) == alternatives,
                 "alternatives split at every '~'");
+        seen.shown = alternatives.front();
         for (const std::string& alternative : alternatives) {
-            seen.appended += alternative + "\n";
             if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
+                seen.shown = alternative;
                 seen.matched = true;
                 break;
             }

@@ -652,6 +652,7 @@
         written.attribute('aria-valuemin', String(node.min));
         written.attribute('aria-valuemax', String(node.max));
         written.attribute('aria-valuenow', String(node.value));
+        written.attribute('aria-valuetext', node.valueText || null);
         written.attribute('aria-disabled', node.interactable ? 'false' : 'true');
         // The track inset by the thumb's radius, as the engine maps presses: the thumb stays inside the box.
         written.style('--thumb-radius', `${node.thumb}px`);

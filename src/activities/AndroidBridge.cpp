@@ -8,27 +8,9 @@
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/text/Utf8.h"
 
 namespace numerale {
-namespace {
-
-bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u; }
-
-// Drops the oldest lines of `lines` (each ended by '\n') so that at most `limit` bytes are left: whole lines
-// when the latest fit, otherwise the end of the latest one, from a code point on.
-void keepLatestLines(std::string& lines, size_t limit) {
-    if (lines.size() <= limit) return;
-    size_t cut = lines.size() - limit;
-    const size_t lineEnd = lines[cut - 1] == '\n' ? cut - 1 : lines.find('\n', cut);
-    if (lineEnd != std::string::npos && lineEnd + 1 < lines.size()) {
-        cut = lineEnd + 1;
-    } else {
-        while (cut < lines.size() && isContinuationByte(lines[cut])) ++cut;
-    }
-    lines.erase(0, cut);
-}
-
-}  // namespace
 
 void AndroidBridge::start() {
     engine().speech().initialise(kSpeechLocale);
@@ -48,6 +30,10 @@ void AndroidBridge::update() {
 
 void AndroidBridge::onDisable() {
     listening_ = Listening::No;
+    cancelHostListening();
+}
+
+void AndroidBridge::cancelHostListening() {
     if (!hostMayListen_) return;
     hostMayListen_ = false;
     post("CancelListening");
@@ -83,6 +69,7 @@ void AndroidBridge::ShowAnswer() {
 void AndroidBridge::FinishLevel() {
     engine().sequences().stopAll(*this);
     endListening();
+    cancelHostListening();  // and its notice, which would stay over the summary
     turn.endLevel();
     if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
 }
@@ -103,11 +90,12 @@ void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
 
 void AndroidBridge::OnLog(const std::string& /*text*/) {}
 
+// The text names the recogniser's failure, which the host tells the learner: nothing of the learner's was
+// heard, so nothing is judged.
 void AndroidBridge::OnMistake(const std::string& /*text*/) {
     if (!hearsTheItem()) return;
     listening_ = Listening::No;
-    turn.acceptWrong({});  // the text names the recogniser's failure: nothing of the learner's was heard
-    startFeedback(Wrong());
+    if (SpeechButton* button = speechBtn.get()) button->StopEffect();
 }
 
 bool AndroidBridge::receiveMessage(std::string_view method, const std::string& text) {
@@ -168,6 +156,7 @@ bool AndroidBridge::presentNext() {
     }
     // A feedback ended before its last step would otherwise leave the button hidden.
     showMarks(false, false);
+    showHeard({});
     speechButton.setActive(true);
     engine().speech().speak(turn.answer.wordsAloud());
     return true;
@@ -181,21 +170,23 @@ void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
 }
 
 bool AndroidBridge::examine(std::string_view recognized) {
-    Label* results = resultsTxt.get();
-    bool matched = false;
-    for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
-        if (results != nullptr) results->text += alternative + "\n";
-        if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
-            matched = turn.acceptRight(alternative);
-            break;
+    const std::vector<std::string> alternatives = AndroidBridgeUtils::splitAlternatives(recognized);
+    for (const std::string& alternative : alternatives) {
+        if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written &&
+            turn.acceptRight(alternative)) {
+            showHeard(alternative);
+            endListening();
+            startFeedback(Corect());
+            return true;
         }
     }
-    // Once per result, not per alternative: a result of many alternatives is still read in one pass.
-    if (results != nullptr) keepLatestLines(results->text, kKeptResultsBytes);
-    if (!matched) return false;
-    endListening();
-    startFeedback(Corect());
-    return true;
+    // The recogniser gives its best guess first.
+    showHeard(alternatives.front());
+    return false;
+}
+
+void AndroidBridge::showHeard(std::string_view heard) {
+    if (Label* results = resultsTxt.get()) results->text = Utf8::shortened(heard, kShownResultCodePoints);
 }
 
 bool AndroidBridge::hearsTheItem() const {

@@ -22,9 +22,12 @@ class SpeechButton;
 
 // The speaking activity: shows an item's written form and speaks its words; the host's recogniser reports
 // what the learner said, and an alternative that names the item's value in its category is a right answer,
-// which scores when no failed attempt came before it and moves on to a new item. A failed attempt (nothing
-// matched, or the host's "OnMistake") plays an error clip and the item stays; it is missed, as the first
-// alternative heard (nothing, for a mistake). Right and wrong are shown as well as heard.
+// which scores when no failed attempt came before it and moves on to a new item. A failed attempt (a final
+// result that names another value) plays an error clip and the item stays; it is missed, as the first
+// alternative heard. Right and wrong are shown as well as heard. A failure of the recogniser (the host's
+// "OnMistake": nothing heard, no network, no microphone) is no attempt of the learner's: the host tells the
+// learner what happened, the listening ends and the item waits to be tried again, still scoring. "Am auzit"
+// (`resultsTxt`) shows what the latest result heard, and nothing once the next item comes.
 //
 // What the host reports counts only for a listening of the current item: from the press of the speech
 // button, through its release, until the final result (which a recogniser may send a moment after it was
@@ -50,12 +53,11 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr float transitionSpeed = 0.5f;
     // How long after the speech button's release the final result is still awaited.
     static constexpr double kFinalResultSeconds = 3.0;
-    // How much of what was heard `resultsTxt` keeps: its latest lines, far more than it can show, so that a
-    // long session or a huge result neither fills the memory nor makes every frame's snapshot heavy.
-    static constexpr size_t kKeptResultsBytes = size_t{16} * 1024;
+    // How much of what a result heard `resultsTxt` shows, in code points: a recogniser may hear a long text.
+    static constexpr size_t kShownResultCodePoints = 80;
 
     ComponentRef<Label> title;
-    ComponentRef<Label> resultsTxt;  // every alternative examined, one a line
+    ComponentRef<Label> resultsTxt;  // what the latest result heard: its match, else its best guess
     ObjectRef hintPanel;             // carries the label of the words
     ComponentRef<AudioSource> Source;
     std::vector<AudioClip> correctSounds;
@@ -84,7 +86,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     void Next();
     void ShowAnswer();
     // Ends the level with the summary: the time, the item count and the stars per category. What was waiting
-    // (a feedback, a listening) ends with it.
+    // (a feedback, a listening, the host's notice of one) ends with it.
     void FinishLevel();
 
     // The host's callbacks.
@@ -109,13 +111,16 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // False, and nothing changes, once the level is over; a drill with no item left finishes the level.
     bool presentNext();
     void scaleTitle(float to, TweenRunner::Completion onComplete);
-    // Appends each alternative to `resultsTxt` until one names the item's value, then keeps its latest
-    // lines; at a match the item is answered, the listening ends and the success feedback starts.
+    // Reads each alternative until one names the item's value and shows what was heard; at a match the item
+    // is answered, the listening ends and the success feedback starts.
     bool examine(std::string_view recognized);
+    void showHeard(std::string_view heard);
     // Whether what the host reports now belongs to a listening of the current item that may still answer it.
     bool hearsTheItem() const;
     // The listening ends; the host is told to stop when the learner still holds the button.
     void endListening();
+    // The host lets go of every listening it holds, and of its notice.
+    void cancelHostListening();
     void post(std::string_view method);
     void startFeedback(Sequence feedback);
     // What a feedback does at once: the halo off, a clip of `clips` played, the speech button hidden.

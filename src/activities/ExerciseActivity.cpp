@@ -21,6 +21,11 @@ void ExerciseActivity::Speak(std::string_view text) {
     engine().speech().speak(text);
 }
 
+void ExerciseActivity::FinishLevel() {
+    turn.endLevel();
+    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+}
+
 bool ExerciseActivity::presentNextItem() {
     // The screen's data always gives the activity its generator.
     if (turn.present(*generator.get())) return true;

@@ -18,8 +18,8 @@ namespace numerale {
 // What the understanding and the writing activities share: an item presented by mode (spoken, shown as the
 // title, or both), scored when answered right with no wrong answer before, a life lost for each wrong one.
 // The item is the activity's turn; the title is written from it and never read back. The loss of the last
-// life ends the level, and so does the last item of a drill answered: from then on nothing on the screen can
-// be answered.
+// life ends the level, and so do the last item of the level answered ("Exerciții pe nivel", or a drill's) and
+// FinishLevel: from then on nothing on the screen can be answered.
 class ExerciseActivity : public Component {
   public:
     static constexpr float kTitleSeconds = 0.3f;
@@ -44,6 +44,8 @@ class ExerciseActivity : public Component {
     void Repeat();
     // With the locale "ro-RO" initialised before every utterance; starts at once, dropping what is queued.
     void Speak(std::string_view text);
+    // Ends the level with the summary of what was played ("Termină", and the way back from the level).
+    void FinishLevel();
 
     void remapReferences(ReferenceRemap& remap) override;
 

@@ -13,6 +13,7 @@ void NrGenerator::start() {
     LoadingData::missed.clear();
     for (std::string& key : LoadingData::categorii.keys()) functions.push_back(std::move(key));
     drill_ = LoadingData::drill;
+    length_ = LoadingData::nrExercitii;
 }
 
 ExerciseItem NrGenerator::generateElement() {
@@ -22,7 +23,11 @@ ExerciseItem NrGenerator::generateElement() {
 }
 
 std::optional<ExerciseItem> NrGenerator::nextItem() {
-    if (drill_.empty()) return generateElement();
+    if (drill_.empty()) {
+        if (length_ != kWithoutEnd && drawn_ >= length_) return std::nullopt;
+        ++drawn_;
+        return generateElement();
+    }
     if (drilled_ == drill_.size()) return std::nullopt;
     const MissedItem& next = drill_[drilled_++];
     categorieCurenta = next.category;

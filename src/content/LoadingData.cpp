@@ -32,6 +32,7 @@ void LoadingData::resetToInitialValues() {
     nrOptions = initial.nrOptions;
     mode = initial.mode;
     nrLives = initial.nrLives;
+    nrExercitii = initial.nrExercitii;
     nrItemi = initial.nrItemi;
     dificultateOrdinal = initial.dificultateOrdinal;
     dificultateRoman = initial.dificultateRoman;
@@ -39,6 +40,7 @@ void LoadingData::resetToInitialValues() {
     dificultateMoney = initial.dificultateMoney;
     dificultateFraction = initial.dificultateFraction;
     categorii.clear();
+    setUpCategories = initial.setUpCategories;
     missed.clear();
     drill.clear();
     history = LearningHistory();

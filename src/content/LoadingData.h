@@ -18,22 +18,28 @@ enum class Dificultate : int32_t { Easy = 0, Medium = 1, Hard = 2 };
 std::string_view label(Mode mode);
 std::string_view label(Dificultate dificultate);
 
+// A level of drawn items that ends only when the learner ends it, or loses the last life.
+constexpr int32_t kWithoutEnd = 0;
+
 // Every initial value of the level settings, written once.
 struct LoadingDataInitial {
     std::string sceneToLoad = "intelege";
     int32_t nrOptions = 5;
     Mode mode = Mode::Both;
     int32_t nrLives = 5;
+    int32_t nrExercitii = 10;
     int32_t nrItemi = 0;
     Dificultate dificultateOrdinal = Dificultate::Easy;
     Dificultate dificultateRoman = Dificultate::Easy;
     Dificultate dificultateInt = Dificultate::Easy;
     Dificultate dificultateMoney = Dificultate::Easy;
     Dificultate dificultateFraction = Dificultate::Hard;
+    std::vector<std::string> setUpCategories{"Numere"};
 };
 
-// The level settings and category scores shared by every screen: process-wide, never saved, never
-// instantiated. It is the only shared state of the program.
+// The level settings and category scores shared by every screen: process-wide, never instantiated. It is the
+// only shared state of the program. What the set-up screen chooses is kept on the device by its keeper
+// (`SetUpChoice`), a level in the middle by the level's own (`SavedLevel`).
 class LoadingData {
   public:
     LoadingData() = delete;
@@ -42,6 +48,8 @@ class LoadingData {
     static inline int32_t nrOptions = LoadingDataInitial{}.nrOptions;
     static inline Mode mode = LoadingDataInitial{}.mode;
     static inline int32_t nrLives = LoadingDataInitial{}.nrLives;
+    // How many items a level of drawn items asks, or kWithoutEnd.
+    static inline int32_t nrExercitii = LoadingDataInitial{}.nrExercitii;
     static inline int32_t nrItemi = LoadingDataInitial{}.nrItemi;
     static inline Dificultate dificultateOrdinal = LoadingDataInitial{}.dificultateOrdinal;
     static inline Dificultate dificultateRoman = LoadingDataInitial{}.dificultateRoman;
@@ -49,6 +57,8 @@ class LoadingData {
     static inline Dificultate dificultateMoney = LoadingDataInitial{}.dificultateMoney;
     static inline Dificultate dificultateFraction = LoadingDataInitial{}.dificultateFraction;
     static inline CategoryMap categorii;
+    // The categories the set-up screen opens with, in their order: those it had when it was last left.
+    static inline std::vector<std::string> setUpCategories = LoadingDataInitial{}.setUpCategories;
     // The items missed so far in the current level, as its scores are kept in `categorii`.
     static inline MissedItems missed;
     // The items a drill of mistakes asks, in this order, and then the level ends; empty for a level of drawn
@@ -59,9 +69,8 @@ class LoadingData {
     static inline LearningHistory history;
     static inline int32_t historyDay = 0;
 
-    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history`
-    // empty. The app never
-    // calls it; tests and the command-line program do.
+    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history` empty. The app
+    // never calls it; tests and the command-line program do.
     static void resetToInitialValues();
 };
 

@@ -34,6 +34,13 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
                         Theme::kPrimary, calling(activity, &ExerciseActivity::ShowAnswer))
             .object();
     activity.textButton.setActive(false);
+    kit::button(row, "Finish", "Termină", kit::at({0.5f, 0.5f}, {80, 56}, {-128, 0}), Theme::kStart,
+                calling(activity, &ExerciseActivity::FinishLevel));
+    if (screen.back != nullptr) {
+        screen.back->onClick.bind(
+            activity.object(),
+            [finish = calling(activity, &ExerciseActivity::FinishLevel)](ObjectRef) { finish(); });
+    }
     activity.finisher = screen.lives->finisher = parts::addSummary(screen.canvas, screen.loader);
 }
 

@@ -148,8 +148,8 @@ ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
     const ObjectRef canvas = addCanvas(engine);
     NrGenerator& generator = addGenerator(canvas);
     SceneLoader& loader = addFadePanel(canvas);
-    addTopBar(canvas, title, loader, std::string(SceneNames::mainMenu));
-    return {canvas, &generator, &loader};
+    Button& back = addTopBar(canvas, title, {});
+    return {canvas, &generator, &loader, &back};
 }
 
 NrGenerator& addGenerator(const ObjectRef& canvas) {

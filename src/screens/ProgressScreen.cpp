@@ -104,7 +104,8 @@ void buildProgressScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
     SceneLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, "Progres", loader, std::string(AppScreens::kFirst));
+    parts::addTopBar(canvas, "Progres",
+                     parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
 
     ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>();
     view.dayRowTemplate = addDayRowTemplate(canvas);

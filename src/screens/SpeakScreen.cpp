@@ -99,11 +99,8 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
     kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
-    Label& results = kit::text(
-        heard, "Results", "", kit::inset(10, 4, 10, 24),
-        {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left, VerticalAlignment::Bottom});
-    results.shrinkToFit = false;  // a log: its latest lines show at the bottom
-    bridge.resultsTxt = results;
+    bridge.resultsTxt = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
+                                  {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
 
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
     kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
@@ -114,6 +111,10 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
                 parts::calling(bridge, &AndroidBridge::FinishLevel));
 
     bridge.finisher = parts::addSummary(canvas, frame.loader);
+    if (frame.back != nullptr) {
+        frame.back->onClick.bind(bridgeObject, [finish = parts::calling(bridge, &AndroidBridge::FinishLevel)](
+                                                   ObjectRef) { finish(); });
+    }
     return bridge;
 }
 

@@ -50,12 +50,12 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
 
 using Examination = SpeakingScreen;
 
-TEST_F(Examination, AppendsEachAlternativeUpToTheFirstThatNamesTheItemAndStopsListening) {
+TEST_F(Examination, TheFirstAlternativeThatNamesTheItemScoresIsShownAsHeardAndStopsListening) {
     open();
     answerIs(8);  // opt
     listen();
     send("OnResult", "optzeci~Opt sute~opt~8");
-    EXPECT_EQ(fixture.text("Results"), "optzeci\nOpt sute\nopt\n");
+    EXPECT_EQ(fixture.text("Results"), "opt");
     EXPECT_EQ(numere().curent, 1);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // the learner still holds the button
     EXPECT_FALSE(speechButton.activeSelf());
@@ -98,7 +98,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     const std::string written = fixture.text("Title");
     listen();
     send("OnResult", "7~șapte");
-    EXPECT_EQ(fixture.text("Results"), "7\nșapte\n");
+    EXPECT_EQ(fixture.text("Results"), "7") << "the best guess";
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
     EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
@@ -122,14 +122,15 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     EXPECT_TRUE(bridge().turn.acordPunctaj);
 }
 
-TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing) {
+TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndOnLogChangesNothing) {
     open();
     answerIs(8);
     listen();
+    send("onPartialResults", "doi~");
     send("onPartialResults", "șapte~");
-    EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
+    EXPECT_EQ(fixture.text("Results"), "șapte") << "the latest result alone";
     send("OnLog", "RmsChanged~opt");
-    EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
+    EXPECT_EQ(fixture.text("Results"), "șapte");
     EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_EQ(numere().curent, 0);
     EXPECT_THAT(hostCalls(), IsEmpty());
@@ -146,7 +147,7 @@ std::string noise(int i) {
     return tag + std::string(400, '#') + "ă";
 }
 
-TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWholeLines) {
+TEST_F(Examination, AHugeResultIsReadToItsMatchAndAHugeAlternativeIsShownShortened) {
     open();
     answerIs(8);
     constexpr int kAlternatives = 5000;  // two megabytes
@@ -155,23 +156,10 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWhole
     listen();
     send("onPartialResults", recognized + "OPT~nouă");
     EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(fixture.text("Results"), "OPT");
 
-    const std::string results = fixture.text("Results");
-    EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
-    EXPECT_GT(results.size(), AndroidBridge::kKeptResultsBytes - noise(kAlternatives).size() - 1)
-        << "as many whole lines as fit";
-    std::vector<std::string> lines;
-    for (size_t from = 0, to; (to = results.find('\n', from)) != std::string::npos; from = to + 1)
-        lines.push_back(results.substr(from, to - from));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), "OPT");
-    const int first = kAlternatives - static_cast<int>(lines.size() - 1);
-    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], noise(first + static_cast<int>(i)));
-    EXPECT_THAT(errorLines(), IsEmpty());
-}
-
-TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfItsText) {
-    open();
+    fixture.advance(kSuccessWait);
+    EXPECT_EQ(fixture.text("Results"), "") << "cleared with the next item";
     answerIs(8);
     std::string huge;
     for (int i = 0; i < 500'000; ++i) huge += "ș";  // a megabyte, no separator
@@ -179,17 +167,9 @@ TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfIt
     send("OnResult", huge);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
-    const std::string results = fixture.text("Results");
-    EXPECT_TRUE(Utf8::isValid(results)) << "cut between two letters";
-    EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
-    EXPECT_GE(results.size(), AndroidBridge::kKeptResultsBytes - 3) << "less at most a code point";
-    EXPECT_EQ(results, huge.substr(huge.size() - (results.size() - 1)) + "\n");
-
-    // Whole lines go before any is cut: the next results push out what was left of it.
-    fixture.advance(kFailureWait);
-    listen();
-    send("onPartialResults", "nouă~opt");
-    EXPECT_EQ(fixture.text("Results"), "nouă\nopt\n");
+    std::string shown;
+    for (size_t i = 0; i < AndroidBridge::kShownResultCodePoints; ++i) shown += "ș";
+    EXPECT_EQ(fixture.text("Results"), shown + "…");
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
@@ -224,23 +204,28 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
     EXPECT_EQ(fixture.speech().spoken().back(), bridge().turn.answer.wordsAloud());
 }
 
-TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFailure) {
-    open();
-    listen();
-    send("OnMistake", "ERROR_NO_MATCH~opt");
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
-    EXPECT_THAT(hostCalls(), IsEmpty());
-    EXPECT_EQ(fixture.text("Results"), "");
-    fixture.advance(1.0);
-    bridge().StartListening();  // by the keyboard, while the button is hidden
-    send("OnMistake", "");
-    // The first failure's end is gone: the button stays hidden for the whole second clip.
-    fixture.advance(kFailureWait - 0.05);
-    EXPECT_FALSE(speechButton.activeSelf());
-    fixture.advance(0.1);
-    EXPECT_TRUE(speechButton.activeSelf());
-    EXPECT_THAT(clipsPlayed(), ElementsAre("gresit", "gresit"));
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+// The recogniser heard nothing, had no network or no microphone: the host says so, and nothing is judged.
+TEST_F(Feedback, AFailureOfTheRecogniserJudgesNothingAndTheItemWaitsToBeTriedAgain) {
+    for (const char* failure : {"no-speech", "network", "aborted", "audio-capture", ""}) {
+        SetUp();
+        open();
+        answerIs(8);
+        listen();
+        const size_t clips = clipsPlayed().size();
+        send("OnMistake", failure);
+        EXPECT_TRUE(bridge().turn.acordPunctaj) << failure;
+        EXPECT_THAT(hostCalls(), IsEmpty()) << failure;
+        EXPECT_EQ(clipsPlayed().size(), clips) << failure;
+        EXPECT_FALSE(wrongMark.activeSelf()) << failure;
+        EXPECT_TRUE(speechButton.activeSelf()) << failure;
+        EXPECT_FALSE(halo.activeSelf()) << failure;
+        EXPECT_TRUE(LoadingData::missed.empty()) << failure;
+        EXPECT_EQ(LoadingData::history.reviews().items().size(), 0u) << failure;
+
+        listen();
+        send("OnResult", "opt");
+        EXPECT_EQ(numere().curent, 1) << failure << ": tried again, right at the first attempt";
+    }
 }
 
 TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
@@ -488,9 +473,9 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
 
 using Mistakes = SpeakingScreen;
 
-// A failed attempt is missed as the recogniser's best guess, once however often it fails; a failure of the
-// recogniser, and an item skipped unsaid, are missed with nothing heard.
-TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheRecogniserAsNothingGiven) {
+// A failed attempt is missed as the recogniser's best guess, once however often it fails; an item skipped
+// unsaid, after a failure of the recogniser too, is missed with nothing heard.
+TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndASkippedItemAsNothingGiven) {
     open();
     answerIs(8);
     listen();
@@ -505,13 +490,12 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheReco
     send("OnMistake", "no-speech");
     bridge().Next();
     fixture.step();
-    const std::string skipped = bridge().turn.answer.written;
+    answerIs(5);
     bridge().Next();
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
                 ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns",
-                            ::testing::StartsWith(skipped + " | ")));
-    EXPECT_THAT(mistakesShown(fixture.engine()).back(), ::testing::EndsWith("| Fără răspuns"));
+                            "5 | CINCI | Fără răspuns"));
     EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
 }
 

@@ -266,6 +266,7 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
 
 TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
     select({"Numere", "Ore"});
+    LoadingData::nrExercitii = kWithoutEnd;
     startLevel(Mode::Read, 4);
     for (int turn = 0; turn < 20; ++turn) {
         for (const ObjectRef& button : manager().butoane) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "activities/AndroidBridge.h"
@@ -158,19 +161,19 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
 }
 
-TEST_F(AppScreensTest, TheSpeakingSetUpHidesWhatDoesNotApplyToIt) {
-    tap("Vorbeste");
-    EXPECT_FALSE(fixture.engine().find("UpperPanel"));
-    EXPECT_TRUE(fixture.engine().find("SpeakingHint"));
-    EXPECT_TRUE(fixture.engine().find("Start"));
-}
-
-// The speaking hint lies where the upper panel is: shown behind it, it would be read but never seen.
-TEST_F(AppScreensTest, TheOtherSetUpsShowTheirUpperPanelWithoutTheSpeakingHint) {
-    for (const char* activity : {"Intelege", "Scrie"}) {
+TEST_F(AppScreensTest, EachSetUpShowsTheSettingsOfItsActivity) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> settings = {
+        {"Intelege", {"ModeRow", "ExercisesRow", "AnswerButtonsRow", "LivesRow"}},
+        {"Scrie", {"ModeRow", "ExercisesRow", "LivesRow"}},
+        {"Vorbeste", {"ModeRow", "ExercisesRow"}},
+    };
+    for (const auto& [activity, rows] : settings) {
         tap(activity);
-        EXPECT_TRUE(fixture.engine().find("UpperPanel")) << activity;
-        EXPECT_FALSE(fixture.engine().find("SpeakingHint")) << activity;
+        for (const char* row : {"ModeRow", "ExercisesRow", "AnswerButtonsRow", "LivesRow"}) {
+            const bool has = std::find(rows.begin(), rows.end(), std::string_view(row)) != rows.end();
+            EXPECT_EQ(static_cast<bool>(fixture.engine().find(row)), has) << activity << " " << row;
+        }
+        EXPECT_TRUE(fixture.engine().find("Start")) << activity;
         tap("Back");
     }
 }

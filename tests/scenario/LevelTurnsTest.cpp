@@ -21,6 +21,7 @@
 #include "scenario/AppSession.h"
 #include "screens/Clips.h"
 #include "shell/ReviewChoice.h"
+#include "shell/SceneLoader.h"
 #include "shell/SceneNames.h"
 #include "support/ActivityScreen.h"
 
@@ -37,16 +38,30 @@ class LevelTurns : public ::testing::Test {
     }
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
-    // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives and the
-    // presentation mode `modeSteps` steps up from the first ("ASCULTAT").
-    void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0) {
+    // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives, the
+    // presentation mode `modeSteps` steps up from the first ("ASCULTAT") and the length at `lengthPlace` of
+    // the set-up's slider (the first, 5 exercises; the last, without end).
+    void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0,
+                    int32_t lengthPlace = SceneLoader::placeOfLevelLength(kWithoutEnd)) {
         app.tapAndSettle(activityCard);
         for (int32_t step = 0; step < modeSteps; ++step)
             app.tap(app.engine().find("ModeRow").child("Mode/Raise"));
         if (const ObjectRef row = app.engine().find("LivesRow"))
             app.slide(row.child("Slider"), static_cast<float>(lives));
+        app.slide(app.engine().find("ExercisesRow").child("Slider"), static_cast<float>(lengthPlace));
         app.tapAndSettle("Start");
     }
+    // Answers the item asked right, in either activity of lives, and lets the next come.
+    void answerRight(std::string_view activityCard) {
+        if (activityCard == "Intelege") {
+            app.tap(rightButton());
+        } else {
+            type(app.engine().find("WrittenManager").getComponent<WrittenManager>()->turn.answer.written);
+            app.tap("Check");
+        }
+        app.wait(1.0);
+    }
+    bool summaryShown() { return app.engine().find("Stats").scale() == Vec3{1.25f, 1.25f, 1.0f}; }
     ButtonManager& buttons() { return *app.engine().find("ButtonManager").getComponent<ButtonManager>(); }
     ObjectRef rightButton() { return buttons().butoane[static_cast<size_t>(buttons().corect)]; }
     ObjectRef aWrongButton() {
@@ -122,6 +137,46 @@ TEST_F(LevelTurns, ARestartedLevelIsScoredOnItsOwn) {
     app.wait(1.0);
     EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 3");
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 2/3"));
+}
+
+// Five exercises, then the summary; "Termină" or the way back end a level with the summary of what was
+// played.
+TEST_F(LevelTurns, ALevelOfLivesEndsAfterItsExercisesOrWhenTheLearnerEndsIt) {
+    for (const char* activity : {"Intelege", "Scrie"}) {
+        LoadingData::resetToInitialValues();
+        enterLevel(activity, 3, 0, 0);
+        for (int item = 0; item < 5; ++item) {
+            EXPECT_FALSE(summaryShown()) << activity << " item " << item;
+            answerRight(activity);
+        }
+        EXPECT_TRUE(summaryShown()) << activity;
+        EXPECT_EQ(LoadingData::nrItemi, 5) << activity;
+        EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 5") << activity;
+        EXPECT_THAT(summaryRows(), ElementsAre("Numere: 5/5")) << activity;
+        app.tapAndSettle("Menu");
+
+        for (const char* ending : {"Finish", "Back"}) {
+            app.slide(app.engine().find("ExercisesRow").child("Slider"), 1);  // 10
+            app.tapAndSettle("Start");
+            answerRight(activity);
+            app.tap(ending);
+            app.wait(0.6);
+            EXPECT_TRUE(summaryShown()) << activity << " " << ending;
+            EXPECT_EQ(app.screen(), activity == std::string_view("Intelege") ? "intelege" : "scrie")
+                << "the way back asks nothing: the summary comes";
+            EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 2") << activity << " " << ending;
+            EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2")) << activity << " " << ending;
+            app.tapAndSettle("Menu");
+        }
+        app.tapAndSettle("Back");
+    }
+}
+
+TEST_F(LevelTurns, ALevelWithoutEndGoesOnPastTheLongestLength) {
+    enterLevel("Intelege", 1);
+    for (int item = 0; item < 60; ++item) answerRight("Intelege");
+    EXPECT_FALSE(summaryShown());
+    EXPECT_EQ(LoadingData::nrItemi, 61);
 }
 
 TEST_F(LevelTurns, ATriedWrongButtonIsDrawnTriedUntilTheNextTurn) {

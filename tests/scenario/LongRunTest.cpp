@@ -176,6 +176,9 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
         bool right;
     };
     Answer answerTo(const WrittenManager& manager);
+    // The next item counted, unless the last answer ended a level of its length.
+    void presentNext(const std::string& category);
+    bool levelOver();
     bool scoresAsEarned();
     void expectHeldAsFirst(const std::string& where);
     void sendNoiseToNobody();
@@ -189,6 +192,7 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     std::map<std::string, HeldCounts> firstHeld;
     int32_t turns = 0;
     int32_t lives = 0;
+    int32_t length = kWithoutEnd;
     int32_t levelTurns = 0;
     // A released listening awaits its final result for a while: the item it is for, and until when.
     int32_t awaitingFor = 0;
@@ -243,11 +247,13 @@ void LongRun::setUpLevel() {
             if (app.drawn(arrow)) app.tap(arrow);
         }
     }
+    for (int32_t taps = choose.below(3); taps > 0; --taps) {
+        const ObjectRef arrow = engine.find("Mode").child(choose.chance(0.5f) ? "Raise" : "Lower");
+        if (app.drawn(arrow)) app.tap(arrow);
+    }
+    // Short levels, long ones, and some without end.
+    app.slide(engine.find("ExercisesRow").child("Slider"), static_cast<float>(choose.below(9)));
     if (!speaking()) {
-        for (int32_t taps = choose.below(3); taps > 0; --taps) {
-            const ObjectRef arrow = engine.find("Mode").child(choose.chance(0.5f) ? "Raise" : "Lower");
-            if (app.drawn(arrow)) app.tap(arrow);
-        }
         const ObjectRef buttons = engine.find("AnswerButtonsRow");
         if (buttons) app.slide(buttons.child("Slider"), static_cast<float>(2 + choose.below(7)));
         app.slide(engine.find("LivesRow").child("Slider"), static_cast<float>(1 + choose.below(5)));
@@ -302,6 +308,7 @@ void LongRun::levelStarted(const std::string& how) {
     tally.startLevel();
     tally.present(currentCategory());
     lives = LoadingData::nrLives;
+    length = LoadingData::nrExercitii;
     levelTurns = 0;
     app.forgetRecordings();
     expectHeldAsFirst(std::string(param().scene) + " with " + std::to_string(LoadingData::nrOptions) +
@@ -312,7 +319,9 @@ void LongRun::levelStarted(const std::string& how) {
 void LongRun::playLevels() {
     while (!HasFailure()) {
         if (turns >= param().turns || choose.chance(0.02f)) {
-            app.tapAndSettle("Back");  // in the middle of a level
+            app.tap("Back");  // in the middle of a level: its summary, then the way to the set-up
+            app.wait(kSummaryGrows);
+            app.tapAndSettle("Menu");
             arriveOnSetUp();
             return;
         }
@@ -335,7 +344,8 @@ bool LongRun::playTurn() {
     app.wait(choose.upTo(0.6), choose.pick(std::vector<float>{1.0f / 60, 1.0f / 30, 0.1f}));
     if (choose.chance(0.05f)) sendNoiseToNobody();
     if (!scoresAsEarned()) return false;
-    if (!speaking()) return lives == 0;
+    if (levelOver()) return true;
+    if (!speaking()) return false;
     // The speaking activity has no lives: the learner ends the level.
     if (levelTurns < 10 || !choose.chance(0.05f)) return false;
     app.tap("Finish");
@@ -354,7 +364,7 @@ void LongRun::understandTurn() {
     if (wrong.empty() || choose.chance(0.6f)) {
         app.tap(manager.butoane[static_cast<size_t>(manager.corect)]);
         tally.answerRight();
-        tally.present(manager.turn.categCorect);
+        presentNext(manager.turn.categCorect);
     } else {
         app.tap(choose.pick(wrong));
         tally.answerWrong();
@@ -372,7 +382,7 @@ void LongRun::writeTurn() {
     app.tap(keys);
     if (typed.right) {
         tally.answerRight();
-        tally.present(manager.turn.categCorect);
+        presentNext(manager.turn.categCorect);
     } else {
         tally.answerWrong();
         --lives;
@@ -424,7 +434,7 @@ void LongRun::speakTurn() {
         const bool saysIt = kind == 1 || kind == 2;
         const bool counts = listening && !answered;
         const bool matching = counts && saysIt;
-        const bool failing = counts && (kind == 3 || kind == 4);
+        const bool failing = counts && kind == 3;  // a mistake is the recogniser's: it fails nothing
         if (kind >= 1 && kind <= 4) listening = false;
         if (kind <= 3) {
             app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, kind <= 1 ? "onPartialResults" : "OnResult",
@@ -444,17 +454,30 @@ void LongRun::speakTurn() {
     // The finger lifted, where the button is still drawn; a feedback that hid it released it already. A
     // listening still open awaits its final result.
     if (app.drawn("SpeechButton")) app.fixture().release("SpeechButton");
-    if (listening) {
+    // A listening of this turn's press awaits from its release; one of an earlier press keeps its time.
+    if (listening && how < 9) {
         awaitingFor = bridge.turn.number;
         awaitingUntil = app.engine().time() + AndroidBridge::kFinalResultSeconds;
     }
     app.wait(kFeedbackPasses, 0.1f);
-    if (answered) tally.present(bridge.turn.categCorect);
+    if (answered) presentNext(bridge.turn.categCorect);
     app.forgetRecordings();
-    if (choose.chance(0.08f)) {
+    if (!levelOver() && choose.chance(0.08f)) {
         app.tap("Next");
-        tally.present(bridge.turn.categCorect);
+        presentNext(bridge.turn.categCorect);
     }
+}
+
+void LongRun::presentNext(const std::string& category) {
+    if (length == kWithoutEnd || tally.levelItems() < length) tally.present(category);
+}
+
+bool LongRun::levelOver() {
+    Engine& engine = app.engine();
+    if (speaking()) return engine.find("AndroidBridge").getComponent<AndroidBridge>()->turn.levelOver;
+    if (param().scene == SceneNames::scrie)
+        return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.levelOver;
+    return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.levelOver;
 }
 
 void LongRun::extras() {
