@@ -161,9 +161,10 @@
     return random[0];
   }
 
-  // The keyboard: a key that a control of the screen names (Enter checks an answer, Escape erases it, a digit
+  // The keyboard: a key that a control of the screen names (Enter checks an answer, Backspace erases, a digit
   // types it; see keys.js) taps that control; otherwise Enter and Space tap the focused control, and the arrow
-  // keys move a focused slider. A key held down taps once: its repeats are ignored.
+  // keys move a focused slider; a key of one character that no control shown names, while a keypad is shown,
+  // is typed to the keypad's other layout. A key held down taps once: its repeats are ignored.
   const STEPS = {ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 3, PageDown: -3, End: 100, Home: -100};
   const usable = (element) => element && !element.disabled && !element.closest('[inert], .hidden');
   const idOf = (element) => element.dataset.id.split('.').map(Number);
@@ -182,7 +183,17 @@
     return null;
   }
 
+  const keypadShown = () => Array.from(stage.querySelectorAll('[data-key]'))
+    .some((control) => control.dataset.key.length === 1 && usable(control));
+
   function keyboard(app) {
+    function typeToKeypad(event) {
+      const key = NumeraleKeys.named(event.key);
+      if (key === null || key.length !== 1 || key === ' ' || !keypadShown()) return;
+      event.preventDefault();
+      if (!event.repeat) app.message(NumeraleKeys.TYPED_TO.object, NumeraleKeys.TYPED_TO.method, key);
+    }
+
     const held = new Map();  // key code -> the control it pressed
     document.addEventListener('keydown', (event) => {
       if (document.querySelector('dialog[open]') || event.ctrlKey || event.metaKey || event.altKey) return;
@@ -194,7 +205,10 @@
         return;
       }
       const control = controlFor(event);
-      if (!control) return;
+      if (!control) {
+        typeToKeypad(event);
+        return;
+      }
       event.preventDefault();
       if (event.repeat || held.has(event.code)) return;
       held.set(event.code, control);

@@ -14,8 +14,6 @@ void ButtonManager::start() {
     LoadingData::nrItemi = 0;
     if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
-    setTitleText(titleText());
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
     // At least one button, so that there is always a right one to pick.
     const int32_t buttons = std::max(1, LoadingData::nrOptions);
     for (int32_t i = 0; i < buttons; ++i) {
@@ -23,16 +21,13 @@ void ButtonManager::start() {
         fillWithDistractor(i, false);
     }
     corect = pickRightButton();
-    if (showsItems()) growTitle();
     makeRightButton(corect);
 }
 
 void ButtonManager::Generate() {
     if (!beginTurn()) return;
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
     for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
     corect = pickRightButton();
-    if (showsItems()) ShowAnswer();
     makeRightButton(corect);
 }
 
@@ -102,6 +97,7 @@ int32_t ButtonManager::pickRightButton() {
 void ButtonManager::makeRightButton(int32_t index) {
     const ObjectRef& button = butoane[static_cast<size_t>(index)];
     button.setActive(true);
+    engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
     armButton(button, turn.answer.writtenShown(), [](ButtonManager& manager) { manager.CorectOnClick(); });
 }
 
@@ -126,7 +122,9 @@ void ButtonManager::handleClicks(Button& clickable, std::function<void(ButtonMan
 }
 
 void ButtonManager::CorectOnClick() {
-    if (acceptRightAnswer(turn.answer.written)) Generate();
+    if (!acceptRightAnswer(turn.answer.written, [this] { Generate(); })) return;
+    for (const ObjectRef& button : butoane)
+        engine().tweens().scale(*this, button, {0, 0, 0}, kButtonGrowSeconds);
 }
 
 void ButtonManager::WrongOnClick(const ObjectRef& button, const std::string& picked) {

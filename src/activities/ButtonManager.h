@@ -20,7 +20,8 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     // Draws of a turn that may bring nothing new before the turn goes on with the buttons it could fill: a
     // selection too small for the buttons would otherwise never complete a turn.
     static constexpr int32_t kFruitlessDrawsPerTurn = 200;
-    static constexpr float kButtonGrowSeconds = 0.5f;
+    // The buttons go with the question answered and come back with the next, as the title does.
+    static constexpr float kButtonGrowSeconds = kTitleSeconds;
     // A wrong button the learner tried is drawn faded, as well as disabled, until the next turn.
     static constexpr float kTriedOpacity = 0.4f;
 
@@ -34,7 +35,7 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
 
     // The first turn: the buttons are made and the first item presented.
     void start() override;
-    // The next turn, on the same buttons.
+    // The next turn, on the same buttons, which grow in with the new question.
     void Generate();
     void CorectOnClick();
     // `picked` is the written form the button carries.

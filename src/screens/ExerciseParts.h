@@ -12,10 +12,14 @@ class Engine;
 namespace parts {
 
 // What the understanding and writing screens share, top to bottom: the activity's frame, the hearts, the card
-// of the title.
+// of the title with what it shows in the title's place: the prompt while the words are not shown, and the
+// marks of right and wrong.
 struct ExerciseScreen : ActivityFrame {
     LivesController* lives;
     Label* title;
+    Label* prompt;
+    ObjectRef rightMark;
+    ObjectRef wrongMark;
 };
 ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight);
 // The hearts and the card of the title, `titleHeight` high, on the frame's canvas.

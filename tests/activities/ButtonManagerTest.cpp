@@ -100,6 +100,13 @@ class ButtonManagerTest : public ::testing::Test {
         return clips;
     }
     std::string titleText() { return fixture.text("Title"); }
+    // A right pick, then the time that "Corect!" shows, after which the next turn comes.
+    void pickRight() {
+        fixture.click(rightButton());
+        waitForTheNextTurn();
+    }
+    void waitForTheNextTurn() { fixture.advance(kNextTurn, kNextTurn); }
+    static constexpr float kNextTurn = ExerciseActivity::kRightMarkSeconds + 0.01f;
     int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
 
     EngineFixture fixture{7};
@@ -154,14 +161,23 @@ TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     EXPECT_EQ(fixture.object("Repeat").scale(),
               (Vec3{mode.soundButtonScale, mode.soundButtonScale, mode.soundButtonScale == 1 ? 1.0f : 0.0f}));
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterStart);
-    const std::string firstWords = manager().turn.answer.words;
 
     fixture.click(rightButton());
-    fixture.advance(0.7);  // the title's shrink and regrowth
+    EXPECT_TRUE(manager().rightMark.activeSelf());
+    EXPECT_EQ(spoken().size(), mode.spoken ? 1u : 0u) << "the next item is spoken when it comes";
+    waitForTheNextTurn();
+    EXPECT_FALSE(manager().rightMark.activeSelf());
+    if (mode.titleAfterRightPick > 0) {
+        fixture.step(5);
+        EXPECT_FLOAT_EQ(rightButton().scale().x, fixture.scale("Title").x)
+            << "the buttons come with the question";
+    }
+    fixture.advance(ExerciseActivity::kTitleSeconds);  // the title grows, with the buttons
     EXPECT_EQ(spoken().size(), mode.spoken ? 2u : 0u);
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterRightPick);
-    // In Audio mode a new turn leaves the title as it was; otherwise it shows the new item.
-    EXPECT_EQ(titleText(), mode.mode == Mode::Audio ? firstWords : manager().turn.answer.words);
+    EXPECT_EQ(rightButton().scale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(titleText(), manager().turn.answer.words) << "hidden while listening";
+    EXPECT_EQ(manager().prompt->object().activeSelf(), mode.mode == Mode::Audio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
@@ -184,8 +200,8 @@ TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle
     manager().ShowAnswer();
     fixture.advance(0.7);
     const std::string shownWords = titleText();
-    fixture.click(rightButton());
-    ASSERT_EQ(titleText(), shownWords);  // the title still holds the earlier item
+    pickRight();
+    ASSERT_NE(manager().turn.answer.words, shownWords);
     manager().Repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
@@ -201,14 +217,14 @@ TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUn
     fixture.click(wrong);  // a disabled button does nothing
     EXPECT_EQ(livesLeft(), 4);
 
-    fixture.click(rightButton());
+    pickRight();
     EXPECT_EQ(score("Numere").maxim, 2);
     EXPECT_EQ(score("Numere").curent, 0);
     EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name, Clips::kCorrect1.name));
     for (const ObjectRef& button : manager().butoane)
         EXPECT_TRUE(button.getComponent<Button>()->interactable);
 
-    fixture.click(rightButton());  // a first-try pick scores
+    pickRight();  // a first-try pick scores
     EXPECT_EQ(score("Numere").curent, 1);
     EXPECT_EQ(score("Numere").maxim, 3);
     EXPECT_EQ(LoadingData::nrItemi, 3);
@@ -234,7 +250,7 @@ TEST_F(ButtonManagerTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPic
     const std::string firstPick = labelOf(wrongButtons().at(0));
     fixture.click(wrongButtons().at(0));
     fixture.click(wrongButtons().at(1));
-    fixture.click(rightButton());
+    pickRight();
     const ExerciseItem second = manager().turn.answer;
     const std::string secondPick = labelOf(aWrongButton());
     fixture.click(aWrongButton());  // the last life
@@ -253,7 +269,7 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     for (int turn = 0; turn < 3; ++turn) {
         asked.push_back(manager().turn.answer.written);
         EXPECT_THAT(shownLabels(), SizeIs(4));
-        fixture.click(rightButton());
+        pickRight();
     }
     EXPECT_THAT(asked, ElementsAre("4", "9", "9"));
     EXPECT_TRUE(manager().turn.levelOver);
@@ -274,7 +290,7 @@ TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
             EXPECT_EQ(button.getComponent<Button>()->onClick.bindingCount(), 1u);  // the template's stays
         }
         const int before = livesLeft();
-        fixture.click(rightButton());
+        pickRight();
         EXPECT_EQ(livesLeft(), before);
     }
     EXPECT_EQ(LoadingData::nrItemi, 21);
@@ -300,6 +316,7 @@ TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {
     manager().ShowAnswer();
     fixture.step();
     manager().CorectOnClick();  // a new item while the title shrinks
+    waitForTheNextTurn();
     fixture.advance(0.7);
     EXPECT_EQ(titleText(), manager().turn.answer.words);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
@@ -332,6 +349,7 @@ TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
         EXPECT_EQ(manager().folosite.size(),
                   labels.size() + 1);  // the right button's distractor is overwritten
         manager().CorectOnClick();
+        waitForTheNextTurn();
     }
 }
 
@@ -362,6 +380,7 @@ TEST_F(ButtonManagerTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether)
             EXPECT_FALSE(both) << n << " and " << roman[n - 1] << " in turn " << turn;
         }
         manager().CorectOnClick();
+        waitForTheNextTurn();
     }
 }
 
@@ -369,7 +388,7 @@ TEST_F(ButtonManagerTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsN
     startLevel(Mode::Both, 4);
     EXPECT_EQ(manager().turn.answer.written, "Eroare");
     EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));
-    fixture.click(rightButton());
+    pickRight();
     EXPECT_EQ(LoadingData::categorii.count(), 0);
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());

@@ -59,9 +59,10 @@ class LevelTurns : public ::testing::Test {
             type(app.engine().find("WrittenManager").getComponent<WrittenManager>()->turn.answer.written);
             app.tap("Check");
         }
-        app.wait(1.0);
+        app.wait(1.0);  // "Corect!", then the next item
     }
-    bool summaryShown() { return app.engine().find("Stats").scale() == Vec3{1.25f, 1.25f, 1.0f}; }
+    // Its item count is written when it is built.
+    bool summaryShown() { return app.fixture().text("NrItemi") != "Itemi: "; }
     ButtonManager& buttons() { return *app.engine().find("ButtonManager").getComponent<ButtonManager>(); }
     ObjectRef rightButton() { return buttons().butoane[static_cast<size_t>(buttons().corect)]; }
     ObjectRef aWrongButton() {
@@ -114,25 +115,26 @@ TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
 
 TEST_F(LevelTurns, ACheckWhileTheSummaryGrowsInAnswersNothing) {
     enterLevel("Scrie", 1);
-    app.tap("Check");  // nothing typed: wrong, and the only life
+    type("99");
+    app.tap("Check");  // wrong, and the only life
     type("12");
     app.tap("Check");
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().maxim, 1);
-    EXPECT_EQ(app.fixture().text("Typed"), "") << "the keys type nothing once the level is over";
+    EXPECT_EQ(app.fixture().text("Typed"), "99") << "the keys type nothing once the level is over";
 }
 
 TEST_F(LevelTurns, ARestartedLevelIsScoredOnItsOwn) {
     enterLevel("Intelege", 1);
-    app.tap(rightButton());
+    answerRight("Intelege");
     app.tap(aWrongButton());
     app.wait(1.0);
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2"));
 
     app.tap("Restart");
     app.wait(AppSession::kTransitionSeconds);
-    app.tap(rightButton());
-    app.tap(rightButton());
+    answerRight("Intelege");
+    answerRight("Intelege");
     app.tap(aWrongButton());
     app.wait(1.0);
     EXPECT_EQ(app.fixture().text("NrItemi"), "Itemi: 3");
@@ -186,8 +188,7 @@ TEST_F(LevelTurns, ATriedWrongButtonIsDrawnTriedUntilTheNextTurn) {
     app.tap(wrong);
     app.wait(0.1);
     EXPECT_LT(app.engine().snapshot().find(wrong.id())->opacity, before);
-    app.tap(rightButton());
-    app.wait(0.6);
+    answerRight("Intelege");
     EXPECT_EQ(app.engine().snapshot().find(wrong.id())->opacity, before);
 }
 
@@ -195,6 +196,7 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
     enterLevel("Scrie", 3);
     type(hintedAnswer());
     app.tap("Check");
+    app.wait(1.0);
     EXPECT_EQ(numere().maxim, 2);
     EXPECT_EQ(numere().curent, 0);
     EXPECT_EQ(app.engine().find("Lives").childCount(), 3);
@@ -204,7 +206,7 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
 TEST_F(LevelTurns, RepeatJustAfterARightAnswerSpeaksTheItemNowAsked) {
     enterLevel("Intelege", 3, 2);  // heard and read: the title changes once its tween ends
     ASSERT_EQ(LoadingData::mode, Mode::Both);
-    app.tap(rightButton());
+    answerRight("Intelege");
     const std::string announced = app.fixture().speech().spoken().back();
     app.tap("Repeat");
     EXPECT_EQ(app.fixture().speech().spoken().back(), announced);
@@ -225,12 +227,41 @@ TEST_F(LevelTurns, ButtonsHiddenWhenTheScreenLoadedClickLikeTheOthers) {
     EXPECT_EQ(clicks(), before + 2);
 }
 
+// Whichever layout is on, what the physical keyboard types is typed, on the layout that has it; the next
+// item comes with its own layout.
+TEST_F(LevelTurns, ThePhysicalKeyboardTypesOnEitherLayoutAndTheKeypadFollowsTheItem) {
+    app.tapAndSettle("Scrie");
+    app.tap("Romane");
+    app.slide(app.engine().find("ExercisesRow").child("Slider"), 8);  // without end
+    app.wait(0.6);
+    app.tapAndSettle("Start");
+    WrittenManager& writing = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
+    for (int item = 0; item < 8; ++item) {
+        const bool romanItem = writing.turn.categCorect == "Romane";
+        EXPECT_EQ(app.drawn("Key V"), romanItem) << item;
+        EXPECT_EQ(app.drawn("Key 7"), !romanItem) << item;
+        const std::string other = romanItem ? "7" : "V";
+        app.send("WrittenManager", "Type", other);
+        app.frame();
+        EXPECT_EQ(app.fixture().text("Typed"), other) << "typed on the other layout, now shown";
+        app.tap("Erase");
+        EXPECT_EQ(app.fixture().text("Typed"), "");
+        for (const char c : writing.turn.answer.written)
+            app.send("WrittenManager", "Type", std::string(1, c));
+        app.frame();
+        app.tap("Check");
+        EXPECT_TRUE(writing.turn.answered) << item;
+        app.wait(1.0);
+    }
+    EXPECT_EQ(numere().curent + LoadingData::categorii.find("Romane")->curent, 8);
+}
+
 TEST_F(LevelTurns, TheRomanKeysClickLikeTheOthers) {
     app.tapAndSettle("Scrie");
     app.tap("Romane");
     app.wait(0.6);
     app.tapAndSettle("Start");
-    app.tap("Layout");
+    if (!app.drawn("Key V")) app.tap("Layout");  // a number asked: its layout
     const int before = clicks();
     app.tap("Key V");
     EXPECT_EQ(clicks(), before + 1);
@@ -339,7 +370,7 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
             return {[this]() -> const ExerciseTurn& { return buttons().turn; },
                     [this] {
                         app.tap(rightButton());
-                        app.wait(0.6);
+                        app.wait(1.0);
                     },
                     [this] {
                         const ObjectRef wrong = aWrongButton();
@@ -352,10 +383,10 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
         if (card == "Scrie") {
             return {[this]() -> const ExerciseTurn& { return writing().turn; },
                     [this] {
-                        app.tap("Erase");
+                        app.hold("Erase", 0.7);  // the whole answer
                         type(writing().turn.answer.written);
                         app.tap("Check");
-                        app.wait(0.6);
+                        app.wait(1.0);
                     },
                     [this] {
                         type("99");
@@ -379,8 +410,6 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
     WrittenManager& writing() { return *app.engine().find("WrittenManager").getComponent<WrittenManager>(); }
     AndroidBridge& speaking() { return *app.engine().find("AndroidBridge").getComponent<AndroidBridge>(); }
     int32_t hearts() { return app.engine().find("Lives") ? app.engine().find("Lives").childCount() : 0; }
-    // Its item count is written when it is built.
-    bool summaryShown() { return app.fixture().text("NrItemi") != "Itemi: "; }
     static std::string rowOf(const ExerciseItem& item, const std::string& given) {
         return item.written + " | " + item.words + " | Răspunsul tău: " + given;
     }

@@ -145,6 +145,8 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
   protected:
     static constexpr double kSummaryGrows = 0.6;
     static constexpr double kFeedbackPasses = 1.5;  // the longest clip and the pause after it
+    // After a right answer, "Corect!" shows a moment before the next item comes.
+    static constexpr double kNextItemComes = ExerciseActivity::kRightMarkSeconds + 0.05;
 
     void SetUp() override { LoadingData::resetToInitialValues(); }
     void TearDown() override { LoadingData::resetToInitialValues(); }
@@ -364,6 +366,7 @@ void LongRun::understandTurn() {
     if (wrong.empty() || choose.chance(0.6f)) {
         app.tap(manager.butoane[static_cast<size_t>(manager.corect)]);
         tally.answerRight();
+        app.wait(kNextItemComes);
         presentNext(manager.turn.categCorect);
     } else {
         app.tap(choose.pick(wrong));
@@ -376,12 +379,15 @@ void LongRun::writeTurn() {
     WrittenManager& manager = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
     const Answer typed = answerTo(manager);
     if (!typed.text.empty() && isRomanNumeral(typed.text) != manager.roman) app.tap("Layout");
-    std::vector<ObjectRef> keys = {app.engine().find("Erase")};
+    if (!manager.turn.given.empty()) app.hold("Erase", 0.7);  // the whole answer
+    std::vector<ObjectRef> keys;
     for (const std::string& key : keysFor(typed.text)) keys.push_back(app.engine().find(key));
     keys.push_back(app.engine().find("Check"));
     app.tap(keys);
+    if (typed.text.empty()) return;  // a check of nothing: asked for an answer, nothing judged
     if (typed.right) {
         tally.answerRight();
+        app.wait(kNextItemComes);
         presentNext(manager.turn.categCorect);
     } else {
         tally.answerWrong();
