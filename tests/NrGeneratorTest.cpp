@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, WholeItems,
     ::testing::Values(
         ItemCase{
-            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
-        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Dificultate::Easy), {"0", "ZERO", "zero"}},
+            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Dificultate::Easy), {"7", "Șapte", "șapte"}},
+        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Dificultate::Easy), {"0", "Zero", "zero"}},
         ItemCase{"Numere Medium 21",
                  ItemBuilders::wholeNumberItem(21, Dificultate::Medium),
                  {"21", "Douăzeci și unu", "douăzeci și unu"}},

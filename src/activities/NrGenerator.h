@@ -32,6 +32,9 @@ class NrGenerator : public ComponentOf<NrGenerator> {
     // the level's length is reached.
     std::optional<ExerciseItem> nextItem();
 
+    // Whether the level asks a drill's items, which may be of any difficulty.
+    bool drills() const { return !drill_.empty(); }
+
     std::vector<std::string> functions;
     std::string categorieCurenta;
 

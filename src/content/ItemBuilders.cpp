@@ -55,9 +55,10 @@ Amount amountOf(int32_t count, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate dificultate) {
+// Shown as a sentence begins at every difficulty: words all in capitals read worse, for a beginner most.
+ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate /*dificultate*/) {
     std::string words = cardinal(n);
-    std::string shown = dificultate == Dificultate::Easy ? TextCase::toUpper(words) : CapitalizeFirst(words);
+    std::string shown = CapitalizeFirst(words);
     return {decimal(n), std::move(shown), std::move(words)};
 }
 

@@ -494,8 +494,8 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndASkippedItemAsNot
     bridge().Next();
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
-                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns",
-                            "5 | CINCI | Fără răspuns"));
+                ElementsAre("8 | Opt | Răspunsul tău: optzeci", "3 | Trei | Fără răspuns",
+                            "5 | Cinci | Fără răspuns"));
     EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
 }
 

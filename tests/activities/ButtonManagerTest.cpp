@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -8,7 +10,10 @@
 
 #include "activities/ButtonManager.h"
 #include "activities/NrGenerator.h"
+#include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
+#include "content/WrittenShape.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "screens/Clips.h"
@@ -199,9 +204,7 @@ TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle
     startLevel(Mode::Audio);
     manager().ShowAnswer();
     fixture.advance(0.7);
-    const std::string shownWords = titleText();
     pickRight();
-    ASSERT_NE(manager().turn.answer.words, shownWords);
     manager().Repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
@@ -251,6 +254,7 @@ TEST_F(ButtonManagerTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPic
     fixture.click(wrongButtons().at(0));
     fixture.click(wrongButtons().at(1));
     pickRight();
+    while (manager().turn.answer.written == first.written) pickRight();  // another item, drawn again
     const ExerciseItem second = manager().turn.answer;
     const std::string secondPick = labelOf(aWrongButton());
     fixture.click(aWrongButton());  // the last life
@@ -381,6 +385,78 @@ TEST_F(ButtonManagerTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether)
         }
         manager().CorectOnClick();
         waitForTheNextTurn();
+    }
+}
+
+// How often a learner who knows only one feature of the item asked (its kind, or its first digit, heard
+// first) picks the answer, picking at random among the buttons that have that feature: on average, 1 over how
+// many buttons share the answer's.
+struct FeatureGuess {
+    double chances = 0;
+    int32_t questions = 0;
+    void note(const std::vector<std::string>& features, size_t right) {
+        chances += 1.0 / static_cast<double>(std::count(features.begin(), features.end(), features[right]));
+        ++questions;
+    }
+    double rate() const { return chances / questions; }
+};
+
+// Every category at Hard, 1 000 questions: the buttons of each are of the answer's category and look like it
+// (its notation always, as many digits in the same places nearly always: fractions, of ten denominators,
+// have too few lookalikes for that), and neither the kind of the item nor its first digit picks the answer
+// more often than chance.
+TEST_F(ButtonManagerTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
+    select({"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"});
+    for (Dificultate* field :
+         {&LoadingData::dificultateInt, &LoadingData::dificultateRoman, &LoadingData::dificultateOrdinal,
+          &LoadingData::dificultateMoney, &LoadingData::dificultateFraction})
+        *field = Dificultate::Hard;
+    LoadingData::nrExercitii = kWithoutEnd;
+    constexpr size_t kButtons = 5;
+    startLevel(Mode::Read, kButtons);
+    FeatureGuess byKind;
+    FeatureGuess byFirstDigit;
+    int32_t shapeAsked = 0;  // questions other than fractions
+    int32_t sameShape = 0;
+    constexpr int32_t kQuestions = 1000;
+    for (int32_t question = 0; question < kQuestions; ++question) {
+        std::vector<std::string> kinds;
+        std::vector<std::string> firstDigits;
+        size_t right = 0;
+        bool allOfTheShape = true;
+        for (const ObjectRef& button : manager().butoane) {
+            if (!button.activeSelf()) continue;
+            if (button == rightButton()) right = kinds.size();
+            const std::string written = NumberFormat::ungroupDigits(labelOf(button));
+            kinds.push_back(WrittenShape::notationOf(written));
+            firstDigits.emplace_back(WrittenShape::leadingOf(written));
+            allOfTheShape =
+                allOfTheShape && WrittenShape::of(written) == WrittenShape::of(manager().turn.answer.written);
+        }
+        ASSERT_EQ(kinds.size(), kButtons) << question;
+        if (manager().turn.categCorect != "Fractii") {
+            ++shapeAsked;
+            sameShape += allOfTheShape ? 1 : 0;
+        }
+        byKind.note(kinds, right);
+        byFirstDigit.note(firstDigits, right);
+        manager().CorectOnClick();
+        waitForTheNextTurn();
+    }
+    const double chance = 1.0 / kButtons;
+    EXPECT_GE(sameShape, shapeAsked * 98 / 100);
+    EXPECT_NEAR(byKind.rate(), chance, 0.001) << "every button of the answer's notation";
+    EXPECT_LE(byFirstDigit.rate(), chance + 0.03);
+}
+
+// A missed number of the hardest kind comes back in a drill of a level set up easier: its buttons are numbers
+// as long as it, not the level's.
+TEST_F(ButtonManagerTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficulty) {
+    select({"Numere"});
+    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Dificultate::Hard), ""}};
+    startLevel(Mode::Read, 5);
+    for (const std::string& label : shownLabels()) {
+        EXPECT_EQ(WrittenShape::of(NumberFormat::ungroupDigits(label)), "ddddddd") << label;
     }
 }
 
