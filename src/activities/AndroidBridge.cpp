@@ -61,6 +61,8 @@ void AndroidBridge::Next() {
     Load();
 }
 
+void AndroidBridge::Repeat() { engine().speech().speak(turn.answer.wordsAloud()); }
+
 void AndroidBridge::ShowAnswer() {
     setFirstLabelText(hintPanel, CapitalizeFirst(turn.answer.words));
     engine().tweens().scale(*this, hintPanel, {1, 1, 1}, transitionSpeed);
@@ -122,14 +124,25 @@ void AndroidBridge::Load() {
     scaleTitle(0.0f, [this] { OnComplete(); });
 }
 
+// While listening, the prompt stands in the title's place until the item is answered.
 void AndroidBridge::OnComplete() {
     if (Label* shown = title.get()) shown->text = turn.answer.writtenShown();
-    scaleTitle(1.0f, {});
+    const bool shownAtOnce = isShown(LoadingData::mode);
+    if (const Label* asked = prompt.get()) asked->object().setActive(!shownAtOnce);
+    if (shownAtOnce) scaleTitle(1.0f, {});
 }
 
+// Once answered, the item is shown and said whatever the mode: the learner sees and hears what was right.
 Sequence AndroidBridge::Corect() {
     return Sequence()
-        .then([this] { playFeedback(correctSounds, rightMark); })
+        .then([this] {
+            playFeedback(correctSounds, rightMark);
+            if (!isShown(LoadingData::mode)) {
+                if (const Label* asked = prompt.get()) asked->object().setActive(false);
+                scaleTitle(1.0f, {});
+            }
+            if (!isSpoken(LoadingData::mode)) Repeat();
+        })
         .waitFor([this] { return clipSeconds() + kAfterSuccessClip; })
         .then([this] {
             speechButton.setActive(true);
@@ -158,7 +171,7 @@ bool AndroidBridge::presentNext() {
     showMarks(false, false);
     showHeard({});
     speechButton.setActive(true);
-    engine().speech().speak(turn.answer.wordsAloud());
+    if (isSpoken(LoadingData::mode)) Repeat();
     return true;
 }
 
@@ -232,6 +245,7 @@ float AndroidBridge::clipSeconds() const {
 
 void AndroidBridge::remapReferences(ReferenceRemap& remap) {
     remap(title);
+    remap(prompt);
     remap(resultsTxt);
     remap(hintPanel);
     remap(Source);

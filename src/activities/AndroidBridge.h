@@ -20,8 +20,10 @@ namespace numerale {
 
 class SpeechButton;
 
-// The speaking activity: shows an item's written form and speaks its words; the host's recogniser reports
-// what the learner said, and an alternative that names the item's value in its category is a right answer,
+// The speaking activity: presents an item as the set-up's mode says (CITIT: its written form shown, its words
+// said only once it is answered, or on "Ascultă"; AMBELE: shown and said, to listen and repeat; ASCULTAT:
+// said only, a prompt in its place, shown once it is answered); the host's recogniser reports what the
+// learner said, and an alternative that names the item's value in its category is a right answer,
 // which scores when no failed attempt came before it and moves on to a new item. A failed attempt (a final
 // result that names another value) plays an error clip and the item stays; it is missed, as the first
 // alternative heard. Right and wrong are shown as well as heard. A failure of the recogniser (the host's
@@ -57,6 +59,7 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr size_t kShownResultCodePoints = 80;
 
     ComponentRef<Label> title;
+    ComponentRef<Label> prompt;      // in the title's place while listening: the item is only heard
     ComponentRef<Label> resultsTxt;  // what the latest result heard: its match, else its best guess
     ObjectRef hintPanel;             // carries the label of the words
     ComponentRef<AudioSource> Source;
@@ -85,6 +88,8 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // Hides the hint panel, ends the waiting feedback and presents a new item.
     void Next();
     void ShowAnswer();
+    // Speaks the item's words ("Ascultă din nou").
+    void Repeat();
     // Ends the level with the summary: the time, the item count and the stars per category. What was waiting
     // (a feedback, a listening, the host's notice of one) ends with it.
     void FinishLevel();

@@ -83,13 +83,9 @@ void ExerciseActivity::showTextButtonAndShrinkSoundButton() {
     soundButton.setScale({kSmallSoundButton, kSmallSoundButton, 0});
 }
 
-bool ExerciseActivity::speaksItems() {
-    return LoadingData::mode == Mode::Audio || LoadingData::mode == Mode::Both;
-}
+bool ExerciseActivity::speaksItems() { return isSpoken(LoadingData::mode); }
 
-bool ExerciseActivity::showsItems() {
-    return LoadingData::mode == Mode::Read || LoadingData::mode == Mode::Both;
-}
+bool ExerciseActivity::showsItems() { return isShown(LoadingData::mode); }
 
 bool ExerciseActivity::acceptRightAnswer(std::string_view given, std::function<void()> next) {
     if (!turn.acceptRight(given)) return false;

@@ -17,6 +17,9 @@ enum class Dificultate : int32_t { Easy = 0, Medium = 1, Hard = 2 };
 // The labels the set-up screen shows for each value.
 std::string_view label(Mode mode);
 std::string_view label(Dificultate dificultate);
+// Whether an item presented in `mode` is spoken, and whether its words (or written form) are shown.
+constexpr bool isSpoken(Mode mode) { return mode == Mode::Audio || mode == Mode::Both; }
+constexpr bool isShown(Mode mode) { return mode == Mode::Read || mode == Mode::Both; }
 
 // A level of drawn items that ends only when the learner ends it, or loses the last life.
 constexpr int32_t kWithoutEnd = 0;

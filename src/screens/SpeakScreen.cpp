@@ -49,6 +49,10 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     Label& caption = kit::text(area, "SpeechCaption", "", kit::atBottom({336, 40}, 10),
                                {Theme::kBodyFont, Theme::kText, true});
     area.addComponent<DiacriticeBtn>().msg = caption;
+    // Beside the speech button, to hear the item again (or, reading, at all).
+    kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
+                    kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
+                    Theme::kPrimary, parts::calling(bridge, &AndroidBridge::Repeat));
 }
 
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
@@ -84,6 +88,9 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
     bridge.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
+    bridge.prompt = kit::text(bridge.title->object().parent(), "Prompt", "Ascultă și spune numărul",
+                              kit::inset(12, 6, 12, 6), {Theme::kBodyFont, Theme::kMutedText, true, true});
+    bridge.prompt->object().setActive(false);
 
     // Room for three lines of the longest words at full size.
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));

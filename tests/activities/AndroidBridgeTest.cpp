@@ -48,6 +48,41 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_FALSE(halo.activeSelf());
 }
 
+// What each mode of the set-up makes of an item, presented and then answered right.
+struct SpeakingModeCase {
+    Mode mode;
+    bool spokenAtOnce;
+    bool shownAtOnce;
+};
+
+void PrintTo(const SpeakingModeCase& c, std::ostream* os) { *os << label(c.mode); }
+
+class SpeakingMode : public SpeakingScreen, public ::testing::WithParamInterface<SpeakingModeCase> {};
+
+TEST_P(SpeakingMode, PresentsTheItemAsTheModeSaysAndShowsAndSaysItOnceAnswered) {
+    LoadingData::mode = GetParam().mode;
+    open();
+    answerIs(8);
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(fixture.speech().spoken().size(), GetParam().spokenAtOnce ? 1u : 0u);
+    EXPECT_EQ(title.scale().x, GetParam().shownAtOnce ? 1.0f : 0.0f);
+    EXPECT_EQ(bridge().prompt->object().activeSelf(), !GetParam().shownAtOnce) << "no empty card";
+    bridge().Repeat();  // "Ascultă"
+    EXPECT_EQ(fixture.speech().spoken().back(), "opt");
+
+    listen();
+    send("OnResult", "opt");
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(title.scale().x, 1.0f) << "shown once answered";
+    EXPECT_EQ(fixture.speech().spoken().back(), "opt") << "said once answered";
+    EXPECT_FALSE(bridge().prompt->object().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpeakingMode,
+                         ::testing::Values(SpeakingModeCase{Mode::Read, false, true},
+                                           SpeakingModeCase{Mode::Both, true, true},
+                                           SpeakingModeCase{Mode::Audio, true, false}));
+
 using Examination = SpeakingScreen;
 
 TEST_F(Examination, TheFirstAlternativeThatNamesTheItemScoresIsShownAsHeardAndStopsListening) {
