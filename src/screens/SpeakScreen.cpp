@@ -10,6 +10,7 @@
 #include "screens/LevelParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
+#include "shell/SettingsController.h"
 
 namespace numerale {
 namespace {
@@ -84,6 +85,7 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
     bridge.generator = *frame.generator;
     bridge.Source = bridgeObject.addComponent<AudioSource>();
+    bridge.Source->setVolume(SettingsController::storedSoundsVolume(*canvas.engine()));
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 

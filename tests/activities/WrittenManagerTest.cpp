@@ -313,7 +313,9 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     startLevel({"Numere"}, Mode::Read, 1);
     bool soundBeforeSummary = false;
     fixture.engine().log().setPrinter([&](const LogLine& line) {
-        if (line.text == "You lost") soundBeforeSummary = !fixture.audio().calls().empty();
+        if (line.text != "You lost") return;
+        for (const HeadlessAudioOutput::Call& call : fixture.audio().calls())
+            soundBeforeSummary = soundBeforeSummary || call.what == "playOnce";
     });
     type("x");
     manager().CheckAnswer();

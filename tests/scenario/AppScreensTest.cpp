@@ -197,5 +197,28 @@ TEST_F(AppScreensTest, TheVolumeSavedInTheSettingsIsWhatTheMusicPlaysAt) {
     EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.25f);
 }
 
+// The sounds have a volume of their own: the clicks and, in every activity, right and wrong; at 0, with the
+// music's at 0 too, the app makes no sound (the voice is the device's).
+TEST_F(AppScreensTest, TheSoundsVolumeSavedIsWhatTheClicksAndTheFeedbackPlayAt) {
+    tap("Settings");
+    EXPECT_EQ(fixture.object("SoundsVolume").getComponent<Slider>()->spell(0.3f), "30 %");
+    fixture.object("SoundsVolume").getComponent<Slider>()->setValue(0.0f);
+    fixture.object("Volume").getComponent<Slider>()->setValue(0.0f);
+    tap("Save");
+    EXPECT_EQ(fixture.preferenceStore().raw("soundsVolume"), "0");
+    EXPECT_EQ(fixture.engine().find("SFX").getComponent<AudioSource>()->volume(), 0.0f);
+    EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.0f);
+    // Each activity's card, and the object that plays its right and wrong.
+    for (const auto& [card, player] : std::vector<std::pair<const char*, const char*>>{
+             {"Intelege", "ButtonManager"}, {"Scrie", "WrittenManager"}, {"Vorbeste", "AndroidBridge"}}) {
+        tap(card);
+        tap("Start");
+        EXPECT_EQ(fixture.engine().find(player).getComponent<AudioSource>()->volume(), 0.0f) << card;
+        tap("Back");
+        tap("Menu");
+        tap("Back");
+    }
+}
+
 }  // namespace
 }  // namespace numerale
