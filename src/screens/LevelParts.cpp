@@ -29,7 +29,7 @@ constexpr float kSummaryFont = 14;
 constexpr float kSummaryTitleFont = 21;
 constexpr float kSummaryTouch = 44;  // 55 on screen
 constexpr float kChartWidth = 250;
-constexpr float kChartHeight = 230;
+constexpr float kChartHeight = 196;
 // The card of the missed items, and their list on it, between its title and the way to the other pages:
 // room for a page of the highest rows.
 constexpr Vec2 kMistakesCard{340, 600};
@@ -239,8 +239,10 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
     kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
               {Theme::kBodyFont, Theme::kText, true, true});
 
-    Window_Graph& graph = addChart(card, kit::inset(0, 70, 0, 70), {kChartWidth, kChartHeight}, {62, 72});
+    Window_Graph& graph = addChart(card, kit::inset(0, 104, 0, 70), {kChartWidth, kChartHeight}, {62, 70},
+                                   "Răspunsuri corecte din prima încercare, pe categorii");
     graph.object().addComponent<GraphController>().graph = graph;
+    addChartLegend(card, kit::atBottom({312, 24}, 76));
     kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
                 Theme::kPrimary, [panel] { panel.setActive(false); });
     panel.setActive(false);

@@ -122,7 +122,8 @@ void buildProgressScreen(Engine& engine) {
     kit::text(view.practised, "ChartCaption", "Corecte din prima încercare, pe zile",
               kit::atTop({kContentWidth, 24}, 52), {Theme::kSmallFont, Theme::kMutedText});
     RectLayout chart = kit::atTop({Theme::kStage.x, kChartArea.y + kChartAreaOffset.y}, kChartTop);
-    view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset);
+    view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset,
+                                 "Corecte din prima încercare, pe zile");
     addDayList(view.practised, view);
     parts::addPager(view.practised, kit::atBottom({kContentWidth, kPagerHeight}, kPagerFromBottom), view);
 
