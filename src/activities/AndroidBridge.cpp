@@ -16,7 +16,7 @@ void AndroidBridge::start() {
     engine().speech().initialise(kSpeechLocale);
     speechBtn = speechButton.getComponent<SpeechButton>();
     object().setName(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME);
-    LoadingData::nrItemi = 0;
+    turn.beginLevel();
     engine().log().log("Started");
     presentNext();
     OnComplete();
@@ -32,6 +32,19 @@ void AndroidBridge::onDisable() {
     listening_ = Listening::No;
     cancelHostListening();
 }
+
+void AndroidBridge::onApplicationPause(bool paused) {
+    if (paused) onApplicationQuit();
+}
+
+void AndroidBridge::onApplicationQuit() {
+    if (const NrGenerator* items = generator.get()) {
+        turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items, 0,
+                    engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+    }
+}
+
+void AndroidBridge::onDestroy() { ExerciseTurn::forgetIn(engine().preferenceStore()); }
 
 void AndroidBridge::cancelHostListening() {
     if (!hostMayListen_) return;

@@ -80,6 +80,11 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     void update() override;
     // Cancels the host's listening, if one was asked for.
     void onDisable() override;
+    // The level is kept on the device while the app is in the background or goes, and forgotten with its
+    // screen: a reload comes back to it.
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
 
     // Post the host method of the same name and return at once; a failure to post is logged. A start opens a
     // listening for the current item; a stop lets that listening await its final result.

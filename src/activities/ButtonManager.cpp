@@ -60,7 +60,7 @@ const Likeness& likenessAfter(int32_t fruitless) {
 }  // namespace
 
 void ButtonManager::start() {
-    LoadingData::nrItemi = 0;
+    turn.beginLevel();
     if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
     // At least one button, so that there is always a right one to pick.

@@ -27,6 +27,21 @@ void ExerciseActivity::FinishLevel() {
     if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
 }
 
+void ExerciseActivity::onApplicationPause(bool paused) {
+    if (paused) onApplicationQuit();
+}
+
+void ExerciseActivity::onApplicationQuit() {
+    const NrGenerator* items = generator.get();
+    if (items == nullptr) return;
+    const LivesController* lives = livesController.get();
+    turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items,
+                lives != nullptr ? lives->indexer + 1 : 0,
+                engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+}
+
+void ExerciseActivity::onDestroy() { ExerciseTurn::forgetIn(engine().preferenceStore()); }
+
 bool ExerciseActivity::presentNextItem() {
     // The screen's data always gives the activity its generator.
     if (!turn.present(*generator.get())) {

@@ -58,6 +58,11 @@ class ExerciseActivity : public Component {
     // Ends the level with the summary of what was played ("Termină", and the way back from the level).
     void FinishLevel();
 
+    // The level is kept on the device while the app is in the background or goes, and forgotten with its
+    // screen: a reload comes back to it.
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
     void remapReferences(ReferenceRemap& remap) override;
 
   protected:

@@ -20,7 +20,9 @@ class NrGenerator : public ComponentOf<NrGenerator> {
   public:
     // When the screen starts, before the activity's own start (the screen makes the generator first): counts
     // no item and no mistake yet, and copies the selected keys, the level's length and the drill's items.
-    // Later changes to LoadingData do not reach `functions`, the length or the drill.
+    // Later changes to LoadingData do not reach `functions`, the length or the drill. A level resumed
+    // (`LoadingData::resumed`) is put back in LoadingData first, and goes on from its place: the item it was
+    // asking comes first.
     void start() override;
 
     // Draws one of `functions`, every key equally likely, and builds its item; sets `categorieCurenta`. A key
@@ -34,15 +36,19 @@ class NrGenerator : public ComponentOf<NrGenerator> {
 
     // Whether the level asks a drill's items, which may be of any difficulty.
     bool drills() const { return !drill_.empty(); }
+    // The items the level has asked so far: drawn, or of the drill.
+    int32_t drawn() const { return drawn_; }
+    size_t drilled() const { return drilled_; }
 
     std::vector<std::string> functions;
     std::string categorieCurenta;
 
   private:
     std::vector<MissedItem> drill_;
-    size_t drilled_ = 0;  // the drill's items asked so far
-    int32_t length_ = 0;  // of a level of drawn items, or kWithoutEnd
-    int32_t drawn_ = 0;   // its items drawn so far
+    size_t drilled_ = 0;                     // the drill's items asked so far
+    int32_t length_ = 0;                     // of a level of drawn items, or kWithoutEnd
+    int32_t drawn_ = 0;                      // its items drawn so far
+    std::optional<MissedItem> resumedItem_;  // the item a resumed level was asking
 };
 
 }  // namespace numerale

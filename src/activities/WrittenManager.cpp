@@ -39,7 +39,7 @@ void WrittenManager::start() {
         romane.setActive(false);
         ChangeLayout();
     }
-    LoadingData::nrItemi = 0;
+    turn.beginLevel();
     showTextButtonAndShrinkSoundButton();
     if (presentNextItem()) followItem();
 }

@@ -45,6 +45,8 @@ void LoadingData::resetToInitialValues() {
     drill.clear();
     history = LearningHistory();
     historyDay = 0;
+    resumed.reset();
+    levelSecondsBefore = 0;
 }
 
 }  // namespace numerale

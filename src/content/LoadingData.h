@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "content/MissedItems.h"
 
 namespace numerale {
+
+struct SavedLevel;
 
 enum class Mode : int32_t { Audio = 0, Read = 1, Both = 2 };
 enum class Dificultate : int32_t { Easy = 0, Medium = 1, Hard = 2 };
@@ -71,8 +74,14 @@ class LoadingData {
     // history reads it from the device and sets the day from the device's clock.
     static inline LearningHistory history;
     static inline int32_t historyDay = 0;
+    // A level kept on the device when the app last went, to be resumed by the activity screen that opens with
+    // it (which then forgets it); none for a level started anew.
+    static inline std::shared_ptr<const SavedLevel> resumed;
+    // The time a resumed level was played before, which its summary adds to the time since its screen came.
+    static inline double levelSecondsBefore = 0;
 
-    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history` empty. The app
+    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history` empty and no
+    // level resumed. The app
     // never calls it; tests and the command-line program do.
     static void resetToInitialValues();
 };

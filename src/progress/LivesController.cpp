@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/LoadingData.h"
+#include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "progress/HeartController.h"
@@ -19,6 +20,14 @@ void LivesController::start() {
         hearts.push_back(copy);
     }
     indexer = LoadingData::nrLives - 1;
+    // A level resumed after a reload has the lives it had left, at least one.
+    if (const SavedLevel* saved = LoadingData::resumed.get()) {
+        while (indexer + 1 > std::max(saved->livesLeft, 1)) {
+            if (HeartController* gone = hearts[static_cast<size_t>(indexer)].getComponent<HeartController>())
+                gone->popHeart();
+            --indexer;
+        }
+    }
 }
 
 void LivesController::loseLife() {
