@@ -54,8 +54,15 @@
   // The device's voice settings, in small: the voices, the rate, and how to add a Romanian voice.
   const dialog = document.getElementById('voice-settings');
   const choice = document.getElementById('voice-choice');
+  const chosenName = document.getElementById('voice-name');
   const missing = document.getElementById('voice-missing');
   const rate = document.getElementById('voice-rate');
+
+  // The chosen voice's whole name, which a narrow list cuts, and the rate in words for screen readers.
+  function showChoice() {
+    chosenName.textContent = choice.selectedOptions[0]?.textContent || '';
+    rate.setAttribute('aria-valuetext', `viteza ${Number(rate.value).toLocaleString('ro-RO')}`);
+  }
 
   function fillVoiceList() {
     const all = voices();
@@ -71,6 +78,7 @@
     }
     choice.disabled = ordered.length === 0;
     missing.hidden = all.some(speaksLocale);
+    showChoice();
   }
 
   // Browsers announce their voices as they load them, which may be before the page's host is up: the list
@@ -80,7 +88,11 @@
       if (dialog.open) fillVoiceList();
     });
   }
-  choice.addEventListener('change', () => store(VOICE_KEY, choice.value));
+  choice.addEventListener('change', () => {
+    store(VOICE_KEY, choice.value);
+    showChoice();
+  });
+  rate.addEventListener('input', showChoice);
   rate.addEventListener('change', () => store(RATE_KEY, rate.value));
   document.getElementById('voice-test').addEventListener('click', () => speak('Bună ziua! Douăzeci și unu.'));
 
@@ -93,8 +105,8 @@
       if (synthesis) synthesis.cancel();
     },
     openSettings() {
-      fillVoiceList();
       rate.value = String(chosenRate());
+      fillVoiceList();
       if (!dialog.open) dialog.showModal();
     },
   };

@@ -6,6 +6,7 @@
 #include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/widgets/Accessible.h"
 #include "progress/HeartController.h"
 
 namespace numerale {
@@ -28,6 +29,16 @@ void LivesController::start() {
             --indexer;
         }
     }
+    nameForScreenReaders();
+}
+
+std::string LivesController::spokenName() const {
+    return "Vieți: " + std::to_string(std::max(indexer + 1, 0)) + " din " +
+           std::to_string(LoadingData::nrLives);
+}
+
+void LivesController::nameForScreenReaders() {
+    if (Accessible* row = container.getComponent<Accessible>()) row->name = spokenName();
 }
 
 void LivesController::loseLife() {
@@ -36,6 +47,7 @@ void LivesController::loseLife() {
         last->popHeart();
     }
     --indexer;
+    nameForScreenReaders();
     if (indexer < 0) {
         if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
     }

@@ -85,7 +85,8 @@ SettingsController& addSettingsPanel(const ObjectRef& canvas) {
     kit::button(card, "Save", "Salvează", kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
                 Theme::kStart, parts::calling(settings, &SettingsController::Save));
     kit::button(card, "Close", "Închide", kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
-                Theme::kMutedText, parts::calling(settings, &SettingsController::Close));
+                Theme::kMutedText, parts::calling(settings, &SettingsController::Close))
+        .shortcut = "Escape";
     return settings;
 }
 

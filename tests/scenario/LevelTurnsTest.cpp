@@ -181,6 +181,35 @@ TEST_F(LevelTurns, ALevelWithoutEndGoesOnPastTheLongestLength) {
     EXPECT_EQ(LoadingData::nrItemi, 61);
 }
 
+// To screen readers: the lives left, right and wrong announced, the summary a dialog whose way back is the
+// browser's Back, and each of its panels closed with Escape.
+TEST_F(LevelTurns, ScreenReadersAndTheKeyboardMeetTheLivesTheMarksAndThePanels) {
+    enterLevel("Intelege", 3);
+    const auto node = [this](std::string_view name) { return app.engine().snapshot().find(name); };
+    ASSERT_NE(node("Lives"), nullptr);
+    EXPECT_EQ(node("Lives")->accessibleRole, "img");
+    EXPECT_EQ(node("Lives")->accessibleName, "Vieți: 3 din 3");
+    app.tap(aWrongButton());
+    EXPECT_EQ(node("Lives")->accessibleName, "Vieți: 2 din 3");
+    const SnapshotNode* wrong = node("Word");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_EQ(wrong->text, "Greșit!");
+    EXPECT_TRUE(wrong->announced);
+    EXPECT_EQ(wrong->accessibleRole, "status");
+    app.tap("Finish");
+    app.wait(0.6);
+    EXPECT_EQ(node("Stats")->accessibleRole, "dialog");
+    EXPECT_EQ(node("Menu")->shortcut, "BrowserBack");
+    for (const char* panel : {"OpenMistakes", "OpenChart"}) {
+        app.tap(panel);
+        app.wait(0.3);
+        const char* close = std::string_view(panel) == "OpenChart" ? "ChartClose" : "MistakesClose";
+        ASSERT_NE(node(close), nullptr) << panel;
+        EXPECT_EQ(node(close)->shortcut, "Escape") << panel;
+        app.tap(close);
+    }
+}
+
 TEST_F(LevelTurns, ATriedWrongButtonIsDrawnTriedUntilTheNextTurn) {
     enterLevel("Intelege", 3);
     const ObjectRef wrong = aWrongButton();
