@@ -50,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE void numerale_start(float width, float height, double seed)
     // Everything the page changes reaches the app as input for its next frame.
     app->setKeepsSnapshotWhenQuiet(true);
     numerale::AppScreens::registerAll(*app);
-    app->buildScreen(numerale::AppScreens::kFirst);
+    app->buildScreen(numerale::AppScreens::firstScreen(*app));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_show_first_screen() {

@@ -43,6 +43,7 @@ void BM_ButtonManagerTurn(benchmark::State& state, const std::vector<const char*
                           Dificultate difficulty) {
     LoadingData::resetToInitialValues();
     LoadingData::nrOptions = static_cast<int32_t>(state.range(0));
+    LoadingData::nrExercitii = kWithoutEnd;
     LoadingData::mode = Mode::Both;
     LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal =
         difficulty;

@@ -2,9 +2,10 @@
 // messages (results of "~"-joined alternatives in any bytes, invalid UTF-8 included, mistakes, logs, and
 // messages for methods or objects that do not exist), presses and releases of the speech button, with frames
 // and pauses between them. A result is examined only for a listening of the current item, as the activity's
-// rules say: a final one up to the first alternative that names the item's value, a partial one shown whole
-// and never judged, unless it is the last heard when the final result is no longer awaited; the log of what
-// was heard keeps its latest lines; the scores stay consistent; nothing is logged as an error.
+// rules say: a final one up to the first alternative that names the item's value, which is shown as heard (else
+// the best guess, shortened), a partial one shown (its best guess) and never judged, unless it is the last
+// heard when the final result is no longer awaited; a failure of the recogniser judges nothing; the scores
+// stay consistent; nothing is logged as an error.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -25,6 +26,7 @@
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessHostActivity.h"
+#include "platform/text/Utf8.h"
 #include "platform/widgets/Label.h"
 #include "screens/AppScreens.h"
 #include "shell/SceneNames.h"
@@ -143,30 +145,29 @@ class SpeakingSession {
         return open && listeningFor_ == LoadingData::nrItemi && !answered_;
     }
     struct Examination {
-        std::string appended;
+        std::string shown;
         bool matched = false;
     };
 
     void checkMessage(const Message& message, const std::string& text, const Before& before) {
         const bool examined = examines(message) && before.hears;
         if (!examined) {
-            require(results_->text == before.results, "only a result of a listening of the item is examined");
+            const bool nextItem = LoadingData::nrItemi != before.items;
+            require(results_->text == (nextItem ? "" : before.results),
+                    "only a result of a listening of the item is examined; the next item clears it");
             require(rightAnswers() == before.right, "only a match scores");
             if (message.method == "OnMistake" &&
                 message.object == AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME && before.hears) {
-                require(!bridge_->turn.acordPunctaj, "a mistake fails");
+                require(bridge_->turn.acordPunctaj == before.scoring,
+                        "a failure of the recogniser judges nothing");
                 listening_ = Listening::No;
             }
             return;
         }
         const bool final = message.method == "OnResult";
-        const Examination seen = final ? examine(text, true) : Examination{appendedWhole(text), false};
-        const std::string heard = before.results + seen.appended;
-        require(heard.ends_with(results_->text), "what was heard is appended, its latest lines kept");
-        require(results_->text.size() <= AndroidBridge::kKeptResultsBytes,
-                "the log of what was heard is bounded");
-        if (heard.size() <= AndroidBridge::kKeptResultsBytes)
-            require(results_->text == heard, "nothing dropped");
+        const Examination seen = final ? examine(text) : Examination{alternativesOf(text).front(), false};
+        require(results_->text == Utf8::shortened(seen.shown, AndroidBridge::kShownResultCodePoints),
+                "the match is shown as heard, else the best guess, shortened");
 
         host().runPostedTasks();
         const bool stoppedListening = !host().calledMethods().empty();
@@ -197,7 +198,7 @@ class SpeakingSession {
         if (!heard || answered_ || listeningFor_ != LoadingData::nrItemi) return;
         host().runPostedTasks();
         require(host().calledMethods().empty(), "the last partial result is judged without telling the host");
-        if (examine(*heard, false).matched) {
+        if (examine(*heard).matched) {
             answered_ = true;
             require(rightAnswers() == rightBefore + (scoringBefore ? 1 : 0),
                     "the last partial result heard scores once, if it may");
@@ -218,29 +219,23 @@ class SpeakingSession {
         answered_ = false;
     }
 
-    // What the activity's rules make of a result: each alternative (appended, when `appending`) up to the
-    // first that names the item's value in its category.
-    Examination examine(std::string_view text, bool appending) const {
+    // What the activity's rules make of a result: each alternative up to the first that names the item's value
+    // in its category.
+    Examination examine(std::string_view text) const {
         Examination seen;
         const ExerciseTurn& turn = bridge_->turn;
         const std::vector<std::string> alternatives = alternativesOf(text);
         require(AndroidBridgeUtils::splitAlternatives(text) == alternatives,
                 "alternatives split at every '~'");
+        seen.shown = alternatives.front();
         for (const std::string& alternative : alternatives) {
-            if (appending) seen.appended += alternative + "\n";
             if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
+                seen.shown = alternative;
                 seen.matched = true;
                 break;
             }
         }
         return seen;
-    }
-
-    // A partial result is shown whole.
-    static std::string appendedWhole(std::string_view text) {
-        std::string appended;
-        for (const std::string& alternative : alternativesOf(text)) appended += alternative + "\n";
-        return appended;
     }
 
     void checkScores() {

@@ -34,8 +34,15 @@ TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
     LoadingData::resetToInitialValues();
     EngineFixture fixture;
     fixture.show("MainMenu", buildMainMenuScreen);
+    // Top to bottom, and left to right where two share a row.
     std::vector<std::string> rows;
-    for (const ObjectRef& row : fixture.object("Categories").children()) rows.push_back(row.name());
+    for (const ObjectRef& row : fixture.object("SetUp").children()) {
+        if (row.name().ends_with("Pair")) {
+            for (const ObjectRef& half : row.children()) rows.push_back(half.name());
+        } else if (row.name().ends_with("Row") && row.child("Open")) {
+            rows.push_back(row.name());
+        }
+    }
 
     std::vector<std::string> expected;
     for (const Category& category : Categories::all()) expected.push_back(std::string(category.key) + "Row");

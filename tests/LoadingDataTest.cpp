@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/LoadingData.h"
 
 namespace numerale {
@@ -10,6 +13,7 @@ void expectInitialValues() {
     EXPECT_EQ(LoadingData::nrOptions, 5);
     EXPECT_EQ(LoadingData::mode, Mode::Both);
     EXPECT_EQ(LoadingData::nrLives, 5);
+    EXPECT_EQ(LoadingData::nrExercitii, 10);
     EXPECT_EQ(LoadingData::nrItemi, 0);
     EXPECT_EQ(LoadingData::dificultateOrdinal, Dificultate::Easy);
     EXPECT_EQ(LoadingData::dificultateRoman, Dificultate::Easy);
@@ -17,6 +21,7 @@ void expectInitialValues() {
     EXPECT_EQ(LoadingData::dificultateMoney, Dificultate::Easy);
     EXPECT_EQ(LoadingData::dificultateFraction, Dificultate::Hard);
     EXPECT_EQ(LoadingData::categorii.count(), 0);
+    EXPECT_EQ(LoadingData::setUpCategories, (std::vector<std::string>{"Numere"}));
 }
 
 TEST(LoadingData, ResetGivesTheValuesOfAFreshProcess) {
@@ -24,6 +29,7 @@ TEST(LoadingData, ResetGivesTheValuesOfAFreshProcess) {
     LoadingData::nrOptions = 3;
     LoadingData::mode = Mode::Audio;
     LoadingData::nrLives = 7;
+    LoadingData::nrExercitii = kWithoutEnd;
     LoadingData::nrItemi = 12;
     LoadingData::dificultateOrdinal = Dificultate::Hard;
     LoadingData::dificultateRoman = Dificultate::Medium;
@@ -31,6 +37,7 @@ TEST(LoadingData, ResetGivesTheValuesOfAFreshProcess) {
     LoadingData::dificultateMoney = Dificultate::Medium;
     LoadingData::dificultateFraction = Dificultate::Easy;
     LoadingData::categorii.add("Ore", Categorie(1, 2));
+    LoadingData::setUpCategories = {"Ore", "Bani"};
 
     LoadingData::resetToInitialValues();
 

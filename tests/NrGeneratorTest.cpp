@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, WholeItems,
     ::testing::Values(
         ItemCase{
-            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Dificultate::Easy), {"7", "ȘAPTE", "șapte"}},
-        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Dificultate::Easy), {"0", "ZERO", "zero"}},
+            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Dificultate::Easy), {"7", "Șapte", "șapte"}},
+        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Dificultate::Easy), {"0", "Zero", "zero"}},
         ItemCase{"Numere Medium 21",
                  ItemBuilders::wholeNumberItem(21, Dificultate::Medium),
                  {"21", "Douăzeci și unu", "douăzeci și unu"}},
@@ -464,7 +464,8 @@ TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
 }
 
 // A drill asks its items in its order, each in its category, and then nothing; its distractors are still
-// drawn. Copied at the start, as the keys are; a level that drills nothing draws its items.
+// drawn. Copied at the start, as the keys are; a level that drills nothing draws as many items as its length,
+// copied at the start too, or draws them without end.
 TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMistakes) {
     LoadingData::categorii.add("Numere", Categorie(0, 0));
     LoadingData::categorii.add("Romane", Categorie(0, 0));
@@ -484,9 +485,19 @@ TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMis
     EXPECT_EQ(asked, (std::vector<std::string>{"Romane VII Șapte", "Numere 12 DOISPREZECE"}));
     EXPECT_FALSE(generator.nextItem());
 
+    LoadingData::nrExercitii = 3;
     HostedGenerator drawing(2);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE((*drawing).nextItem()) << "a level of drawn items never runs out";
+    LoadingData::nrExercitii = 5;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE((*drawing).nextItem());
+        (*drawing).generateElement();  // distractors count for nothing
+    }
+    EXPECT_FALSE((*drawing).nextItem()) << "the length the level started with";
+    EXPECT_FALSE((*drawing).nextItem());
+
+    LoadingData::nrExercitii = kWithoutEnd;
+    HostedGenerator endless(2);
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE((*endless).nextItem()) << "a level without end never runs out";
 }
 
 }  // namespace

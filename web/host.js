@@ -113,14 +113,19 @@
     },
   };
 
-  // The stage at the largest size that fits the window, centred.
+  // The stage at the largest size that fits the window, centred. In a window wider than high (a phone on its
+  // side) that would make the stage too small to touch: it is drawn no smaller than its answer buttons (64
+  // units high) at 44 pixels, and the page scrolls along it.
+  const SMALLEST_LYING_SCALE = 44 / 64;
   let scale = 1;
   function fitStage() {
     const width = viewport.clientWidth;
     const height = viewport.clientHeight;
-    scale = Math.min(width / STAGE_WIDTH, height / STAGE_HEIGHT);
+    const fitted = Math.min(width / STAGE_WIDTH, height / STAGE_HEIGHT);
+    scale = width > height ? Math.min(width / STAGE_WIDTH, Math.max(fitted, SMALLEST_LYING_SCALE)) : fitted;
     const left = (width - STAGE_WIDTH * scale) / 2;
-    const top = (height - STAGE_HEIGHT * scale) / 2;
+    const top = Math.max(0, (height - STAGE_HEIGHT * scale) / 2);
+    viewport.classList.toggle('scrolls', STAGE_HEIGHT * scale > height + 0.5);
     stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   }
 
@@ -137,11 +142,13 @@
     return random[0];
   }
 
-  // The keyboard: a key that a control of the screen names (Enter checks an answer, Escape erases it, a digit
+  // The keyboard: a key that a control of the screen names (Enter checks an answer, Backspace erases, a digit
   // types it; see keys.js) taps that control; otherwise Enter and Space tap the focused control, and the arrow
-  // keys move a focused slider. A key held down taps once: its repeats are ignored.
+  // keys move a focused slider; a key of one character that no control shown names, while a keypad is shown,
+  // is typed to the keypad's other layout. A key held down taps once: its repeats are ignored.
   const STEPS = {ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 3, PageDown: -3, End: 100, Home: -100};
-  const usable = (element) => element && !element.disabled && !element.closest('[inert], .hidden');
+  const usable = (element) => element && element.getAttribute('aria-disabled') !== 'true' &&
+    !element.closest('[inert], .hidden');
   const idOf = (element) => element.dataset.id.split('.').map(Number);
 
   const controlsNaming = (key) => Array.from(stage.querySelectorAll(`[data-key="${CSS.escape(key)}"]`));
@@ -158,7 +165,17 @@
     return null;
   }
 
+  const keypadShown = () => Array.from(stage.querySelectorAll('[data-key]'))
+    .some((control) => control.dataset.key.length === 1 && usable(control));
+
   function keyboard(app) {
+    function typeToKeypad(event) {
+      const key = NumeraleKeys.named(event.key);
+      if (key === null || key.length !== 1 || key === ' ' || !keypadShown()) return;
+      event.preventDefault();
+      if (!event.repeat) app.message(NumeraleKeys.TYPED_TO.object, NumeraleKeys.TYPED_TO.method, key);
+    }
+
     const held = new Map();  // key code -> the control it pressed
     document.addEventListener('keydown', (event) => {
       if (document.querySelector('dialog[open]') || event.ctrlKey || event.metaKey || event.altKey) return;
@@ -170,7 +187,10 @@
         return;
       }
       const control = controlFor(event);
-      if (!control) return;
+      if (!control) {
+        typeToKeypad(event);
+        return;
+      }
       event.preventDefault();
       if (event.repeat || held.has(event.code)) return;
       held.set(event.code, control);
@@ -187,20 +207,23 @@
     });
   }
 
-  // The browser's Back as the app's own back arrow (the control whose key it is), which every screen but the
-  // first has in its top bar. While the app shows such a screen the tab's history holds one entry more than
-  // the page's own: the learner's Back takes it, and the arrow is tapped as the keyboard taps a control
-  // (nothing is tapped while a panel covers the arrow, and the entry comes back). Once the app is back on its
-  // first screen, however it got there, the page takes the entry away itself, so that the next Back leaves
-  // the app.
+  // The browser's Back as the app's own way back: what closes the panel shown (the control that Escape taps),
+  // else the control that names the Back (the back arrow of every screen but the first, the summary's way
+  // back). While the app shows one, the tab's history holds one entry more than the page's own: the learner's
+  // Back takes it, and the control is tapped as the keyboard taps a control. Once there is none (the first
+  // screen, its settings closed), however the app got there, the page takes the entry away itself, so that
+  // the next Back leaves the app.
   function backAsTheAppsArrow(app) {
     const ENTRY = 'numerale-screen';
     let entered = history.state === ENTRY;  // a reload keeps the entry
     let dropping = false;  // the page's own step back, not the learner's
-    const arrowOf = () => controlsNaming(NumeraleKeys.BROWSER_BACK)[0] || null;
+    const closing = () => controlsNaming(NumeraleKeys.CLOSE).filter(usable).at(-1) || null;
+    const backs = () => controlsNaming(NumeraleKeys.BROWSER_BACK);
+    // What the Back taps now: the latest panel's close, else the latest way back that can be reached.
+    const arrowOf = () => closing() || backs().filter(usable).at(-1) || null;
     function followScreen() {
       if (dropping) return;
-      const hasArrow = arrowOf() !== null;
+      const hasArrow = closing() !== null || backs().length > 0;
       if (hasArrow && !entered) {
         history.pushState(ENTRY, '');
         entered = true;

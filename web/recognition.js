@@ -7,7 +7,8 @@
 // Alternatives are joined by "~" (a "~" inside one becomes a space), a result in several segments is joined
 // first, and each text is capped. A recogniser gives its final result after it was stopped: a stopped
 // listening still reaches the app until its recogniser ends, unless a newer listening has taken its place.
-// Where recognition is missing, refused or hears nothing, the page says so plainly.
+// Where recognition is missing, refused or fails (it heard nothing, the network or the microphone is missing),
+// the page says so plainly: a failure is the recogniser's, never the learner's, and the app judges nothing.
 (() => {
   const TARGET = 'AndroidBridge';
   const ALTERNATIVES = 5;
@@ -20,14 +21,26 @@
     refused: 'Browserul nu permite recunoașterea vorbirii. Verifică permisiunea pentru microfon ' +
       'sau poți merge mai departe cu butonul „Următorul”.',
     network: 'Recunoașterea vorbirii are nevoie de internet. Verifică legătura și încearcă din nou.',
+    offline: 'Ești offline. În acest browser, recunoașterea vorbirii are nevoie de internet; ' +
+      'celelalte activități merg și fără.',
     silent: 'Nu am auzit nimic. Ține apăsat butonul cât timp spui numărul.',
+    microphone: 'Microfonul nu poate fi folosit. Verifică dacă este conectat și dacă nu îl folosește ' +
+      'altă aplicație, apoi încearcă din nou.',
+    stopped: 'Ascultarea s-a oprit înainte de vreme. Ține apăsat butonul și încearcă din nou.',
+    failed: 'Recunoașterea vorbirii nu a mers de data aceasta. Încearcă din nou.',
   };
   const NOTICE_OF_ERROR = {
     'not-allowed': 'refused',
     'service-not-allowed': 'refused',
     'network': 'network',
     'no-speech': 'silent',
+    'audio-capture': 'microphone',
+    'aborted': 'stopped',
   };
+  function noticeOfError(error) {
+    const kind = NOTICE_OF_ERROR[error] || 'failed';
+    return kind === 'network' && navigator.onLine === false ? 'offline' : kind;
+  }
 
   let listening = null;  // the recogniser of the current listening
   let finishing = null;  // a stopped one, whose final result may still come
@@ -64,7 +77,8 @@
     return alternatives;
   }
 
-  // A recogniser that no listening needs any more, stopped without a word more.
+  // A recogniser that no listening needs any more, stopped without a word more (the caller forgets it
+  // first: its "aborted" is no failure to tell).
   function letGo(recogniser) {
     if (!recogniser) return;
     try {
@@ -75,8 +89,9 @@
   }
 
   function listen() {
-    letGo(finishing);
+    const earlier = finishing;
     finishing = null;
+    letGo(earlier);
     const recogniser = new Recogniser();
     recogniser.lang = 'ro-RO';
     recogniser.interimResults = true;
@@ -90,9 +105,8 @@
       send(final ? 'OnResult' : 'onPartialResults', alternativesOf(results).join('~'));
     };
     recogniser.onerror = (event) => {
-      if (!heard() || event.error === 'aborted') return;
-      const kind = NOTICE_OF_ERROR[event.error];
-      if (kind) notice(kind);
+      if (!heard()) return;
+      notice(noticeOfError(event.error));
       send('OnMistake', event.error || 'error');
     };
     recogniser.onend = () => {
@@ -135,9 +149,10 @@
     },
     // Nothing more reaches the app, and the notice goes with the listenings.
     cancel() {
-      for (const recogniser of [listening, finishing]) letGo(recogniser);
+      const held = [listening, finishing];
       listening = null;
       finishing = null;
+      for (const recogniser of held) letGo(recogniser);
       clearNotice();
     },
   };

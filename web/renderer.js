@@ -11,6 +11,9 @@
 // in a few milliseconds; in the ones after, they are put in place under the cover in the same way, a few at a
 // time, each few laid out at once. The changes of the frames between wait for them, in order: the page only
 // ever shows what the app showed, with the cover a few frames longer.
+// For screen readers and the keyboard: a new screen, once drawn, is announced and its heading (level 1) takes
+// the focus; a dialog that comes over the whole stage takes it too, and gives it back to what had it when it
+// goes; a control the app makes not interactable says so but keeps the focus it has.
 (() => {
   const SVG = 'http://www.w3.org/2000/svg';
 
@@ -216,6 +219,9 @@
       this.toFit = new Set();
       this.fitted = new Map();  // entry -> its text's size, measured off the page, to be checked on it
       this.shutOut = new Set();  // the elements made inert by the latest cover
+      this.dialogs = [];  // the dialogs over the stage, the latest last, each with what had the focus before it
+      this.titleCame = false;  // a new screen's title came with the changes drawn
+      this.titleToFocus = null;  // to take the focus once no cover shuts it out
       this.coverMayHaveChanged = false;
       this.controlsMayHaveChanged = false;
       this.held = null;  // the changes of a covered screen change and of the frames since, oldest first
@@ -258,6 +264,24 @@
       return this.draw(held, true);
     }
 
+    // A new screen, once on the page, is announced by its title, which takes the focus as soon as no cover
+    // shuts it out (the fade that uncovers the screen): a screen reader starts there.
+    screenCame() {
+      const title = this.stage.querySelector('[role="heading"][aria-level="1"]:not(.hidden)');
+      if (!title) return;
+      this.announce(title.textContent);
+      title.tabIndex = -1;
+      this.titleToFocus = title;
+      this.focusTitle();
+    }
+
+    focusTitle() {
+      const title = this.titleToFocus;
+      if (!title || title.closest('[inert]')) return;
+      this.titleToFocus = null;
+      if (title.isConnected) title.focus({preventScroll: true});
+    }
+
     // Whether a new screen is still being drawn.
     get drawing() {
       return this.held !== null;
@@ -277,15 +301,20 @@
     finishDrawing() {
       this.shutOutIfCoverChanged();
       this.fitTexts();
+      if (this.titleCame && !this.held) {
+        this.titleCame = false;
+        this.screenCame();
+      }
       return this.controlsMayHaveChanged;
     }
 
     // What most frames change: nodes moved, turned or faded, and nothing else, so that no element comes or
     // goes and no text changes. Each is placed anew, and nothing else is looked at.
     placeMoved(placements) {
+      this.controlsMayHaveChanged = false;
       for (const placement of placements) this.moveTo(placement);
       this.shutOutIfCoverChanged();
-      return false;
+      return this.controlsMayHaveChanged;
     }
 
     shutOutIfCoverChanged() {
@@ -375,7 +404,27 @@
       for (const element of shutOut) {
         if (!this.shutOut.has(element)) element.inert = true;
       }
+      if (shutOut.size !== this.shutOut.size) this.controlsMayHaveChanged = true;
       this.shutOut = shutOut;
+      this.focusDialog(cover && cover.element.getAttribute('role') === 'dialog' ? cover.element : null);
+      this.focusTitle();
+    }
+
+    // A dialog over the stage takes the focus from what had it, which gets it back when the dialog goes (a
+    // dialog over another one too: the list over the summary gives it back to the summary's control).
+    focusDialog(dialog) {
+      const top = this.dialogs.at(-1);
+      if ((top ? top.dialog : null) === dialog) return;
+      const below = this.dialogs.findIndex((entry) => entry.dialog === dialog);
+      if (dialog && below < 0) {
+        this.dialogs.push({dialog, opener: document.activeElement});
+        dialog.tabIndex = -1;
+        dialog.focus({preventScroll: true});
+        return;
+      }
+      const gone = this.dialogs.splice(below + 1);
+      const opener = gone.length > 0 ? gone[0].opener : null;
+      if (opener && opener.isConnected && !opener.closest('[inert], .hidden')) opener.focus({preventScroll: true});
     }
 
     upsert(node) {
@@ -389,6 +438,7 @@
         entry = newEntry(node.id, kind);
         this.entries.set(node.id, entry);
         this.controlsMayHaveChanged = true;
+        if (node.role === 'heading' && node.level === 1) this.titleCame = true;
       } else if (entry.kind !== kind) {
         this.replaceElement(entry, kind);
       }
@@ -490,6 +540,7 @@
       written.attribute('aria-hidden', shown ? null : 'true');
       const appeared = shown && !entry.shown;
       if (shown !== entry.shown && node.blocks) this.coverMayHaveChanged = true;
+      if (shown !== entry.shown && node.key) this.controlsMayHaveChanged = true;
       entry.shown = shown;
       if (appeared && node.announce && node.text) this.announce(node.text);
       // Sized even while hidden: a text is fitted to its box when it changes, often before its box grows.
@@ -638,7 +689,8 @@
       if (written.attribute('data-key', node.key || null)) this.controlsMayHaveChanged = true;
       written.attribute('aria-keyshortcuts', node.key ? NumeraleKeys.shortcuts(node.key) : null);
       if (entry.kind === 'button' || entry.kind === 'toggle') {
-        written.property('disabled', !node.interactable);
+        // Not `disabled`, which would take the focus away from a control the learner has just used.
+        written.attribute('aria-disabled', node.interactable ? null : 'true');
         written.property('tabIndex', node.interactable ? 0 : -1);
         // A switch, unless the object says it is something else.
         if (node.control === 'toggle' && !node.role) {
@@ -652,6 +704,7 @@
         written.attribute('aria-valuemin', String(node.min));
         written.attribute('aria-valuemax', String(node.max));
         written.attribute('aria-valuenow', String(node.value));
+        written.attribute('aria-valuetext', node.valueText || null);
         written.attribute('aria-disabled', node.interactable ? 'false' : 'true');
         // The track inset by the thumb's radius, as the engine maps presses: the thumb stays inside the box.
         written.style('--thumb-radius', `${node.thumb}px`);

@@ -73,6 +73,7 @@
   // The device's voice settings, in small: the voices, the rate, and how to add a Romanian voice.
   const dialog = document.getElementById('voice-settings');
   const choice = document.getElementById('voice-choice');
+  const chosenName = document.getElementById('voice-name');
   const missing = document.getElementById('voice-missing');
   const rate = document.getElementById('voice-rate');
 
@@ -82,6 +83,12 @@
     entry.textContent = text;
     entry.selected = selected;
     return entry;
+  }
+
+  // The chosen voice's whole name, which a narrow list cuts, and the rate in words for screen readers.
+  function showChoice() {
+    chosenName.textContent = choice.selectedOptions[0]?.textContent || '';
+    rate.setAttribute('aria-valuetext', `viteza ${Number(rate.value).toLocaleString('ro-RO')}`);
   }
 
   // The voices of the locale's language first, then the app's own, then the others; the app's own first of
@@ -94,6 +101,7 @@
     choice.replaceChildren(...all.filter(speaksLocale).map(ofVoice), option(APP_VOICE, 'Vocea aplicației', appVoice),
       ...all.filter((voice) => !speaksLocale(voice)).map(ofVoice));
     missing.hidden = all.some(speaksLocale);
+    showChoice();
   }
 
   // Browsers announce their voices as they load them, which may be before the page's host is up: the list
@@ -103,7 +111,11 @@
       if (dialog.open) fillVoiceList();
     });
   }
-  choice.addEventListener('change', () => store(VOICE_KEY, choice.value));
+  choice.addEventListener('change', () => {
+    store(VOICE_KEY, choice.value);
+    showChoice();
+  });
+  rate.addEventListener('input', showChoice);
   rate.addEventListener('change', () => store(RATE_KEY, rate.value));
   document.getElementById('voice-test').addEventListener('click', () => speak(SAMPLE.text, SAMPLE.words));
 
@@ -117,8 +129,8 @@
       NumeraleVoice.stop();
     },
     openSettings() {
-      fillVoiceList();
       rate.value = String(chosenRate());
+      fillVoiceList();
       if (!dialog.open) dialog.showModal();
     },
   };

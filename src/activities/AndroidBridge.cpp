@@ -8,33 +8,15 @@
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
+#include "platform/text/Utf8.h"
 
 namespace numerale {
-namespace {
-
-bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u; }
-
-// Drops the oldest lines of `lines` (each ended by '\n') so that at most `limit` bytes are left: whole lines
-// when the latest fit, otherwise the end of the latest one, from a code point on.
-void keepLatestLines(std::string& lines, size_t limit) {
-    if (lines.size() <= limit) return;
-    size_t cut = lines.size() - limit;
-    const size_t lineEnd = lines[cut - 1] == '\n' ? cut - 1 : lines.find('\n', cut);
-    if (lineEnd != std::string::npos && lineEnd + 1 < lines.size()) {
-        cut = lineEnd + 1;
-    } else {
-        while (cut < lines.size() && isContinuationByte(lines[cut])) ++cut;
-    }
-    lines.erase(0, cut);
-}
-
-}  // namespace
 
 void AndroidBridge::start() {
     engine().speech().initialise(kSpeechLocale);
     speechBtn = speechButton.getComponent<SpeechButton>();
     object().setName(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME);
-    LoadingData::nrItemi = 0;
+    turn.beginLevel();
     engine().log().log("Started");
     presentNext();
     OnComplete();
@@ -50,6 +32,23 @@ void AndroidBridge::update() {
 
 void AndroidBridge::onDisable() {
     listening_ = Listening::No;
+    cancelHostListening();
+}
+
+void AndroidBridge::onApplicationPause(bool paused) {
+    if (paused) onApplicationQuit();
+}
+
+void AndroidBridge::onApplicationQuit() {
+    if (const NrGenerator* items = generator.get()) {
+        turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items, 0,
+                    engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+    }
+}
+
+void AndroidBridge::onDestroy() { ExerciseTurn::forgetIn(engine().preferenceStore()); }
+
+void AndroidBridge::cancelHostListening() {
     if (!hostMayListen_) return;
     hostMayListen_ = false;
     post("CancelListening");
@@ -78,6 +77,8 @@ void AndroidBridge::Next() {
     Load();
 }
 
+void AndroidBridge::Repeat() { engine().speech().speak(turn.answer.wordsAloud()); }
+
 void AndroidBridge::ShowAnswer() {
     setFirstLabelText(hintPanel, CapitalizeFirst(turn.answer.words));
     engine().tweens().scale(*this, hintPanel, {1, 1, 1}, transitionSpeed);
@@ -86,6 +87,7 @@ void AndroidBridge::ShowAnswer() {
 void AndroidBridge::FinishLevel() {
     engine().sequences().stopAll(*this);
     endListening();
+    cancelHostListening();  // and its notice, which would stay over the summary
     turn.endLevel();
     if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
 }
@@ -95,18 +97,16 @@ void AndroidBridge::OnResult(const std::string& recognizedResult) {
     if (hearsTheItem()) judge(recognizedResult, Heard::Final);
 }
 
+// Shown, never judged: the recogniser may still add to it.
 void AndroidBridge::onPartialResults(const std::string& recognizedResult) {
     if (!hearsTheItem()) return;
-    for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognizedResult)) {
-        appendToResults(alternative);
-    }
-    if (Label* results = resultsTxt.get()) keepLatestLines(results->text, kKeptResultsBytes);
+    showHeard(AndroidBridgeUtils::splitAlternatives(recognizedResult).front());
     lastPartial_ = recognizedResult;
 }
 
 void AndroidBridge::judge(std::string_view recognized, Heard heard) {
     lastPartial_.reset();
-    if (examine(recognized, heard == Heard::Final)) return;
+    if (examine(recognized)) return;
     listening_ = Listening::No;
     // The host stopped by itself, or was told to at the release, when the last partial result is judged.
     if (heard == Heard::Final) post("StopListening");
@@ -117,11 +117,12 @@ void AndroidBridge::judge(std::string_view recognized, Heard heard) {
 
 void AndroidBridge::OnLog(const std::string& /*text*/) {}
 
+// The text names the recogniser's failure, which the host tells the learner: nothing of the learner's was
+// heard, so nothing is judged.
 void AndroidBridge::OnMistake(const std::string& /*text*/) {
     if (!hearsTheItem()) return;
     listening_ = Listening::No;
-    turn.acceptWrong({});  // the text names the recogniser's failure: nothing of the learner's was heard
-    startFeedback(Wrong());
+    if (SpeechButton* button = speechBtn.get()) button->StopEffect();
 }
 
 bool AndroidBridge::receiveMessage(std::string_view method, const std::string& text) {
@@ -148,14 +149,25 @@ void AndroidBridge::Load() {
     scaleTitle(0.0f, [this] { OnComplete(); });
 }
 
+// While listening, the prompt stands in the title's place until the item is answered.
 void AndroidBridge::OnComplete() {
     if (Label* shown = title.get()) shown->text = turn.answer.writtenShown();
-    scaleTitle(1.0f, {});
+    const bool shownAtOnce = isShown(LoadingData::mode);
+    if (const Label* asked = prompt.get()) asked->object().setActive(!shownAtOnce);
+    if (shownAtOnce) scaleTitle(1.0f, {});
 }
 
+// Once answered, the item is shown and said whatever the mode: the learner sees and hears what was right.
 Sequence AndroidBridge::Corect(float extraSeconds) {
     return Sequence()
-        .then([this] { playFeedback(correctSounds, rightMark); })
+        .then([this] {
+            playFeedback(correctSounds, rightMark);
+            if (!isShown(LoadingData::mode)) {
+                if (const Label* asked = prompt.get()) asked->object().setActive(false);
+                scaleTitle(1.0f, {});
+            }
+            if (!isSpoken(LoadingData::mode)) Repeat();
+        })
         .waitFor([this, extraSeconds] { return clipSeconds() + kAfterSuccessClip + extraSeconds; })
         .then([this] {
             speechButton.setActive(true);
@@ -182,8 +194,9 @@ bool AndroidBridge::presentNext() {
     }
     // A feedback ended before its last step would otherwise leave the button hidden.
     showMarks(false, false);
+    showHeard({});
     speechButton.setActive(true);
-    engine().speech().speak(turn.answer.wordsAloud());
+    if (isSpoken(LoadingData::mode)) Repeat();
     return true;
 }
 
@@ -194,33 +207,28 @@ void AndroidBridge::scaleTitle(float to, TweenRunner::Completion onComplete) {
     }
 }
 
-bool AndroidBridge::examine(std::string_view recognized, bool appending) {
-    bool matched = false;
-    bool agrees = true;
-    for (const std::string& alternative : AndroidBridgeUtils::splitAlternatives(recognized)) {
-        if (appending) appendToResults(alternative);
+bool AndroidBridge::examine(std::string_view recognized) {
+    const std::vector<std::string> alternatives = AndroidBridgeUtils::splitAlternatives(recognized);
+    for (const std::string& alternative : alternatives) {
         const std::optional<NumeralHeard> heard = NumeralReader::read(turn.categCorect, alternative);
-        if (heard && heard->written == turn.answer.written) {
-            matched = turn.acceptRight(alternative);
-            agrees = heard->agrees;
-            break;
+        if (!heard || heard->written != turn.answer.written || !turn.acceptRight(alternative)) continue;
+        showHeard(alternative);
+        endListening();
+        if (heard->agrees) {
+            startFeedback(Corect());
+        } else {
+            ShowAnswer();
+            startFeedback(Corect(kCorrectionSeconds));
         }
+        return true;
     }
-    // Once per result, not per alternative: a result of many alternatives is still read in one pass.
-    if (Label* results = resultsTxt.get()) keepLatestLines(results->text, kKeptResultsBytes);
-    if (!matched) return false;
-    endListening();
-    if (agrees) {
-        startFeedback(Corect());
-    } else {
-        ShowAnswer();
-        startFeedback(Corect(kCorrectionSeconds));
-    }
-    return true;
+    // The recogniser gives its best guess first.
+    showHeard(alternatives.front());
+    return false;
 }
 
-void AndroidBridge::appendToResults(std::string_view alternative) {
-    if (Label* results = resultsTxt.get()) results->text.append(alternative).append("\n");
+void AndroidBridge::showHeard(std::string_view heard) {
+    if (Label* results = resultsTxt.get()) results->text = Utf8::shortened(heard, kShownResultCodePoints);
 }
 
 bool AndroidBridge::hearsTheItem() const {
@@ -266,6 +274,7 @@ float AndroidBridge::clipSeconds() const {
 
 void AndroidBridge::remapReferences(ReferenceRemap& remap) {
     remap(title);
+    remap(prompt);
     remap(resultsTxt);
     remap(hintPanel);
     remap(Source);

@@ -21,12 +21,17 @@ namespace numerale {
 
 class SpeechButton;
 
-// The speaking activity: shows an item's written form and speaks its words; the host's recogniser reports
-// what the learner said, and an alternative of its final result that names the item's value in its category
-// is a right answer, which scores when no failed attempt came before it and moves on to a new item; said in
-// a form of the other gender ("două lei"), it is right, and the item's words show how it is said. A failed
-// attempt (nothing matched, or the host's "OnMistake") plays an error clip and the item stays; it is missed,
-// as the first alternative heard (nothing, for a mistake). Right and wrong are shown as well as heard.
+// The speaking activity: presents an item as the set-up's mode says (Scris: its written form shown, its words
+// said only once it is answered, or on "Ascultă"; Amândouă: shown and said, to listen and repeat; Auzit:
+// said only, a prompt in its place, shown once it is answered); the host's recogniser reports what the
+// learner said, and an alternative of its final result that names the item's value in its category is a
+// right answer, which scores when no failed attempt came before it and moves on to a new item; said in a
+// form of the other gender ("două lei"), it is right, and the item's words show how it is said. A failed
+// attempt (a final result that names another value) plays an error clip and the item stays; it is missed, as
+// the first alternative heard. Right and wrong are shown as well as heard. A failure of the recogniser (the
+// host's "OnMistake": nothing heard, no network, no microphone) is no attempt of the learner's: the host tells
+// the learner what happened, the listening ends and the item waits to be tried again, still scoring. "Am
+// auzit" (`resultsTxt`) shows what the latest result heard, and nothing once the next item comes.
 //
 // A partial result is shown, never judged: a recogniser adds to it ("paisprezece", then "paisprezece mii").
 // What the host reports counts only for a listening of the current item: from the press of the speech
@@ -56,12 +61,12 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     static constexpr double kFinalResultSeconds = 3.0;
     // How much longer a success waits when it shows the words of an answer said in the other gender.
     static constexpr float kCorrectionSeconds = 1.5f;
-    // How much of what was heard `resultsTxt` keeps: its latest lines, far more than it can show, so that a
-    // long session or a huge result neither fills the memory nor makes every frame's snapshot heavy.
-    static constexpr size_t kKeptResultsBytes = size_t{16} * 1024;
+    // How much of what a result heard `resultsTxt` shows, in code points: a recogniser may hear a long text.
+    static constexpr size_t kShownResultCodePoints = 80;
 
     ComponentRef<Label> title;
-    ComponentRef<Label> resultsTxt;  // every alternative examined, one a line
+    ComponentRef<Label> prompt;      // in the title's place while listening: the item is only heard
+    ComponentRef<Label> resultsTxt;  // what the latest result heard: its match, else its best guess
     ObjectRef hintPanel;             // carries the label of the words
     ComponentRef<AudioSource> Source;
     std::vector<AudioClip> correctSounds;
@@ -81,6 +86,11 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     void update() override;
     // Cancels the host's listening, if one was asked for.
     void onDisable() override;
+    // The level is kept on the device while the app is in the background or goes, and forgotten with its
+    // screen: a reload comes back to it.
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
 
     // Post the host method of the same name and return at once; a failure to post is logged. A start opens a
     // listening for the current item; a stop lets that listening await its final result.
@@ -89,8 +99,10 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // Hides the hint panel, ends the waiting feedback and presents a new item.
     void Next();
     void ShowAnswer();
+    // Speaks the item's words ("Ascultă din nou").
+    void Repeat();
     // Ends the level with the summary: the time, the item count and the stars per category. What was waiting
-    // (a feedback, a listening) ends with it.
+    // (a feedback, a listening, the host's notice of one) ends with it.
     void FinishLevel();
 
     // The host's callbacks.
@@ -119,19 +131,19 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
     // How a result judged was heard: the recogniser's final result, or the last partial one, when no final
     // result came.
     enum class Heard { Final, LastPartial };
-    // A right answer at the first alternative that names the item's value, or a failed attempt. The
-    // alternatives of a final result are appended to `resultsTxt` up to the match; those of a partial one
-    // were when it came.
+    // A right answer at the first alternative that names the item's value, or a failed attempt.
     void judge(std::string_view recognized, Heard heard);
-    // Appends each alternative to `resultsTxt` until one names the item's value, then keeps its latest
-    // lines; at a match the item is answered, the listening ends and the success feedback starts, with the
-    // item's words shown when the answer was said in the other gender.
-    bool examine(std::string_view recognized, bool appending);
-    void appendToResults(std::string_view alternative);
+    // Reads each alternative until one names the item's value and shows what was heard; at a match the item
+    // is answered, the listening ends and the success feedback starts, with the item's words shown when the
+    // answer was said in the other gender.
+    bool examine(std::string_view recognized);
+    void showHeard(std::string_view heard);
     // Whether what the host reports now belongs to a listening of the current item that may still answer it.
     bool hearsTheItem() const;
     // The listening ends; the host is told to stop when the learner still holds the button.
     void endListening();
+    // The host lets go of every listening it holds, and of its notice.
+    void cancelHostListening();
     void post(std::string_view method);
     void startFeedback(Sequence feedback);
     // What a feedback does at once: the halo off, a clip of `clips` played, the speech button hidden.

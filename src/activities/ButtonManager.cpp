@@ -1,21 +1,68 @@
 #include "activities/ButtonManager.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "content/Categories.h"
 #include "content/LoadingData.h"
+#include "content/WrittenShape.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/widgets/Button.h"
 
 namespace numerale {
+namespace {
+
+// What a distractor shares with the item, until a count of fruitless draws of the turn: first its shape and
+// its first digit (what the learner hears first); then its notation and first digit; then its shape alone,
+// its notation alone, and at last its category alone.
+struct Likeness {
+    int32_t untilFruitless;
+    bool leading;
+    bool shape;
+    bool notation;
+};
+constexpr std::array<Likeness, 5> kLikenesses{{{500, true, true, true},
+                                               {650, true, false, true},
+                                               {720, false, true, true},
+                                               {780, false, false, true},
+                                               {ButtonManager::kFruitlessDrawsPerTurn, false, false, false}}};
+
+// From this many fruitless draws on, a draw's leading value (the number, the hour, the lei) first takes a
+// number of digits at random, each as likely: a written form of few digits among many (a number of five
+// digits at Hard, of up to seven) then has lookalikes enough.
+constexpr int32_t kAnyLengthFrom = 300;
+
+int32_t digitCount(int32_t value) {
+    int32_t digits = 1;
+    for (int32_t rest = value; rest >= 10; rest /= 10) ++digits;
+    return digits;
+}
+
+// The values of `range` that have a number of digits drawn from those that its values have.
+Range ofARandomLength(RandomSource& random, Range range) {
+    if (range.lowest < 0) return range;
+    const int32_t digits = random.range(digitCount(range.lowest), digitCount(range.highest) + 1);
+    int32_t lowest = 1;
+    for (int32_t d = 1; d < digits; ++d) lowest *= 10;
+    const int32_t highest = digits >= 10 ? range.highest : lowest * 10 - 1;
+    return {std::max(range.lowest, digits == 1 ? 0 : lowest), std::min(range.highest, highest)};
+}
+
+const Likeness& likenessAfter(int32_t fruitless) {
+    for (const Likeness& likeness : kLikenesses) {
+        if (fruitless < likeness.untilFruitless) return likeness;
+    }
+    return kLikenesses.back();
+}
+
+}  // namespace
 
 void ButtonManager::start() {
-    LoadingData::nrItemi = 0;
+    turn.beginLevel();
     if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
-    setTitleText(titleText());
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
     // At least one button, so that there is always a right one to pick.
     const int32_t buttons = std::max(1, LoadingData::nrOptions);
     for (int32_t i = 0; i < buttons; ++i) {
@@ -23,16 +70,13 @@ void ButtonManager::start() {
         fillWithDistractor(i, false);
     }
     corect = pickRightButton();
-    if (showsItems()) growTitle();
     makeRightButton(corect);
 }
 
 void ButtonManager::Generate() {
     if (!beginTurn()) return;
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
     for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
     corect = pickRightButton();
-    if (showsItems()) ShowAnswer();
     makeRightButton(corect);
 }
 
@@ -44,6 +88,9 @@ bool ButtonManager::beginTurn() {
     fruitlessDrawsInTurn_ = 0;
     folosite.insert(turn.answer.wordsAloud());
     writtenInTurn_.insert(turn.answer.written);
+    shape_ = WrittenShape::of(turn.answer.written);
+    notation_ = WrittenShape::notationOf(turn.answer.written);
+    leading_ = std::string(WrittenShape::leadingOf(turn.answer.written));
     return true;
 }
 
@@ -73,8 +120,8 @@ void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
 
 bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
     while (fruitlessDrawsInTurn_ < kFruitlessDrawsPerTurn) {
-        distractor = generator->generateElement();
-        if (writtenInTurn_.count(distractor.written) == 0) {
+        distractor = drawOfTheItemsCategory();
+        if (looksLikeTheItem(distractor) && writtenInTurn_.count(distractor.written) == 0) {
             // Words that differ only in case sound the same: "ȘAPTE" (7) and "Șapte" (VII) are one answer by
             // ear.
             std::string aloud = distractor.wordsAloud();
@@ -87,6 +134,25 @@ bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
         ++fruitlessDrawsInTurn_;
     }
     return false;
+}
+
+ExerciseItem ButtonManager::drawOfTheItemsCategory() {
+    const Category* category = Categories::find(turn.categCorect);
+    if (category == nullptr) return generator->generateElement();
+    // Drawn as the level draws its items; a drilled item may be of any difficulty, so its lookalikes are too.
+    Dificultate difficulty = category->difficulty != nullptr ? *category->difficulty : Dificultate::Easy;
+    if (generator->drills()) difficulty = static_cast<Dificultate>(fruitlessDrawsInTurn_ % 3);
+    RandomSource& random = engine().random();
+    const Range range = category->rangeAt(difficulty);
+    return category->build(
+        random, fruitlessDrawsInTurn_ < kAnyLengthFrom ? range : ofARandomLength(random, range), difficulty);
+}
+
+bool ButtonManager::looksLikeTheItem(const ExerciseItem& drawn) const {
+    const Likeness& wanted = likenessAfter(fruitlessDrawsInTurn_);
+    return (!wanted.leading || WrittenShape::leadingOf(drawn.written) == leading_) &&
+           (!wanted.shape || WrittenShape::of(drawn.written) == shape_) &&
+           (!wanted.notation || WrittenShape::notationOf(drawn.written) == notation_);
 }
 
 // With every button filled this is a draw below the number of buttons. A turn that could fill none still
@@ -102,6 +168,7 @@ int32_t ButtonManager::pickRightButton() {
 void ButtonManager::makeRightButton(int32_t index) {
     const ObjectRef& button = butoane[static_cast<size_t>(index)];
     button.setActive(true);
+    engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
     armButton(button, turn.answer.writtenShown(), [](ButtonManager& manager) { manager.CorectOnClick(); });
 }
 
@@ -126,7 +193,9 @@ void ButtonManager::handleClicks(Button& clickable, std::function<void(ButtonMan
 }
 
 void ButtonManager::CorectOnClick() {
-    if (acceptRightAnswer(turn.answer.written)) Generate();
+    if (!acceptRightAnswer(turn.answer.written, [this] { Generate(); })) return;
+    for (const ObjectRef& button : butoane)
+        engine().tweens().scale(*this, button, {0, 0, 0}, kButtonGrowSeconds);
 }
 
 void ButtonManager::WrongOnClick(const ObjectRef& button, const std::string& picked) {

@@ -13,14 +13,18 @@ namespace numerale {
 class Button;
 
 // The understanding activity: the learner hears or reads an item's words and picks its written form among
-// `LoadingData.nrOptions` answer buttons. The other buttons carry the written forms of other items; no two
-// buttons of a turn share written form, nor words, whatever their case.
+// `LoadingData.nrOptions` answer buttons. The other buttons carry the written forms of other items of the
+// item's own category that look like it (`WrittenShape`: as many digits in the same places, the same first
+// digit), so that a learner who catches only the item's kind, or only its first word, cannot tell the
+// answer; no two buttons of a turn share written form, nor words, whatever their case.
 class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
   public:
     // Draws of a turn that may bring nothing new before the turn goes on with the buttons it could fill: a
-    // selection too small for the buttons would otherwise never complete a turn.
-    static constexpr int32_t kFruitlessDrawsPerTurn = 200;
-    static constexpr float kButtonGrowSeconds = 0.5f;
+    // selection too small for the buttons would otherwise never complete a turn. As they pass, what a draw
+    // must share with the item loosens (ButtonManager.cpp): a small pool runs out of lookalikes.
+    static constexpr int32_t kFruitlessDrawsPerTurn = 1000;
+    // The buttons go with the question answered and come back with the next, as the title does.
+    static constexpr float kButtonGrowSeconds = kTitleSeconds;
     // A wrong button the learner tried is drawn faded, as well as disabled, until the next turn.
     static constexpr float kTriedOpacity = 0.4f;
 
@@ -34,7 +38,7 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
 
     // The first turn: the buttons are made and the first item presented.
     void start() override;
-    // The next turn, on the same buttons.
+    // The next turn, on the same buttons, which grow in with the new question.
     void Generate();
     void CorectOnClick();
     // `picked` is the written form the button carries.
@@ -51,6 +55,9 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     void fillWithDistractor(int32_t index, bool grow);
     // An item whose words and written form are new to this turn, within the turn's draws.
     bool drawDistractor(ExerciseItem& distractor);
+    // A draw of the item's category, as alike as the draws so far allow; the generator's for the error item.
+    ExerciseItem drawOfTheItemsCategory();
+    bool looksLikeTheItem(const ExerciseItem& drawn) const;
     // The right button, among the filled ones; its index goes to the debug log.
     int32_t pickRightButton();
     void makeRightButton(int32_t index);
@@ -60,7 +67,11 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     void handleClicks(Button& clickable, std::function<void(ButtonManager&)> handler);
 
     std::set<std::string, std::less<>> writtenInTurn_;  // the written forms shown in the current turn
-    std::vector<int32_t> filledInTurn_;                 // the buttons that carry a distractor
+    // Of the item's written form.
+    std::string shape_;
+    std::string notation_;
+    std::string leading_;
+    std::vector<int32_t> filledInTurn_;  // the buttons that carry a distractor
     int32_t fruitlessDrawsInTurn_ = 0;
 };
 

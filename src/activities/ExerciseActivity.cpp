@@ -21,12 +21,45 @@ void ExerciseActivity::Speak(std::string_view text) {
     engine().speech().speak(text);
 }
 
+void ExerciseActivity::FinishLevel() {
+    turn.endLevel();
+    engine().sequences().stopAll(*this);
+    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+}
+
+void ExerciseActivity::onApplicationPause(bool paused) {
+    if (paused) onApplicationQuit();
+}
+
+void ExerciseActivity::onApplicationQuit() {
+    const NrGenerator* items = generator.get();
+    if (items == nullptr) return;
+    const LivesController* lives = livesController.get();
+    turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items,
+                lives != nullptr ? lives->indexer + 1 : 0,
+                engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+}
+
+void ExerciseActivity::onDestroy() { ExerciseTurn::forgetIn(engine().preferenceStore()); }
+
 bool ExerciseActivity::presentNextItem() {
     // The screen's data always gives the activity its generator.
-    if (turn.present(*generator.get())) return true;
-    // A summary that the last life showed already stays as it is.
-    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
-    return false;
+    if (!turn.present(*generator.get())) {
+        // A summary that the last life showed already stays as it is.
+        if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+        return false;
+    }
+    wordsShown_ = showsItems();
+    if (Label* shown = title.get()) shown->text = titleText();
+    if (Label* asked = prompt.get()) {
+        const Category* category = Categories::find(turn.categCorect);
+        const bool suffixed = category != nullptr && !category->titleSuffix.empty();
+        asked->text =
+            std::string(kPrompt) + (suffixed ? " numărul" + std::string(category->titleSuffix) : "");
+    }
+    showItemInCard();
+    if (speaksItems()) Speak(turn.answer.wordsAloud());
+    return true;
 }
 
 std::string ExerciseActivity::titleText() const {
@@ -35,29 +68,29 @@ std::string ExerciseActivity::titleText() const {
     return category == nullptr ? shown : shown + std::string(category->titleSuffix);
 }
 
-void ExerciseActivity::setTitleText(const std::string& text) {
-    if (Label* shown = title.get()) shown->text = text;
-}
-
-void ExerciseActivity::growTitle() {
-    if (const Label* shown = title.get()) {
-        engine().tweens().scale(*this, shown->object(), {1, 1, 1}, kTitleSeconds);
-    }
-}
-
-void ExerciseActivity::shrinkTitle(std::function<void()> then) {
-    if (const Label* shown = title.get()) {
-        engine().tweens().scale(*this, shown->object(), {0, 0, 0}, kTitleSeconds, Ease::InBack,
-                                std::move(then));
-    }
-}
-
 // The text is asked for when the title has shrunk, so it is the item current at that moment.
 void ExerciseActivity::replaceTitleText(std::function<std::string()> text) {
-    shrinkTitle([this, text = std::move(text)] {
-        setTitleText(text());
-        growTitle();
-    });
+    const Label* shown = title.get();
+    if (shown == nullptr) return;
+    wordsShown_ = true;
+    engine().tweens().scale(*this, shown->object(), {0, 0, 0}, kTitleSeconds, Ease::InBack,
+                            [this, text = std::move(text)] {
+                                if (Label* replaced = title.get()) replaced->text = text();
+                                if (turn.takesAnswers()) showInCard(InCard::Title);
+                            });
+}
+
+void ExerciseActivity::showItemInCard() { showInCard(wordsShown_ ? InCard::Title : InCard::Prompt); }
+
+void ExerciseActivity::showInCard(InCard shown) {
+    if (const Label* words = title.get()) {
+        const float to = shown == InCard::Title ? 1.0f : 0.0f;
+        engine().tweens().scale(*this, words->object(), {to, to, to}, kTitleSeconds,
+                                shown == InCard::Title ? Ease::Linear : Ease::InBack);
+    }
+    if (const Label* asked = prompt.get()) asked->object().setActive(shown == InCard::Prompt);
+    rightMark.setActive(shown == InCard::Right);
+    wrongMark.setActive(shown == InCard::Wrong);
 }
 
 void ExerciseActivity::showTextButtonAndShrinkSoundButton() {
@@ -65,18 +98,16 @@ void ExerciseActivity::showTextButtonAndShrinkSoundButton() {
     soundButton.setScale({kSmallSoundButton, kSmallSoundButton, 0});
 }
 
-bool ExerciseActivity::speaksItems() {
-    return LoadingData::mode == Mode::Audio || LoadingData::mode == Mode::Both;
-}
+bool ExerciseActivity::speaksItems() { return isSpoken(LoadingData::mode); }
 
-bool ExerciseActivity::showsItems() {
-    return LoadingData::mode == Mode::Read || LoadingData::mode == Mode::Both;
-}
+bool ExerciseActivity::showsItems() { return isShown(LoadingData::mode); }
 
-bool ExerciseActivity::acceptRightAnswer(std::string_view given) {
+bool ExerciseActivity::acceptRightAnswer(std::string_view given, std::function<void()> next) {
     if (!turn.acceptRight(given)) return false;
     playOnce(correctSound);
-    if (LoadingData::mode == Mode::Audio) shrinkTitle();
+    engine().sequences().stopAll(*this);  // a wrong answer's mark
+    showInCard(InCard::Right);
+    engine().sequences().start(*this, Sequence().wait(kRightMarkSeconds).then(std::move(next)));
     return true;
 }
 
@@ -87,6 +118,10 @@ bool ExerciseActivity::acceptWrongAnswer(std::string_view given) {
         if (!lives->hasLivesLeft()) turn.endLevel();
     }
     playOnce(wrongSound);
+    if (turn.levelOver) return true;  // the summary says the rest
+    engine().sequences().stopAll(*this);
+    showInCard(InCard::Wrong);
+    engine().sequences().start(*this, Sequence().wait(kWrongMarkSeconds).then([this] { showItemInCard(); }));
     return true;
 }
 
@@ -100,6 +135,9 @@ void ExerciseActivity::remapReferences(ReferenceRemap& remap) {
     remap(finisher);
     remap(source);
     remap(title);
+    remap(prompt);
+    remap(rightMark);
+    remap(wrongMark);
     remap(textButton);
     remap(soundButton);
 }

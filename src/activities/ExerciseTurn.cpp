@@ -1,13 +1,28 @@
 #include "activities/ExerciseTurn.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "activities/NrGenerator.h"
+#include "content/Categories.h"
 #include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace numerale {
+
+bool ExerciseTurn::beginLevel() {
+    const std::shared_ptr<const SavedLevel> saved = std::move(LoadingData::resumed);
+    LoadingData::resumed.reset();
+    if (!saved) {
+        LoadingData::nrItemi = 0;
+        return false;
+    }
+    number = saved->asked ? saved->number - 1 : saved->number;
+    if (saved->asked) resumedScoring_ = saved->scoring;
+    return true;
+}
 
 bool ExerciseTurn::present(NrGenerator& generator) {
     if (levelOver) return false;
@@ -23,11 +38,52 @@ bool ExerciseTurn::present(NrGenerator& generator) {
     // in the previous item's category.
     categCorect = ItemBuilders::isErrorItem(answer) ? std::string() : generator.categorieCurenta;
     LoadingData::categorii.countPresented(categCorect);
-    acordPunctaj = true;
+    acordPunctaj = resumedScoring_.value_or(true);
+    resumedScoring_.reset();
     answered = false;
     given.clear();
     return true;
 }
+
+SavedLevel ExerciseTurn::saved(std::string scene, const NrGenerator& generator, int32_t livesLeft,
+                               double seconds) const {
+    SavedLevel level;
+    level.scene = std::move(scene);
+    level.mode = LoadingData::mode;
+    level.answerButtons = LoadingData::nrOptions;
+    level.lives = LoadingData::nrLives;
+    level.exercises = LoadingData::nrExercitii;
+    level.difficulties = currentDifficulties();
+    // What asking the item again counts is taken out: it is presented anew.
+    const bool asking = takesAnswers() && !categCorect.empty();
+    for (const std::string& key : LoadingData::categorii.keys()) {
+        Categorie score = *LoadingData::categorii.find(key);
+        if (asking && key == categCorect) score.maxim -= 1;
+        level.scores.emplace_back(key, score);
+    }
+    level.missed = LoadingData::missed.items();
+    level.drill = LoadingData::drill;
+    level.itemsBefore = LoadingData::nrItemi - (asking ? 1 : 0);
+    level.drawnBefore = generator.drawn() - (asking && !generator.drills() ? 1 : 0);
+    level.drilledBefore = static_cast<int32_t>(generator.drilled()) - (asking && generator.drills() ? 1 : 0);
+    level.livesLeft = livesLeft;
+    level.milliseconds = static_cast<int32_t>(seconds * 1000.0);
+    level.number = number;
+    if (asking) level.asked = MissedItem{categCorect, answer, {}};
+    level.scoring = acordPunctaj;
+    return level;
+}
+
+void ExerciseTurn::keepIn(PreferenceStore& store, std::string scene, const NrGenerator& generator,
+                          int32_t livesLeft, double seconds) const {
+    if (levelOver) {
+        forgetIn(store);
+        return;
+    }
+    store.write(SavedLevel::kStoreKey, saved(std::move(scene), generator, livesLeft, seconds).serialize());
+}
+
+void ExerciseTurn::forgetIn(PreferenceStore& store) { store.write(SavedLevel::kStoreKey, ""); }
 
 bool ExerciseTurn::acceptRight(std::string_view learnerGave) {
     if (!takesAnswers()) return false;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content/ExerciseItem.h"
+#include "content/SavedLevel.h"
 
 namespace numerale {
 
 class NrGenerator;
+class PreferenceStore;
 
 // One item as an activity asks it, from its presentation to the next item's: the item, the category it counts
 // in, whether it still scores at the first try, whether it has been answered, and what the learner gave last.
@@ -26,6 +29,10 @@ struct ExerciseTurn {
     std::string given;   // what the learner gave last: the form picked, the text typed, what was heard
     int32_t number = 0;  // the item's place in the level, from 1
 
+    // Where a level begins, before its first item: a level resumed (`LoadingData::resumed`, which it then
+    // forgets) goes on at its place, the item it was asking coming next with its chance to score as it was,
+    // and true; a level started anew counts from no item, and false.
+    bool beginLevel();
     // The next item of `generator`: counted in the level and in its category, with a new chance to score.
     // False, and nothing drawn, once the level is over; false, and the level over, when the generator has no
     // item left (a drill whose items have all been asked).
@@ -41,6 +48,14 @@ struct ExerciseTurn {
     void forfeit() { miss({}); }
     void endLevel() { levelOver = true; }
     bool takesAnswers() const { return !answered && !levelOver; }
+    // The level as it stands on `scene`, to be resumed: LoadingData's settings and counts, the item asked,
+    // and what the caller gives.
+    SavedLevel saved(std::string scene, const NrGenerator& generator, int32_t livesLeft,
+                     double seconds) const;
+    // Keeps the level in `store` while it goes on (`saved`), and forgets it once it is over.
+    void keepIn(PreferenceStore& store, std::string scene, const NrGenerator& generator, int32_t livesLeft,
+                double seconds) const;
+    static void forgetIn(PreferenceStore& store);
 
   private:
     // The item no longer scores. The first time, it joins the level's missed items with what the learner
@@ -48,6 +63,8 @@ struct ExerciseTurn {
     void miss(std::string_view learnerGave);
     // The item's answer in the history of days, on the day the history is kept for.
     void recordInHistory(bool rightFirstTry) const;
+
+    std::optional<bool> resumedScoring_;  // of the item a resumed level was asking
 };
 
 }  // namespace numerale

@@ -4,15 +4,25 @@
 
 #include "content/DrawItem.h"
 #include "content/LoadingData.h"
+#include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 
 namespace numerale {
 
 void NrGenerator::start() {
-    LoadingData::nrItemi = 0;
-    LoadingData::missed.clear();
+    if (const SavedLevel* saved = LoadingData::resumed.get()) {
+        saved->applyToLoadingData();
+        drawn_ = saved->drawnBefore;
+        drilled_ = static_cast<size_t>(saved->drilledBefore);
+        resumedItem_ = saved->asked;
+    } else {
+        LoadingData::nrItemi = 0;
+        LoadingData::missed.clear();
+        LoadingData::levelSecondsBefore = 0;
+    }
     for (std::string& key : LoadingData::categorii.keys()) functions.push_back(std::move(key));
     drill_ = LoadingData::drill;
+    length_ = LoadingData::nrExercitii;
 }
 
 ExerciseItem NrGenerator::generateElement() {
@@ -22,7 +32,22 @@ ExerciseItem NrGenerator::generateElement() {
 }
 
 std::optional<ExerciseItem> NrGenerator::nextItem() {
-    if (drill_.empty()) return generateElement();
+    if (resumedItem_) {
+        MissedItem asked = std::move(*resumedItem_);
+        resumedItem_.reset();
+        categorieCurenta = asked.category;
+        if (drill_.empty()) {
+            ++drawn_;
+        } else {
+            ++drilled_;
+        }
+        return std::move(asked.item);
+    }
+    if (drill_.empty()) {
+        if (length_ != kWithoutEnd && drawn_ >= length_) return std::nullopt;
+        ++drawn_;
+        return generateElement();
+    }
     if (drilled_ == drill_.size()) return std::nullopt;
     const MissedItem& next = drill_[drilled_++];
     categorieCurenta = next.category;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,13 +13,16 @@
 namespace numerale {
 
 // The screen's source of exercise items: it draws them (`drawItem`) from the engine's random source, over the
-// keys it copied when the screen started, each category at its difficulty in LoadingData at the draw. A level
-// that drills mistakes asks the drill's items instead, in order, and ends after the last.
+// keys it copied when the screen started, each category at its difficulty in LoadingData at the draw, as many
+// as the level's length (`LoadingData::nrExercitii`, copied then too), or without end. A level that drills
+// mistakes asks the drill's items instead, in order, and ends after the last.
 class NrGenerator : public ComponentOf<NrGenerator> {
   public:
     // When the screen starts, before the activity's own start (the screen makes the generator first): counts
-    // no item and no mistake yet, and copies the selected keys and the drill's items. Later changes to
-    // LoadingData do not reach `functions` or the drill.
+    // no item and no mistake yet, and copies the selected keys, the level's length and the drill's items.
+    // Later changes to LoadingData do not reach `functions`, the length or the drill. A level resumed
+    // (`LoadingData::resumed`) is put back in LoadingData first, and goes on from its place: the item it was
+    // asking comes first.
     void start() override;
 
     // Draws one of `functions`, every key equally likely, and builds its item; sets `categorieCurenta`. A key
@@ -26,15 +30,25 @@ class NrGenerator : public ComponentOf<NrGenerator> {
     // The distractors of a drill are drawn so too.
     ExerciseItem generateElement();
     // The level's next item, with its category in `categorieCurenta`: the drill's next item, none once the
-    // drill's items have all been asked, or for a level of drawn items a draw of `generateElement`.
+    // drill's items have all been asked, or for a level of drawn items a draw of `generateElement`, none once
+    // the level's length is reached.
     std::optional<ExerciseItem> nextItem();
+
+    // Whether the level asks a drill's items, which may be of any difficulty.
+    bool drills() const { return !drill_.empty(); }
+    // The items the level has asked so far: drawn, or of the drill.
+    int32_t drawn() const { return drawn_; }
+    size_t drilled() const { return drilled_; }
 
     std::vector<std::string> functions;
     std::string categorieCurenta;
 
   private:
     std::vector<MissedItem> drill_;
-    size_t drilled_ = 0;  // the drill's items asked so far
+    size_t drilled_ = 0;                     // the drill's items asked so far
+    int32_t length_ = 0;                     // of a level of drawn items, or kWithoutEnd
+    int32_t drawn_ = 0;                      // its items drawn so far
+    std::optional<MissedItem> resumedItem_;  // the item a resumed level was asking
 };
 
 }  // namespace numerale

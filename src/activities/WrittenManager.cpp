@@ -7,6 +7,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
+#include "platform/widgets/Button.h"
 
 namespace numerale {
 namespace {
@@ -37,12 +39,9 @@ void WrittenManager::start() {
         romane.setActive(false);
         ChangeLayout();
     }
-    LoadingData::nrItemi = 0;
+    turn.beginLevel();
     showTextButtonAndShrinkSoundButton();
-    presentNextItem();
-    setTitleText(titleText());
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
-    if (showsItems()) growTitle();
+    if (presentNextItem()) followItem();
 }
 
 void WrittenManager::AddString(std::string_view part) {
@@ -53,7 +52,52 @@ void WrittenManager::Erase() {
     if (turn.takesAnswers()) showTyped("");
 }
 
+void WrittenManager::EraseLast() {
+    if (!turn.takesAnswers()) return;
+    // A key that types a word after a space (a sum's currency) is taken back whole.
+    const std::string_view typed = turn.given;
+    const size_t space = typed.rfind(' ');
+    const std::string_view word =
+        space == std::string_view::npos ? std::string_view() : typed.substr(space + 1);
+    const bool keyWord = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    showTyped(std::string(typed.substr(0, keyWord ? space : Utf8::lastCodePointStart(typed))));
+}
+
+void WrittenManager::Type(std::string_view key) {
+    for (const bool romanLayout : {roman, !roman}) {
+        for (const ObjectRef& part : romanLayout ? layoutRoman : layoutNormal) {
+            for (Button* typing : part.componentsInChildren<Button>(true)) {
+                if (typing->shortcut != key || !typing->object().activeSelf()) continue;
+                if (romanLayout != roman) ChangeLayout();
+                typing->onClick.invoke();
+                return;
+            }
+        }
+    }
+}
+
+bool WrittenManager::receiveMessage(std::string_view method, const std::string& text) {
+    if (method != kTypedMessage) return false;
+    Type(text);
+    return true;
+}
+
+void WrittenManager::followItem() {
+    const Category* category = Categories::find(turn.categCorect);
+    const bool romanItem = category != nullptr && category->keyGroups.romanLayout;
+    if (romanItem != roman) ChangeLayout();
+}
+
 void WrittenManager::CheckAnswer() {
+    if (turn.given.empty()) {
+        if (Label* asked = emptyAnswer.get(); asked != nullptr && turn.takesAnswers()) {
+            asked->text = std::string(kAskForAnAnswer);
+            asked->object().setActive(true);
+        }
+        return;
+    }
     if (isRightAnswer(turn.categCorect, turn.given, turn.answer.written)) {
         CorectOnClick();
     } else {
@@ -90,8 +134,7 @@ void WrittenManager::ShowHint() {
 void WrittenManager::Generate() {
     if (!presentNextItem()) return;
     showTyped("");
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
-    if (showsItems()) ShowAnswer();
+    followItem();
 }
 
 void WrittenManager::CheckLayout() {
@@ -106,10 +149,11 @@ void WrittenManager::CheckLayout() {
 void WrittenManager::Wrong() { acceptWrongAnswer(turn.given); }
 
 void WrittenManager::CorectOnClick() {
-    if (acceptRightAnswer(turn.given)) Generate();
+    acceptRightAnswer(turn.given, [this] { Generate(); });
 }
 
 void WrittenManager::showTyped(std::string text) {
+    if (const Label* asked = emptyAnswer.get()) asked->object().setActive(false);
     turn.given = std::move(text);
     if (Label* shown = input.get()) shown->text = NumberFormat::groupDigits(turn.given);
 }
@@ -121,6 +165,7 @@ void WrittenManager::setActive(const std::vector<ObjectRef>& objects, bool activ
 void WrittenManager::remapReferences(ReferenceRemap& remap) {
     ExerciseActivity::remapReferences(remap);
     remap(input);
+    remap(emptyAnswer);
     remap(bani);
     remap(datefractii);
     remap(date);

@@ -10,16 +10,23 @@ namespace numerale {
 
 // The writing activity: the learner hears or reads an item's words and types its written form on the
 // on-screen keyboard, whose key groups follow the selected categories, with a second layout for Roman
-// numerals.
+// numerals, which follows the item asked (the switch between them is there for the learner too). What the
+// physical keyboard types reaches the keys of either layout (`Type`, a host message to the object
+// "WrittenManager"), the layout turning to the key's. A check of nothing typed costs nothing: it asks for an
+// answer.
 class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
   public:
+    static constexpr std::string_view kTypedMessage = "Type";
+    static constexpr std::string_view kAskForAnAnswer = "Scrie un răspuns";
+
     // Set by the screen's data.
-    ComponentRef<Label> input;    // the answer typed so far
-    std::vector<ObjectRef> bani;  // the keys for sums of money
-    ObjectRef datefractii;        // the key "/" of fractions, which a date may be typed with as well
-    ObjectRef date;               // the key "." of dates
-    ObjectRef ore;                // the key group for clock times
-    ObjectRef romane;             // the layout switch; its first label names the layout it switches to
+    ComponentRef<Label> input;        // the answer typed so far
+    ComponentRef<Label> emptyAnswer;  // says kAskForAnAnswer after a check of nothing
+    std::vector<ObjectRef> bani;      // the keys for sums of money
+    ObjectRef datefractii;            // the key "/" of fractions, which a date may be typed with as well
+    ObjectRef date;                   // the key "." of dates
+    ObjectRef ore;                    // the key group for clock times
+    ObjectRef romane;                 // the layout switch; its first label names the layout it switches to
     std::vector<ObjectRef> layoutNormal;
     std::vector<ObjectRef> layoutRoman;
 
@@ -28,8 +35,14 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
     // Sets up the keyboard and presents the first item.
     void start() override;
     void AddString(std::string_view part);
-    // Clears the typed answer: the keyboard has no single-character removal.
+    // Clears the typed answer.
     void Erase();
+    // Erases the last character typed, or the word that a key typed after a space (" RON") whole.
+    void EraseLast();
+    // A key of the physical keyboard, as the keys name it ("7", "V", ":"): typed by the key of either
+    // layout that names it and is shown in it; a key that none names is no answer's.
+    void Type(std::string_view key);
+    bool receiveMessage(std::string_view method, const std::string& text) override;
     void CheckAnswer();
     void ChangeLayout();
     void ShowHint();
@@ -47,6 +60,8 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
+    // The layout of the item asked: the Roman one for a Roman numeral, the other for any other item.
+    void followItem();
     // What the learner has typed so far is the turn's `given`; the label shows it, its long numbers grouped.
     void showTyped(std::string text);
     static void setActive(const std::vector<ObjectRef>& objects, bool active);

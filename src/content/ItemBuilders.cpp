@@ -108,9 +108,10 @@ const Colloquial* colloquialSaying(int32_t hour, int32_t minute) {
 
 }  // namespace
 
-ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate dificultate) {
+// Shown as a sentence begins at every difficulty: words all in capitals read worse, for a beginner most.
+ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate /*dificultate*/) {
     std::string words = cardinal(n);
-    std::string shown = dificultate == Dificultate::Easy ? TextCase::toUpper(words) : CapitalizeFirst(words);
+    std::string shown = CapitalizeFirst(words);
     return {decimal(n), std::move(shown), std::move(words)};
 }
 

@@ -32,6 +32,7 @@ void LoadingData::resetToInitialValues() {
     nrOptions = initial.nrOptions;
     mode = initial.mode;
     nrLives = initial.nrLives;
+    nrExercitii = initial.nrExercitii;
     nrItemi = initial.nrItemi;
     dificultateOrdinal = initial.dificultateOrdinal;
     dificultateRoman = initial.dificultateRoman;
@@ -40,10 +41,13 @@ void LoadingData::resetToInitialValues() {
     dificultateFraction = initial.dificultateFraction;
     dificultateHour = initial.dificultateHour;
     categorii.clear();
+    setUpCategories = initial.setUpCategories;
     missed.clear();
     drill.clear();
     history = LearningHistory();
     historyDay = 0;
+    resumed.reset();
+    levelSecondsBefore = 0;
 }
 
 }  // namespace numerale

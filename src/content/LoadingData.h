@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +12,20 @@
 
 namespace numerale {
 
+struct SavedLevel;
+
 enum class Mode : int32_t { Audio = 0, Read = 1, Both = 2 };
 enum class Dificultate : int32_t { Easy = 0, Medium = 1, Hard = 2 };
 
 // The labels the set-up screen shows for each value.
 std::string_view label(Mode mode);
 std::string_view label(Dificultate dificultate);
+// Whether an item presented in `mode` is spoken, and whether its words (or written form) are shown.
+constexpr bool isSpoken(Mode mode) { return mode == Mode::Audio || mode == Mode::Both; }
+constexpr bool isShown(Mode mode) { return mode == Mode::Read || mode == Mode::Both; }
+
+// A level of drawn items that ends only when the learner ends it, or loses the last life.
+constexpr int32_t kWithoutEnd = 0;
 
 // Every initial value of the level settings, written once.
 struct LoadingDataInitial {
@@ -24,6 +33,7 @@ struct LoadingDataInitial {
     int32_t nrOptions = 5;
     Mode mode = Mode::Both;
     int32_t nrLives = 5;
+    int32_t nrExercitii = 10;
     int32_t nrItemi = 0;
     Dificultate dificultateOrdinal = Dificultate::Easy;
     Dificultate dificultateRoman = Dificultate::Easy;
@@ -31,10 +41,12 @@ struct LoadingDataInitial {
     Dificultate dificultateMoney = Dificultate::Easy;
     Dificultate dificultateFraction = Dificultate::Hard;
     Dificultate dificultateHour = Dificultate::Easy;
+    std::vector<std::string> setUpCategories{"Numere"};
 };
 
-// The level settings and category scores shared by every screen: process-wide, never saved, never
-// instantiated. It is the only shared state of the program.
+// The level settings and category scores shared by every screen: process-wide, never instantiated. It is the
+// only shared state of the program. What the set-up screen chooses is kept on the device by its keeper
+// (`SetUpChoice`), a level in the middle by the level's own (`SavedLevel`).
 class LoadingData {
   public:
     LoadingData() = delete;
@@ -43,6 +55,8 @@ class LoadingData {
     static inline int32_t nrOptions = LoadingDataInitial{}.nrOptions;
     static inline Mode mode = LoadingDataInitial{}.mode;
     static inline int32_t nrLives = LoadingDataInitial{}.nrLives;
+    // How many items a level of drawn items asks, or kWithoutEnd.
+    static inline int32_t nrExercitii = LoadingDataInitial{}.nrExercitii;
     static inline int32_t nrItemi = LoadingDataInitial{}.nrItemi;
     static inline Dificultate dificultateOrdinal = LoadingDataInitial{}.dificultateOrdinal;
     static inline Dificultate dificultateRoman = LoadingDataInitial{}.dificultateRoman;
@@ -51,6 +65,8 @@ class LoadingData {
     static inline Dificultate dificultateFraction = LoadingDataInitial{}.dificultateFraction;
     static inline Dificultate dificultateHour = LoadingDataInitial{}.dificultateHour;
     static inline CategoryMap categorii;
+    // The categories the set-up screen opens with, in their order: those it had when it was last left.
+    static inline std::vector<std::string> setUpCategories = LoadingDataInitial{}.setUpCategories;
     // The items missed so far in the current level, as its scores are kept in `categorii`.
     static inline MissedItems missed;
     // The items a drill of mistakes asks, in this order, and then the level ends; empty for a level of drawn
@@ -60,10 +76,15 @@ class LoadingData {
     // history reads it from the device and sets the day from the device's clock.
     static inline LearningHistory history;
     static inline int32_t historyDay = 0;
+    // A level kept on the device when the app last went, to be resumed by the activity screen that opens with
+    // it (which then forgets it); none for a level started anew.
+    static inline std::shared_ptr<const SavedLevel> resumed;
+    // The time a resumed level was played before, which its summary adds to the time since its screen came.
+    static inline double levelSecondsBefore = 0;
 
-    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history`
-    // empty. The app never
-    // calls it; tests and the command-line program do.
+    // Back to the values of a fresh process, with `categorii`, `missed`, `drill` and `history` empty and no
+    // level resumed. The app
+    // never calls it; tests and the command-line program do.
     static void resetToInitialValues();
 };
 

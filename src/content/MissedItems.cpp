@@ -9,13 +9,6 @@
 namespace numerale {
 namespace {
 
-// The first `limit` code points of `text`, followed by "…" when there were more.
-std::string shortened(std::string_view text, size_t limit) {
-    size_t end = 0;
-    for (size_t kept = 0; kept < limit && end < text.size(); ++kept) end += Utf8::decode(text, end).length;
-    return end < text.size() ? std::string(text.substr(0, end)) + "…" : std::string(text);
-}
-
 bool sameOrder(std::span<const MissedItem> a, std::span<const MissedItem> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MissedItem& x, const MissedItem& y) {
         return x.category == y.category && x.item.written == y.item.written;
@@ -26,7 +19,7 @@ bool sameOrder(std::span<const MissedItem> a, std::span<const MissedItem> b) {
 
 bool MissedItems::add(std::string_view category, const ExerciseItem& item, std::string_view given) {
     if (contains(category, item.written)) return false;
-    items_.push_back({std::string(category), item, shortened(given, kGivenCodePoints)});
+    items_.push_back({std::string(category), item, Utf8::shortened(given, kGivenCodePoints)});
     return true;
 }
 

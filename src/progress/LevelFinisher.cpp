@@ -36,7 +36,9 @@ void LevelFinisher::LevelFinished() {
 }
 
 void LevelFinisher::appendTimes() {
-    const int32_t seconds = NumberFormat::roundHalfEven(engine().timeSinceLevelLoad());
+    // A level resumed after a reload counts the time it was played before.
+    const int32_t seconds =
+        NumberFormat::roundHalfEven(engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
     append(timpTotal, minutesOf(seconds) + ":" + formatInt(seconds % 60));
     append(nrItemi, NumberFormat::groupDigits(std::to_string(LoadingData::nrItemi)));
     // With no item there is no time per item to speak of: 0 rather than an infinite or undefined average.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/ComponentRef.h"
@@ -10,7 +11,8 @@
 namespace numerale {
 
 // The row of hearts, one per life. Each loss pops the last full heart; the loss that leaves none ends the
-// level with the summary.
+// level with the summary. To screen readers the row says how many lives are left ("Vieți: 4 din 5"), when
+// the row is described to them (an Accessible on `container`).
 class LivesController : public ComponentOf<LivesController> {
   public:
     // Above this many lives the row sizes the hearts to fit.
@@ -27,8 +29,13 @@ class LivesController : public ComponentOf<LivesController> {
     void start() override;
     void loseLife();
     bool hasLivesLeft() const { return indexer >= 0; }
+    // What screen readers are told of the row.
+    std::string spokenName() const;
 
     void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    void nameForScreenReaders();
 };
 
 }  // namespace numerale

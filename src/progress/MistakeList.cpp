@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/widgets/VerticalLayout.h"
 
 namespace numerale {
 namespace {
@@ -31,13 +32,36 @@ std::string givenText(const MissedItem& missed) {
 
 void MistakeList::show(std::span<const MissedItem> missed) {
     missed_.assign(missed.begin(), missed.end());
-    const auto rowCount = std::min(missed_.size(), static_cast<size_t>(kRowsPerPage));
-    while (made_.size() < rowCount) made_.push_back(engine().instantiate(rowTemplate, rows));
     rows.setActive(!missed_.empty());
     none.setActive(missed_.empty());
-    pages_.reset(missed_.size());
+    if (!missed_.empty() && made_.empty()) made_.push_back(engine().instantiate(rowTemplate, rows));
+    std::vector<size_t> starts = missed_.empty() ? std::vector<size_t>{0} : pageStarts(made_.front());
+    size_t fullest = 0;
+    for (size_t page = 0; page < starts.size(); ++page)
+        fullest =
+            std::max(fullest, (page + 1 < starts.size() ? starts[page + 1] : missed_.size()) - starts[page]);
+    while (made_.size() < fullest) made_.push_back(engine().instantiate(rowTemplate, rows));
+    pages_.resetToPages(std::move(starts));
     pager.setActive(pageCount() > 1);
     showPage();
+}
+
+std::vector<size_t> MistakeList::pageStarts(const ObjectRef& measuring) {
+    const VerticalLayout* layout = rows.getComponent<VerticalLayout>();
+    const float spacing = layout != nullptr ? layout->spacing : 0.0f;
+    const float room = rows.resolvedSize().y;
+    std::vector<size_t> starts{0};
+    float used = 0;
+    for (size_t i = 0; i < missed_.size(); ++i) {
+        const float height = fillRow(measuring, missed_[i]);
+        const bool fits = i == starts.back() || used + spacing + height <= room;
+        if (!fits) {
+            starts.push_back(i);
+            used = 0;
+        }
+        used += (used > 0 ? spacing : 0.0f) + height;
+    }
+    return starts;
 }
 
 void MistakeList::NextPage() {
@@ -56,14 +80,15 @@ void MistakeList::showPage() {
     pages_.showOn(previousPage, nextPage, pageNumber.get());
 }
 
-void MistakeList::fillRow(const ObjectRef& row, const MissedItem& missed) {
+float MistakeList::fillRow(const ObjectRef& row, const MissedItem& missed) {
     if (Label* written = row.child("Written").getComponent<Label>())
         written->text = missed.item.writtenShown();
     const float words =
         showInLines(row.child("Words"), NumberFormat::groupDigits(missed.item.words), kMostWordsHeight);
     const float given = showInLines(row.child("Given"), givenText(missed), kMostGivenHeight);
-    row.setSize(
-        {row.layout().sizeDelta.x, kHighestRow - kMostWordsHeight - kMostGivenHeight + words + given});
+    const float height = kHighestRow - kMostWordsHeight - kMostGivenHeight + words + given;
+    row.setSize({row.layout().sizeDelta.x, height});
+    return height;
 }
 
 void MistakeList::remapReferences(ReferenceRemap& remap) {

@@ -13,11 +13,12 @@
 
 namespace numerale {
 
-// The summary's list of the items missed in the level, a page of `kRowsPerPage` rows at a time: each row the
-// item's written form, its words and what the learner gave, the row as high as its texts. "Înapoi" and
-// "Înainte" turn the pages, each shown only where there is a page on its side; with a single page there is no
-// way to turn. The rows are made once and refilled for each page, so that a long list costs the screen no
-// more objects than a short one. With no missed item the list is hidden and a line says so instead.
+// The summary's list of the items missed in the level, a page at a time, each page as many rows as its list
+// holds: each row the item's written form, its words and what the learner gave, the row as high as its
+// texts (at least kRowsPerPage of the highest rows fit). "Înapoi" and "Înainte" turn the pages, each shown
+// only where there is a page on its side; with a single page there is no way to turn. The rows are made once
+// and refilled for each page, so that a long list costs the screen no more objects than its fullest page.
+// With no missed item the list is hidden and a line says so instead.
 class MistakeList : public ComponentOf<MistakeList> {
   public:
     static constexpr int32_t kRowsPerPage = 3;
@@ -36,7 +37,7 @@ class MistakeList : public ComponentOf<MistakeList> {
 
     // Set by the screen's data.
     ObjectRef rowTemplate;  // with the texts "Written", "Words" and "Given"
-    ObjectRef rows;         // the list the rows are made in
+    ObjectRef rows;         // the list the rows are made in, a vertical layout
     ObjectRef none;         // says that nothing was missed
     ObjectRef pager;        // the way to the other pages
     ObjectRef previousPage;
@@ -54,7 +55,10 @@ class MistakeList : public ComponentOf<MistakeList> {
 
   private:
     void showPage();
-    void fillRow(const ObjectRef& row, const MissedItem& missed);
+    // Fills the row and gives its height.
+    float fillRow(const ObjectRef& row, const MissedItem& missed);
+    // Where each page begins, as many rows a page as the list's height holds.
+    std::vector<size_t> pageStarts(const ObjectRef& measuring);
 
     std::vector<MissedItem> missed_;
     std::vector<ObjectRef> made_;

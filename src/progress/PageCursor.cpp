@@ -1,22 +1,26 @@
 #include "progress/PageCursor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace numerale {
 
 void PageCursor::reset(size_t itemCount) {
-    itemCount_ = itemCount;
+    std::vector<size_t> starts{0};
+    for (size_t start = static_cast<size_t>(perPage_); start < itemCount;
+         start += static_cast<size_t>(perPage_))
+        starts.push_back(start);
+    resetToPages(std::move(starts));
+}
+
+void PageCursor::resetToPages(std::vector<size_t> pageStarts) {
+    starts_ = pageStarts.empty() ? std::vector<size_t>{0} : std::move(pageStarts);
     page_ = 0;
 }
 
 void PageCursor::next() { page_ = std::min(page_ + 1, pageCount() - 1); }
 
 void PageCursor::previous() { page_ = std::max(page_ - 1, 0); }
-
-int32_t PageCursor::pageCount() const {
-    const auto perPage = static_cast<size_t>(perPage_);
-    return std::max(1, static_cast<int32_t>((itemCount_ + perPage - 1) / perPage));
-}
 
 void PageCursor::showOn(const ObjectRef& previousPage, const ObjectRef& nextPage, Label* pageNumber) const {
     previousPage.setActive(page_ > 0);

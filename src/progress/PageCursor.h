@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,27 +11,30 @@
 
 namespace numerale {
 
-// The page shown of a list of `perPage` items a page. Even an empty list has its one page, so that a caption
-// never reads "Pagina 1 din 0".
+// The page shown of a list of `perPage` items a page, or of pages that each begin where they are told. Even
+// an empty list has its one page, so that a caption never reads "Pagina 1 din 0".
 class PageCursor {
   public:
     explicit PageCursor(int32_t perPage) : perPage_(perPage) {}
 
     // A list of `itemCount` items, at its first page.
     void reset(size_t itemCount);
+    // A list whose pages begin at `pageStarts` (the first at 0, in order), at its first page.
+    void resetToPages(std::vector<size_t> pageStarts);
     void next();
     void previous();
 
     int32_t page() const { return page_; }  // from 0
-    int32_t pageCount() const;
+    int32_t pageCount() const { return static_cast<int32_t>(starts_.size()); }
 
     // The rows of the page shown, one for each of its `items` through `fill(row, item)`; the rows past the
-    // list's end are hidden.
+    // page's end are hidden.
     template <typename Item, typename Fill>
     void fillRows(const std::vector<ObjectRef>& rows, const std::vector<Item>& items, Fill fill) const {
         const size_t first = firstIndex();
+        const size_t end = page_ + 1 < pageCount() ? starts_[static_cast<size_t>(page_) + 1] : items.size();
         for (size_t i = 0; i < rows.size(); ++i) {
-            const bool filled = first + i < items.size();
+            const bool filled = first + i < std::min(end, items.size());
             rows[i].setActive(filled);
             if (filled) fill(rows[i], items[first + i]);
         }
@@ -41,9 +45,9 @@ class PageCursor {
 
   private:
     // The place in the list of the page's first item.
-    size_t firstIndex() const { return static_cast<size_t>(page_) * static_cast<size_t>(perPage_); }
+    size_t firstIndex() const { return starts_[static_cast<size_t>(page_)]; }
     int32_t perPage_;
-    size_t itemCount_ = 0;
+    std::vector<size_t> starts_{0};
     int32_t page_ = 0;
 };
 

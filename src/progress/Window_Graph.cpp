@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Label.h"
 #include "progress/BarChartVisual.h"
 
@@ -109,8 +110,10 @@ void Window_Graph::drawValues(float height) {
         drawn->SetBarColor(colorFor(value));
         graphVisualObjectList.push_back(std::move(drawn));
 
-        setFirstLabelText(placeCopy(labelTemplateX, graphContainer, {position.x, -kAxisLabelGap}),
-                          getAxisLabelX(listIndex));
+        const ObjectRef label = placeCopy(labelTemplateX, graphContainer, {position.x, -kAxisLabelGap});
+        setFirstLabelText(label, getAxisLabelX(listIndex));
+        if (Accessible* named = label.getComponent<Accessible>())
+            named->name = getAxisLabelX(listIndex) + ": " + getAxisLabelY(static_cast<float>(value));
         setWidth(placeCopy(dashTemplateX, dashContainer, {position.x, -kValueDashGap}), height);
     }
 }

@@ -18,17 +18,21 @@ class NumberFormat;
 
 // A chart of integer values on a fixed scale of 0 to 100, drawn into the child "graphContainer" of its
 // object: one visual object per value (bars by default), an x label and grid line under each, and eleven
-// labelled steps of the scale. Positions are in the container's own units, from its lower-left corner with y
-// up. Labels and grid lines are copies of templates that the chart finds by name, as it finds the tooltip;
-// the screen's data anchors them at the container's lower-left corner.
+// labelled steps of the scale. To screen readers each x label is named with its value too ("Numere: 57%"):
+// with the container a list, the chart reads as the list of its values. Positions are in the container's own
+// units, from its lower-left corner with y up. Labels and grid lines are copies of templates that the chart
+// finds by name, as it finds the tooltip; the screen's data anchors them at the container's lower-left
+// corner.
 class Window_Graph : public ComponentOf<Window_Graph> {
   public:
     using AxisLabelX = std::function<std::string(int32_t listIndex)>;
     using AxisLabelY = std::function<std::string(float value)>;
 
-    static constexpr Color red{214 / 255.0f, 64 / 255.0f, 69 / 255.0f, 1.0f};
-    static constexpr Color yellow{1.0f, 1.0f, 43 / 255.0f, 1.0f};
-    static constexpr Color green{0.0f, 208 / 255.0f, 30 / 255.0f, 1.0f};
+    // Each at least 3 : 1 against the white it is drawn on (5.7, 3.6 and 4.5), so that a bar is seen whatever
+    // its colour: a red, a dark yellow and a green.
+    static constexpr Color red{197 / 255.0f, 48 / 255.0f, 48 / 255.0f, 1.0f};
+    static constexpr Color yellow{183 / 255.0f, 121 / 255.0f, 31 / 255.0f, 1.0f};
+    static constexpr Color green{47 / 255.0f, 133 / 255.0f, 90 / 255.0f, 1.0f};
     // Values from these up take the next colour: red below 34, yellow below 68, green from there.
     static constexpr int32_t kYellowFrom = 34;
     static constexpr int32_t kGreenFrom = 68;

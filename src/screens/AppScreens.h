@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace numerale {
@@ -13,6 +14,9 @@ class AppScreens {
     static constexpr std::string_view kFirst = "Alege";
 
     static void registerAll(Engine& engine);
+    // The screen the app opens with: kFirst, or the activity of a level kept in the middle when the app last
+    // went (which its screen then resumes, `LoadingData::resumed`).
+    static std::string firstScreen(Engine& engine);
 };
 
 }  // namespace numerale

@@ -1,6 +1,8 @@
 #include "screens/ChartParts.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "screens/ScreenKit.h"
 
@@ -14,11 +16,12 @@ RectLayout atLowerLeft(Vec2 size, Vec2 pivot) {
     return layout;
 }
 
-void addChartLabel(const ObjectRef& area, std::string_view name, float rotation) {
+Label& addChartLabel(const ObjectRef& area, std::string_view name, float rotation) {
     Label& label =
         kit::text(area, name, "", atLowerLeft({72, 18}, {1, 0.5f}),
                   {Theme::kSmallestFont, Theme::kMutedText, false, false, HorizontalAlignment::Right});
     label.object().setRotation(rotation);
+    return label;
 }
 
 void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation) {
@@ -29,20 +32,40 @@ void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation
 
 }  // namespace
 
-Window_Graph& addChart(const ObjectRef& parent, const RectLayout& layout, Vec2 areaSize, Vec2 areaOffset) {
+Window_Graph& addChart(const ObjectRef& parent, const RectLayout& layout, Vec2 areaSize, Vec2 areaOffset,
+                       std::string_view spokenName) {
     const ObjectRef chart = kit::box(parent, "Chart", layout);
     const ObjectRef area = kit::box(chart, "graphContainer", kit::at({0, 0}, areaSize, areaOffset));
+    kit::accessible(area, "list", spokenName);  // of its columns, each named with its value
     const ObjectRef dashes = kit::box(area, "dashContainer", RectLayout::stretched());
     addChartDash(dashes, "dashTemplateX", 90);  // drawn up from the bottom: its width spans the height
     addChartDash(dashes, "dashTemplateY", 0);
     kit::decoration(area, "Axis", atLowerLeft({areaSize.x, 2}, {0, 0.5f}), Theme::kMutedText, "rect");
-    addChartLabel(area, "labelTemplateX", 45);
+    kit::accessible(addChartLabel(area, "labelTemplateX", 45).object(), "listitem");
     addChartLabel(area, "labelTemplateY", 0);
     const ObjectRef tooltip = kit::box(area, "tooltip", atLowerLeft({0, 0}, {0.5f, 0}));
     kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
     kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}),
               {Theme::kSmallestFont, Theme::kOnColour, true});
     return chart.addComponent<Window_Graph>();
+}
+
+void addChartLegend(const ObjectRef& parent, const RectLayout& layout) {
+    const ObjectRef legend = kit::box(parent, "ChartLegend", layout);
+    const std::string lowest = "0–" + std::to_string(Window_Graph::kYellowFrom - 1) + " %";
+    const std::string middle =
+        std::to_string(Window_Graph::kYellowFrom) + "–" + std::to_string(Window_Graph::kGreenFrom - 1) + " %";
+    const std::string highest = std::to_string(Window_Graph::kGreenFrom) + "–100 %";
+    const std::pair<Color, std::string> keys[] = {
+        {Window_Graph::red, lowest}, {Window_Graph::yellow, middle}, {Window_Graph::green, highest}};
+    const float width = layout.sizeDelta.x / 3;
+    for (size_t i = 0; i < 3; ++i) {
+        const ObjectRef key = kit::box(legend, "LegendKey" + std::to_string(i),
+                                       kit::at({0, 0.5f}, {width, 24}, {width * static_cast<float>(i), 0}));
+        kit::decoration(key, "Swatch", kit::at({0, 0.5f}, {14, 14}, {6, 0}), keys[i].first, "rect");
+        kit::text(key, "Range", keys[i].second, kit::inset(26, 0, 2, 0),
+                  {Theme::kSmallestFont, Theme::kText, false, false, HorizontalAlignment::Left});
+    }
 }
 
 }  // namespace numerale::parts

@@ -57,26 +57,36 @@ ReviewChoice& addReviewButton(const ObjectRef& canvas, SceneLoader& loader, Labe
     return review;
 }
 
-// The settings panel, closed at first: the music's volume, saved, and the voice's settings.
+// A volume of the settings, `fromTop` below the card's top: its caption over its slider, which says its
+// value to screen readers as a percentage.
+Slider& addVolume(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
+    kit::text(card, std::string(name) + "Caption", caption, kit::atTop({280, 28}, fromTop),
+              {Theme::kBodyFont, Theme::kText, false, false, HorizontalAlignment::Left});
+    Slider& volume = kit::slider(card, name, kit::atTop({280, 48}, fromTop + 32), 0, 1, 1, false);
+    volume.accessibleName = std::string(caption);
+    volume.spell = SettingsController::percentSpelled;
+    return volume;
+}
+
+// The settings panel, closed at first: the volumes of the music and of the sounds, saved, and the voice's
+// settings.
 SettingsController& addSettingsPanel(const ObjectRef& canvas) {
     const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, "Setări");
     panel.setScale({0, 0, 0});
     SettingsController& settings = panel.addComponent<SettingsController>();
-    const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 330}));
+    const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 420}));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SettingsTitle", "Setări", kit::atTop({280, 40}, 16),
               {Theme::kTitleFont, Theme::kText, true});
-    kit::text(card, "VolumeCaption", "Volumul muzicii", kit::atTop({280, 28}, 68),
-              {Theme::kBodyFont, Theme::kText, false, false, HorizontalAlignment::Left});
-    Slider& volume = kit::slider(card, "Volume", kit::atTop({280, 48}, 100), 0, 1, 1, false);
-    volume.accessibleName = "Volumul muzicii";
-    settings.slider = volume;
-    kit::button(card, "Voice", "Setări voce", kit::atTop({280, Theme::kButtonHeight}, 160), Theme::kWrite,
+    settings.slider = addVolume(card, "Volume", "Volumul muzicii", 64);
+    settings.soundsSlider = addVolume(card, "SoundsVolume", "Volumul sunetelor", 148);
+    kit::button(card, "Voice", "Setări voce", kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
                 parts::calling(settings, &SettingsController::OpenTTS));
     kit::button(card, "Save", "Salvează", kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
                 Theme::kStart, parts::calling(settings, &SettingsController::Save));
     kit::button(card, "Close", "Închide", kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
-                Theme::kMutedText, parts::calling(settings, &SettingsController::Close));
+                Theme::kMutedText, parts::calling(settings, &SettingsController::Close))
+        .shortcut = "Escape";
     return settings;
 }
 

@@ -29,7 +29,7 @@ constexpr float kSummaryFont = 14;
 constexpr float kSummaryTitleFont = 21;
 constexpr float kSummaryTouch = 44;  // 55 on screen
 constexpr float kChartWidth = 250;
-constexpr float kChartHeight = 230;
+constexpr float kChartHeight = 196;
 // The card of the missed items, and their list on it, between its title and the way to the other pages:
 // room for a page of the highest rows.
 constexpr Vec2 kMistakesCard{340, 600};
@@ -130,7 +130,8 @@ ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
 
     addPager(card, kit::atBottom({316, 48}, 78), list);
     kit::button(card, "MistakesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 14),
-                Theme::kPrimary, [panel] { panel.setActive(false); });
+                Theme::kPrimary, [panel] { panel.setActive(false); })
+        .shortcut = "Escape";
     finisher.mistakes = list;
     panel.setActive(false);
     return panel;
@@ -148,8 +149,8 @@ ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
     const ObjectRef canvas = addCanvas(engine);
     NrGenerator& generator = addGenerator(canvas);
     SceneLoader& loader = addFadePanel(canvas);
-    addTopBar(canvas, title, loader, std::string(SceneNames::mainMenu));
-    return {canvas, &generator, &loader};
+    Button& back = addTopBar(canvas, title, {});
+    return {canvas, &generator, &loader, &back};
 }
 
 NrGenerator& addGenerator(const ObjectRef& canvas) {
@@ -171,6 +172,7 @@ LivesController& addLives(const ObjectRef& canvas, float fromTop) {
     HorizontalLayout& layout = row.addComponent<HorizontalLayout>();
     layout.spacing = 4;
     layout.controlChildHeight = true;
+    kit::accessible(row, "img");  // named by the controller with the lives left
     LivesController& lives = row.addComponent<LivesController>();
     lives.heart = heart;
     lives.container = row;
@@ -185,6 +187,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     const ObjectRef stats = kit::box(canvas, "Stats", kit::at({0.5f, 0.5f}, kSummarySize));
     kit::paint(stats,
                Theme::kShade);  // over the whole screen once grown: the level can no longer be answered
+    kit::accessible(stats, "dialog", "Nivel încheiat");
     stats.setScale({0, 0, 0});
     LevelFinisher& finisher = stats.addComponent<LevelFinisher>();
     const ObjectRef card = kit::box(stats, "SummaryCard", kit::inset(10, 10, 10, 10));
@@ -227,9 +230,11 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
                          chart.setActive(true);
                          if (GraphController* drawn = graph.get()) drawn->EnableGraph();
                      });
+    // The summary's way back: the browser's Back, once the summary covers the screen's own arrow.
     addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
                      Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
     addHistoryNotice(canvas);  // over the summary and its panels: it tells of a level that was not stored
+    card.child("Menu").getComponent<Button>()->shortcut = "BrowserBack";
     return finisher;
 }
 
@@ -240,10 +245,13 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
     kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
               {Theme::kBodyFont, Theme::kText, true, true});
 
-    Window_Graph& graph = addChart(card, kit::inset(0, 70, 0, 70), {kChartWidth, kChartHeight}, {62, 72});
+    Window_Graph& graph = addChart(card, kit::inset(0, 104, 0, 70), {kChartWidth, kChartHeight}, {62, 70},
+                                   "Răspunsuri corecte din prima încercare, pe categorii");
     graph.object().addComponent<GraphController>().graph = graph;
+    addChartLegend(card, kit::atBottom({312, 24}, 76));
     kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
-                Theme::kPrimary, [panel] { panel.setActive(false); });
+                Theme::kPrimary, [panel] { panel.setActive(false); })
+        .shortcut = "Escape";
     panel.setActive(false);
     return panel;
 }

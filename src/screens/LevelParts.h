@@ -16,11 +16,12 @@ class Engine;
 namespace parts {
 
 // What every activity screen starts with, in this order: the sound object, the canvas, the generator of the
-// items, the fade panel and the bar with the way back to the menu under `title`.
+// items, the fade panel and the bar under `title`, whose back arrow the activity makes end the level.
 struct ActivityFrame {
     ObjectRef canvas;
     NrGenerator* generator;  // made first, so that it starts before the activity
     SceneLoader* loader;     // may be none: the summary's way to the menu then leads nowhere
+    Button* back = nullptr;  // none on a canvas without the bar
 };
 ActivityFrame addActivityFrame(Engine& engine, std::string_view title);
 // The generator of the items, on a box of its own.

@@ -1,11 +1,13 @@
 #include "screens/MainMenuScreen.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
+#include "platform/text/RomanianNumberWords.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
@@ -20,11 +22,15 @@
 namespace numerale {
 namespace {
 
-constexpr Vec2 kCategorySize{Theme::kStage.x - 2 * Theme::kMargin, 48};
-constexpr float kSwitchWidth = 168;
-constexpr float kUpperPanelTop = 56;
+constexpr float kRowWidth = Theme::kStage.x - 2 * Theme::kMargin;
 constexpr float kRowHeight = 48;
-constexpr float kLowerPanelTop = kUpperPanelTop + 3 * kRowHeight + 4;
+constexpr float kRowSpacing = 2;
+constexpr float kSwitchWidth = 168;
+// Two categories without a difficulty share a row, side by side.
+constexpr float kHalfSwitchWidth = (kRowWidth - 6) / 2;
+constexpr float kTopBarHeight = 60;
+constexpr float kStartHeight = 52;
+constexpr float kStartFromBottom = 12;
 
 // The lowering and raising arrows of a selector at the sides of its label, which `selector` drives; each
 // named for screen readers.
@@ -40,47 +46,70 @@ void addArrows(const ObjectRef& row, ThreeStepSelector& selector, std::string_vi
     selector.butoane[1] = raise.object();
 }
 
-// A row of the upper panel: its caption on the left, its control on the right.
-ObjectRef addRow(const ObjectRef& panel, std::string_view name, std::string_view caption, int32_t index) {
-    const ObjectRef row = kit::box(panel, name,
-                                   kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, kRowHeight},
-                                              kRowHeight * static_cast<float>(index)));
+// A row of the set-up's column, as wide as it.
+ObjectRef addRow(const ObjectRef& column, std::string_view name) {
+    return kit::box(column, name, kit::at({0.5f, 0.5f}, {kRowWidth, kRowHeight}));
+}
+
+// A row of a setting: its caption on the left, its control on the right.
+ObjectRef addSettingRow(const ObjectRef& column, std::string_view name, std::string_view caption) {
+    const ObjectRef row = addRow(column, name);
     kit::text(row, "RowCaption", caption, kit::at({0, 0.5f}, {132, 44}),
               {Theme::kSmallFont, Theme::kText, true, true, HorizontalAlignment::Left});
     return row;
 }
 
-// A slider from the scene loader's range, with its value written beside it.
+// A slider of whole numbers from `lowest` to `highest` at `value`, with what it stands for written beside it
+// (`shown` of the slider's value) and `spell` for screen readers.
 Slider& addCountSlider(const ObjectRef& row, int32_t lowest, int32_t highest, int32_t value,
-                       std::string_view spokenName) {
-    Label& shown = kit::text(row, "Value", std::to_string(value), kit::at({1, 0.5f}, {36, 44}),
-                             {Theme::kHeadingFont, Theme::kPrimary, true});
+                       std::string_view spokenName, std::string (*shown)(int32_t),
+                       std::string (*spell)(float)) {
+    kit::text(row, "Value", shown(value), kit::at({1, 0.5f}, {36, 44}),
+              {Theme::kHeadingFont, Theme::kPrimary, true});
     Slider& slider = kit::slider(row, "Slider", kit::inset(140, 0, 40, 0), static_cast<float>(lowest),
                                  static_cast<float>(highest), static_cast<float>(value), true);
     slider.accessibleName = std::string(spokenName);
-    slider.onValueChanged.bind(shown.object(), [](ObjectRef label, float now) {
-        label.getComponent<Label>()->text = std::to_string(static_cast<int32_t>(now));
+    slider.spell = spell;
+    slider.onValueChanged.bind(row, [shown](ObjectRef shownIn, float now) {
+        shownIn.child("Value").getComponent<Label>()->text = shown(static_cast<int32_t>(now));
     });
     return slider;
 }
 
-void addModeRow(const ObjectRef& panel) {
-    const ObjectRef row = addRow(panel, "ModeRow", "Cum primești numărul", 0);
-    const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 2, 0, 2));
+std::string plainCount(int32_t value) { return std::to_string(value); }
+
+std::string lengthShown(int32_t place) {
+    const int32_t length = SceneLoader::levelLengthAt(place);
+    return length == kWithoutEnd ? "∞" : std::to_string(length);
+}
+
+std::string lengthSpelled(float place) {
+    const int32_t length = SceneLoader::levelLengthAt(static_cast<int32_t>(place));
+    return length == kWithoutEnd ? "fără sfârșit"
+                                 : RomanianNumberWords::counted(length, "exercițiu", "exerciții");
+}
+
+std::string livesSpelled(float lives) {
+    return RomanianNumberWords::counted(static_cast<int32_t>(lives), "viață", "vieți");
+}
+
+std::string buttonsSpelled(float buttons) {
+    return RomanianNumberWords::counted(static_cast<int32_t>(buttons), "variantă", "variante");
+}
+
+void addModeRow(const ObjectRef& column) {
+    const ObjectRef row = addSettingRow(column, "ModeRow", "Cum primești numărul");
+    const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 0, 0, 0));
     ModeController& mode = selector.addComponent<ModeController>();
     mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                          {Theme::kBodyFont, Theme::kPrimary, true});
     addArrows(selector, mode, "Modul anterior", "Modul următor");
 }
 
-// A category's row: on the left its switch (its name, over a closed face that shrinks away to show it
-// selected), on the right the options shown while it is selected: the difficulty, or a word that says it is
-// chosen. Side by side, so that no control holds or covers another.
-void addCategoryRow(const ObjectRef& list, const Category& category) {
-    const bool selected = category.key == CategoryKeys::numere;  // as the set-up screen opens
-    const ObjectRef row =
-        kit::box(list, std::string(category.key) + "Row", kit::at({0.5f, 0.5f}, kCategorySize));
-    const ObjectRef face = kit::box(row, category.key, kit::at({0, 0.5f}, {kSwitchWidth, kCategorySize.y}));
+// A category's switch: its name, over a closed face that shrinks away to show it selected.
+CategController& addCategorySwitch(const ObjectRef& row, const Category& category, const RectLayout& layout,
+                                   bool selected) {
+    const ObjectRef face = kit::box(row, category.key, layout);
     Toggle& toggle = face.addComponent<Toggle>();
     toggle.accessibleName = std::string(category.spoken);
     CategController& controller = face.addComponent<CategController>();
@@ -93,28 +122,59 @@ void addCategoryRow(const ObjectRef& list, const Category& category) {
         kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
     kit::text(face, "Caption", category.shown, kit::inset(42, 0, 8, 0),
               {Theme::kButtonFont, Theme::kText, true, true, HorizontalAlignment::Left});
-
-    const ObjectRef open =
-        kit::box(row, "Open", kit::at({1, 0.5f}, {kCategorySize.x - kSwitchWidth - 8, kCategorySize.y}));
-    if (category.difficulty != nullptr) {
-        const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
-        DifficultyController& difficulty = selector.addComponent<DifficultyController>();
-        difficulty.controller = controller;
-        difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
-                                   {Theme::kSmallFont, Theme::kPrimary, true});
-        addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
-                  std::string(category.spoken) + ": mai greu");
-    } else {
-        kit::text(open, "Chosen", "alese", RectLayout::stretched(), {Theme::kBodyFont, Theme::kPrimary});
-    }
-    open.setActive(selected);
-    open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
     controller.panel = closed;
-    controller.middle = open;
-
     toggle.setIsOn(selected);  // before its handler: the screen opens with the choice as it is
     toggle.onValueChanged.bind(
         face, [](ObjectRef toggled, bool on) { toggled.getComponent<CategController>()->Toggle(on); });
+    return controller;
+}
+
+// On the right of a category's switch, shown while it is selected: its difficulty, at the one chosen last.
+void addDifficultyOptions(const ObjectRef& row, const Category& category, CategController& controller,
+                          bool selected) {
+    const ObjectRef open =
+        kit::box(row, "Open", kit::at({1, 0.5f}, {kRowWidth - kSwitchWidth - 8, kRowHeight}));
+    const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
+    DifficultyController& difficulty = selector.addComponent<DifficultyController>();
+    difficulty.controller = controller;
+    difficulty.index = static_cast<int32_t>(*category.difficulty);
+    difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
+                               {Theme::kSmallFont, Theme::kPrimary, true});
+    addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
+              std::string(category.spoken) + ": mai greu");
+    open.setActive(selected);
+    open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
+    controller.middle = open;
+}
+
+// The categories' rows, in the table's order, each named for its category: a category with a difficulty has
+// a row of its own, with its switch on the left and its difficulty on the right, side by side, so that no
+// control holds or covers another; two categories without one share a row. Gives each category's row.
+std::vector<ObjectRef> addCategoryRows(const ObjectRef& column) {
+    const std::vector<std::string> opening = SceneLoader::openingCategories();
+    std::vector<ObjectRef> rows;
+    ObjectRef shared;  // a row with one category without a difficulty, whose right half is free
+    for (const Category& category : Categories::all()) {
+        const bool selected = std::find(opening.begin(), opening.end(), category.key) != opening.end();
+        const std::string name = std::string(category.key) + "Row";
+        if (category.difficulty != nullptr) {
+            shared = {};
+            const ObjectRef row = addRow(column, name);
+            CategController& controller =
+                addCategorySwitch(row, category, kit::at({0, 0.5f}, {kSwitchWidth, kRowHeight}), selected);
+            addDifficultyOptions(row, category, controller, selected);
+            rows.push_back(row);
+            continue;
+        }
+        const bool left = !shared.alive();
+        if (left) shared = addRow(column, std::string(category.key) + "Pair");
+        const ObjectRef half =
+            kit::box(shared, name, kit::at({left ? 0.0f : 1.0f, 0.5f}, {kHalfSwitchWidth, kRowHeight}));
+        addCategorySwitch(half, category, RectLayout::stretched(), selected);
+        rows.push_back(half);
+        if (!left) shared = {};
+    }
+    return rows;
 }
 
 // The notice for a start with no category: its texts come from its component each time it is shown.
@@ -136,51 +196,50 @@ ObjectRef addNotice(const ObjectRef& canvas) {
 
 }  // namespace
 
+// Top to bottom: the bar, one column of the settings and the categories (a row that does not apply to the
+// activity taken out closes it up), the start.
 void buildMainMenuScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
     SceneLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, "Pregătește nivelul", loader, std::string(AppScreens::kFirst));
+    parts::addTopBar(canvas, "Pregătește nivelul",
+                     parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
 
-    // Shown by the loader in place of the upper panel, for the speaking activity, which has none.
-    Label& speakingHint = kit::text(canvas, "SpeakingHint", "Alege ce numere vrei să spui cu voce tare.",
-                                    kit::atTop({Theme::kStage.x - 2 * Theme::kMargin, 60}, 64),
-                                    {Theme::kBodyFont, Theme::kMutedText, false, true});
-    speakingHint.object().setActive(false);
+    const ObjectRef column = kit::box(
+        canvas, "SetUp",
+        kit::inset(Theme::kMargin, kStartFromBottom + kStartHeight + 6, Theme::kMargin, kTopBarHeight));
+    VerticalLayout& rows = column.addComponent<VerticalLayout>();
+    rows.spacing = kRowSpacing;
+    rows.verticalAlignment = VerticalAlignment::Top;
 
-    const ObjectRef upper = kit::box(
-        canvas, "UpperPanel", kit::atTop({Theme::kStage.x, kLowerPanelTop - kUpperPanelTop}, kUpperPanelTop));
-    kit::paint(upper, Theme::kBackground);
-    addModeRow(upper);
-    const ObjectRef buttonsRow = addRow(upper, "AnswerButtonsRow", "Variante de răspuns", 1);
+    addModeRow(column);
+    const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", "Exerciții pe nivel");
+    loader.nrExercitii =
+        addCountSlider(lengthRow, 0, static_cast<int32_t>(SceneLoader::kLevelLengths.size()) - 1,
+                       SceneLoader::placeOfLevelLength(LoadingData::nrExercitii), "Exerciții pe nivel",
+                       lengthShown, lengthSpelled);
+    const ObjectRef buttonsRow = addSettingRow(column, "AnswerButtonsRow", "Variante de răspuns");
     loader.nrItemi =
         addCountSlider(buttonsRow, SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons,
-                       LoadingData::nrOptions, "Variante de răspuns");
-    const ObjectRef livesRow = addRow(upper, "LivesRow", "Numarul de vieti", 2);
+                       LoadingData::nrOptions, "Variante de răspuns", plainCount, buttonsSpelled);
+    const ObjectRef livesRow = addSettingRow(column, "LivesRow", "Numarul de vieti");
     loader.nrVieti = addCountSlider(livesRow, SceneLoader::kMinLives, SceneLoader::kMaxLives,
-                                    LoadingData::nrLives, "Numărul de vieți");
+                                    LoadingData::nrLives, "Numărul de vieți", plainCount, livesSpelled);
+    loader.unspokenRows = {buttonsRow, livesRow};
+    const std::vector<ObjectRef> categoryRows = addCategoryRows(column);
 
-    const ObjectRef lower = kit::box(canvas, "LowerPanel", kit::inset(0, 0, 0, kLowerPanelTop));
-    const ObjectRef list = kit::box(lower, "Categories", kit::inset(Theme::kMargin, 84, Theme::kMargin, 0));
-    VerticalLayout& rows = list.addComponent<VerticalLayout>();
-    rows.spacing = 3;
-    rows.verticalAlignment = VerticalAlignment::Top;
-    for (const Category& category : Categories::all()) addCategoryRow(list, category);
-    kit::button(lower, "Start", "ÎNCEPE", kit::atBottom({Theme::kStage.x - 2 * Theme::kMargin, 60}, 16),
+    kit::button(canvas, "Start", "ÎNCEPE", kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
                 Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
 
     DiacriticeOptions& captions = canvas.addComponent<DiacriticeOptions>();
     captions.msg = livesRow.child("RowCaption").getComponent<Label>();
     ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
     written.nrAlegeri = buttonsRow;
-    for (const Category& category : Categories::all()) {
-        if (!category.writable) written.unwritable.push_back(list.child(std::string(category.key) + "Row"));
+    for (size_t i = 0; i < categoryRows.size(); ++i) {
+        if (!Categories::all()[i].writable) written.unwritable.push_back(categoryRows[i]);
     }
 
     loader.problemPanel = addNotice(canvas);
-    loader.upperPanel = upper;
-    loader.speakingHint = speakingHint.object();
-    loader.lowerPanel = lower;
     loader.object().bringToFront();
 }
 

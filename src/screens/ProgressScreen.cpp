@@ -104,7 +104,8 @@ void buildProgressScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
     SceneLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, "Progres", loader, std::string(AppScreens::kFirst));
+    parts::addTopBar(canvas, "Progres",
+                     parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
 
     ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>();
     view.dayRowTemplate = addDayRowTemplate(canvas);
@@ -121,7 +122,8 @@ void buildProgressScreen(Engine& engine) {
     kit::text(view.practised, "ChartCaption", "Corecte din prima încercare, pe zile",
               kit::atTop({kContentWidth, 24}, 52), {Theme::kSmallFont, Theme::kMutedText});
     RectLayout chart = kit::atTop({Theme::kStage.x, kChartArea.y + kChartAreaOffset.y}, kChartTop);
-    view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset);
+    view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset,
+                                 "Corecte din prima încercare, pe zile");
     addDayList(view.practised, view);
     parts::addPager(view.practised, kit::atBottom({kContentWidth, kPagerHeight}, kPagerFromBottom), view);
 

@@ -11,6 +11,7 @@
 #include "screens/ScreenKit.h"
 #include "shell/AppStates.h"
 #include "shell/SFXController.h"
+#include "shell/SetUpKeeper.h"
 
 namespace numerale::parts {
 
@@ -25,8 +26,9 @@ void addSoundObject(Engine& engine) {
     controller.clip = Clips::kClick;
     controller.backgroundSource = background;
     sound.addComponent<AppStates>();
-    // After the controller, which removes a later screen's copy of the object before the keeper wakes.
+    // After the controller, which removes a later screen's copy of the object before the keepers wake.
     sound.addComponent<HistoryKeeper>();
+    sound.addComponent<SetUpKeeper>();
 }
 
 ObjectRef addCanvas(Engine& engine) {
@@ -44,17 +46,17 @@ SceneLoader& addFadePanel(const ObjectRef& canvas) {
     return panel.addComponent<SceneLoader>();
 }
 
-ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
-                    std::string backTo) {
+Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back) {
     const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
     // Its key is the browser's own Back, which a page follows through the tab's history.
-    kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
-                    Theme::kPrimary, calling(loader, &SceneLoader::Load, std::move(backTo)))
-        .shortcut = "BrowserBack";
+    Button& arrow =
+        kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
+                        Theme::kPrimary, std::move(back));
+    arrow.shortcut = "BrowserBack";
     const Label& screenTitle = kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0),
                                          {Theme::kHeadingFont, Theme::kText, true});
     kit::heading(screenTitle.object(), 1);
-    return bar;
+    return arrow;
 }
 
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {

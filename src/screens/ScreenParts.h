@@ -27,9 +27,9 @@ ObjectRef addCanvas(Engine& engine);
 // scene loader, which the screen's controls use to go elsewhere. Made before those controls, so that they can
 // be given its loader; each screen brings it to the front once it is built, so that it is on top.
 SceneLoader& addFadePanel(const ObjectRef& canvas);
-// The bar along the top: a back arrow to `backTo` (through the fade) and the screen's title.
-ObjectRef addTopBar(const ObjectRef& canvas, std::string_view title, const ComponentRef<SceneLoader>& loader,
-                    std::string backTo);
+// The bar along the top: a back arrow that runs `back` (none: the caller gives it its handler) and the
+// screen's title; gives the arrow.
+Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back);
 
 // The notice of what became of the history kept on the device, "HistoryNotice", hidden until the history's
 // keeper tells it something: made after the screen's other panels, so that it is drawn over them.

@@ -10,6 +10,7 @@
 #include "screens/LevelParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
+#include "shell/SettingsController.h"
 
 namespace numerale {
 namespace {
@@ -49,6 +50,10 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     Label& caption = kit::text(area, "SpeechCaption", "", kit::atBottom({336, 40}, 10),
                                {Theme::kBodyFont, Theme::kText, true});
     area.addComponent<DiacriticeBtn>().msg = caption;
+    // Beside the speech button, to hear the item again (or, reading, at all).
+    kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
+                    kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
+                    Theme::kPrimary, parts::calling(bridge, &AndroidBridge::Repeat));
 }
 
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
@@ -80,10 +85,14 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
     bridge.generator = *frame.generator;
     bridge.Source = bridgeObject.addComponent<AudioSource>();
+    bridge.Source->setVolume(SettingsController::storedSoundsVolume(*canvas.engine()));
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
     bridge.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
+    bridge.prompt = kit::text(bridge.title->object().parent(), "Prompt", "Ascultă și spune numărul",
+                              kit::inset(12, 6, 12, 6), {Theme::kBodyFont, Theme::kMutedText, true, true});
+    bridge.prompt->object().setActive(false);
 
     // Room for three lines of the longest words at full size.
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));
@@ -99,11 +108,8 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
     kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
-    Label& results = kit::text(
-        heard, "Results", "", kit::inset(10, 4, 10, 24),
-        {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left, VerticalAlignment::Bottom});
-    results.shrinkToFit = false;  // a log: its latest lines show at the bottom
-    bridge.resultsTxt = results;
+    bridge.resultsTxt = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
+                                  {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
 
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
     kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
@@ -114,6 +120,10 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
                 parts::calling(bridge, &AndroidBridge::FinishLevel));
 
     bridge.finisher = parts::addSummary(canvas, frame.loader);
+    if (frame.back != nullptr) {
+        frame.back->onClick.bind(bridgeObject, [finish = parts::calling(bridge, &AndroidBridge::FinishLevel)](
+                                                   ObjectRef) { finish(); });
+    }
     return bridge;
 }
 

@@ -13,6 +13,8 @@ namespace numerale {
 namespace {
 
 constexpr Vec2 kKeySize{78, 52};
+// A press of the erasing key this long erases the whole answer.
+constexpr float kEraseAllSeconds = 0.6f;
 
 // A key that types `typed`, showing `caption`; the key `shortcut` of a physical keyboard taps it.
 ObjectRef addKey(const ObjectRef& keyboard, WrittenManager& manager, std::string_view caption,
@@ -41,14 +43,24 @@ void buildWriteScreen(Engine& engine) {
     const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Scrie răspunsul", 84);
     WrittenManager& manager = kit::holder(screen.canvas, "WrittenManager").addComponent<WrittenManager>();
 
-    // What was typed, with the key that erases it.
+    // What was typed, or after a check of nothing what to do, with the key that erases: a character a tap,
+    // the whole answer a long press.
     const ObjectRef answer = kit::box(screen.canvas, "Answer", kit::atTop({336, 52}, 272));
     kit::paint(answer, Theme::kCard, "rounded");
     manager.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
                               {26, Theme::kText, true, false, HorizontalAlignment::Left});
-    kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
-                    Theme::kMutedText, parts::calling(manager, &WrittenManager::Erase))
-        .shortcut = "Escape";
+    manager.emptyAnswer =
+        kit::text(answer, "EmptyAnswer", "", kit::inset(14, 0, 64, 0),
+                  {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
+    kit::accessible(manager.emptyAnswer->object(), "status").announce = true;
+    manager.emptyAnswer->object().setActive(false);
+    Button& erase =
+        kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
+                        Theme::kMutedText, parts::calling(manager, &WrittenManager::EraseLast));
+    erase.shortcut = "Backspace";
+    erase.holdSeconds = kEraseAllSeconds;
+    erase.onHold.bind(erase.object(), [eraseAll = parts::calling(manager, &WrittenManager::Erase)](
+                                          ObjectRef) { eraseAll(); });
 
     const ObjectRef normal = addKeyboard(screen.canvas, "NormalKeys");
     for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})

@@ -5,13 +5,13 @@
 
 namespace numerale {
 
-// The presentation mode selector: "Auzit", "Scris", "Amândouă". Every opening of the set-up screen starts
-// from listening.
+// The presentation mode selector: "Auzit", "Scris", "Amândouă". The set-up screen opens with the mode chosen
+// last.
 class ModeController : public ComponentOf<ModeController, ThreeStepSelector> {
   public:
     ModeController();
 
-    void start() override { showCurrent(); }
+    void start() override;
 
   private:
     void apply() override;

@@ -50,6 +50,7 @@ void ReviewChoice::OpenActivity(const std::string& scene) {
 std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
     std::vector<MissedItem> items;
     for (const MissedItem& item : due_) {
+        if (items.size() == kMostItemsADrill) break;
         const Category* category = Categories::find(item.category);
         if (category == nullptr || (scene == SceneNames::scrie && !category->writable)) continue;
         items.push_back(item);
@@ -57,12 +58,18 @@ std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
     return items;
 }
 
+std::string ReviewChoice::chosenSubtitle(size_t due) {
+    if (due <= kMostItemsADrill) return std::string(kChosenSubtitle);
+    return "Alege o activitate: acum " + std::to_string(kMostItemsADrill) + " din " + std::to_string(due) +
+           ", apoi restul de " + std::to_string(due - kMostItemsADrill);
+}
+
 void ReviewChoice::showChoice() {
     if (Label* shown = caption.get()) {
         shown->text =
             chosen_ ? std::string(kGiveUpCaption) : "Recapitulare (" + std::to_string(due_.size()) + ")";
     }
-    if (Label* shown = subtitle.get()) shown->text = chosen_ ? std::string(kChosenSubtitle) : plainSubtitle_;
+    if (Label* shown = subtitle.get()) shown->text = chosen_ ? chosenSubtitle(due_.size()) : plainSubtitle_;
 }
 
 void ReviewChoice::remapReferences(ReferenceRemap& remap) {

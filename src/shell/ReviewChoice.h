@@ -14,14 +14,19 @@ namespace numerale {
 // The activity choice's review of the items due today: its button reads "Recapitulare (N)" while N items are
 // due and is hidden while none are. A tap on it makes the next activity chosen a review (the subtitle says
 // so, and the button offers to give it up): that activity then starts at once, without its set-up screen, as
-// a drill of the due items it can ask (the writing activity skips the categories it cannot write). With no
-// review chosen, an activity opens its set-up screen as usual; an activity that can ask none of the due items
-// is not opened, and the subtitle says why.
+// a drill of the due items it can ask (the writing activity skips the categories it cannot write), at most
+// kMostItemsADrill of them, the most overdue first; while more are due, the subtitle says how many remain for
+// later. With no review chosen, an activity opens its set-up screen as usual; an activity that can ask none
+// of the due items is not opened, and the subtitle says why.
 class ReviewChoice : public ComponentOf<ReviewChoice> {
   public:
     static constexpr std::string_view kChosenSubtitle = "Alege o activitate pentru recapitulare";
     static constexpr std::string_view kGiveUpCaption = "Renunță la recapitulare";
     static constexpr std::string_view kNothingToWriteSubtitle = "Nimic de recapitulat în scris";
+    static constexpr size_t kMostItemsADrill = 20;
+
+    // The subtitle while a review is chosen, for `due` items due.
+    static std::string chosenSubtitle(size_t due);
 
     ComponentRef<SceneLoader> loader;
     ComponentRef<Label> caption;   // the button's own

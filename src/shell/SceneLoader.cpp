@@ -1,8 +1,10 @@
 #include "shell/SceneLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "content/Categories.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -53,6 +55,10 @@ void SceneLoader::LoadFromScript() {
     if (const Slider* lives = nrVieti.get()) {
         LoadingData::nrLives = wholeValueWithin(*lives, kMinLives, kMaxLives);
     }
+    if (const Slider* length = nrExercitii.get()) {
+        LoadingData::nrExercitii =
+            levelLengthAt(wholeValueWithin(*length, 0, static_cast<int32_t>(kLevelLengths.size()) - 1));
+    }
     // The activity is read when the cover is complete.
     FadeIn(object(), [this] { engine().loadScreen(LoadingData::sceneToLoad); });
 }
@@ -85,26 +91,47 @@ void SceneLoader::showProblem() {
     engine().tweens().scale(*this, problemPanel, {1, 1, 1}, kNoticeGrowSeconds, Ease::InBounce);
 }
 
-// Whole numbers alone, with every score cleared and no drill: the next level draws its items. The speaking
-// activity has no upper panel, but a hint.
+int32_t SceneLoader::levelLengthAt(int32_t place) {
+    const auto last = static_cast<int32_t>(kLevelLengths.size()) - 1;
+    return kLevelLengths[static_cast<size_t>(std::clamp(place, 0, last))];
+}
+
+int32_t SceneLoader::placeOfLevelLength(int32_t length) {
+    int32_t place = 0;
+    for (size_t i = 0; i < kLevelLengths.size(); ++i) {
+        if (kLevelLengths[i] == length) return static_cast<int32_t>(i);
+        if (kLevelLengths[i] != kWithoutEnd && kLevelLengths[i] < length) place = static_cast<int32_t>(i);
+    }
+    return place;
+}
+
+std::vector<std::string> SceneLoader::openingCategories() {
+    std::vector<std::string> opening;
+    for (const std::string& key : LoadingData::setUpCategories) {
+        const Category* category = Categories::find(key);
+        const bool asked =
+            category != nullptr && (LoadingData::sceneToLoad != SceneNames::scrie || category->writable);
+        if (asked && std::find(opening.begin(), opening.end(), key) == opening.end()) opening.push_back(key);
+    }
+    if (opening.empty()) opening.emplace_back(CategoryKeys::numere);
+    return opening;
+}
+
+// The categories chosen last, with every score cleared and no drill: the next level draws its items.
 void SceneLoader::prepareMainMenu() {
     LoadingData::categorii.clear();
     LoadingData::drill.clear();
-    LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
+    for (const std::string& key : openingCategories()) LoadingData::categorii.add(key, Categorie(0, 0));
     if (LoadingData::sceneToLoad != SceneNames::vorbeste) return;
-    const Vec2 offset = lowerPanel.layout().offsetMax();
-    lowerPanel.setOffsetMax({offset.x, kSpokenLowerPanelTop});
-    upperPanel.setActive(false);
-    speakingHint.setActive(true);
+    for (const ObjectRef& row : unspokenRows) row.setActive(false);
 }
 
 void SceneLoader::remapReferences(ReferenceRemap& remap) {
     remap(problemPanel);
-    remap(upperPanel);
-    remap(speakingHint);
-    remap(lowerPanel);
+    remap(unspokenRows);
     remap(nrVieti);
     remap(nrItemi);
+    remap(nrExercitii);
 }
 
 }  // namespace numerale

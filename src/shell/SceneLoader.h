@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "content/LoadingData.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Slider.h"
@@ -13,7 +16,9 @@ namespace numerale {
 // One per screen, on its fade panel (a full-screen overlay drawn above everything else): covers the screen
 // before a load, uncovers the new one after it, enters the set-up screen for an activity and starts a level
 // from it. The panel takes every touch while it covers the screen, whatever its look, so that nothing
-// changes on a screen that is being left.
+// changes on a screen that is being left. The set-up screen opens with the categories it had when it was
+// last left (`LoadingData::setUpCategories`), with scores of 0, and for the speaking activity without the
+// rows of what it has not: lives and answer buttons.
 class SceneLoader : public ComponentOf<SceneLoader> {
   public:
     // The sliders' ranges. At least one life, so that a loss can end the level; from two answer buttons,
@@ -23,22 +28,29 @@ class SceneLoader : public ComponentOf<SceneLoader> {
     static constexpr int32_t kMaxLives = 10;
     static constexpr int32_t kMinAnswerButtons = 2;
     static constexpr int32_t kMaxAnswerButtons = 8;
+    // The lengths a level may be given, in exercises, in the order of the slider's places.
+    static constexpr std::array<int32_t, 9> kLevelLengths{5, 10, 15, 20, 25, 30, 40, 50, kWithoutEnd};
 
     static constexpr Vec3 kCoveringScale{1.25f, 1.25f, 1.0f};
     static constexpr Vec3 kUncoveringScale{1.25f, 1.25f, 0.0f};
     static constexpr float kShrinkSeconds = 0.1f;
     static constexpr float kNoticeGrowSeconds = 0.4f;
-    // The lower panel's top edge on the set-up screen of the speaking activity, which has no upper panel.
-    static constexpr float kSpokenLowerPanelTop = -130.0f;
 
     float animTime = 0.3f;
     // Set-up screen only.
     ObjectRef problemPanel;
-    ObjectRef upperPanel;
-    ObjectRef speakingHint;  // shown in the upper panel's place
-    ObjectRef lowerPanel;
+    std::vector<ObjectRef> unspokenRows;  // hidden for the speaking activity
     ComponentRef<Slider> nrVieti;
-    ComponentRef<Slider> nrItemi;
+    ComponentRef<Slider> nrItemi;      // the answer buttons
+    ComponentRef<Slider> nrExercitii;  // the place of the level's length in kLevelLengths
+
+    // The length at a place of the slider (within the places), and the place of a length (the nearest
+    // shorter one for a length not listed).
+    static int32_t levelLengthAt(int32_t place);
+    static int32_t placeOfLevelLength(int32_t length);
+    // The categories the set-up screen opens with: the remembered ones that the activity to start asks, in
+    // their order, or whole numbers alone when none is.
+    static std::vector<std::string> openingCategories();
 
     void Load(const std::string& scene);
     void LoadAndSet(const std::string& scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,21 +10,28 @@
 
 namespace numerale {
 
-// The settings panel: applies the stored volume to the second audio source of "SFX", opens and closes,
-// stores a new volume and opens the device's voice settings.
+// The settings panel: applies the stored volumes, the music's to the second audio source of "SFX" and the
+// sounds' (the clicks, and the activities' right and wrong) to its own, opens and closes, stores new volumes
+// and opens the device's voice settings. With both at 0 the app is silent; what it says is the voice's.
 class SettingsController : public ComponentOf<SettingsController> {
   public:
     static constexpr std::string_view kVolumeKey = "volume";
+    static constexpr std::string_view kSoundsVolumeKey = "soundsVolume";
     static constexpr float kDefaultVolume = 1.0f;
     static constexpr float kPanelSeconds = 0.4f;
 
     // The audio sources of "SFX" and its shown descendants, its own first, then depth first.
     std::vector<ComponentRef<AudioSource>> source;
-    ComponentRef<Slider> slider;
+    ComponentRef<Slider> slider;        // the music's
+    ComponentRef<Slider> soundsSlider;  // the sounds'
 
     // A volume the sources can take: a finite value within 0 to 1; anything else (NaN, infinite) is no
     // volume at all, so the default.
     static float playableVolume(float value);
+    // The sounds' stored volume, playable, which a screen gives the sources of its right and wrong.
+    static float storedSoundsVolume(Engine& engine);
+    // A volume in words for screen readers: "30 %".
+    static std::string percentSpelled(float volume);
 
     void awake() override;
     void Open();
@@ -36,9 +44,9 @@ class SettingsController : public ComponentOf<SettingsController> {
 
   private:
     // The stored volume, playable: unreadable or non-finite stored text reads as no volume stored.
-    float storedVolume() const;
-    // `volume` is playable already.
-    void applyVolume(float volume);
+    static float storedVolume(Engine& engine, std::string_view key);
+    // Each is playable already.
+    void applyVolumes(float music, float sounds);
 };
 
 }  // namespace numerale

@@ -48,14 +48,49 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_FALSE(halo.activeSelf());
 }
 
+// What each mode of the set-up makes of an item, presented and then answered right.
+struct SpeakingModeCase {
+    Mode mode;
+    bool spokenAtOnce;
+    bool shownAtOnce;
+};
+
+void PrintTo(const SpeakingModeCase& c, std::ostream* os) { *os << label(c.mode); }
+
+class SpeakingMode : public SpeakingScreen, public ::testing::WithParamInterface<SpeakingModeCase> {};
+
+TEST_P(SpeakingMode, PresentsTheItemAsTheModeSaysAndShowsAndSaysItOnceAnswered) {
+    LoadingData::mode = GetParam().mode;
+    open();
+    answerIs(8);
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(fixture.speech().spoken().size(), GetParam().spokenAtOnce ? 1u : 0u);
+    EXPECT_EQ(title.scale().x, GetParam().shownAtOnce ? 1.0f : 0.0f);
+    EXPECT_EQ(bridge().prompt->object().activeSelf(), !GetParam().shownAtOnce) << "no empty card";
+    bridge().Repeat();  // "Ascultă"
+    EXPECT_EQ(fixture.speech().spoken().back(), "opt");
+
+    listen();
+    send("OnResult", "opt");
+    fixture.advance(AndroidBridge::kTitleSeconds);
+    EXPECT_EQ(title.scale().x, 1.0f) << "shown once answered";
+    EXPECT_EQ(fixture.speech().spoken().back(), "opt") << "said once answered";
+    EXPECT_FALSE(bridge().prompt->object().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpeakingMode,
+                         ::testing::Values(SpeakingModeCase{Mode::Read, false, true},
+                                           SpeakingModeCase{Mode::Both, true, true},
+                                           SpeakingModeCase{Mode::Audio, true, false}));
+
 using Examination = SpeakingScreen;
 
-TEST_F(Examination, AppendsEachAlternativeUpToTheFirstThatNamesTheItemAndStopsListening) {
+TEST_F(Examination, TheFirstAlternativeThatNamesTheItemScoresIsShownAsHeardAndStopsListening) {
     open();
     answerIs(8);  // opt
     listen();
     send("OnResult", "optzeci~Opt sute~opt~8");
-    EXPECT_EQ(fixture.text("Results"), "optzeci\nOpt sute\nopt\n");
+    EXPECT_EQ(fixture.text("Results"), "opt");
     EXPECT_EQ(numere().curent, 1);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // the learner still holds the button
     EXPECT_FALSE(speechButton.activeSelf());
@@ -98,7 +133,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     const std::string written = fixture.text("Title");
     listen();
     send("OnResult", "7~șapte");
-    EXPECT_EQ(fixture.text("Results"), "7\nșapte\n");
+    EXPECT_EQ(fixture.text("Results"), "7") << "the best guess";
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
     EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
@@ -129,7 +164,7 @@ TEST_F(Examination, APartialResultIsShownButNeverJudged) {
     answerIs(14);
     listen();
     send("onPartialResults", "paisprezece~14");
-    EXPECT_EQ(fixture.text("Results"), "paisprezece\n14\n");
+    EXPECT_EQ(fixture.text("Results"), "paisprezece");
     EXPECT_EQ(numere().curent, 0);
     EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_THAT(clipsPlayed(), IsEmpty());
@@ -138,7 +173,7 @@ TEST_F(Examination, APartialResultIsShownButNeverJudged) {
     EXPECT_EQ(numere().curent, 0);
     EXPECT_FALSE(bridge().turn.acordPunctaj);
     EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
-    EXPECT_EQ(fixture.text("Results"), "paisprezece\n14\npaisprezece mii\n14000\n");
+    EXPECT_EQ(fixture.text("Results"), "paisprezece mii");
 }
 
 struct LastPartialCase {
@@ -212,14 +247,15 @@ TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0})) << "said as it is said: nothing to show";
 }
 
-TEST_F(Examination, APartialResultWithoutAMatchOnlyAppendsAndOnLogChangesNothing) {
+TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndOnLogChangesNothing) {
     open();
     answerIs(8);
     listen();
+    send("onPartialResults", "doi~");
     send("onPartialResults", "șapte~");
-    EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
+    EXPECT_EQ(fixture.text("Results"), "șapte") << "the latest result alone";
     send("OnLog", "RmsChanged~opt");
-    EXPECT_EQ(fixture.text("Results"), "șapte\n\n");
+    EXPECT_EQ(fixture.text("Results"), "șapte");
     EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_EQ(numere().curent, 0);
     EXPECT_THAT(hostCalls(), IsEmpty());
@@ -236,7 +272,7 @@ std::string noise(int i) {
     return tag + std::string(400, '#') + "ă";
 }
 
-TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWholeLines) {
+TEST_F(Examination, AHugeResultIsReadToItsMatchAndAHugeAlternativeIsShownShortened) {
     open();
     answerIs(8);
     constexpr int kAlternatives = 5000;  // two megabytes
@@ -245,23 +281,10 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndTheResultsKeepTheirLatestWhole
     listen();
     send("OnResult", recognized + "OPT~nouă");
     EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(fixture.text("Results"), "OPT");
 
-    const std::string results = fixture.text("Results");
-    EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
-    EXPECT_GT(results.size(), AndroidBridge::kKeptResultsBytes - noise(kAlternatives).size() - 1)
-        << "as many whole lines as fit";
-    std::vector<std::string> lines;
-    for (size_t from = 0, to; (to = results.find('\n', from)) != std::string::npos; from = to + 1)
-        lines.push_back(results.substr(from, to - from));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), "OPT");
-    const int first = kAlternatives - static_cast<int>(lines.size() - 1);
-    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], noise(first + static_cast<int>(i)));
-    EXPECT_THAT(errorLines(), IsEmpty());
-}
-
-TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfItsText) {
-    open();
+    fixture.advance(kSuccessWait);
+    EXPECT_EQ(fixture.text("Results"), "") << "cleared with the next item";
     answerIs(8);
     std::string huge;
     for (int i = 0; i < 500'000; ++i) huge += "ș";  // a megabyte, no separator
@@ -269,17 +292,9 @@ TEST_F(Examination, AHugeAlternativeWithoutAMatchFailsTheItemAndLeavesTheEndOfIt
     send("OnResult", huge);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
-    const std::string results = fixture.text("Results");
-    EXPECT_TRUE(Utf8::isValid(results)) << "cut between two letters";
-    EXPECT_LE(results.size(), AndroidBridge::kKeptResultsBytes);
-    EXPECT_GE(results.size(), AndroidBridge::kKeptResultsBytes - 3) << "less at most a code point";
-    EXPECT_EQ(results, huge.substr(huge.size() - (results.size() - 1)) + "\n");
-
-    // Whole lines go before any is cut: the next results push out what was left of it.
-    fixture.advance(kFailureWait);
-    listen();
-    send("onPartialResults", "nouă~opt");
-    EXPECT_EQ(fixture.text("Results"), "nouă\nopt\n");
+    std::string shown;
+    for (size_t i = 0; i < AndroidBridge::kShownResultCodePoints; ++i) shown += "ș";
+    EXPECT_EQ(fixture.text("Results"), shown + "…");
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
@@ -314,23 +329,28 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
     EXPECT_EQ(fixture.speech().spoken().back(), bridge().turn.answer.wordsAloud());
 }
 
-TEST_F(Feedback, OnMistakeFailsTheItemWithoutStoppingTheHostAndEndsTheWaitingFailure) {
-    open();
-    listen();
-    send("OnMistake", "ERROR_NO_MATCH~opt");
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
-    EXPECT_THAT(hostCalls(), IsEmpty());
-    EXPECT_EQ(fixture.text("Results"), "");
-    fixture.advance(1.0);
-    bridge().StartListening();  // by the keyboard, while the button is hidden
-    send("OnMistake", "");
-    // The first failure's end is gone: the button stays hidden for the whole second clip.
-    fixture.advance(kFailureWait - 0.05);
-    EXPECT_FALSE(speechButton.activeSelf());
-    fixture.advance(0.1);
-    EXPECT_TRUE(speechButton.activeSelf());
-    EXPECT_THAT(clipsPlayed(), ElementsAre("gresit", "gresit"));
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+// The recogniser heard nothing, had no network or no microphone: the host says so, and nothing is judged.
+TEST_F(Feedback, AFailureOfTheRecogniserJudgesNothingAndTheItemWaitsToBeTriedAgain) {
+    for (const char* failure : {"no-speech", "network", "aborted", "audio-capture", ""}) {
+        SetUp();
+        open();
+        answerIs(8);
+        listen();
+        const size_t clips = clipsPlayed().size();
+        send("OnMistake", failure);
+        EXPECT_TRUE(bridge().turn.acordPunctaj) << failure;
+        EXPECT_THAT(hostCalls(), IsEmpty()) << failure;
+        EXPECT_EQ(clipsPlayed().size(), clips) << failure;
+        EXPECT_FALSE(wrongMark.activeSelf()) << failure;
+        EXPECT_TRUE(speechButton.activeSelf()) << failure;
+        EXPECT_FALSE(halo.activeSelf()) << failure;
+        EXPECT_TRUE(LoadingData::missed.empty()) << failure;
+        EXPECT_EQ(LoadingData::history.reviews().items().size(), 0u) << failure;
+
+        listen();
+        send("OnResult", "opt");
+        EXPECT_EQ(numere().curent, 1) << failure << ": tried again, right at the first attempt";
+    }
 }
 
 TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
@@ -578,9 +598,9 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
 
 using Mistakes = SpeakingScreen;
 
-// A failed attempt is missed as the recogniser's best guess, once however often it fails; a failure of the
-// recogniser, and an item skipped unsaid, are missed with nothing heard.
-TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheRecogniserAsNothingGiven) {
+// A failed attempt is missed as the recogniser's best guess, once however often it fails; an item skipped
+// unsaid, after a failure of the recogniser too, is missed with nothing heard.
+TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndASkippedItemAsNothingGiven) {
     open();
     answerIs(8);
     listen();
@@ -599,8 +619,8 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndAFailureOfTheReco
     bridge().Next();
     bridge().FinishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
-                ElementsAre("8 | OPT | Răspunsul tău: optzeci", "3 | TREI | Fără răspuns",
-                            "5 | CINCI | Fără răspuns"));
+                ElementsAre("8 | Opt | Răspunsul tău: optzeci", "3 | Trei | Fără răspuns",
+                            "5 | Cinci | Fără răspuns"));
     EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
 }
 

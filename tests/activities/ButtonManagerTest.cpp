@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -8,7 +10,10 @@
 
 #include "activities/ButtonManager.h"
 #include "activities/NrGenerator.h"
+#include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
+#include "content/WrittenShape.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "screens/Clips.h"
@@ -100,6 +105,13 @@ class ButtonManagerTest : public ::testing::Test {
         return clips;
     }
     std::string titleText() { return fixture.text("Title"); }
+    // A right pick, then the time that "Corect!" shows, after which the next turn comes.
+    void pickRight() {
+        fixture.click(rightButton());
+        waitForTheNextTurn();
+    }
+    void waitForTheNextTurn() { fixture.advance(kNextTurn, kNextTurn); }
+    static constexpr float kNextTurn = ExerciseActivity::kRightMarkSeconds + 0.01f;
     int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
 
     EngineFixture fixture{7};
@@ -154,14 +166,23 @@ TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     EXPECT_EQ(fixture.object("Repeat").scale(),
               (Vec3{mode.soundButtonScale, mode.soundButtonScale, mode.soundButtonScale == 1 ? 1.0f : 0.0f}));
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterStart);
-    const std::string firstWords = manager().turn.answer.words;
 
     fixture.click(rightButton());
-    fixture.advance(0.7);  // the title's shrink and regrowth
+    EXPECT_TRUE(manager().rightMark.activeSelf());
+    EXPECT_EQ(spoken().size(), mode.spoken ? 1u : 0u) << "the next item is spoken when it comes";
+    waitForTheNextTurn();
+    EXPECT_FALSE(manager().rightMark.activeSelf());
+    if (mode.titleAfterRightPick > 0) {
+        fixture.step(5);
+        EXPECT_FLOAT_EQ(rightButton().scale().x, fixture.scale("Title").x)
+            << "the buttons come with the question";
+    }
+    fixture.advance(ExerciseActivity::kTitleSeconds);  // the title grows, with the buttons
     EXPECT_EQ(spoken().size(), mode.spoken ? 2u : 0u);
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterRightPick);
-    // In Audio mode a new turn leaves the title as it was; otherwise it shows the new item.
-    EXPECT_EQ(titleText(), mode.mode == Mode::Audio ? firstWords : manager().turn.answer.words);
+    EXPECT_EQ(rightButton().scale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(titleText(), manager().turn.answer.words) << "hidden while listening";
+    EXPECT_EQ(manager().prompt->object().activeSelf(), mode.mode == Mode::Audio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
@@ -183,9 +204,7 @@ TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle
     startLevel(Mode::Audio);
     manager().ShowAnswer();
     fixture.advance(0.7);
-    const std::string shownWords = titleText();
-    fixture.click(rightButton());
-    ASSERT_EQ(titleText(), shownWords);  // the title still holds the earlier item
+    pickRight();
     manager().Repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
@@ -201,14 +220,14 @@ TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUn
     fixture.click(wrong);  // a disabled button does nothing
     EXPECT_EQ(livesLeft(), 4);
 
-    fixture.click(rightButton());
+    pickRight();
     EXPECT_EQ(score("Numere").maxim, 2);
     EXPECT_EQ(score("Numere").curent, 0);
     EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name, Clips::kCorrect1.name));
     for (const ObjectRef& button : manager().butoane)
         EXPECT_TRUE(button.getComponent<Button>()->interactable);
 
-    fixture.click(rightButton());  // a first-try pick scores
+    pickRight();  // a first-try pick scores
     EXPECT_EQ(score("Numere").curent, 1);
     EXPECT_EQ(score("Numere").maxim, 3);
     EXPECT_EQ(LoadingData::nrItemi, 3);
@@ -234,7 +253,8 @@ TEST_F(ButtonManagerTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPic
     const std::string firstPick = labelOf(wrongButtons().at(0));
     fixture.click(wrongButtons().at(0));
     fixture.click(wrongButtons().at(1));
-    fixture.click(rightButton());
+    pickRight();
+    while (manager().turn.answer.written == first.written) pickRight();  // another item, drawn again
     const ExerciseItem second = manager().turn.answer;
     const std::string secondPick = labelOf(aWrongButton());
     fixture.click(aWrongButton());  // the last life
@@ -253,7 +273,7 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     for (int turn = 0; turn < 3; ++turn) {
         asked.push_back(manager().turn.answer.written);
         EXPECT_THAT(shownLabels(), SizeIs(4));
-        fixture.click(rightButton());
+        pickRight();
     }
     EXPECT_THAT(asked, ElementsAre("4", "9", "9"));
     EXPECT_TRUE(manager().turn.levelOver);
@@ -266,6 +286,7 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
 
 TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
     select({"Numere", "Ore"});
+    LoadingData::nrExercitii = kWithoutEnd;
     startLevel(Mode::Read, 4);
     for (int turn = 0; turn < 20; ++turn) {
         for (const ObjectRef& button : manager().butoane) {
@@ -273,7 +294,7 @@ TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
             EXPECT_EQ(button.getComponent<Button>()->onClick.bindingCount(), 1u);  // the template's stays
         }
         const int before = livesLeft();
-        fixture.click(rightButton());
+        pickRight();
         EXPECT_EQ(livesLeft(), before);
     }
     EXPECT_EQ(LoadingData::nrItemi, 21);
@@ -299,6 +320,7 @@ TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {
     manager().ShowAnswer();
     fixture.step();
     manager().CorectOnClick();  // a new item while the title shrinks
+    waitForTheNextTurn();
     fixture.advance(0.7);
     EXPECT_EQ(titleText(), manager().turn.answer.words);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
@@ -331,6 +353,7 @@ TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
         EXPECT_EQ(manager().folosite.size(),
                   labels.size() + 1);  // the right button's distractor is overwritten
         manager().CorectOnClick();
+        waitForTheNextTurn();
     }
 }
 
@@ -361,6 +384,79 @@ TEST_F(ButtonManagerTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether)
             EXPECT_FALSE(both) << n << " and " << roman[n - 1] << " in turn " << turn;
         }
         manager().CorectOnClick();
+        waitForTheNextTurn();
+    }
+}
+
+// How often a learner who knows only one feature of the item asked (its kind, or its first digit, heard
+// first) picks the answer, picking at random among the buttons that have that feature: on average, 1 over how
+// many buttons share the answer's.
+struct FeatureGuess {
+    double chances = 0;
+    int32_t questions = 0;
+    void note(const std::vector<std::string>& features, size_t right) {
+        chances += 1.0 / static_cast<double>(std::count(features.begin(), features.end(), features[right]));
+        ++questions;
+    }
+    double rate() const { return chances / questions; }
+};
+
+// Every category at Hard, 1 000 questions: the buttons of each are of the answer's category and look like it
+// (its notation always, as many digits in the same places nearly always: fractions, of ten denominators,
+// have too few lookalikes for that), and neither the kind of the item nor its first digit picks the answer
+// more often than chance.
+TEST_F(ButtonManagerTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
+    select({"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"});
+    for (Dificultate* field :
+         {&LoadingData::dificultateInt, &LoadingData::dificultateRoman, &LoadingData::dificultateOrdinal,
+          &LoadingData::dificultateMoney, &LoadingData::dificultateFraction})
+        *field = Dificultate::Hard;
+    LoadingData::nrExercitii = kWithoutEnd;
+    constexpr size_t kButtons = 5;
+    startLevel(Mode::Read, kButtons);
+    FeatureGuess byKind;
+    FeatureGuess byFirstDigit;
+    int32_t shapeAsked = 0;  // questions other than fractions
+    int32_t sameShape = 0;
+    constexpr int32_t kQuestions = 1000;
+    for (int32_t question = 0; question < kQuestions; ++question) {
+        std::vector<std::string> kinds;
+        std::vector<std::string> firstDigits;
+        size_t right = 0;
+        bool allOfTheShape = true;
+        for (const ObjectRef& button : manager().butoane) {
+            if (!button.activeSelf()) continue;
+            if (button == rightButton()) right = kinds.size();
+            const std::string written = NumberFormat::ungroupDigits(labelOf(button));
+            kinds.push_back(WrittenShape::notationOf(written));
+            firstDigits.emplace_back(WrittenShape::leadingOf(written));
+            allOfTheShape =
+                allOfTheShape && WrittenShape::of(written) == WrittenShape::of(manager().turn.answer.written);
+        }
+        ASSERT_EQ(kinds.size(), kButtons) << question;
+        if (manager().turn.categCorect != "Fractii") {
+            ++shapeAsked;
+            sameShape += allOfTheShape ? 1 : 0;
+        }
+        byKind.note(kinds, right);
+        byFirstDigit.note(firstDigits, right);
+        manager().CorectOnClick();
+        waitForTheNextTurn();
+    }
+    const double chance = 1.0 / kButtons;
+    EXPECT_GE(sameShape, shapeAsked * 98 / 100);
+    EXPECT_NEAR(byKind.rate(), chance, 0.001) << "every button of the answer's notation";
+    EXPECT_LE(byFirstDigit.rate(), chance + 0.03);
+}
+
+// A missed number of the hardest kind comes back in a drill of a level set up easier: its buttons are numbers
+// as long as it, not the level's.
+TEST_F(ButtonManagerTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficulty) {
+    select({"Numere"});
+    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Dificultate::Hard), ""}};
+    startLevel(Mode::Read, 5);
+    for (const std::string& label : shownLabels()) {
+        EXPECT_EQ(WrittenShape::of(NumberFormat::ungroupDigits(label)), "ddddddd") << label;
     }
 }
 
@@ -368,7 +464,7 @@ TEST_F(ButtonManagerTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsN
     startLevel(Mode::Both, 4);
     EXPECT_EQ(manager().turn.answer.written, "Eroare");
     EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));
-    fixture.click(rightButton());
+    pickRight();
     EXPECT_EQ(LoadingData::categorii.count(), 0);
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());

@@ -46,7 +46,6 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
         {"button hidden by a match",
          [this] { send("OnResult", bridge().turn.answer.spoken); },
          {"StartListening", "StopListening"}},
-        {"button hidden by a mistake", [this] { send("OnMistake", ""); }, {"StartListening"}},
         {"pointer cancelled",
          [this] {
              fixture.engine().pointerCancel(0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/NrGenerator.h"
@@ -23,6 +24,7 @@ void buildWritingScreen(Engine& engine) {
     const parts::ExerciseScreen screen = addExerciseParts(engine);
     const ObjectRef canvas = screen.canvas;
     Label& input = kit::text(canvas, "Input", "", RectLayout::stretched());
+    Label& emptyAnswer = kit::text(canvas, "EmptyAnswer", "", RectLayout::stretched());
 
     const ObjectRef normal = engine.createObject("Normal", canvas);
     const ObjectRef digits = engine.createObject("Digits", normal);
@@ -39,6 +41,7 @@ void buildWritingScreen(Engine& engine) {
     WrittenManager& written = engine.createObject("Manager", canvas).addComponent<WrittenManager>();
     wireExerciseParts(written, screen);
     written.input = input;
+    written.emptyAnswer = emptyAnswer;
     written.bani = {money, comma};
     written.datefractii = slash;
     written.date = dot;
@@ -71,6 +74,15 @@ class WrittenManagerTest : public ::testing::Test {
         manager().Erase();
         manager().AddString(text);
     }
+    // The item's written form typed and checked, then the time that "Corect!" shows, after which the next
+    // item comes.
+    void answerRight() {
+        type(manager().turn.answer.written);
+        manager().CheckAnswer();
+        waitForTheNextItem();
+    }
+    void waitForTheNextItem() { fixture.advance(kNextItem, kNextItem); }
+    static constexpr float kNextItem = ExerciseActivity::kRightMarkSeconds + 0.01f;
 
     EngineFixture fixture{11};
 };
@@ -91,13 +103,17 @@ TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
     const KeyboardCase& keyboard = GetParam();
     for (const char* key : keyboard.keys) LoadingData::categorii.add(key, Categorie(0, 0));
     fixture.show("scrie", buildWritingScreen);
-    EXPECT_EQ(shownIn("Normal/Money"), keyboard.money);
-    EXPECT_EQ(shownIn("Normal/Comma"), keyboard.money);
-    EXPECT_EQ(shownIn("Normal/Slash"), keyboard.slash);
-    EXPECT_EQ(shownIn("Normal/Dot"), keyboard.dot);
-    EXPECT_EQ(shownIn("Normal/Colon"), keyboard.colon);
+    // Within the normal layout, which a Roman numeral asked first hides.
+    const auto inNormal = [this](const char* group) {
+        return fixture.object("Canvas").child("Normal").child(group).activeSelf();
+    };
+    EXPECT_EQ(inNormal("Money"), keyboard.money);
+    EXPECT_EQ(inNormal("Comma"), keyboard.money);
+    EXPECT_EQ(inNormal("Slash"), keyboard.slash);
+    EXPECT_EQ(inNormal("Dot"), keyboard.dot);
+    EXPECT_EQ(inNormal("Colon"), keyboard.colon);
     EXPECT_EQ(shown("Switch"), keyboard.romanSwitch);
-    EXPECT_TRUE(shownIn("Normal/Digits"));
+    EXPECT_TRUE(inNormal("Digits"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,21 +224,62 @@ TEST_F(WrittenManagerTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) 
     EXPECT_EQ(typed(), "xy");
     manager().CheckAnswer();
     EXPECT_EQ(livesLeft(), 3);
-    type(manager().turn.answer.written);
-    manager().CheckAnswer();
+    answerRight();
     EXPECT_EQ(score("Numere").curent, 0);
     EXPECT_EQ(score("Numere").maxim, 2);
     EXPECT_EQ(typed(), "");  // a new item empties it
-    type(manager().turn.answer.written);
-    manager().CheckAnswer();
+    answerRight();
     EXPECT_EQ(score("Numere").curent, 1);
     EXPECT_EQ(LoadingData::nrItemi, 3);
 }
 
-TEST_F(WrittenManagerTest, AnEmptyAnswerIsWrong) {
+TEST_F(WrittenManagerTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) {
     startLevel({"Numere"});
     manager().CheckAnswer();
-    EXPECT_EQ(livesLeft(), 4);
+    EXPECT_EQ(livesLeft(), 5);
+    EXPECT_TRUE(manager().turn.acordPunctaj);
+    EXPECT_TRUE(LoadingData::missed.empty());
+    EXPECT_TRUE(manager().emptyAnswer->object().activeSelf());
+    EXPECT_EQ(manager().emptyAnswer->text, "Scrie un răspuns");
+    manager().AddString("4");
+    EXPECT_FALSE(manager().emptyAnswer->object().activeSelf());
+    manager().EraseLast();
+    manager().CheckAnswer();
+    EXPECT_EQ(livesLeft(), 5) << "typed and erased: nothing again";
+}
+
+TEST_F(WrittenManagerTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEraseTheWholeAnswer) {
+    startLevel({"Bani", "Romane"});
+    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+             {"12,05 RON", "12,05"}, {"12,0", "12,"}, {"MMX", "MM"}, {"7", ""}, {"", ""}}) {
+        type(before);
+        manager().EraseLast();
+        EXPECT_EQ(manager().turn.given, after) << before;
+    }
+    type("12,05 RON");
+    manager().Erase();
+    EXPECT_EQ(typed(), "");
+}
+
+// Each item gets the layout it is written on, whichever the learner left on; the switch still works.
+TEST_F(WrittenManagerTest, TheKeypadFollowsTheItemAsked) {
+    LoadingData::nrExercitii = kWithoutEnd;
+    startLevel({"Romane", "Numere"}, Mode::Audio);
+    bool sawRoman = false;
+    bool sawNumber = false;
+    for (int item = 0; item < 20; ++item) {
+        const bool romanItem = manager().turn.categCorect == "Romane";
+        EXPECT_EQ(manager().roman, romanItem) << item;
+        EXPECT_EQ(shown("RomanKeys"), romanItem) << item;
+        // Listening, the prompt says when a Roman numeral is asked.
+        EXPECT_EQ(manager().prompt->text, romanItem ? "Ascultă numărul, cu cifre romane" : "Ascultă") << item;
+        EXPECT_TRUE(manager().prompt->object().activeSelf()) << item;
+        sawRoman = sawRoman || romanItem;
+        sawNumber = sawNumber || !romanItem;
+        manager().ChangeLayout();  // the learner's own switch, before the answer
+        answerRight();
+    }
+    EXPECT_TRUE(sawRoman && sawNumber);
 }
 
 TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresButCostsNoLife) {
@@ -232,8 +289,7 @@ TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresBut
     fixture.advance(0.7);
     EXPECT_EQ(fixture.text("Title"), manager().turn.answer.written);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
-    type(fixture.text("Title"));
-    manager().CheckAnswer();
+    answerRight();
     EXPECT_EQ(score("Ore").maxim, 2);
     EXPECT_EQ(score("Ore").curent, 0);
     EXPECT_EQ(livesLeft(), 5);
@@ -249,8 +305,7 @@ TEST_F(WrittenManagerTest, TheSummaryListsTheHintedItemWithNothingGivenAndATyped
     manager().ShowHint();
     type("99");
     manager().CheckAnswer();
-    type(hinted.written);
-    manager().CheckAnswer();
+    answerRight();
     const ExerciseItem second = manager().turn.answer;
     type("55");
     manager().CheckAnswer();  // the last life
@@ -261,8 +316,7 @@ TEST_F(WrittenManagerTest, TheSummaryListsTheHintedItemWithNothingGivenAndATyped
 
 TEST_F(WrittenManagerTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) {
     startLevel({"Numere"}, Mode::Audio);
-    type(manager().turn.answer.written);
-    manager().CheckAnswer();
+    answerRight();
     manager().Repeat();
     EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
 
@@ -278,8 +332,11 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     startLevel({"Numere"}, Mode::Read, 1);
     bool soundBeforeSummary = false;
     fixture.engine().log().setPrinter([&](const LogLine& line) {
-        if (line.text == "You lost") soundBeforeSummary = !fixture.audio().calls().empty();
+        if (line.text != "You lost") return;
+        for (const HeadlessAudioOutput::Call& call : fixture.audio().calls())
+            soundBeforeSummary = soundBeforeSummary || call.what == "playOnce";
     });
+    type("x");
     manager().CheckAnswer();
     EXPECT_FALSE(soundBeforeSummary);
     ASSERT_FALSE(fixture.audio().calls().empty());

@@ -9,7 +9,7 @@ import {describe, test} from 'node:test';
 
 import {
   DESKTOP, PHONE, WORDS, accessibilityViolations, go, goToScreen, hear, holdSpeechButton, named, openApp, tap,
-  useApp, withoutRecognition,
+  useApp, whenUncovered, withoutRecognition,
 } from './support.mjs';
 
 const app = useApp();
@@ -51,7 +51,8 @@ async function walkUnderstanding(page, check) {
   await tap(page, answers.filter({hasNotText: new RegExp(`^\\s*${number}\\s*$`)}).first());
   await page.waitForTimeout(600);
   await check('understanding, in the middle of a level');
-  await goToScreen(page, 'Back');
+  await go(page, 'Back', 700);  // the level's summary
+  await goToScreen(page, 'Menu');
   await goToScreen(page, 'Back');
 }
 
@@ -105,13 +106,14 @@ async function listen(page) {
   await page.waitForFunction((count) => globalThis.__recognisers.length > count, before);
 }
 
-// The speaking screen's notice in a browser without recognition, on the page loaded anew without it.
+// The speaking screen's notice in a browser without recognition, on the page loaded anew without it, which
+// comes back to the level it was in.
 async function walkWithoutRecognition(page, context, check) {
   await withoutRecognition(context);
   await page.reload();
   await page.waitForSelector('#loading', {state: 'detached'});
-  await goToScreen(page, 'Vorbeste');
-  await goToScreen(page, 'Start');
+  await named(page, 'SpeechButton').waitFor();
+  await whenUncovered(page);
   await holdSpeechButton(page);
   await page.mouse.up();
   await page.locator('#recognition-notice').waitFor();

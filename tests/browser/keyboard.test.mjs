@@ -45,26 +45,26 @@ test('a whole level of writing, played with the keyboard alone', async () => {
   await page.keyboard.press('Enter');
   await page.waitForTimeout(200);
   await page.keyboard.press('Enter');  // "Amândouă": the words are shown
-  await tabTo(page, 'Slider');  // the first slider left for writing: the lives
+  await tabTo(page, 'Numărul de vieți');
   await page.keyboard.press('ArrowLeft');
   await page.keyboard.press('ArrowLeft');
   await page.waitForTimeout(100);
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-valuenow')), '3');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-valuetext')), '3 vieți');
   await choose(page, 'Start', 1200);
   await whenUncovered(page);
 
   for (let right = 0; right < 2; ++right) {
     await page.keyboard.type(String(WORDS.indexOf(await titleWords(page))));
     await page.keyboard.press('Enter');
-    await page.waitForTimeout(300);
+    await page.waitForTimeout(1000);  // "Corect!", then the next item
   }
-  await page.keyboard.type('99');
+  await page.keyboard.type('997');
+  await page.waitForTimeout(100);
+  assert.equal(await page.locator('[data-name="Typed"]').textContent(), '997');
+  await page.keyboard.press('Backspace');  // a character, as the on-screen key does
   await page.waitForTimeout(100);
   assert.equal(await page.locator('[data-name="Typed"]').textContent(), '99');
-  await page.keyboard.press('Backspace');  // erases all, as the on-screen key does
-  await page.waitForTimeout(100);
-  assert.equal(await page.locator('[data-name="Typed"]').textContent(), '');
-  await page.keyboard.type('99');
   // A held Enter checks once: its repeats are ignored.
   await page.keyboard.down('Enter');
   await page.keyboard.down('Enter');
@@ -110,7 +110,7 @@ test('the speech button is held with Space as with a finger', async () => {
 function reachableControls() {
   const controls = Array.from(document.querySelectorAll('#stage button.node, #stage [role="slider"]'))
     .filter((control) => control.checkVisibility({checkOpacity: true, checkVisibilityCSS: true}) &&
-      !control.closest('[inert]') && !control.disabled);
+      !control.closest('[inert]') && control.getAttribute('aria-disabled') !== 'true');
   return controls.map((control) => ({
     name: (control.getAttribute('aria-label') || control.innerText).replace(/\s+/g, ' ').trim(),
     seen: control.getAttribute('role') === 'slider' ? '' : control.innerText.replace(/\s+/g, ' ').trim(),
@@ -153,7 +153,8 @@ test('every control of every screen has a Romanian name of its own, the one the 
   assert.ok(announced.includes(title), `"${title}" announced, heard: ${announced}`);
   assert.equal(await page.locator('[data-name="Title"]').getAttribute('role'), 'heading');
   assert.equal(await page.locator('[data-name="Title"]').getAttribute('aria-level'), '2');
-  await choose(page, 'Back', 900);
+  await choose(page, 'Back', 900);  // the level's summary
+  await choose(page, 'Menu', 900);
   await choose(page, 'Back', 900);
   await choose(page, 'Vorbeste', 900);
   await choose(page, 'Start', 1500);
@@ -169,7 +170,7 @@ test('in Audio mode the title is not announced while it is hidden', async () => 
   const {page, errors} = await openApp(app.browser, app.url);
   await choose(page, 'Intelege', 900);
   await choose(page, 'Start', 1500);
-  assert.equal(await page.locator('#announcer').textContent(), '');
+  assert.equal(await page.locator('#announcer').textContent(), 'Alege răspunsul', 'the screen, not the item');
   assert.equal(await page.locator('[data-name="Title"]').getAttribute('aria-hidden'), 'true');
   assert.deepEqual(errors, []);
 });
@@ -221,7 +222,8 @@ test('a screen reader reads nothing of a set-up screen, nor of a level, that the
     await go(page, 'Start', 1500);
     await whenUncovered(page);
     assert.deepEqual(await page.evaluate(readButUnseen), [], `the level of ${activity}`);
-    await go(page, 'Back');
+    await go(page, 'Back');  // the level's summary
+    await go(page, 'Menu');
     await go(page, 'Back');
   }
   assert.deepEqual(errors, []);

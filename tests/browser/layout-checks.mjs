@@ -48,7 +48,7 @@ function problemsOnPage({smallestTarget, covers}) {
     return !coverElements.some((cover) => !cover.contains(element) && drawnAfter(element, cover) &&
       inside(cover.getBoundingClientRect(), x, y));
   };
-  const controls = Array.from(document.querySelectorAll('#stage button.node:not([disabled]), #stage [role="slider"]'))
+  const controls = Array.from(document.querySelectorAll('#stage button.node:not([aria-disabled="true"]), #stage [role="slider"]'))
     .filter((control) => shown(control) && uncovered(control));
   for (const control of controls) {
     const rect = control.getBoundingClientRect();
@@ -128,12 +128,20 @@ export async function check(page, viewport, screenName) {
 }
 
 
-// The categories of the set-up screen with the longest texts, chosen at Hard.
+// The categories of the set-up screen with the longest texts, chosen at Hard, whatever the set-up remembered.
 export async function chooseLongItems(page, categories) {
   for (const category of categories) {
     const row = page.locator(`[data-name="${category}Row"]`);
-    if (category !== 'Numere') await tap(page, row.locator(`[data-name="${category}"]`));
-    for (let raise = 0; raise < 2; ++raise) await tap(page, row.locator('[data-name="Raise"]'));
+    const toggle = row.locator(`[data-name="${category}"]`);
+    if (await toggle.getAttribute('aria-checked') !== 'true') {
+      await tap(page, toggle);
+      await page.waitForTimeout(500);  // its options open
+    }
+    const raise = row.locator('[data-name="Raise"]:not(.hidden)');
+    while (await raise.count() > 0) {
+      await tap(page, raise);
+      await page.waitForTimeout(100);
+    }
   }
   await page.waitForTimeout(300);
 }

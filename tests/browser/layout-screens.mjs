@@ -32,7 +32,8 @@ export function screenTests(viewport) {
     await go(page, 'Raise');  // the mode: read
     await go(page, 'Start');
     await check(page, viewport, 'intelege');
-    await go(page, 'Back');
+    await go(page, 'Back');  // the level's summary
+    await go(page, 'Menu');
 
     await go(page, 'Back');
     await go(page, 'Scrie');
@@ -42,6 +43,7 @@ export function screenTests(viewport) {
     await check(page, viewport, 'scrie');
     await go(page, 'Layout');
     await check(page, viewport, 'scrie-romane');
+    await page.keyboard.type('99999');  // no answer of these categories
     for (let wrong = 0; wrong < 5; ++wrong) await go(page, 'Check');
     await check(page, viewport, 'scrie-rezumat');
     await go(page, 'OpenMistakes');

@@ -42,7 +42,7 @@ test('a level of understanding: right and wrong picks, the hearts, the summary a
     const labels = await Promise.all(buttons.map((button) => button.textContent()));
     assert.equal(new Set(labels).size, labels.length, 'distinct answers');
     await tap(page, buttons[labels.indexOf(number)]);
-    await page.waitForTimeout(200);
+    await page.waitForTimeout(NEXT_ITEM);
   }
   const said = await spoken(page);
   assert.equal(said.length, 4);
@@ -71,7 +71,7 @@ test('a level of understanding: right and wrong picks, the hearts, the summary a
   await screenshot(page, 'chart');
   const bar = named(page, 'bar');
   const colour = await bar.evaluate((element) => getComputedStyle(element).backgroundColor);
-  assert.equal(colour, 'rgb(0, 208, 30)');  // 75 % is green
+  assert.equal(colour, 'rgb(47, 133, 90)');  // 75 % is green
   const barBox = await bar.boundingBox();
   const containerBox = await named(page, 'graphContainer').boundingBox();
   assert.ok(Math.abs(barBox.height - 0.75 * containerBox.height) < 1, `${barBox.height} of ${containerBox.height}`);
@@ -86,7 +86,7 @@ async function mistakeRows(page) {
 }
 
 test('a level with mistakes: the summary lists them with their written forms, their drill asks them alone', async () => {
-  const {page, errors} = await openApp(app.browser, app.url);
+  const {page, errors} = await openApp(app.browser, app.url, {query: '?seed=9'});  // two items apart
   await go(page, 'Intelege', 900);
   await chooseBothModes(page);
   await chooseLives(page, 2);
@@ -179,7 +179,7 @@ test('a level of writing: the answer typed on the keyboard, a wrong one kept, th
 
   for (let right = 0; right < 2; ++right) {
     for (const digit of String(numberOf(await titleText(page)))) await go(page, `Key ${digit}`, 50);
-    await go(page, 'Check', 300);
+    await go(page, 'Check', NEXT_ITEM);
   }
   await go(page, 'Key 9', 50);
   await go(page, 'Key 9', 50);
@@ -195,6 +195,7 @@ test('a level of writing: the answer typed on the keyboard, a wrong one kept, th
 test('a level of speaking: the recogniser answers right and wrong, the summary follows', async () => {
   const {page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await go(page, 'Vorbeste', 900);
+  await chooseBothModes(page);
   await go(page, 'Start', 1500);
   await screenshot(page, 'vorbeste');
   assert.equal(await page.locator('[data-name="MicrophoneDialog"]:not(.hidden)').count(), 0);
@@ -205,10 +206,12 @@ test('a level of speaking: the recogniser answers right and wrong, the summary f
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
   await page.waitForTimeout(200);
+  await hear(page, ['<b>'], false);
+  await page.waitForTimeout(100);
+  assert.match(await named(page, 'Results').textContent(), /<b>/);  // shown as it was heard, not as markup
   await hear(page, ['<b>', `${WORDS[Number(written)]}`]);
   await page.mouse.up();
   await page.waitForTimeout(2500);  // the success clip and the next item
-  assert.match(await named(page, 'Results').textContent(), /<b>/);  // shown as it was heard, not as markup
 
   await page.mouse.down();
   await page.waitForTimeout(200);

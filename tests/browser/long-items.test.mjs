@@ -17,9 +17,11 @@ test('every text of every screen is drawn at 14 pixels or more at phone size, lo
   await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
   await go(page, 'Raise');  // the mode: read, with the words as the title
   await go(page, 'Start', 1500);
-  for (let turn = 0; turn < 12 && !(await named(page, 'SummaryTitle').isVisible()); ++turn) {
+  // At most its ten items and five lives.
+  for (let turn = 0; turn < 15 && !(await named(page, 'SummaryTitle').isVisible()); ++turn) {
     await check(page, viewport, `intelege-lung-${turn}`);
-    await tap(page, page.locator('[data-name="Answers"] > button:not(.hidden):not([disabled])').first());
+    await tap(page, page.locator('[data-name="Answers"] > button:not(.hidden):not([aria-disabled="true"])').first());
+    await page.waitForTimeout(400);  // a right answer's next item grows in
   }
   await check(page, viewport, 'intelege-lung-rezumat');
   await go(page, 'OpenMistakes');
@@ -40,14 +42,15 @@ test('every text of every screen is drawn at 14 pixels or more at phone size, lo
   await go(page, 'Raise');
   await go(page, 'Start', 1500);
   await check(page, viewport, 'scrie-lung');
-  await go(page, 'Back');
+  await go(page, 'Back');  // the level's summary
+  await go(page, 'Menu');
   await go(page, 'Back');
 
   await go(page, 'Vorbeste');
   await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
   await go(page, 'Start', 1500);
   await go(page, 'Later');
-  for (let turn = 0; turn < 12; ++turn) {
+  for (let turn = 0; turn < 9; ++turn) {  // of the level's ten items
     await go(page, 'ShowAnswer', 600);
     await check(page, viewport, `vorbeste-lung-${turn}`);
     await go(page, 'Next', 600);

@@ -1,5 +1,6 @@
-// The browser's Back button as the app's own back arrow: it goes to the screen before, and leaves the app
-// only from the first screen.
+// The browser's Back button as the app's own way back: it closes the panel shown, leaves a level for its
+// summary and the summary for the set-up, goes to the screen before, and leaves the app only from the first
+// screen with nothing open on it.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -18,15 +19,29 @@ async function pressBrowserBack(page) {
   await page.waitForTimeout(900);  // the app's cover and load
 }
 
-test('the browser\'s Back goes back screen by screen, and from the first screen leaves the app', async () => {
+const shown = async (page, name) => (await named(page, name).count()) > 0;
+
+test('the browser\'s Back closes a panel first, goes from a level to its summary, then screen by screen', async () => {
   const {page, errors} = await openApp(app.browser, app.url, {cameFrom: 'about:blank'});
   await go(page, 'Intelege');
   await go(page, 'Start', 1500);
   assert.equal(await screenTitle(page), 'Alege răspunsul');
   await pressBrowserBack(page);
+  assert.equal(await shown(page, 'SummaryTitle'), true, 'the level is over: its summary');
+  for (const [opening, panel] of [['OpenMistakes', 'MistakesTitle'], ['OpenChart', 'ChartTitle']]) {
+    await go(page, opening, 500);
+    await pressBrowserBack(page);
+    assert.equal(await shown(page, panel), false, `${panel} closed`);
+    assert.equal(await shown(page, 'SummaryTitle'), true, 'the summary stays');
+  }
+  await pressBrowserBack(page);
   assert.equal(await screenTitle(page), 'Pregătește nivelul');
   await pressBrowserBack(page);
   assert.equal(await screenTitle(page), 'Numerale');
+  await go(page, 'Settings', 600);
+  await pressBrowserBack(page);
+  assert.equal(await shown(page, 'SettingsTitle'), false, 'the settings closed');
+  assert.equal(await screenTitle(page), 'Numerale', 'still in the app');
   await page.goBack();
   assert.equal(page.url(), 'about:blank');
   assert.deepEqual(errors, []);

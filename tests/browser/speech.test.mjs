@@ -12,6 +12,8 @@ const app = useApp();
 async function speakingLevel(options = {}) {
   const opened = await openApp(app.browser, app.url, {permissions: ['microphone'], ...options});
   await go(opened.page, 'Vorbeste');
+  await go(opened.page, 'Raise', 300);
+  await go(opened.page, 'Raise', 300);  // "Amândouă": the item shown and said
   await go(opened.page, 'Start', 1500);
   return opened;
 }
@@ -29,8 +31,10 @@ test('a real recogniser\'s final result, which comes after the release, is judge
     recogniser.finalAfterStop = {alternatives: [spoken], delay: 300};
   }, WORDS[number]);
   await page.mouse.up();
-  await page.waitForTimeout(2500);  // the final result, the success clip and the next item
-  assert.equal(await heardText(page), `hm\n${WORDS[number]}`);
+  await page.waitForTimeout(500);  // the final result
+  assert.equal(await heardText(page), WORDS[number], 'the latest result alone');
+  await page.waitForTimeout(2000);  // the success clip and the next item
+  assert.equal(await heardText(page), '', 'cleared with the next item');
   await go(page, 'Finish');
   assert.deepEqual(await page.locator('[data-name="RowTitle"]:not(.hidden)').allTextContents(), ['Numere: 1/2']);
   assert.deepEqual(errors, []);
@@ -73,7 +77,6 @@ test('a listening that hears nothing tells the learner how to speak', async () =
   await page.mouse.up();
   assert.equal(await page.locator('#recognition-notice').textContent(),
     'Nu am auzit nimic. Ține apăsat butonul cât timp spui numărul.');
-  await page.waitForTimeout(2000);  // the feedback for a mistake, while the speech button is away
   await holdSpeechButton(page);  // a new listening takes the notice away
   assert.equal(await page.locator('#recognition-notice').count(), 0);
   await page.mouse.up();
@@ -90,7 +93,7 @@ test('a result in segments is joined, and a "~" inside an alternative does not s
     globalThis.__recognisers.at(-1).onresult({resultIndex: 0, results: [first, second]});
   });
   await page.waitForTimeout(300);
-  assert.equal(await heardText(page), 'două sute trei\ndoi sute trei');
+  assert.equal(await heardText(page), 'două sute trei', 'the best guess of the latest result');
   await page.mouse.up();
   assert.deepEqual(errors, []);
 });
@@ -103,15 +106,16 @@ test('a browser without speech recognition tells the learner plainly', async () 
   assert.deepEqual(errors, []);
 });
 
-test('leaving the speaking screen ends its listenings, and a notice goes with them', async () => {
+test('ending the level, or leaving the speaking screen, ends its listenings, and a notice goes with them', async () => {
   const {page, errors} = await speakingLevel();
   await holdSpeechButton(page);
   await page.evaluate(() => {
     globalThis.__recognisers.at(-1).finalAfterStop = {alternatives: ['târziu'], delay: 60000};
   });
   await page.mouse.up();
-  await go(page, 'Back');
+  await go(page, 'Back');  // the level's summary, then the set-up
   assert.equal(await page.evaluate(() => globalThis.__recognisers.at(-1).ended), true);
+  await go(page, 'Menu');
   assert.equal(await named(page, 'SpeechButton').count(), 0);
 
   const {page: withoutRecognition, errors: errorsWithout} = await speakingLevel({recognition: false});

@@ -390,7 +390,7 @@ export async function pick(page, number, right) {
     const label = await button.textContent();
     if ((label === number) === right && !(await button.isDisabled())) {
       await tap(page, button);
-      await page.waitForTimeout(700);
+      await page.waitForTimeout(1000);  // "Corect!", then the next item whole
       return label;
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/LoadingData.h"
+#include "platform/widgets/Accessible.h"
 #include "progress/ChartScreen.h"
 
 namespace numerale {
@@ -53,6 +54,14 @@ TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
     EXPECT_EQ(container().childCount(), 5 + 3 + 3 + 11);
     EXPECT_EQ(dashContainer().childCount(), 2 + 3 + 11);
     EXPECT_EQ(hover(bars()[1]), "50%");
+    // Not only while a bar is held: to screen readers the chart is the list of its columns and values.
+    EXPECT_EQ(container().getComponent<Accessible>()->role, "list");
+    std::vector<std::string> read;
+    for (const ObjectRef& label : labelsX()) {
+        EXPECT_EQ(label.getComponent<Accessible>()->role, "listitem");
+        read.push_back(label.getComponent<Accessible>()->name);
+    }
+    EXPECT_THAT(read, ElementsAre("Numere: 20%", "Bani: 50%", "Fracții: 90%"));
 
     EXPECT_THAT(logFrom("Numere"), ElementsAre("Numere", "Bani", "Fractii", "GRAPH VALUES", "20", "50", "90",
                                                "END GRAPH VALUES"));

@@ -71,8 +71,8 @@ struct PageCase {
 TEST_F(MistakeListTest, ShowsTheFirstPageOrThatNothingWasMissedAndTheDrillOnlyForMistakes) {
     for (const PageCase& c :
          {PageCase{0, {"Nicio greșeală"}, false, false}, PageCase{2, {rowOf(1), rowOf(2)}, false, true},
-          PageCase{3, {rowOf(1), rowOf(2), rowOf(3)}, false, true},
-          PageCase{7, {rowOf(1), rowOf(2), rowOf(3)}, true, true}}) {
+          PageCase{4, {rowOf(1), rowOf(2), rowOf(3), rowOf(4)}, false, true},
+          PageCase{7, {rowOf(1), rowOf(2), rowOf(3), rowOf(4)}, true, true}}) {
         LoadingData::missed.clear();
         missItems(c.missed);
         finishLevel();
@@ -90,23 +90,20 @@ TEST_F(MistakeListTest, TurnsItsPagesForwardAndBackWithEachWayShownOnlyWhereAPag
     missItems(7);
     finishLevel();
     fixture.click("OpenMistakes");
-    EXPECT_EQ(fixture.text("PageNumber"), "Pagina 1 din 3");
+    EXPECT_EQ(fixture.text("PageNumber"), "Pagina 1 din 2");
     EXPECT_FALSE(drawn("PreviousPage"));
     fixture.click("NextPage");
-    EXPECT_THAT(shown(), ElementsAre(rowOf(4), rowOf(5), rowOf(6)));
+    EXPECT_THAT(shown(), ElementsAre(rowOf(5), rowOf(6), rowOf(7)));
     EXPECT_TRUE(drawn("PreviousPage"));
-    fixture.click("NextPage");
-    EXPECT_THAT(shown(), ElementsAre(rowOf(7)));
-    EXPECT_EQ(fixture.text("PageNumber"), "Pagina 3 din 3");
+    EXPECT_EQ(fixture.text("PageNumber"), "Pagina 2 din 2");
     EXPECT_FALSE(drawn("NextPage"));
     list().NextPage();
-    EXPECT_EQ(list().page(), 2);
+    EXPECT_EQ(list().page(), 1);
     fixture.click("PreviousPage");
-    fixture.click("PreviousPage");
-    EXPECT_THAT(shown(), ElementsAre(rowOf(1), rowOf(2), rowOf(3)));
+    EXPECT_THAT(shown(), ElementsAre(rowOf(1), rowOf(2), rowOf(3), rowOf(4)));
     list().PreviousPage();
     EXPECT_EQ(list().page(), 0);
-    EXPECT_EQ(list().rows.childCount(), MistakeList::kRowsPerPage) << "the rows are refilled, not made anew";
+    EXPECT_EQ(list().rows.childCount(), 4) << "the rows are refilled, not made anew";
 }
 
 TEST_F(MistakeListTest, ARowShowsTheFormsAsTheActivitiesShowThemAndSaysWhenNothingWasGiven) {
@@ -138,6 +135,23 @@ TEST_F(MistakeListTest, ARowIsAsHighAsItsLinesUpToThreeOfWordsAndTwoOfWhatWasGiv
     constexpr float kFixed =
         2 * MistakeList::kRowPadding + 2 * MistakeList::kRowSpacing + MistakeList::kWrittenHeight;
     EXPECT_THAT(heights, ElementsAre(kFixed + 18 + 18, kFixed + 54 + 36, kFixed + 54 + 18));
+}
+
+// A page holds as many rows as fit its list, whatever their heights: of the highest, three.
+TEST_F(MistakeListTest, EachPageFillsItsList) {
+    LoadingData::missed.add("Numere", {"1", wordsOf(30), ""}, wordsOf(30));
+    LoadingData::missed.add("Numere", {"2", wordsOf(30), ""}, wordsOf(30));
+    LoadingData::missed.add("Numere", {"3", wordsOf(30), ""}, wordsOf(30));
+    for (int n = 4; n <= 9; ++n) LoadingData::missed.add("Numere", {std::to_string(n), "N", ""}, "1");
+    finishLevel();
+    fixture.click("OpenMistakes");
+    std::vector<size_t> perPage;
+    for (int page = 0; page < list().pageCount(); ++page) {
+        perPage.push_back(shown().size());
+        list().NextPage();
+    }
+    EXPECT_THAT(perPage, ElementsAre(3, 4, 2));
+    EXPECT_GE(list().rows.resolvedSize().y, 3 * MistakeList::kHighestRow) << "three of the highest fit";
 }
 
 // Screen readers meet a list of as many items as the page shows, inside the dialog "Greșeli".

@@ -11,6 +11,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerEventTrigger.h"
 #include "progress/ChartScreen.h"
+#include "progress/Window_Graph.h"
+#include "screens/Theme.h"
 
 namespace numerale {
 namespace {
@@ -85,6 +87,22 @@ TEST_F(ChartDrawing, SetUpHidesTheTemplatesAndTheTooltipAndDrawsNothing) {
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
 }
 
+// The relative luminance of a colour, as the contrast of the web's accessibility guidelines reads it.
+double luminance(Color color) {
+    const auto linear = [](float channel) {
+        const double c = channel;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+// A bar of any colour is seen against the white card it stands on: at least 3 : 1.
+TEST(ChartColours, EachContrastsWithTheCardAtLeastThreeToOne) {
+    for (const Color bar : {Window_Graph::red, Window_Graph::yellow, Window_Graph::green}) {
+        EXPECT_GE((luminance(Theme::kCard) + 0.05) / (luminance(bar) + 0.05), 3.0);
+    }
+}
+
 TEST_F(ChartDrawing, ThreeValuesInAFourHundredByThreeHundredContainer) {
     draw({20, 50, 90});
 
@@ -99,9 +117,9 @@ TEST_F(ChartDrawing, ThreeValuesInAFourHundredByThreeHundredContainer) {
     }
     EXPECT_THAT(positionsOf(drawnBars), ElementsAre(Vec2{100, 0}, Vec2{200, 0}, Vec2{300, 0}));
     EXPECT_THAT(sizesOf(drawnBars), ElementsAre(Vec2{80, 60}, Vec2{80, 150}, Vec2{80, 270}));
-    EXPECT_THAT(bytesOf(colorOf(drawnBars[0])), ElementsAre(214, 64, 69, 255));
-    EXPECT_THAT(bytesOf(colorOf(drawnBars[1])), ElementsAre(255, 255, 43, 255));
-    EXPECT_THAT(bytesOf(colorOf(drawnBars[2])), ElementsAre(0, 208, 30, 255));
+    EXPECT_THAT(bytesOf(colorOf(drawnBars[0])), ElementsAre(197, 48, 48, 255));
+    EXPECT_THAT(bytesOf(colorOf(drawnBars[1])), ElementsAre(183, 121, 31, 255));
+    EXPECT_THAT(bytesOf(colorOf(drawnBars[2])), ElementsAre(47, 133, 90, 255));
 
     EXPECT_THAT(positionsOf(labelsX()), ElementsAre(Vec2{100, -7}, Vec2{200, -7}, Vec2{300, -7}));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("0", "1", "2"));

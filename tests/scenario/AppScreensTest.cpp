@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "activities/AndroidBridge.h"
@@ -158,19 +161,19 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
 }
 
-TEST_F(AppScreensTest, TheSpeakingSetUpHidesWhatDoesNotApplyToIt) {
-    tap("Vorbeste");
-    EXPECT_FALSE(fixture.engine().find("UpperPanel"));
-    EXPECT_TRUE(fixture.engine().find("SpeakingHint"));
-    EXPECT_TRUE(fixture.engine().find("Start"));
-}
-
-// The speaking hint lies where the upper panel is: shown behind it, it would be read but never seen.
-TEST_F(AppScreensTest, TheOtherSetUpsShowTheirUpperPanelWithoutTheSpeakingHint) {
-    for (const char* activity : {"Intelege", "Scrie"}) {
+TEST_F(AppScreensTest, EachSetUpShowsTheSettingsOfItsActivity) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> settings = {
+        {"Intelege", {"ModeRow", "ExercisesRow", "AnswerButtonsRow", "LivesRow"}},
+        {"Scrie", {"ModeRow", "ExercisesRow", "LivesRow"}},
+        {"Vorbeste", {"ModeRow", "ExercisesRow"}},
+    };
+    for (const auto& [activity, rows] : settings) {
         tap(activity);
-        EXPECT_TRUE(fixture.engine().find("UpperPanel")) << activity;
-        EXPECT_FALSE(fixture.engine().find("SpeakingHint")) << activity;
+        for (const char* row : {"ModeRow", "ExercisesRow", "AnswerButtonsRow", "LivesRow"}) {
+            const bool has = std::find(rows.begin(), rows.end(), std::string_view(row)) != rows.end();
+            EXPECT_EQ(static_cast<bool>(fixture.engine().find(row)), has) << activity << " " << row;
+        }
+        EXPECT_TRUE(fixture.engine().find("Start")) << activity;
         tap("Back");
     }
 }
@@ -192,6 +195,29 @@ TEST_F(AppScreensTest, TheVolumeSavedInTheSettingsIsWhatTheMusicPlaysAt) {
     tap("Save");
     EXPECT_EQ(fixture.preferenceStore().raw("volume"), "0.25");
     EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.25f);
+}
+
+// The sounds have a volume of their own: the clicks and, in every activity, right and wrong; at 0, with the
+// music's at 0 too, the app makes no sound (the voice is the device's).
+TEST_F(AppScreensTest, TheSoundsVolumeSavedIsWhatTheClicksAndTheFeedbackPlayAt) {
+    tap("Settings");
+    EXPECT_EQ(fixture.object("SoundsVolume").getComponent<Slider>()->spell(0.3f), "30 %");
+    fixture.object("SoundsVolume").getComponent<Slider>()->setValue(0.0f);
+    fixture.object("Volume").getComponent<Slider>()->setValue(0.0f);
+    tap("Save");
+    EXPECT_EQ(fixture.preferenceStore().raw("soundsVolume"), "0");
+    EXPECT_EQ(fixture.engine().find("SFX").getComponent<AudioSource>()->volume(), 0.0f);
+    EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.0f);
+    // Each activity's card, and the object that plays its right and wrong.
+    for (const auto& [card, player] : std::vector<std::pair<const char*, const char*>>{
+             {"Intelege", "ButtonManager"}, {"Scrie", "WrittenManager"}, {"Vorbeste", "AndroidBridge"}}) {
+        tap(card);
+        tap("Start");
+        EXPECT_EQ(fixture.engine().find(player).getComponent<AudioSource>()->volume(), 0.0f) << card;
+        tap("Back");
+        tap("Menu");
+        tap("Back");
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ AppSession::AppSession(uint64_t seed) : fixture_(seed) {
 }
 
 void AppSession::open() {
-    engine().loadScreen(AppScreens::kFirst);
+    engine().loadScreen(AppScreens::firstScreen(engine()));
     fixture_.step();
     wait(kTransitionSeconds);
 }

@@ -27,7 +27,7 @@ class AppSession {
     Engine& engine() { return fixture_.engine(); }
     const std::string& screen() { return engine().currentScreenName(); }
 
-    // The app on its first screen, uncovered.
+    // The app on the screen it opens with (its first, unless a level was kept in the middle), uncovered.
     void open();
     void wait(double seconds, float frameSeconds = EngineFixture::kFrame) {
         fixture_.advance(seconds, frameSeconds);

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, HostMessages,
 
 using HugeResults = HostMessages;
 
-TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWasHeard) {
+TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndShowTheirBestGuessShortened) {
     open(SceneNames::vorbeste);
     AndroidBridge& bridge =
         *app.engine().find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME).getComponent<AndroidBridge>();
@@ -109,9 +109,9 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndLeaveTheLatestLinesOfWhatWa
     app.frame();
     EXPECT_THAT(app.hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge.turn.acordPunctaj);
-    const std::string& heard = app.engine().find("Results").getComponent<Label>()->text;
-    EXPECT_LE(heard.size(), AndroidBridge::kKeptResultsBytes);
-    EXPECT_THAT(heard, ::testing::EndsWith("\năĂ\n"));
+    // The best guess, its first thousand '#', shortened.
+    EXPECT_EQ(app.engine().find("Results").getComponent<Label>()->text,
+              std::string(AndroidBridge::kShownResultCodePoints, '#') + "…");
 
     // The item stays; a huge result that holds its spoken form moves on, without a point.
     app.wait(1.5);

@@ -21,6 +21,7 @@
 #include "scenario/AppSession.h"
 #include "screens/Clips.h"
 #include "shell/ReviewChoice.h"
+#include "shell/SceneLoader.h"
 #include "shell/SceneNames.h"
 #include "support/ActivityScreen.h"
 
@@ -37,16 +38,31 @@ class LevelTurns : public ::testing::Test {
     }
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
-    // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives and the
-    // presentation mode `modeSteps` steps up from the first ("Auzit").
-    void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0) {
+    // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives, the
+    // presentation mode `modeSteps` steps up from the first ("Auzit") and the length at `lengthPlace` of
+    // the set-up's slider (the first, 5 exercises; the last, without end).
+    void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0,
+                    int32_t lengthPlace = SceneLoader::placeOfLevelLength(kWithoutEnd)) {
         app.tapAndSettle(activityCard);
         for (int32_t step = 0; step < modeSteps; ++step)
             app.tap(app.engine().find("ModeRow").child("Mode/Raise"));
         if (const ObjectRef row = app.engine().find("LivesRow"))
             app.slide(row.child("Slider"), static_cast<float>(lives));
+        app.slide(app.engine().find("ExercisesRow").child("Slider"), static_cast<float>(lengthPlace));
         app.tapAndSettle("Start");
     }
+    // Answers the item asked right, in either activity of lives, and lets the next come.
+    void answerRight(std::string_view activityCard) {
+        if (activityCard == "Intelege") {
+            app.tap(rightButton());
+        } else {
+            type(app.engine().find("WrittenManager").getComponent<WrittenManager>()->turn.answer.written);
+            app.tap("Check");
+        }
+        app.wait(1.0);  // "Corect!", then the next item
+    }
+    // Its item count is written when it is built.
+    bool summaryShown() { return app.fixture().text("NrItemi") != "Exerciții: "; }
     ButtonManager& buttons() { return *app.engine().find("ButtonManager").getComponent<ButtonManager>(); }
     ObjectRef rightButton() { return buttons().butoane[static_cast<size_t>(buttons().corect)]; }
     ObjectRef aWrongButton() {
@@ -99,29 +115,99 @@ TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
 
 TEST_F(LevelTurns, ACheckWhileTheSummaryGrowsInAnswersNothing) {
     enterLevel("Scrie", 1);
-    app.tap("Check");  // nothing typed: wrong, and the only life
+    type("99");
+    app.tap("Check");  // wrong, and the only life
     type("12");
     app.tap("Check");
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().maxim, 1);
-    EXPECT_EQ(app.fixture().text("Typed"), "") << "the keys type nothing once the level is over";
+    EXPECT_EQ(app.fixture().text("Typed"), "99") << "the keys type nothing once the level is over";
 }
 
 TEST_F(LevelTurns, ARestartedLevelIsScoredOnItsOwn) {
     enterLevel("Intelege", 1);
-    app.tap(rightButton());
+    answerRight("Intelege");
     app.tap(aWrongButton());
     app.wait(1.0);
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2"));
 
     app.tap("Restart");
     app.wait(AppSession::kTransitionSeconds);
-    app.tap(rightButton());
-    app.tap(rightButton());
+    answerRight("Intelege");
+    answerRight("Intelege");
     app.tap(aWrongButton());
     app.wait(1.0);
     EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 3");
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 2/3"));
+}
+
+// Five exercises, then the summary; "Termină" or the way back end a level with the summary of what was
+// played.
+TEST_F(LevelTurns, ALevelOfLivesEndsAfterItsExercisesOrWhenTheLearnerEndsIt) {
+    for (const char* activity : {"Intelege", "Scrie"}) {
+        LoadingData::resetToInitialValues();
+        enterLevel(activity, 3, 0, 0);
+        for (int item = 0; item < 5; ++item) {
+            EXPECT_FALSE(summaryShown()) << activity << " item " << item;
+            answerRight(activity);
+        }
+        EXPECT_TRUE(summaryShown()) << activity;
+        EXPECT_EQ(LoadingData::nrItemi, 5) << activity;
+        EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 5") << activity;
+        EXPECT_THAT(summaryRows(), ElementsAre("Numere: 5/5")) << activity;
+        app.tapAndSettle("Menu");
+
+        for (const char* ending : {"Finish", "Back"}) {
+            app.slide(app.engine().find("ExercisesRow").child("Slider"), 1);  // 10
+            app.tapAndSettle("Start");
+            answerRight(activity);
+            app.tap(ending);
+            app.wait(0.6);
+            EXPECT_TRUE(summaryShown()) << activity << " " << ending;
+            EXPECT_EQ(app.screen(), activity == std::string_view("Intelege") ? "intelege" : "scrie")
+                << "the way back asks nothing: the summary comes";
+            EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 2") << activity << " " << ending;
+            EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2")) << activity << " " << ending;
+            app.tapAndSettle("Menu");
+        }
+        app.tapAndSettle("Back");
+    }
+}
+
+TEST_F(LevelTurns, ALevelWithoutEndGoesOnPastTheLongestLength) {
+    enterLevel("Intelege", 1);
+    for (int item = 0; item < 60; ++item) answerRight("Intelege");
+    EXPECT_FALSE(summaryShown());
+    EXPECT_EQ(LoadingData::nrItemi, 61);
+}
+
+// To screen readers: the lives left, right and wrong announced, the summary a dialog whose way back is the
+// browser's Back, and each of its panels closed with Escape.
+TEST_F(LevelTurns, ScreenReadersAndTheKeyboardMeetTheLivesTheMarksAndThePanels) {
+    enterLevel("Intelege", 3);
+    const auto node = [this](std::string_view name) { return app.engine().snapshot().find(name); };
+    ASSERT_NE(node("Lives"), nullptr);
+    EXPECT_EQ(node("Lives")->accessibleRole, "img");
+    EXPECT_EQ(node("Lives")->accessibleName, "Vieți: 3 din 3");
+    app.tap(aWrongButton());
+    EXPECT_EQ(node("Lives")->accessibleName, "Vieți: 2 din 3");
+    const SnapshotNode* wrong = node("Word");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_EQ(wrong->text, "Greșit!");
+    EXPECT_TRUE(wrong->announced);
+    EXPECT_EQ(wrong->accessibleRole, "status");
+    app.tap("Finish");
+    app.wait(0.6);
+    EXPECT_EQ(node("Stats")->accessibleRole, "dialog");
+    EXPECT_EQ(node("Menu")->shortcut, "BrowserBack");
+    for (const char* panel : {"OpenMistakes", "OpenChart"}) {
+        app.tap(panel);
+        app.wait(0.3);
+        const char* close = std::string_view(panel) == "OpenChart" ? "ChartClose" : "MistakesClose";
+        ASSERT_NE(node(close), nullptr) << panel;
+        EXPECT_EQ(node(close)->shortcut, "Escape") << panel;
+        app.tap(close);
+    }
 }
 
 TEST_F(LevelTurns, ATriedWrongButtonIsDrawnTriedUntilTheNextTurn) {
@@ -131,8 +217,7 @@ TEST_F(LevelTurns, ATriedWrongButtonIsDrawnTriedUntilTheNextTurn) {
     app.tap(wrong);
     app.wait(0.1);
     EXPECT_LT(app.engine().snapshot().find(wrong.id())->opacity, before);
-    app.tap(rightButton());
-    app.wait(0.6);
+    answerRight("Intelege");
     EXPECT_EQ(app.engine().snapshot().find(wrong.id())->opacity, before);
 }
 
@@ -140,6 +225,7 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
     enterLevel("Scrie", 3);
     type(hintedAnswer());
     app.tap("Check");
+    app.wait(1.0);
     EXPECT_EQ(numere().maxim, 2);
     EXPECT_EQ(numere().curent, 0);
     EXPECT_EQ(app.engine().find("Lives").childCount(), 3);
@@ -149,7 +235,7 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
 TEST_F(LevelTurns, RepeatJustAfterARightAnswerSpeaksTheItemNowAsked) {
     enterLevel("Intelege", 3, 2);  // heard and read: the title changes once its tween ends
     ASSERT_EQ(LoadingData::mode, Mode::Both);
-    app.tap(rightButton());
+    answerRight("Intelege");
     const std::string announced = app.fixture().speech().spoken().back();
     app.tap("Repeat");
     EXPECT_EQ(app.fixture().speech().spoken().back(), announced);
@@ -170,12 +256,41 @@ TEST_F(LevelTurns, ButtonsHiddenWhenTheScreenLoadedClickLikeTheOthers) {
     EXPECT_EQ(clicks(), before + 2);
 }
 
+// Whichever layout is on, what the physical keyboard types is typed, on the layout that has it; the next
+// item comes with its own layout.
+TEST_F(LevelTurns, ThePhysicalKeyboardTypesOnEitherLayoutAndTheKeypadFollowsTheItem) {
+    app.tapAndSettle("Scrie");
+    app.tap("Romane");
+    app.slide(app.engine().find("ExercisesRow").child("Slider"), 8);  // without end
+    app.wait(0.6);
+    app.tapAndSettle("Start");
+    WrittenManager& writing = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
+    for (int item = 0; item < 8; ++item) {
+        const bool romanItem = writing.turn.categCorect == "Romane";
+        EXPECT_EQ(app.drawn("Key V"), romanItem) << item;
+        EXPECT_EQ(app.drawn("Key 7"), !romanItem) << item;
+        const std::string other = romanItem ? "7" : "V";
+        app.send("WrittenManager", "Type", other);
+        app.frame();
+        EXPECT_EQ(app.fixture().text("Typed"), other) << "typed on the other layout, now shown";
+        app.tap("Erase");
+        EXPECT_EQ(app.fixture().text("Typed"), "");
+        for (const char c : writing.turn.answer.written)
+            app.send("WrittenManager", "Type", std::string(1, c));
+        app.frame();
+        app.tap("Check");
+        EXPECT_TRUE(writing.turn.answered) << item;
+        app.wait(1.0);
+    }
+    EXPECT_EQ(numere().curent + LoadingData::categorii.find("Romane")->curent, 8);
+}
+
 TEST_F(LevelTurns, TheRomanKeysClickLikeTheOthers) {
     app.tapAndSettle("Scrie");
     app.tap("Romane");
     app.wait(0.6);
     app.tapAndSettle("Start");
-    app.tap("Layout");
+    if (!app.drawn("Key V")) app.tap("Layout");  // a number asked: its layout
     const int before = clicks();
     app.tap("Key V");
     EXPECT_EQ(clicks(), before + 1);
@@ -286,7 +401,7 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
             return {[this]() -> const ExerciseTurn& { return buttons().turn; },
                     [this] {
                         app.tap(rightButton());
-                        app.wait(0.6);
+                        app.wait(1.0);
                     },
                     [this] {
                         const ObjectRef wrong = aWrongButton();
@@ -299,10 +414,10 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
         if (card == "Scrie") {
             return {[this]() -> const ExerciseTurn& { return writing().turn; },
                     [this] {
-                        app.tap("Erase");
+                        app.hold("Erase", 0.7);  // the whole answer
                         type(writing().turn.answer.written);
                         app.tap("Check");
-                        app.wait(0.6);
+                        app.wait(1.0);
                     },
                     [this] {
                         type("99");
@@ -326,8 +441,6 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
     WrittenManager& writing() { return *app.engine().find("WrittenManager").getComponent<WrittenManager>(); }
     AndroidBridge& speaking() { return *app.engine().find("AndroidBridge").getComponent<AndroidBridge>(); }
     int32_t hearts() { return app.engine().find("Lives") ? app.engine().find("Lives").childCount() : 0; }
-    // Its item count is written when it is built.
-    bool summaryShown() { return app.fixture().text("NrItemi") != "Exerciții: "; }
     static std::string rowOf(const ExerciseItem& item, const std::string& given) {
         return item.written + " | " + item.words + " | Răspunsul tău: " + given;
     }

@@ -146,6 +146,8 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
   protected:
     static constexpr double kSummaryGrows = 0.6;
     static constexpr double kFeedbackPasses = 1.5;  // the longest clip and the pause after it
+    // After a right answer, "Corect!" shows a moment before the next item comes.
+    static constexpr double kNextItemComes = ExerciseActivity::kRightMarkSeconds + 0.05;
 
     void SetUp() override { LoadingData::resetToInitialValues(); }
     void TearDown() override { LoadingData::resetToInitialValues(); }
@@ -177,6 +179,9 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
         bool right;
     };
     Answer answerTo(const WrittenManager& manager);
+    // The next item counted, unless the last answer ended a level of its length.
+    void presentNext(const std::string& category);
+    bool levelOver();
     bool scoresAsEarned();
     void expectHeldAsFirst(const std::string& where);
     void sendNoiseToNobody();
@@ -190,6 +195,7 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     std::map<std::string, HeldCounts> firstHeld;
     int32_t turns = 0;
     int32_t lives = 0;
+    int32_t length = kWithoutEnd;
     int32_t levelTurns = 0;
     // A released listening awaits its final result for a while: the item it is for, and until when.
     int32_t awaitingFor = 0;
@@ -244,11 +250,13 @@ void LongRun::setUpLevel() {
             if (app.drawn(arrow)) app.tap(arrow);
         }
     }
+    for (int32_t taps = choose.below(3); taps > 0; --taps) {
+        const ObjectRef arrow = engine.find("Mode").child(choose.chance(0.5f) ? "Raise" : "Lower");
+        if (app.drawn(arrow)) app.tap(arrow);
+    }
+    // Short levels, long ones, and some without end.
+    app.slide(engine.find("ExercisesRow").child("Slider"), static_cast<float>(choose.below(9)));
     if (!speaking()) {
-        for (int32_t taps = choose.below(3); taps > 0; --taps) {
-            const ObjectRef arrow = engine.find("Mode").child(choose.chance(0.5f) ? "Raise" : "Lower");
-            if (app.drawn(arrow)) app.tap(arrow);
-        }
         const ObjectRef buttons = engine.find("AnswerButtonsRow");
         if (buttons) app.slide(buttons.child("Slider"), static_cast<float>(2 + choose.below(7)));
         app.slide(engine.find("LivesRow").child("Slider"), static_cast<float>(1 + choose.below(5)));
@@ -303,6 +311,7 @@ void LongRun::levelStarted(const std::string& how) {
     tally.startLevel();
     tally.present(currentCategory());
     lives = LoadingData::nrLives;
+    length = LoadingData::nrExercitii;
     levelTurns = 0;
     app.forgetRecordings();
     expectHeldAsFirst(std::string(param().scene) + " with " + std::to_string(LoadingData::nrOptions) +
@@ -313,7 +322,9 @@ void LongRun::levelStarted(const std::string& how) {
 void LongRun::playLevels() {
     while (!HasFailure()) {
         if (turns >= param().turns || choose.chance(0.02f)) {
-            app.tapAndSettle("Back");  // in the middle of a level
+            app.tap("Back");  // in the middle of a level: its summary, then the way to the set-up
+            app.wait(kSummaryGrows);
+            app.tapAndSettle("Menu");
             arriveOnSetUp();
             return;
         }
@@ -336,7 +347,8 @@ bool LongRun::playTurn() {
     app.wait(choose.upTo(0.6), choose.pick(std::vector<float>{1.0f / 60, 1.0f / 30, 0.1f}));
     if (choose.chance(0.05f)) sendNoiseToNobody();
     if (!scoresAsEarned()) return false;
-    if (!speaking()) return lives == 0;
+    if (levelOver()) return true;
+    if (!speaking()) return false;
     // The speaking activity has no lives: the learner ends the level.
     if (levelTurns < 10 || !choose.chance(0.05f)) return false;
     app.tap("Finish");
@@ -355,7 +367,8 @@ void LongRun::understandTurn() {
     if (wrong.empty() || choose.chance(0.6f)) {
         app.tap(manager.butoane[static_cast<size_t>(manager.corect)]);
         tally.answerRight();
-        tally.present(manager.turn.categCorect);
+        app.wait(kNextItemComes);
+        presentNext(manager.turn.categCorect);
     } else {
         app.tap(choose.pick(wrong));
         tally.answerWrong();
@@ -367,13 +380,16 @@ void LongRun::writeTurn() {
     WrittenManager& manager = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
     const Answer typed = answerTo(manager);
     if (!typed.text.empty() && isRomanNumeral(typed.text) != manager.roman) app.tap("Layout");
-    std::vector<ObjectRef> keys = {app.engine().find("Erase")};
+    if (!manager.turn.given.empty()) app.hold("Erase", 0.7);  // the whole answer
+    std::vector<ObjectRef> keys;
     for (const std::string& key : keysFor(typed.text)) keys.push_back(app.engine().find(key));
     keys.push_back(app.engine().find("Check"));
     app.tap(keys);
+    if (typed.text.empty()) return;  // a check of nothing: asked for an answer, nothing judged
     if (typed.right) {
         tally.answerRight();
-        tally.present(manager.turn.categCorect);
+        app.wait(kNextItemComes);
+        presentNext(manager.turn.categCorect);
     } else {
         tally.answerWrong();
         --lives;
@@ -427,7 +443,7 @@ void LongRun::speakTurn() {
         const bool saysIt = kind == 1 || kind == 2;
         const bool counts = listening && !answered;
         const bool matching = counts && kind == 2;
-        const bool failing = counts && (kind == 3 || kind == 4);
+        const bool failing = counts && kind == 3;  // a mistake is the recogniser's: it fails nothing
         if (counts && kind <= 1) lastPartialSaysIt = saysIt;
         if (kind >= 2 && kind <= 4) {
             listening = false;
@@ -461,17 +477,30 @@ void LongRun::speakTurn() {
         }
         listening = false;
     }
-    if (listening) {
+    // A listening of this turn's press awaits from its release; one of an earlier press keeps its time.
+    if (listening && how < 9) {
         awaitingFor = bridge.turn.number;
         awaitingUntil = app.engine().time() + AndroidBridge::kFinalResultSeconds;
     }
     app.wait(kFeedbackPasses, 0.1f);
-    if (answered) tally.present(bridge.turn.categCorect);
+    if (answered) presentNext(bridge.turn.categCorect);
     app.forgetRecordings();
-    if (choose.chance(0.08f)) {
+    if (!levelOver() && choose.chance(0.08f)) {
         app.tap("Next");
-        tally.present(bridge.turn.categCorect);
+        presentNext(bridge.turn.categCorect);
     }
+}
+
+void LongRun::presentNext(const std::string& category) {
+    if (length == kWithoutEnd || tally.levelItems() < length) tally.present(category);
+}
+
+bool LongRun::levelOver() {
+    Engine& engine = app.engine();
+    if (speaking()) return engine.find("AndroidBridge").getComponent<AndroidBridge>()->turn.levelOver;
+    if (param().scene == SceneNames::scrie)
+        return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.levelOver;
+    return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.levelOver;
 }
 
 void LongRun::extras() {

@@ -5,6 +5,7 @@
 
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
+#include "platform/widgets/Label.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
 #include "shell/ReviewChoice.h"
@@ -90,6 +91,28 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
     EXPECT_THAT(written, ::testing::HasSubstr("\t05.03.1999\t"));
     EXPECT_THAT(written, ::testing::Not(::testing::HasSubstr("RON")));
     EXPECT_THAT(written, ::testing::Not(::testing::HasSubstr("5/3/1999")));
+}
+
+// A long review is asked in drills of at most twenty, the most overdue first, and the first screen says how
+// many remain for later; once they are answered, the rest are due.
+TEST_F(ReviewChoiceOfAnActivity, ALongReviewAsksTheMostOverdueTwentyAndSaysHowManyRemain) {
+    LearningHistory stored;
+    for (int32_t n = 0; n < 35; ++n) {
+        const std::string written = std::to_string(100 + n);
+        // The later numbers missed earlier: the most overdue.
+        ASSERT_TRUE(stored.recordAnswer("Numere", {written, written, written}, false, kToday - 1 - n / 5));
+    }
+    app.fixture().preferenceStore().setRaw(LearningHistory::kStoreKey, stored.serialize());
+    app.open();
+    EXPECT_EQ(app.engine().find("Recapitulare").child("Caption").getComponent<Label>()->text,
+              "Recapitulare (35)");
+    app.tap("Recapitulare");
+    EXPECT_EQ(app.fixture().text("Subtitle"), "Alege o activitate: acum 20 din 35, apoi restul de 15");
+    app.tapAndSettle("Intelege");
+    ASSERT_EQ(LoadingData::drill.size(), ReviewChoice::kMostItemsADrill);
+    for (const MissedItem& item : LoadingData::drill) {
+        EXPECT_GE(std::stoi(item.item.written), 115) << "one of the most overdue";
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class SceneFlow : public ShellTest {
     }
     bool shown(std::string_view name) { return fixture.engine().find(name).alive(); }
     // The answer-button control, which the writing activity has no use for.
-    bool answerButtonsKept() { return loader().upperPanel.child("AnswerButtonsRow").alive(); }
+    bool answerButtonsKept() { return fixture.object("SetUp").child("AnswerButtonsRow").alive(); }
     bool answerButtonsSliderKept() { return loader().nrItemi.get() != nullptr; }
     bool categoryShown(std::string_view key) {
         for (const CategController* found :
@@ -36,16 +36,25 @@ class SceneFlow : public ShellTest {
     }
     float fadeOpacity() { return fixture.object("FadePanel").opacity(); }
     Vec3 fadeScale() { return fixture.object("FadePanel").scale(); }
-    // Where the lower panel's top-right corner is as the set-up screen builds it: under the upper panel,
-    // across the whole width.
-    Vec2 lowerPanelCornerAsBuilt() { return {0, loader().upperPanel.layout().offsetMin().y}; }
+    // The rows of the set-up's column as shown, top to bottom, up to the first category's.
+    std::vector<std::string> settingRows() {
+        std::vector<std::string> rows;
+        for (const ObjectRef& row : fixture.object("SetUp").children()) {
+            if (row.name() == "NumereRow") break;
+            if (row.activeSelf()) rows.push_back(row.name());
+        }
+        return rows;
+    }
+    // Where the first category's row is drawn, from the screen's top: the column closes up over what it
+    // does not show.
+    float categoriesTop() { return fixture.engine().find("NumereRow").screenRect().y; }
 };
 
 struct ActivityCase {
     const char* activity;
     const char* control;
-    bool spokenLayout;   // no upper panel, lower panel raised
-    bool writtenLayout;  // no answer-button control, no ordinals
+    std::vector<std::string> settings;  // the rows of settings it has
+    bool writtenLayout;                 // no answer-button control, no ordinals
 
     friend std::ostream& operator<<(std::ostream& out, const ActivityCase& c) { return out << c.activity; }
 };
@@ -69,11 +78,9 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
-    EXPECT_EQ(shown("UpperPanel"), !c.spokenLayout);
-    const Vec2 lowerCorner = fixture.object("LowerPanel").layout().offsetMax();
-    EXPECT_EQ(lowerCorner.x, lowerPanelCornerAsBuilt().x);
-    EXPECT_EQ(lowerCorner.y,
-              c.spokenLayout ? SceneLoader::kSpokenLowerPanelTop : lowerPanelCornerAsBuilt().y);
+    EXPECT_EQ(settingRows(), c.settings);
+    fixture.step();
+    EXPECT_NEAR(categoriesTop(), 60 + 50 * static_cast<float>(c.settings.size()), 0.01f) << "closed up";
     EXPECT_EQ(answerButtonsKept(), !c.writtenLayout);
     EXPECT_EQ(answerButtonsSliderKept(), !c.writtenLayout);
     EXPECT_EQ(categoryShown("Ordinale"), !c.writtenLayout);
@@ -84,10 +91,14 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
     EXPECT_TRUE(speechCalls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, SetUpScreenForActivity,
-                         ::testing::Values(ActivityCase{"intelege", "Intelege", false, false},
-                                           ActivityCase{"scrie", "Scrie", false, true},
-                                           ActivityCase{"vorbeste", "Vorbeste", true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Activities, SetUpScreenForActivity,
+    ::testing::Values(ActivityCase{"intelege",
+                                   "Intelege",
+                                   {"ModeRow", "ExercisesRow", "AnswerButtonsRow", "LivesRow"},
+                                   false},
+                      ActivityCase{"scrie", "Scrie", {"ModeRow", "ExercisesRow", "LivesRow"}, true},
+                      ActivityCase{"vorbeste", "Vorbeste", {"ModeRow", "ExercisesRow"}, false}));
 
 TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
     open(AppScreens::kFirst);
@@ -110,8 +121,7 @@ TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
-    EXPECT_FALSE(shown("UpperPanel"));
-    EXPECT_EQ(fixture.object("LowerPanel").layout().offsetMax().y, SceneLoader::kSpokenLowerPanelTop);
+    EXPECT_EQ(settingRows(), (std::vector<std::string>{"ModeRow", "ExercisesRow"}));
 }
 
 TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {

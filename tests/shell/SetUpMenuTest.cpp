@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "content/LoadingData.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
 #include "shell/CategController.h"
 #include "shell/DifficultyController.h"
 #include "shell/ModeController.h"
@@ -53,9 +56,7 @@ class SetUpMenu : public ShellTest {
     SelectorState mode() { return stateOf(modeSelector(), static_cast<int32_t>(LoadingData::mode)); }
 };
 
-TEST_F(SetUpMenu, OpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
-    LoadingData::mode = Mode::Both;
-    LoadingData::dificultateInt = Dificultate::Hard;
+TEST_F(SetUpMenu, FirstOpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
     LoadingData::categorii.add("Romane", Categorie(1, 1));
     open("MainMenu");
 
@@ -63,6 +64,7 @@ TEST_F(SetUpMenu, OpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
     EXPECT_EQ(LoadingData::mode, Mode::Audio);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
     EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"UȘOR", 0, false, true}));
+    EXPECT_EQ(fixture.object("ExercisesRow").child("Value").getComponent<Label>()->text, "10");
     EXPECT_EQ(fixture.object("LivesRow").child("RowCaption").getComponent<Label>()->text,
               "Num\u0103rul de vie\u021Bi");
     EXPECT_EQ(fixture.object("AnswerButtonsRow").child("RowCaption").getComponent<Label>()->text,
@@ -161,12 +163,37 @@ INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
                                            FieldCase{"Fractii", &LoadingData::dificultateFraction}),
                          [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.key; });
 
-TEST_F(SetUpMenu, TheFractionsRowStartsTheFractionsAtEasy) {
+TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
+    LoadingData::mode = Mode::Both;
+    LoadingData::dificultateInt = Dificultate::Hard;
+    LoadingData::dificultateFraction = Dificultate::Medium;
+    LoadingData::nrLives = 3;
+    LoadingData::nrOptions = 6;
+    LoadingData::nrExercitii = kWithoutEnd;
+    LoadingData::setUpCategories = {"Fractii", "Ore", "Numere", "Nimic"};
     open("MainMenu");
-    ASSERT_EQ(LoadingData::dificultateFraction, Dificultate::Hard);
-    clickAndSettle(category("Fractii").object());
-    EXPECT_EQ(LoadingData::dificultateFraction, Dificultate::Easy);
+
+    EXPECT_EQ(mode(), (SelectorState{"Amândouă", 2, true, false}));
+    EXPECT_THAT(categoryKeys(), ElementsAre("Fractii", "Ore", "Numere"));
+    const std::vector<std::string> chosenKeys = categoryKeys();
+    for (const char* key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
+        const bool chosen = std::find(chosenKeys.begin(), chosenKeys.end(), key) != chosenKeys.end();
+        EXPECT_EQ(category(key).object().getComponent<Toggle>()->isOn(), chosen) << key;
+    }
+    EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"GREU", 2, true, false}));
+    EXPECT_EQ(difficultyOf("Fractii", LoadingData::dificultateFraction),
+              (SelectorState{"MEDIU", 1, true, true}));
     EXPECT_EQ(DifficultyController::fieldOf("Fracții"), nullptr) << "the caption is no key";
+    const auto value = [this](const char* row) {
+        return fixture.object(row).child("Value").getComponent<Label>()->text;
+    };
+    EXPECT_EQ(value("LivesRow"), "3");
+    EXPECT_EQ(value("AnswerButtonsRow"), "6");
+    EXPECT_EQ(value("ExercisesRow"), "∞");
+    const Slider& length = *fixture.object("ExercisesRow").child("Slider").getComponent<Slider>();
+    EXPECT_EQ(length.spell(length.value()), "fără sfârșit");
+    EXPECT_EQ(length.spell(1), "10 exerciții");
+    EXPECT_EQ(length.spell(3), "20 de exerciții");
 }
 
 TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {

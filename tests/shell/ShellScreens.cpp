@@ -29,7 +29,8 @@ void buildPlainScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
     SceneLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, "", loader, std::string(SceneNames::mainMenu));
+    parts::addTopBar(canvas, "",
+                     parts::calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
     kit::button(canvas, "Next", "Mai departe", kit::atBottom({200, Theme::kButtonHeight}, 16),
                 Theme::kPrimary, parts::calling(loader, &SceneLoader::Load, std::string("Despre")));
     loader.object().bringToFront();

@@ -98,4 +98,10 @@ bool Utf8::isValid(std::string_view text) {
     return true;
 }
 
+std::string Utf8::shortened(std::string_view text, size_t limit) {
+    size_t end = 0;
+    for (size_t kept = 0; kept < limit && end < text.size(); ++kept) end += decode(text, end).length;
+    return end < text.size() ? std::string(text.substr(0, end)) + "…" : std::string(text);
+}
+
 }  // namespace numerale

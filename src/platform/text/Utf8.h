@@ -27,6 +27,8 @@ class Utf8 {
     static size_t lastCodePointStart(std::string_view text);
     // True when the whole text is well-formed UTF-8 (the empty text is).
     static bool isValid(std::string_view text);
+    // The first `limit` code points of `text`, followed by "…" when there were more.
+    static std::string shortened(std::string_view text, size_t limit);
 
     static constexpr char32_t kReplacement = 0xFFFD;
 };

@@ -54,6 +54,7 @@ void Slider::describe(SnapshotNode& node) const {
     node.maxValue = maxValue_;
     node.wholeNumbers = wholeNumbers_;
     node.thumbRadius = thumbRadius;
+    node.valueText = spell != nullptr ? spell(value_) : std::string();
 }
 
 }  // namespace numerale

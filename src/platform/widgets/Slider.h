@@ -16,6 +16,8 @@ class Slider : public ComponentOf<Slider> {
     bool interactable = true;
     float thumbRadius = 14.0f;   // of the thumb the page draws, which the track is inset by
     std::string accessibleName;  // for screen readers, when no text inside the control says what it does
+    // How a value reads to screen readers ("30 %", "10 exerciții"), when the number alone does not say it.
+    std::string (*spell)(float value) = nullptr;
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }

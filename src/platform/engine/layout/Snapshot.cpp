@@ -79,6 +79,7 @@ void Snapshot::describe(const Engine& engine, const DrawnObject& place, Snapshot
     shown.accessibleName.clear();
     shown.accessibleRole.clear();
     shown.shortcut.clear();
+    shown.valueText.clear();
     shown.id = place.id;
     shown.parent = place.parent;
     shown.siblingIndex = place.siblingIndex;

@@ -69,6 +69,7 @@ struct SnapshotNode : SnapshotLook {
     std::string accessibleName;  // a control's name for screen readers, when its texts do not say it
     std::string accessibleRole;  // what it is to screen readers ("list", "listitem", "dialog"), when it says
     std::string shortcut;        // a key of the keyboard that taps it ("Enter", "7")
+    std::string valueText;       // a slider's value in words for screen readers ("30 %"), when it says
 
     friend bool operator==(const SnapshotNode& a, const SnapshotNode& b) = default;
 };

@@ -246,6 +246,10 @@ void writeControl(JsonWriter& json, const SnapshotNode& node) {
         json.boolean(node.wholeNumbers);
         json.key("thumb");
         json.number(node.thumbRadius);
+        if (!node.valueText.empty()) {
+            json.key("valueText");
+            json.string(node.valueText);
+        }
     }
 }
 
