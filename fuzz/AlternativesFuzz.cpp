@@ -2,10 +2,10 @@
 // messages (results of "~"-joined alternatives in any bytes, invalid UTF-8 included, mistakes, logs, and
 // messages for methods or objects that do not exist), presses and releases of the speech button, with frames
 // and pauses between them. A result is examined only for a listening of the current item, as the activity's
-// rules say: a final one up to the first alternative that names the item's value, which is shown as heard (else
-// the best guess, shortened), a partial one shown (its best guess) and never judged, unless it is the last
-// heard when the final result is no longer awaited; a failure of the recogniser judges nothing; the scores
-// stay consistent; nothing is logged as an error.
+// rules say: a final one up to the first alternative that names the item's value, which is shown as heard
+// (else the best guess, shortened), a partial one shown (its best guess) and never judged, unless it is the
+// last heard when the final result is no longer awaited; a failure of the recogniser judges nothing; the
+// scores stay consistent; nothing is logged as an error.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -219,8 +219,8 @@ class SpeakingSession {
         answered_ = false;
     }
 
-    // What the activity's rules make of a result: each alternative up to the first that names the item's value
-    // in its category.
+    // What the activity's rules make of a result: each alternative up to the first that names the item's
+    // value in its category.
     Examination examine(std::string_view text) const {
         Examination seen;
         const ExerciseTurn& turn = bridge_->turn;

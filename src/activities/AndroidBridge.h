@@ -29,9 +29,9 @@ class SpeechButton;
 // form of the other gender ("două lei"), it is right, and the item's words show how it is said. A failed
 // attempt (a final result that names another value) plays an error clip and the item stays; it is missed, as
 // the first alternative heard. Right and wrong are shown as well as heard. A failure of the recogniser (the
-// host's "OnMistake": nothing heard, no network, no microphone) is no attempt of the learner's: the host tells
-// the learner what happened, the listening ends and the item waits to be tried again, still scoring. "Am
-// auzit" (`resultsTxt`) shows what the latest result heard, and nothing once the next item comes.
+// host's "OnMistake": nothing heard, no network, no microphone) is no attempt of the learner's: the host
+// tells the learner what happened, the listening ends and the item waits to be tried again, still scoring.
+// "Am auzit" (`resultsTxt`) shows what the latest result heard, and nothing once the next item comes.
 //
 // A partial result is shown, never judged: a recogniser adds to it ("paisprezece", then "paisprezece mii").
 // What the host reports counts only for a listening of the current item: from the press of the speech
