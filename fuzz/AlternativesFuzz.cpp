@@ -35,9 +35,10 @@ namespace numerale {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Longer than the longest feedback clip and its pause: whatever was waiting has run. Pauses of lengths that
-// no sum of others meets, so that no report falls on the moment a listening stops awaiting its final result.
-constexpr float kPastAnyFeedback = 1.5371f;
+// Longer than the longest feedback clip and its pause, with the while that an answer said in the other gender
+// shows its words: whatever was waiting has run. Pauses of lengths that no sum of others meets, so that no
+// report falls on the moment a listening stops awaiting its final result.
+constexpr float kPastAnyFeedback = 1.5371f + AndroidBridge::kCorrectionSeconds;
 constexpr float kShortPause = 0.5137f;
 constexpr size_t kMostMessages = 48;
 
@@ -122,8 +123,9 @@ class SpeakingSession {
         host().clear();
         engine_.step(seconds);
         checkScores();
-        settleTheWait(rightBefore, scoringBefore);
-        noteNextItem(itemsBefore, seconds >= kPastAnyFeedback);
+        // A last partial result judged in these frames starts its feedback in them.
+        const bool judgedNow = settleTheWait(rightBefore, scoringBefore);
+        noteNextItem(itemsBefore, seconds >= kPastAnyFeedback && !judgedNow);
     }
 
   private:
@@ -190,12 +192,12 @@ class SpeakingSession {
     }
 
     // Once the final result is no longer awaited, the last partial result heard is judged as one would be,
-    // and the host, told to stop at the release, is told nothing.
-    void settleTheWait(int32_t rightBefore, bool scoringBefore) {
-        if (listening_ != Listening::AwaitingFinal || engine_.time() < deadline_) return;
+    // and the host, told to stop at the release, is told nothing. Whether one was judged.
+    bool settleTheWait(int32_t rightBefore, bool scoringBefore) {
+        if (listening_ != Listening::AwaitingFinal || engine_.time() < deadline_) return false;
         listening_ = Listening::No;
         const std::optional<std::string> heard = std::exchange(lastPartial_, std::nullopt);
-        if (!heard || answered_ || listeningFor_ != LoadingData::nrItemi) return;
+        if (!heard || answered_ || listeningFor_ != LoadingData::nrItemi) return false;
         host().runPostedTasks();
         require(host().calledMethods().empty(), "the last partial result is judged without telling the host");
         if (examine(*heard).matched) {
@@ -206,6 +208,7 @@ class SpeakingSession {
             require(rightAnswers() == rightBefore, "no match, no score");
             require(!bridge_->turn.acordPunctaj, "the last partial result heard, without a match, fails");
         }
+        return true;
     }
 
     // An answered item gives way to the next once its feedback has passed, and only then.
