@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  WORDS, answerButtons, chooseLives, go, hear, named, numberOf, openApp, pick, screenshot, shiftableClock, tap,
+  NEXT_ITEM, WORDS, answerButtons, chooseLives, go, hear, named, numberOf, openApp, pick, screenshot, shiftableClock, tap,
   titleText, useApp, whenUncovered,
 } from './support.mjs';
 

@@ -385,12 +385,14 @@ export async function chooseLives(page, lives) {
 }
 
 // Picks the button of `number`, or the first other one that can still be picked; gives the label picked.
+// After a right answer: "Corect!", then the next item whole.
+export const NEXT_ITEM = 1000;
 export async function pick(page, number, right) {
   for (const button of await answerButtons(page)) {
     const label = await button.textContent();
     if ((label === number) === right && !(await button.isDisabled())) {
       await tap(page, button);
-      await page.waitForTimeout(1000);  // "Corect!", then the next item whole
+      await page.waitForTimeout(NEXT_ITEM);
       return label;
     }
   }
