@@ -32,12 +32,17 @@ class PageCursor {
     template <typename Item, typename Fill>
     void fillRows(const std::vector<ObjectRef>& rows, const std::vector<Item>& items, Fill fill) const {
         const size_t first = firstIndex();
-        const size_t end = page_ + 1 < pageCount() ? starts_[static_cast<size_t>(page_) + 1] : items.size();
+        const size_t end = endIndex(items.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const bool filled = first + i < std::min(end, items.size());
             rows[i].setActive(filled);
             if (filled) fill(rows[i], items[first + i]);
         }
+    }
+
+    // Whether the item at `index` of a list of `itemCount` is on the page shown.
+    bool shows(size_t index, size_t itemCount) const {
+        return index >= firstIndex() && index < endIndex(itemCount);
     }
 
     // The ways to the pages before and after, each shown only where there is one, and "Pagina 1 din 2".
@@ -46,6 +51,10 @@ class PageCursor {
   private:
     // The place in the list of the page's first item.
     size_t firstIndex() const { return starts_[static_cast<size_t>(page_)]; }
+    // Past the place of the page's last item, in a list of `itemCount`.
+    size_t endIndex(size_t itemCount) const {
+        return page_ + 1 < pageCount() ? starts_[static_cast<size_t>(page_) + 1] : itemCount;
+    }
     int32_t perPage_;
     std::vector<size_t> starts_{0};
     int32_t page_ = 0;

@@ -13,6 +13,7 @@
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/CategController.h"
+#include "shell/CategoryPages.h"
 #include "shell/ChangeLayoutForWritten.h"
 #include "shell/DiacriticeAlert.h"
 #include "shell/DiacriticeOptions.h"
@@ -31,6 +32,7 @@ constexpr float kHalfSwitchWidth = (kRowWidth - 6) / 2;
 constexpr float kTopBarHeight = 60;
 constexpr float kStartHeight = 52;
 constexpr float kStartFromBottom = 12;
+constexpr float kColumnFromBottom = kStartFromBottom + kStartHeight + 6;
 
 // The lowering and raising arrows of a selector at the sides of its label, which `selector` drives; each
 // named for screen readers.
@@ -97,13 +99,14 @@ std::string buttonsSpelled(float buttons) {
     return RomanianNumberWords::counted(static_cast<int32_t>(buttons), "variantă", "variante");
 }
 
-void addModeRow(const ObjectRef& column) {
+ObjectRef addModeRow(const ObjectRef& column) {
     const ObjectRef row = addSettingRow(column, "ModeRow", "Cum primești numărul");
     const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 0, 0, 0));
     ModeController& mode = selector.addComponent<ModeController>();
     mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                          {Theme::kBodyFont, Theme::kPrimary, true});
     addArrows(selector, mode, "Modul anterior", "Modul următor");
+    return row;
 }
 
 // A category's switch: its name, over a closed face that shrinks away to show it selected.
@@ -177,6 +180,20 @@ std::vector<ObjectRef> addCategoryRows(const ObjectRef& column) {
     return rows;
 }
 
+// The categories a page at a time when they do not all fit under the settings the activity keeps, with the
+// way to the other pages at the column's foot, over the room of its last row.
+void addCategoryPages(const ObjectRef& canvas, const ObjectRef& column, std::vector<ObjectRef> settingRows) {
+    CategoryPages& pages = column.addComponent<CategoryPages>();
+    pages.settingRows = std::move(settingRows);
+    for (const ObjectRef& row : column.children()) {
+        if (std::find(pages.settingRows.begin(), pages.settingRows.end(), row) == pages.settingRows.end())
+            pages.categoryRows.push_back(row);
+    }
+    pages.room = Theme::kStage.y - kColumnFromBottom - kTopBarHeight;
+    pages.rowPitch = kRowHeight + kRowSpacing;
+    parts::addPager(canvas, kit::atBottom({kRowWidth, kRowHeight}, kColumnFromBottom), pages);
+}
+
 // The notice for a start with no category: its texts come from its component each time it is shown.
 ObjectRef addNotice(const ObjectRef& canvas) {
     const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade, "Atenție");
@@ -206,13 +223,12 @@ void buildMainMenuScreen(Engine& engine) {
                      parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
 
     const ObjectRef column = kit::box(
-        canvas, "SetUp",
-        kit::inset(Theme::kMargin, kStartFromBottom + kStartHeight + 6, Theme::kMargin, kTopBarHeight));
+        canvas, "SetUp", kit::inset(Theme::kMargin, kColumnFromBottom, Theme::kMargin, kTopBarHeight));
     VerticalLayout& rows = column.addComponent<VerticalLayout>();
     rows.spacing = kRowSpacing;
     rows.verticalAlignment = VerticalAlignment::Top;
 
-    addModeRow(column);
+    const ObjectRef modeRow = addModeRow(column);
     const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", "Exerciții pe nivel");
     loader.nrExercitii =
         addCountSlider(lengthRow, 0, static_cast<int32_t>(SceneLoader::kLevelLengths.size()) - 1,
@@ -238,6 +254,7 @@ void buildMainMenuScreen(Engine& engine) {
     for (size_t i = 0; i < categoryRows.size(); ++i) {
         if (!Categories::all()[i].writable) written.unwritable.push_back(categoryRows[i]);
     }
+    addCategoryPages(canvas, column, {modeRow, lengthRow, buttonsRow, livesRow});
 
     loader.problemPanel = addNotice(canvas);
     loader.object().bringToFront();

@@ -25,16 +25,27 @@ class SetUpMemory : public ::testing::Test {
 
     // What the set-up screen of `session` shows: the mode, the switched-on categories and their
     // difficulties, and the counts.
+    // What the set-up shows: the mode, the categories chosen with their difficulties, page by page from the
+    // first (the page shown before turned to again after), and the sliders' values.
     static std::string shownSetUp(AppSession& session) {
         Engine& engine = session.engine();
         std::string shown = session.fixture().text("ModeLabel");
-        for (const char* key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-            const ObjectRef face = engine.find(key);
-            if (!face || !face.getComponent<Toggle>()->isOn()) continue;
-            shown += std::string(" ") + key;
-            const ObjectRef level = face.parent().child("Open/Difficulty/DifficultyLabel");
-            if (level) shown += ":" + level.getComponent<Label>()->text;
+        int32_t pagesTurned = 0;
+        for (; session.drawn("PreviousPage"); --pagesTurned) session.tap("PreviousPage");
+        for (;;) {
+            for (const char* key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
+                const ObjectRef face = engine.find(key);
+                if (!face || !face.getComponent<Toggle>()->isOn()) continue;
+                shown += std::string(" ") + key;
+                const ObjectRef level = face.parent().child("Open/Difficulty/DifficultyLabel");
+                if (level) shown += ":" + level.getComponent<Label>()->text;
+            }
+            if (!session.drawn("NextPage")) break;
+            session.tap("NextPage");
+            ++pagesTurned;
         }
+        for (; pagesTurned > 0; --pagesTurned) session.tap("PreviousPage");
+        for (; pagesTurned < 0; ++pagesTurned) session.tap("NextPage");
         for (const char* row : {"ExercisesRow", "AnswerButtonsRow", "LivesRow"}) {
             if (const ObjectRef found = engine.find(row))
                 shown += " " + found.child("Value").getComponent<Label>()->text;
@@ -51,6 +62,7 @@ TEST_F(SetUpMemory, TheSetUpOpensWithTheChoicesMadeLastOnTheNextLevelAndTheNextV
     first.tap(first.engine().find("ModeRow").child("Mode/Raise"));  // Scris
     first.tap("Numere");
     first.tap("Ore");
+    first.tap("NextPage");  // the categories' second page
     first.tap("Bani");
     first.wait(0.5);
     first.tap(first.engine().find("BaniRow").child("Open/Difficulty/Raise"));

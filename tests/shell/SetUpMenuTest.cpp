@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
 #include "shell/CategController.h"
+#include "shell/CategoryPages.h"
 #include "shell/DifficultyController.h"
 #include "shell/ModeController.h"
 #include "shell/ShellScreens.h"
@@ -140,6 +142,7 @@ TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
         &LoadingData::dificultateInt,   &LoadingData::dificultateRoman,    &LoadingData::dificultateOrdinal,
         &LoadingData::dificultateMoney, &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
     for (Dificultate* field : fields) *field = Dificultate::Hard;
+    turnToCategory(key);
     if (key != "Numere") clickAndSettle(category(key).object());
     if (GetParam().field != nullptr) {
         fixture.click(raising(*difficulty(key)));
@@ -181,6 +184,7 @@ TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
         EXPECT_EQ(category(key).object().getComponent<Toggle>()->isOn(), chosen) << key;
     }
     EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"GREU", 2, true, false}));
+    turnToCategory("Fractii");
     EXPECT_EQ(difficultyOf("Fractii", LoadingData::dificultateFraction),
               (SelectorState{"MEDIU", 1, true, true}));
     EXPECT_EQ(DifficultyController::fieldOf("Fracții"), nullptr) << "the caption is no key";
@@ -195,6 +199,42 @@ TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
     EXPECT_EQ(length.spell(1), "10 exerciții");
     EXPECT_EQ(length.spell(3), "20 de exerciții");
 }
+
+// The categories on the set-up's pages, in the table's order, each page shown in turn from the first.
+struct CategoryPagesCase {
+    std::string_view activity;
+    std::vector<std::vector<std::string>> pages;
+};
+
+class CategoryPagesOf : public SetUpMenu, public ::testing::WithParamInterface<CategoryPagesCase> {};
+
+// Categories that do not all fit under the settings the activity keeps are shown a page at a time, with the
+// way to the other pages; where they fit, all at once with none.
+TEST_P(CategoryPagesOf, ShowEveryCategoryTheActivityAsksOnOnePage) {
+    LoadingData::sceneToLoad = std::string(GetParam().activity);
+    open("MainMenu");
+    const CategoryPages& paging = *fixture.object("SetUp").getComponent<CategoryPages>();
+    std::vector<std::vector<std::string>> pages;
+    for (size_t page = 0; page < 4; ++page) {
+        std::vector<std::string>& shown = pages.emplace_back();
+        for (const Category& row : Categories::all()) {
+            if (fixture.engine().find(row.key).activeInHierarchy()) shown.emplace_back(row.key);
+        }
+        if (!paging.nextPage.activeInHierarchy()) break;
+        fixture.click(paging.nextPage);
+    }
+    EXPECT_EQ(pages, GetParam().pages);
+    EXPECT_EQ(paging.pager.activeInHierarchy(), GetParam().pages.size() > 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activities, CategoryPagesOf,
+    ::testing::Values(
+        CategoryPagesCase{"intelege", {{"Numere", "Romane", "Ordinale", "Ore", "Date"}, {"Bani", "Fractii"}}},
+        CategoryPagesCase{"vorbeste", {{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}}}),
+    [](const ::testing::TestParamInfo<CategoryPagesCase>& param) {
+        return std::string(param.param.activity);
+    });
 
 TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
     open("MainMenu");
@@ -234,6 +274,7 @@ TEST_F(SetUpMenu, ACategorySwitchedOffAndOnComesBackWithANewScoreAfterTheOneThat
 
 TEST_F(SetUpMenu, SwitchedBackOnBeforeItHasClosedTheRowStaysOpen) {
     open("MainMenu");
+    turnToCategory("Bani");
     const ObjectRef bani = category("Bani").object();
     clickAndSettle(bani);
     fixture.click(bani);

@@ -81,6 +81,12 @@ void ShellTest::clickAndSettle(std::string_view name) {
     fixture.advance(kTransitionSeconds);
 }
 
+void ShellTest::turnToCategory(std::string_view key) {
+    for (int pages = 0; pages < 10 && !category(key).object().activeInHierarchy(); ++pages) {
+        fixture.click(fixture.object("NextPage"));
+    }
+}
+
 void ShellTest::clickAndSettle(const ObjectRef& control) {
     fixture.click(control);
     fixture.advance(kTransitionSeconds);

@@ -62,6 +62,8 @@ class ShellTest : public ::testing::Test {
     // selector among those options (none for a category without difficulties), and the mode selector. Each
     // selector lowers and raises its value with its two arrows.
     CategController& category(std::string_view key);
+    // Turns the set-up's category pages on to the one that shows `key`'s row.
+    void turnToCategory(std::string_view key);
     DifficultyController* difficulty(std::string_view key);
     ModeController& modeSelector();
     static ObjectRef lowering(const ThreeStepSelector& selector) { return selector.butoane[0]; }
