@@ -20,8 +20,8 @@
 
 #include "FuzzApp.h"
 #include "FuzzCheck.h"
-#include "activities/AndroidBridge.h"
-#include "activities/AndroidBridgeUtils.h"
+#include "activities/HostCalls.h"
+#include "activities/SpeakingActivity.h"
 #include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "platform/engine/Engine.h"
@@ -38,7 +38,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Longer than the longest feedback clip and its pause, with the while that an answer said in the other gender
 // shows its words: whatever was waiting has run. Pauses of lengths that no sum of others meets, so that no
 // report falls on the moment a listening stops awaiting its final result.
-constexpr float kPastAnyFeedback = 1.5371f + AndroidBridge::kCorrectionSeconds;
+constexpr float kPastAnyFeedback = 1.5371f + SpeakingActivity::kCorrectionSeconds;
 constexpr float kShortPause = 0.5137f;
 constexpr size_t kMostMessages = 48;
 
@@ -46,25 +46,24 @@ struct Message {
     std::string_view object;
     std::string_view method;
 };
-constexpr std::array<Message, 7> kMessages = {
-    {{AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult"},
-     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onPartialResults"},
-     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnMistake"},
-     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog"},
-     {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onResult"},
-     {"Bridge", "OnResult"},
-     {"Nimeni", "onPartialResults"}}};
+constexpr std::array<Message, 7> kMessages = {{{SpeakingActivity::kObjectName, "OnResult"},
+                                               {SpeakingActivity::kObjectName, "OnPartialResult"},
+                                               {SpeakingActivity::kObjectName, "OnMistake"},
+                                               {SpeakingActivity::kObjectName, "OnLog"},
+                                               {SpeakingActivity::kObjectName, "onResult"},
+                                               {"Bridge", "OnResult"},
+                                               {"Nimeni", "OnPartialResult"}}};
 
 bool examines(const Message& message) {
-    return message.object == AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME &&
-           (message.method == "OnResult" || message.method == "onPartialResults");
+    return message.object == SpeakingActivity::kObjectName &&
+           (message.method == "OnResult" || message.method == "OnPartialResult");
 }
 
 // The alternatives as the wire format defines them: split at every '~', empty ones kept.
 std::vector<std::string> alternativesOf(std::string_view text) {
     std::vector<std::string> alternatives(1);
     for (const char byte : text) {
-        if (byte == AndroidBridgeUtils::kAlternativeSeparator) {
+        if (byte == HostCalls::kAlternativeSeparator) {
             alternatives.emplace_back();
         } else {
             alternatives.back() += byte;
@@ -79,7 +78,7 @@ class SpeakingSession {
         AppScreens::registerAll(engine_);
         engine_.loadScreen(SceneNames::vorbeste);
         engine_.step(kFrame);
-        bridge_ = engine_.find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME).getComponent<AndroidBridge>();
+        bridge_ = engine_.find(SpeakingActivity::kObjectName).getComponent<SpeakingActivity>();
         results_ = engine_.find("Results").getComponent<Label>();
         require(bridge_ != nullptr && results_ != nullptr, "the speaking screen has its bridge and results");
         checkScores();
@@ -101,18 +100,18 @@ class SpeakingSession {
     // The learner presses the speech button (or lifts the finger), as the button itself would tell the
     // bridge.
     void press() {
-        bridge_->StartListening();
+        bridge_->startListening();
         forgetHostCalls();
         listening_ = Listening::Held;
         listeningFor_ = LoadingData::nrItemi;
         lastPartial_.reset();
     }
     void release() {
-        bridge_->StopListening();
+        bridge_->stopListening();
         forgetHostCalls();
         if (listening_ != Listening::Held) return;
         listening_ = Listening::AwaitingFinal;
-        deadline_ = engine_.time() + AndroidBridge::kFinalResultSeconds;
+        deadline_ = engine_.time() + SpeakingActivity::kFinalResultSeconds;
     }
 
     // Frames pass, and the feedback waiting may end.
@@ -158,8 +157,8 @@ class SpeakingSession {
             require(results_->text == (nextItem ? "" : before.results),
                     "only a result of a listening of the item is examined; the next item clears it");
             require(rightAnswers() == before.right, "only a match scores");
-            if (message.method == "OnMistake" &&
-                message.object == AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME && before.hears) {
+            if (message.method == "OnMistake" && message.object == SpeakingActivity::kObjectName &&
+                before.hears) {
                 require(bridge_->turn.acordPunctaj == before.scoring,
                         "a failure of the recogniser judges nothing");
                 listening_ = Listening::No;
@@ -168,7 +167,7 @@ class SpeakingSession {
         }
         const bool final = message.method == "OnResult";
         const Examination seen = final ? examine(text) : Examination{alternativesOf(text).front(), false};
-        require(results_->text == Utf8::shortened(seen.shown, AndroidBridge::kShownResultCodePoints),
+        require(results_->text == Utf8::shortened(seen.shown, SpeakingActivity::kShownResultCodePoints),
                 "the match is shown as heard, else the best guess, shortened");
 
         host().runPostedTasks();
@@ -228,8 +227,7 @@ class SpeakingSession {
         Examination seen;
         const ExerciseTurn& turn = bridge_->turn;
         const std::vector<std::string> alternatives = alternativesOf(text);
-        require(AndroidBridgeUtils::splitAlternatives(text) == alternatives,
-                "alternatives split at every '~'");
+        require(HostCalls::splitAlternatives(text) == alternatives, "alternatives split at every '~'");
         seen.shown = alternatives.front();
         for (const std::string& alternative : alternatives) {
             if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
@@ -268,7 +266,7 @@ class SpeakingSession {
     }
 
     Engine engine_;
-    AndroidBridge* bridge_ = nullptr;
+    SpeakingActivity* bridge_ = nullptr;
     Label* results_ = nullptr;
     bool answered_ = false;
     Listening listening_ = Listening::No;

@@ -23,10 +23,10 @@
 
 #include "FuzzApp.h"
 #include "FuzzCheck.h"
-#include "activities/AndroidBridge.h"
-#include "activities/AndroidBridgeUtils.h"
 #include "activities/ExerciseTurn.h"
-#include "activities/MicrophoneTest.h"
+#include "activities/HostCalls.h"
+#include "activities/MicrophonePermission.h"
+#include "activities/SpeakingActivity.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/SnapshotJson.h"
@@ -58,10 +58,9 @@ constexpr int32_t kMostSubscriptions = 5;
 constexpr int32_t kMostTweens = 25;
 constexpr int32_t kMostSequences = 3;
 
-constexpr std::array<std::string_view, 4> kObjects = {
-    {AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "SFX", "Canvas", ""}};
+constexpr std::array<std::string_view, 4> kObjects = {{SpeakingActivity::kObjectName, "SFX", "Canvas", ""}};
 constexpr std::array<std::string_view, 6> kMethods = {
-    {"onPartialResults", "OnResult", "OnMistake", "OnLog", "onResult", ""}};
+    {"OnPartialResult", "OnResult", "OnMistake", "OnLog", "onResult", ""}};
 // Ends of the float range and beyond the stage, where no object lies.
 constexpr std::array<float, 6> kFarAway = {
     {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), 1e30f, -1e30f, 1e-30f, -1.0f}};
@@ -117,7 +116,7 @@ class AppRun {
         LoadingData::nrOptions =
             input_.ConsumeIntegralInRange(SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons);
         LoadingData::mode = static_cast<Mode>(input_.ConsumeIntegralInRange<int32_t>(0, 2));
-        if (input_.ConsumeBool()) device().grant(MicrophoneTest::kMicrophonePermission);
+        if (input_.ConsumeBool()) device().grant(MicrophonePermission::kMicrophonePermission);
         if (input_.ConsumeBool()) {
             preferences().setRaw(SettingsController::kVolumeKey, input_.ConsumeRandomLengthString(16));
         }
@@ -237,8 +236,9 @@ class AppRun {
     // What a recogniser would report on the speaking screen: the item as it is written, as it is said, or
     // after another alternative; or any bytes.
     std::string messageText() {
-        const ObjectRef bridgeObject = engine_.find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME);
-        const AndroidBridge* bridge = bridgeObject ? bridgeObject.getComponent<AndroidBridge>() : nullptr;
+        const ObjectRef bridgeObject = engine_.find(SpeakingActivity::kObjectName);
+        const SpeakingActivity* bridge =
+            bridgeObject ? bridgeObject.getComponent<SpeakingActivity>() : nullptr;
         if (bridge == nullptr || input_.ConsumeBool()) return text();
         const ExerciseItem& item = bridge->turn.answer;
         switch (input_.ConsumeIntegralInRange(0, 2)) {
@@ -247,7 +247,7 @@ class AppRun {
             case 1:
                 return item.spoken;
             default:
-                return text() + AndroidBridgeUtils::kAlternativeSeparator + item.spoken;
+                return text() + HostCalls::kAlternativeSeparator + item.spoken;
         }
     }
 

@@ -198,10 +198,10 @@ TEST(NrGeneratorText, FormatIntKeepsTheLastTwoCharacters) {
 }
 
 TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
-    EXPECT_EQ(ItemBuilders::CapitalizeFirst(""), "");
-    EXPECT_EQ(ItemBuilders::CapitalizeFirst("șapte"), "Șapte");
-    EXPECT_EQ(ItemBuilders::CapitalizeFirst("al cincilea"), "Al cincilea");
-    EXPECT_EQ(ItemBuilders::CapitalizeFirst("ăla"), "Ăla");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst(""), "");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst("al cincilea"), "Al cincilea");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst("ăla"), "Ăla");
     EXPECT_EQ(ItemBuilders::Plural(""), "");
     EXPECT_EQ(ItemBuilders::Plural("doime"), "doimi");
     EXPECT_EQ(ItemBuilders::Plural("șaisprezecime"), "șaisprezecimi");

@@ -26,9 +26,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The vocabulary, and which of its words the texts checked so far have spoken (threads may mark at once).
-class Clips {
+class VoiceClips {
   public:
-    Clips() : words_(Vocabulary::words()), spoken_(words_.size()) {
+    VoiceClips() : words_(Vocabulary::words()), spoken_(words_.size()) {
         for (size_t at = 0; at < words_.size(); ++at) places_.emplace(words_[at], at);
     }
 
@@ -175,7 +175,7 @@ int32_t stepThrough(int32_t count) {
 TEST_P(VocabularyFullRange, EverySpokenTextSplitsIntoWordsThatHaveAClip) {
     const SpokenTexts& texts = GetParam();
     const int32_t step = stepThrough(texts.count);
-    Clips clips;
+    VoiceClips clips;
     const auto spokenInClips = [&](int32_t taken, std::string& text) {
         texts.write(taken * step, text);
         return clips.missingFrom(text).empty();
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfText, VocabularyFullRange, ::testing::Values
 // spread over it, speaks every word of the vocabulary.
 TEST(Vocabulary, EveryWordIsSpokenBySomeText) {
     constexpr int32_t kMostTexts = 100'000;
-    Clips clips;
+    VoiceClips clips;
     for (const SpokenTexts& texts : everySpokenText()) {
         const int32_t step = std::max(1, texts.count / kMostTexts);
         for (int32_t i = 0; i < texts.count; i += step) clips.missingFrom(texts.text(i));
@@ -208,7 +208,7 @@ TEST(Vocabulary, EveryWordIsSpokenBySomeText) {
 }
 
 TEST(Vocabulary, AWordWithNoClipIsFound) {
-    Clips clips;
+    VoiceClips clips;
     EXPECT_THAT(clips.missingFrom("douăzeci și doi de elefanți"), ElementsAre("elefanți"));
     EXPECT_THAT(clips.missingFrom("Ora două și un minut."), IsEmpty());
 }

@@ -2,7 +2,7 @@
 
 // The browser's speech recognition as the activity that hears the learner: "StartListening" starts a
 // listening in Romanian with partial results and several alternatives, "StopListening" ends it, and what it
-// hears reaches the object "AndroidBridge" as "onPartialResults" and "OnResult", its failures as "OnMistake";
+// hears reaches the object "SpeakingActivity" as "OnPartialResult" and "OnResult", its failures as "OnMistake";
 // "CancelListening" (the app leaves the speaking screen) ends every listening at once, with its notice.
 // Alternatives are joined by "~" (a "~" inside one becomes a space), a result in several segments is joined
 // first, and each text is capped. A recogniser gives its final result after it was stopped: a stopped
@@ -10,7 +10,7 @@
 // Where recognition is missing, refused or fails (it heard nothing, the network or the microphone is missing),
 // the page says so plainly: a failure is the recogniser's, never the learner's, and the app judges nothing.
 (() => {
-  const TARGET = 'AndroidBridge';
+  const TARGET = 'SpeakingActivity';
   const ALTERNATIVES = 5;
   const LONGEST_TEXT = 2000;  // characters of one alternative
   const Recogniser = globalThis.SpeechRecognition || globalThis.webkitSpeechRecognition || null;
@@ -102,7 +102,7 @@
       if (!heard()) return;
       const results = Array.from(event.results);
       const final = results.length > 0 && results.every((segment) => segment.isFinal);
-      send(final ? 'OnResult' : 'onPartialResults', alternativesOf(results).join('~'));
+      send(final ? 'OnResult' : 'OnPartialResult', alternativesOf(results).join('~'));
     };
     recogniser.onerror = (event) => {
       if (!heard()) return;

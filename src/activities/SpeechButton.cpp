@@ -1,6 +1,6 @@
 #include "activities/SpeechButton.h"
 
-#include "activities/AndroidBridge.h"
+#include "activities/SpeakingActivity.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/engine/layout/Snapshot.h"
@@ -8,32 +8,32 @@
 namespace numerale {
 
 void SpeechButton::start() {
-    StopEffect();
-    speed = speedEffect;
+    stopHalo();
+    speed = haloSpeed;
 }
 
 void SpeechButton::update() {
-    if (!effect.activeInHierarchy()) return;
+    if (!halo.activeInHierarchy()) return;
     scale += engine().deltaTime() * speed;
-    if (scale > scaleEffect) speed = -speedEffect;
-    if (scale < scaleEffect - 0.1f) speed = speedEffect;
-    effect.setScale({scale, scale, 1.0f});
+    if (scale > haloScale) speed = -haloSpeed;
+    if (scale < haloScale - 0.1f) speed = haloSpeed;
+    halo.setScale({scale, scale, 1.0f});
 }
 
 void SpeechButton::onPointerDown(const PointerEvent& event) {
     if (heldBy_) return;
     heldBy_ = event.pointer;
-    effect.setActive(true);
+    halo.setActive(true);
     scale = 1.0f;
-    if (AndroidBridge* controller = sample.get()) controller->StartListening();
+    if (SpeakingActivity* listening = activity.get()) listening->startListening();
 }
 
 void SpeechButton::onPointerUp(const PointerEvent& event) {
     if (heldBy_ != event.pointer) return;
     heldBy_.reset();
-    StopEffect();
+    stopHalo();
     if (event.forced) return;
-    if (AndroidBridge* controller = sample.get()) controller->StopListening();
+    if (SpeakingActivity* listening = activity.get()) listening->stopListening();
 }
 
 void SpeechButton::describe(SnapshotNode& node) const {
@@ -42,11 +42,11 @@ void SpeechButton::describe(SnapshotNode& node) const {
     node.accessibleName = accessibleName;
 }
 
-void SpeechButton::StopEffect() { effect.setActive(false); }
+void SpeechButton::stopHalo() { halo.setActive(false); }
 
 void SpeechButton::remapReferences(ReferenceRemap& remap) {
-    remap(sample);
-    remap(effect);
+    remap(activity);
+    remap(halo);
 }
 
 }  // namespace numerale

@@ -8,30 +8,30 @@
 
 namespace numerale {
 
-class AndroidBridge;
+class SpeakingActivity;
 
 // The press-and-hold speech button: the host listens while the learner holds it, and a halo pulses around
 // it. Only the pointer that pressed it counts, and only the learner's own release stops the listening: a
 // release that the engine forces (the button hidden or disabled, the pointer cancelled) just ends the halo.
 class SpeechButton : public ComponentOf<SpeechButton> {
   public:
-    ComponentRef<AndroidBridge> sample;
-    ObjectRef effect;          // the halo, shown while the button is held
-    float speedEffect = 1.0f;  // scale units per second
-    float scaleEffect = 1.2f;  // the top of the pulse
+    ComponentRef<SpeakingActivity> activity;
+    ObjectRef halo;          // the halo, shown while the button is held
+    float haloSpeed = 1.0f;  // scale units per second
+    float haloScale = 1.2f;  // the top of the pulse
     std::string accessibleName = "Vorbește: ține apăsat cât spui numărul";
     float speed = 0.0f;
     float scale = 1.0f;
 
     void start() override;
-    // The pulse, while the halo shows: up to just above scaleEffect, then between about scaleEffect - 0.1
-    // and scaleEffect.
+    // The pulse, while the halo shows: up to just above haloScale, then between about haloScale - 0.1
+    // and haloScale.
     void update() override;
     PointerRole pointerRole() const override { return PointerRole::Receives; }
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
 
-    void StopEffect();
+    void stopHalo();
     // Drawn as a button, named for screen readers, so that a keyboard can hold it as a finger does.
     void describe(SnapshotNode& node) const override;
 

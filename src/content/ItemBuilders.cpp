@@ -111,18 +111,18 @@ const Colloquial* colloquialSaying(int32_t hour, int32_t minute) {
 // Shown as a sentence begins at every difficulty: words all in capitals read worse, for a beginner most.
 ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate /*dificultate*/) {
     std::string words = cardinal(n);
-    std::string shown = CapitalizeFirst(words);
+    std::string shown = capitalizeFirst(words);
     return {decimal(n), std::move(shown), std::move(words)};
 }
 
 ExerciseItem ItemBuilders::romanItem(int32_t n) {
     std::string words = cardinal(n);
-    return {RomanianNumberWords::roman(n).value_or(std::string()), CapitalizeFirst(words), words};
+    return {RomanianNumberWords::roman(n).value_or(std::string()), capitalizeFirst(words), words};
 }
 
 ExerciseItem ItemBuilders::ordinalItem(int32_t n, Gender gender) {
     std::string words = RomanianNumberWords::ordinal(n, gender).value_or(std::string());
-    return {RomanianNumberWords::ordinalDigits(n, gender).value_or(std::string()), CapitalizeFirst(words),
+    return {RomanianNumberWords::ordinalDigits(n, gender).value_or(std::string()), capitalizeFirst(words),
             words};
 }
 
@@ -149,7 +149,7 @@ ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
     const std::string monthName(CalendarDay::monthName(month));
     const std::string dayWords = day == 1 ? "întâi" : cardinal(day);
     return {formatInt(day) + "." + formatInt(month) + "." + decimal(year),
-            CapitalizeFirst(dayWords + " " + monthName + " " + cardinal(year)),
+            capitalizeFirst(dayWords + " " + monthName + " " + cardinal(year)),
             decimal(day) + " " + monthName + " " + decimal(year)};
 }
 
@@ -168,7 +168,7 @@ ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
         item.words += joint + amount.words;
         item.spoken += joint + amount.spoken;
     }
-    item.words = CapitalizeFirst(item.words);
+    item.words = capitalizeFirst(item.words);
     return item;
 }
 
@@ -176,7 +176,7 @@ ExerciseItem ItemBuilders::fractionItem(int32_t index, int32_t numerator) {
     const Fraction& fraction = kFractions[static_cast<size_t>(index)];
     std::string words =
         numerator == 1 ? "O " + std::string(fraction.name)
-                       : CapitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + Plural(fraction.name);
+                       : capitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + Plural(fraction.name);
     return {decimal(numerator) + "/" + decimal(fraction.denominator), words, words};
 }
 
@@ -190,7 +190,7 @@ std::string_view ItemBuilders::fractionName(int32_t index) {
 
 std::string ItemBuilders::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
-std::string ItemBuilders::CapitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
+std::string ItemBuilders::capitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
 
 std::string ItemBuilders::Plural(std::string_view s) {
     if (s.empty()) return std::string();

@@ -1,9 +1,9 @@
 #include "screens/SpeakScreen.h"
 
-#include "activities/AndroidBridge.h"
 #include "activities/DiacriticeAlertVorbeste.h"
 #include "activities/DiacriticeBtn.h"
-#include "activities/MicrophoneTest.h"
+#include "activities/MicrophonePermission.h"
+#include "activities/SpeakingActivity.h"
 #include "activities/SpeechButton.h"
 #include "platform/engine/Engine.h"
 #include "screens/Clips.h"
@@ -32,7 +32,7 @@ ObjectRef addFeedbackMark(const ObjectRef& area, std::string_view name, Color co
 }
 
 // The press-and-hold button with its pulsing halo behind it, and the words that say how to use it.
-void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
+void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
     const ObjectRef area = kit::box(canvas, "SpeechArea", kit::atTop({336, 200}, 266));
     const ObjectRef halo =
         kit::decoration(area, "Halo", kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8),
@@ -42,9 +42,9 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     kit::paint(button, Theme::kSpeak, "circle");
     kit::decoration(button, "Microphone", kit::inset(30, 30, 30, 30), Theme::kOnColour, "microphone");
     SpeechButton& speech = button.addComponent<SpeechButton>();
-    speech.sample = bridge;
-    speech.effect = halo;
-    bridge.speechButton = button;
+    speech.activity = bridge;
+    speech.halo = halo;
+    bridge.speechButton = speech;
     bridge.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
     bridge.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
     Label& caption = kit::text(area, "SpeechCaption", "", kit::atBottom({336, 40}, 10),
@@ -53,7 +53,7 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
     // Beside the speech button, to hear the item again (or, reading, at all).
     kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
                     kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
-                    Theme::kPrimary, parts::calling(bridge, &AndroidBridge::Repeat));
+                    Theme::kPrimary, parts::calling(bridge, &SpeakingActivity::repeat));
 }
 
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
@@ -61,31 +61,32 @@ void addSpeechButton(const ObjectRef& canvas, AndroidBridge& bridge) {
 void addPermissionDialog(const ObjectRef& canvas) {
     const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
     DiacriticeAlertVorbeste& alert = dialog.addComponent<DiacriticeAlertVorbeste>();
-    MicrophoneTest& test = kit::holder(canvas, "MicrophoneTest").addComponent<MicrophoneTest>();
+    MicrophonePermission& test =
+        kit::holder(canvas, "MicrophonePermission").addComponent<MicrophonePermission>();
     test.dialog = dialog;
     const ObjectRef card = kit::box(dialog, "DialogCard", kit::at({0.5f, 0.5f}, {310, 300}));
     kit::paint(card, Theme::kCard, "rounded");
     alert.msg = kit::text(card, "DialogText", "", kit::inset(18, 148, 18, 18),
                           {Theme::kBodyFont, Theme::kText, false, true});
-    alert.btn =
-        kit::caption(kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80),
-                                    Theme::kSpeak, parts::calling(test, &MicrophoneTest::CerePermisiunea)),
-                     "");
+    alert.btn = kit::caption(
+        kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80), Theme::kSpeak,
+                       parts::calling(test, &MicrophonePermission::askPermission)),
+        "");
     kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
-                parts::calling(test, &MicrophoneTest::Later));
+                parts::calling(test, &MicrophonePermission::putAside));
 }
 
 }  // namespace
 
 namespace parts {
 
-AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
+SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef canvas = frame.canvas;
     const ObjectRef bridgeObject = kit::holder(canvas, "Bridge");
-    AndroidBridge& bridge = bridgeObject.addComponent<AndroidBridge>();
+    SpeakingActivity& bridge = bridgeObject.addComponent<SpeakingActivity>();
     bridge.generator = *frame.generator;
-    bridge.Source = bridgeObject.addComponent<AudioSource>();
-    bridge.Source->setVolume(SettingsController::storedSoundsVolume(*canvas.engine()));
+    bridge.source = bridgeObject.addComponent<AudioSource>();
+    bridge.source->setVolume(SettingsController::storedSoundsVolume(*canvas.engine()));
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
@@ -108,21 +109,22 @@ AndroidBridge& addSpeakingParts(const ActivityFrame& frame) {
     kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
     kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
-    bridge.resultsTxt = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
-                                  {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
+    bridge.heardText = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
+                                 {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
 
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
     kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
-                parts::calling(bridge, &AndroidBridge::ShowAnswer));
+                parts::calling(bridge, &SpeakingActivity::showWords));
     kit::button(controls, "Next", "Următorul", kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
-                parts::calling(bridge, &AndroidBridge::Next));
+                parts::calling(bridge, &SpeakingActivity::next));
     kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
-                parts::calling(bridge, &AndroidBridge::FinishLevel));
+                parts::calling(bridge, &SpeakingActivity::finishLevel));
 
     bridge.finisher = parts::addSummary(canvas, frame.loader);
     if (frame.back != nullptr) {
-        frame.back->onClick.bind(bridgeObject, [finish = parts::calling(bridge, &AndroidBridge::FinishLevel)](
-                                                   ObjectRef) { finish(); });
+        frame.back->onClick.bind(
+            bridgeObject,
+            [finish = parts::calling(bridge, &SpeakingActivity::finishLevel)](ObjectRef) { finish(); });
     }
     return bridge;
 }

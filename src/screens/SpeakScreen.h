@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/AndroidBridge.h"
+#include "activities/SpeakingActivity.h"
 #include "screens/LevelParts.h"
 
 namespace numerale {
@@ -16,7 +16,7 @@ namespace parts {
 // What the speaking screen holds on its frame's canvas, the microphone's dialog aside: the bridge with its
 // sounds, the card of the item, the hint, the speech button with its halo and marks, what was heard, the
 // controls and the summary.
-AndroidBridge& addSpeakingParts(const ActivityFrame& frame);
+SpeakingActivity& addSpeakingParts(const ActivityFrame& frame);
 
 }  // namespace parts
 }  // namespace numerale

@@ -20,21 +20,21 @@ void SpeakingScreen::open() {
 
 void SpeakingScreen::build(Engine& engine) {
     const ObjectRef canvas = parts::addCanvas(engine);
-    AndroidBridge& controller = parts::addSpeakingParts({canvas, &parts::addGenerator(canvas), nullptr});
+    SpeakingActivity& controller = parts::addSpeakingParts({canvas, &parts::addGenerator(canvas), nullptr});
     // Clips of one length, so that the waits that follow them read plainly.
     controller.correctSounds = {{"bravo", kClipSeconds}, {"excelent", kClipSeconds}};
     controller.errorSounds = {{"gresit", kClipSeconds}};
     title = controller.title->object();
     hintPanel = controller.hintPanel;
-    speechButton = controller.speechButton;
-    halo = speechButton.getComponent<SpeechButton>()->effect;
+    speechButton = controller.speechButton->object();
+    halo = controller.speechButton->halo;
     stats = controller.finisher->stats;
     rightMark = controller.rightMark;
     wrongMark = controller.wrongMark;
 }
 
-AndroidBridge& SpeakingScreen::bridge() {
-    return *fixture.object("AndroidBridge").getComponent<AndroidBridge>();
+SpeakingActivity& SpeakingScreen::bridge() {
+    return *fixture.object("SpeakingActivity").getComponent<SpeakingActivity>();
 }
 
 void SpeakingScreen::answerIs(int32_t n) {
@@ -47,7 +47,7 @@ void SpeakingScreen::listen() {
 }
 
 void SpeakingScreen::send(const std::string& method, const std::string& text) {
-    fixture.engine().deliverHostMessage("AndroidBridge", method, text);
+    fixture.engine().deliverHostMessage("SpeakingActivity", method, text);
     fixture.step();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
+#include "activities/SpeakingActivity.h"
 #include "content/LoadingData.h"
 #include "support/EngineFixture.h"
 
@@ -13,10 +13,10 @@ namespace numerale {
 
 // The speaking screen as the app builds it on its canvas, for the tests of its components, without the
 // frame around it and the microphone's dialog, which would cover it: the generator, the bridge on "Bridge"
-// (which takes the name "AndroidBridge" when it starts), the title, the hint panel "HintPanel" with its words
-// "HintWords", the speech button with its halo and the marks of right and wrong, the results, the summary.
-// Its feedback clips last 1.5 s each. Only "Numere" at its easy level is selected, so items are the numbers
-// 0 to 19.
+// (which takes the name "SpeakingActivity" when it starts), the title, the hint panel "HintPanel" with its
+// words "HintWords", the speech button with its halo and the marks of right and wrong, the results, the
+// summary. Its feedback clips last 1.5 s each. Only "Numere" at its easy level is selected, so items are the
+// numbers 0 to 19.
 class SpeakingScreen : public ::testing::Test {
   protected:
     static constexpr float kClipSeconds = 1.5f;
@@ -27,7 +27,7 @@ class SpeakingScreen : public ::testing::Test {
     // Loads the screen and runs its first frame, in which its components start.
     void open();
 
-    AndroidBridge& bridge();
+    SpeakingActivity& bridge();
     // Makes the current item the number n, as the generator would have drawn it.
     void answerIs(int32_t n);
     // The learner holds the speech button down: a listening of the current item starts (and the host calls

@@ -3,7 +3,7 @@
 
 #include "activities/DiacriticeAlertVorbeste.h"
 #include "activities/DiacriticeBtn.h"
-#include "activities/MicrophoneTest.h"
+#include "activities/MicrophonePermission.h"
 #include "content/LoadingData.h"
 #include "platform/engine/time/Easing.h"
 #include "platform/widgets/Label.h"
@@ -27,7 +27,7 @@ class SpeakingScreenNotices : public ::testing::Test {
             dialog = engine.createObject("Dialog");
             dialog.setActive(false);
             checker = engine.createObject("Checker");
-            checker.addComponent<MicrophoneTest>().dialog = dialog;
+            checker.addComponent<MicrophonePermission>().dialog = dialog;
 
             alert = engine.createObject("Alert");
             DiacriticeAlertVorbeste& texts = alert.addComponent<DiacriticeAlertVorbeste>();
@@ -40,7 +40,7 @@ class SpeakingScreenNotices : public ::testing::Test {
         fixture.step();
     }
 
-    MicrophoneTest* check() { return checker.getComponent<MicrophoneTest>(); }
+    MicrophonePermission* check() { return checker.getComponent<MicrophonePermission>(); }
 
     EngineFixture fixture;
     ObjectRef dialog;
@@ -51,7 +51,7 @@ class SpeakingScreenNotices : public ::testing::Test {
 TEST_F(SpeakingScreenNotices, TheDialogStaysUntilThePermissionIsGrantedThenTheCheckStops) {
     open();
     EXPECT_TRUE(dialog.activeSelf());
-    check()->CerePermisiunea();
+    check()->askPermission();
     EXPECT_THAT(fixture.device().permissionRequests(), ElementsAre(kMicrophone));
     fixture.step(3);
     EXPECT_TRUE(dialog.activeSelf());
@@ -70,7 +70,7 @@ TEST_F(SpeakingScreenNotices, PutAsideTheDialogClosesAndStaysClosedWhileThePermi
     open();
     alert.setParent(dialog);
     dialog.addComponent<DiacriticeAlertVorbeste>();
-    check()->Later();
+    check()->putAside();
     fixture.advance(AlertPanel::kCloseSeconds + 0.1);
     EXPECT_FALSE(dialog.activeSelf());
     fixture.step(5);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
 #include "activities/ButtonManager.h"
+#include "activities/SpeakingActivity.h"
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
 #include "platform/widgets/AudioSource.h"
@@ -149,10 +149,10 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     fixture.device().grant("android.permission.RECORD_AUDIO");
     startLevel("Vorbeste", {});
     ASSERT_EQ(screen(), "vorbeste");
-    AndroidBridge& bridge = *fixture.object("AndroidBridge").getComponent<AndroidBridge>();
+    SpeakingActivity& bridge = *fixture.object("SpeakingActivity").getComponent<SpeakingActivity>();
     fixture.press("SpeechButton");
     fixture.release("SpeechButton");
-    fixture.engine().deliverHostMessage("AndroidBridge", "OnResult", "nimic~" + bridge.turn.answer.spoken);
+    fixture.engine().deliverHostMessage("SpeakingActivity", "OnResult", "nimic~" + bridge.turn.answer.spoken);
     fixture.advance(3.0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
     EXPECT_EQ(LoadingData::nrItemi, 2);
@@ -210,7 +210,7 @@ TEST_F(AppScreensTest, TheSoundsVolumeSavedIsWhatTheClicksAndTheFeedbackPlayAt) 
     EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.0f);
     // Each activity's card, and the object that plays its right and wrong.
     for (const auto& [card, player] : std::vector<std::pair<const char*, const char*>>{
-             {"Intelege", "ButtonManager"}, {"Scrie", "WrittenManager"}, {"Vorbeste", "AndroidBridge"}}) {
+             {"Intelege", "ButtonManager"}, {"Scrie", "WrittenManager"}, {"Vorbeste", "SpeakingActivity"}}) {
         tap(card);
         tap("Start");
         EXPECT_EQ(fixture.engine().find(player).getComponent<AudioSource>()->volume(), 0.0f) << card;

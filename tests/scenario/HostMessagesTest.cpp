@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
+#include "activities/SpeakingActivity.h"
 #include "content/LoadingData.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/widgets/Label.h"
@@ -76,8 +76,8 @@ TEST_P(HostMessages, NobodyAnswersAreDroppedWithAShortPlainLineAndChangeNothing)
 
     app.send("Nimeni", "OnResult", huge);
     app.send(huge, huge, huge);
-    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResults", huge);  // not a callback of the host
-    app.send("Canvas", "onPartialResults", huge);
+    app.send(SpeakingActivity::kObjectName, "OnResults", huge);  // not a callback of the host
+    app.send("Canvas", "OnPartialResult", huge);
     app.frame();
 
     const std::vector<std::string> lines = app.engine().log().plainLines();
@@ -97,27 +97,26 @@ using HugeResults = HostMessages;
 
 TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndShowTheirBestGuessShortened) {
     open(SceneNames::vorbeste);
-    AndroidBridge& bridge =
-        *app.engine().find(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME).getComponent<AndroidBridge>();
+    SpeakingActivity& bridge =
+        *app.engine().find(SpeakingActivity::kObjectName).getComponent<SpeakingActivity>();
     const std::string huge = hugeResult();
 
     app.fixture().press("SpeechButton");
     app.hostCalls();
-    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onPartialResults", huge);
-    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog", huge);
-    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult", huge);
+    app.send(SpeakingActivity::kObjectName, "OnPartialResult", huge);
+    app.send(SpeakingActivity::kObjectName, "OnLog", huge);
+    app.send(SpeakingActivity::kObjectName, "OnResult", huge);
     app.frame();
     EXPECT_THAT(app.hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge.turn.acordPunctaj);
     // The best guess, its first thousand '#', shortened.
     EXPECT_EQ(app.engine().find("Results").getComponent<Label>()->text,
-              std::string(AndroidBridge::kShownResultCodePoints, '#') + "…");
+              std::string(SpeakingActivity::kShownResultCodePoints, '#') + "…");
 
     // The item stays; a huge result that holds its spoken form moves on, without a point.
     app.wait(1.5);
     app.fixture().press("SpeechButton");
-    app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult",
-             hugeResult(1000) + "~" + bridge.turn.answer.spoken);
+    app.send(SpeakingActivity::kObjectName, "OnResult", hugeResult(1000) + "~" + bridge.turn.answer.spoken);
     app.frame();
     app.wait(1.5);
     EXPECT_EQ(LoadingData::nrItemi, 2);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
 #include "activities/ButtonManager.h"
+#include "activities/SpeakingActivity.h"
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
 #include "platform/services/headless/HeadlessDeviceState.h"
@@ -309,7 +309,7 @@ class SpeakingTurns : public LevelTurns {
         return app.fixture().text("HintWords");
     }
     void report(std::string_view method, const std::string& text) {
-        app.send("AndroidBridge", method, text);
+        app.send("SpeakingActivity", method, text);
         app.frame();
     }
     // The learner holds the speech button and says the item's words, which the recogniser hears at once:
@@ -317,7 +317,7 @@ class SpeakingTurns : public LevelTurns {
     void sayTheItem() {
         const std::string words = wordsShown();
         app.fixture().press("SpeechButton");
-        report("onPartialResults", words);
+        report("OnPartialResult", words);
         report("OnResult", words);
     }
     bool clipPlayed(std::string_view prefix) {
@@ -356,7 +356,7 @@ TEST_F(SpeakingTurns, AFinalResultAfterTheReleaseIsJudged) {
     enterSpeaking();
     const std::string words = wordsShown();
     app.fixture().press("SpeechButton");
-    report("onPartialResults", "hm");
+    report("OnPartialResult", "hm");
     app.fixture().release("SpeechButton");
     app.wait(0.3);
     report("OnResult", words);
@@ -439,7 +439,9 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
                 }};
     }
     WrittenManager& writing() { return *app.engine().find("WrittenManager").getComponent<WrittenManager>(); }
-    AndroidBridge& speaking() { return *app.engine().find("AndroidBridge").getComponent<AndroidBridge>(); }
+    SpeakingActivity& speaking() {
+        return *app.engine().find("SpeakingActivity").getComponent<SpeakingActivity>();
+    }
     int32_t hearts() { return app.engine().find("Lives") ? app.engine().find("Lives").childCount() : 0; }
     static std::string rowOf(const ExerciseItem& item, const std::string& given) {
         return item.written + " | " + item.words + " | Răspunsul tău: " + given;

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
 #include "activities/ButtonManager.h"
+#include "activities/SpeakingActivity.h"
 #include "activities/WrittenManager.h"
 #include "content/Categories.h"
 #include "content/LoadingData.h"
@@ -421,7 +421,7 @@ LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
 // partial result and gets no final one judges it once the final one is no longer awaited. Some turns report
 // with no listening at all, which changes nothing.
 void LongRun::speakTurn() {
-    AndroidBridge& bridge = *app.engine().find("AndroidBridge").getComponent<AndroidBridge>();
+    SpeakingActivity& bridge = *app.engine().find("SpeakingActivity").getComponent<SpeakingActivity>();
     // Where the last turn's listening is about to stop waiting, it is let go, so that no report falls on
     // the moment it does.
     const double awaitingLeft = awaitingUntil - app.engine().time();
@@ -450,14 +450,14 @@ void LongRun::speakTurn() {
             lastPartialSaysIt.reset();
         }
         if (kind <= 3) {
-            app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, kind <= 1 ? "onPartialResults" : "OnResult",
+            app.send(SpeakingActivity::kObjectName, kind <= 1 ? "OnPartialResult" : "OnResult",
                      recognised(choose, bridge.turn.answer.spoken, saysIt));
         } else if (kind == 4) {
-            app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnMistake", noise(choose));
+            app.send(SpeakingActivity::kObjectName, "OnMistake", noise(choose));
         } else if (kind == 5) {
-            app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnLog", recognised(choose, "unu", true));
+            app.send(SpeakingActivity::kObjectName, "OnLog", recognised(choose, "unu", true));
         } else {
-            app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "onresult", bridge.turn.answer.spoken);
+            app.send(SpeakingActivity::kObjectName, "onresult", bridge.turn.answer.spoken);
         }
         if (matching) tally.answerRight();
         if (failing) tally.answerWrong();
@@ -468,7 +468,7 @@ void LongRun::speakTurn() {
     // listening still open awaits its final result.
     if (app.drawn("SpeechButton")) app.fixture().release("SpeechButton");
     if (listening && lastPartialSaysIt) {
-        app.wait(AndroidBridge::kFinalResultSeconds + 0.2, 0.1f);
+        app.wait(SpeakingActivity::kFinalResultSeconds + 0.2, 0.1f);
         if (*lastPartialSaysIt) {
             tally.answerRight();
             answered = true;
@@ -480,7 +480,7 @@ void LongRun::speakTurn() {
     // A listening of this turn's press awaits from its release; one of an earlier press keeps its time.
     if (listening && how < 9) {
         awaitingFor = bridge.turn.number;
-        awaitingUntil = app.engine().time() + AndroidBridge::kFinalResultSeconds;
+        awaitingUntil = app.engine().time() + SpeakingActivity::kFinalResultSeconds;
     }
     app.wait(kFeedbackPasses, 0.1f);
     if (answered) presentNext(bridge.turn.categCorect);
@@ -497,7 +497,7 @@ void LongRun::presentNext(const std::string& category) {
 
 bool LongRun::levelOver() {
     Engine& engine = app.engine();
-    if (speaking()) return engine.find("AndroidBridge").getComponent<AndroidBridge>()->turn.levelOver;
+    if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.levelOver;
     if (param().scene == SceneNames::scrie)
         return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.levelOver;
     return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.levelOver;
@@ -541,7 +541,7 @@ bool LongRun::afterSummary() {
 
 std::string LongRun::currentCategory() {
     Engine& engine = app.engine();
-    if (speaking()) return engine.find("AndroidBridge").getComponent<AndroidBridge>()->turn.categCorect;
+    if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.categCorect;
     if (param().scene == SceneNames::scrie)
         return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.categCorect;
     return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.categCorect;
@@ -592,10 +592,9 @@ void LongRun::sendNoiseToNobody() {
         app.frame();
         EXPECT_EQ(app.fixture().device().sleepPolicy(), SleepPolicy::NeverSleep);
     }
-    app.send(choose.chance(0.5f) ? "Nimeni" : AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "Spune",
-             noise(choose));
+    app.send(choose.chance(0.5f) ? "Nimeni" : SpeakingActivity::kObjectName, "Spune", noise(choose));
     if (app.screen() != SceneNames::vorbeste) {
-        app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult", noise(choose));
+        app.send(SpeakingActivity::kObjectName, "OnResult", noise(choose));
     }
     app.frame();
 }

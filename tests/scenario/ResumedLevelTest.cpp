@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
 #include "activities/ButtonManager.h"
+#include "activities/SpeakingActivity.h"
 #include "activities/WrittenManager.h"
 #include "content/LoadingData.h"
 #include "content/SavedLevel.h"
@@ -104,7 +104,7 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
              return app.engine().find("WrittenManager").getComponent<WrittenManager>()->turn;
          }},
         {"Vorbeste", "vorbeste", [](AppSession& app) -> const ExerciseTurn& {
-             return app.engine().find("AndroidBridge").getComponent<AndroidBridge>()->turn;
+             return app.engine().find("SpeakingActivity").getComponent<SpeakingActivity>()->turn;
          }}};
     for (const Case& c : cases) {
         LoadingData::resetToInitialValues();

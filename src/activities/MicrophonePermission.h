@@ -9,7 +9,7 @@ namespace numerale {
 // Shows the permission dialog for as long as the microphone permission is missing, unless the learner put it
 // aside; once the permission is granted the dialog goes and the check stops for the rest of the screen's
 // life.
-class MicrophoneTest : public ComponentOf<MicrophoneTest> {
+class MicrophonePermission : public ComponentOf<MicrophonePermission> {
   public:
     static constexpr std::string_view kMicrophonePermission = "android.permission.RECORD_AUDIO";
 
@@ -19,10 +19,10 @@ class MicrophoneTest : public ComponentOf<MicrophoneTest> {
     void update() override { checkPermission(); }
 
     // Asks the learner; the answer is seen by the check of a later frame.
-    void CerePermisiunea();
+    void askPermission();
     // The learner goes on without the microphone for now: the dialog closes (with its alert's animation, if
     // it is one) and is not shown again on this screen.
-    void Later();
+    void putAside();
 
     void remapReferences(ReferenceRemap& remap) override;
 

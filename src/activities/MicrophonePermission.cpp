@@ -1,4 +1,4 @@
-#include "activities/MicrophoneTest.h"
+#include "activities/MicrophonePermission.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -6,9 +6,9 @@
 
 namespace numerale {
 
-void MicrophoneTest::CerePermisiunea() { engine().device().requestPermission(kMicrophonePermission); }
+void MicrophonePermission::askPermission() { engine().device().requestPermission(kMicrophonePermission); }
 
-void MicrophoneTest::Later() {
+void MicrophonePermission::putAside() {
     putAside_ = true;
     if (AlertPanel* alert = dialog.getComponent<AlertPanel>()) {
         alert->Close();
@@ -17,9 +17,9 @@ void MicrophoneTest::Later() {
     }
 }
 
-void MicrophoneTest::remapReferences(ReferenceRemap& remap) { remap(dialog); }
+void MicrophonePermission::remapReferences(ReferenceRemap& remap) { remap(dialog); }
 
-void MicrophoneTest::checkPermission() {
+void MicrophonePermission::checkPermission() {
     if (!engine().device().hasPermission(kMicrophonePermission)) {
         if (!putAside_) dialog.setActive(true);
         return;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "activities/AndroidBridge.h"
+#include "activities/SpeakingActivity.h"
 #include "activities/SpeakingScreen.h"
 #include "activities/SpeechButton.h"
 #include "content/ItemBuilders.h"
@@ -30,7 +30,7 @@ using AndroidBridgeStart = SpeakingScreen;
 
 TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     open();
-    ASSERT_TRUE(fixture.engine().find("AndroidBridge"));
+    ASSERT_TRUE(fixture.engine().find("SpeakingActivity"));
     EXPECT_FALSE(fixture.engine().find("Bridge"));
     EXPECT_EQ(fixture.speech().locale(), "ro-RO");
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
@@ -42,7 +42,7 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_EQ(fixture.text("Title"), bridge().turn.answer.written);
     // Spoken in lower case: some voices spell a word in capitals letter by letter.
     EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().turn.answer.wordsAloud()));
-    fixture.advance(AndroidBridge::kTitleSeconds);
+    fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_FALSE(halo.activeSelf());
@@ -63,16 +63,16 @@ TEST_P(SpeakingMode, PresentsTheItemAsTheModeSaysAndShowsAndSaysItOnceAnswered) 
     LoadingData::mode = GetParam().mode;
     open();
     answerIs(8);
-    fixture.advance(AndroidBridge::kTitleSeconds);
+    fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.speech().spoken().size(), GetParam().spokenAtOnce ? 1u : 0u);
     EXPECT_EQ(title.scale().x, GetParam().shownAtOnce ? 1.0f : 0.0f);
     EXPECT_EQ(bridge().prompt->object().activeSelf(), !GetParam().shownAtOnce) << "no empty card";
-    bridge().Repeat();  // "Ascultă"
+    bridge().repeat();  // "Ascultă"
     EXPECT_EQ(fixture.speech().spoken().back(), "opt");
 
     listen();
     send("OnResult", "opt");
-    fixture.advance(AndroidBridge::kTitleSeconds);
+    fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(title.scale().x, 1.0f) << "shown once answered";
     EXPECT_EQ(fixture.speech().spoken().back(), "opt") << "said once answered";
     EXPECT_FALSE(bridge().prompt->object().activeSelf());
@@ -163,7 +163,7 @@ TEST_F(Examination, APartialResultIsShownButNeverJudged) {
     open();
     answerIs(14);
     listen();
-    send("onPartialResults", "paisprezece~14");
+    send("OnPartialResult", "paisprezece~14");
     EXPECT_EQ(fixture.text("Results"), "paisprezece");
     EXPECT_EQ(numere().curent, 0);
     EXPECT_TRUE(bridge().turn.acordPunctaj);
@@ -191,10 +191,10 @@ TEST_P(LastPartial, IsJudgedWhenNoFinalResultComesAfterTheRelease) {
     open();
     answerIs(6);
     listen();
-    for (const std::string& partial : GetParam().partials) send("onPartialResults", partial);
+    for (const std::string& partial : GetParam().partials) send("OnPartialResult", partial);
     fixture.release("SpeechButton");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    fixture.advance(AndroidBridge::kFinalResultSeconds - 0.1);
+    fixture.advance(SpeakingActivity::kFinalResultSeconds - 0.1);
     EXPECT_THAT(clipsPlayed(), IsEmpty()) << "the final result is still awaited";
     fixture.advance(0.2);
     EXPECT_EQ(numere().curent, GetParam().right ? 1 : 0);
@@ -213,11 +213,11 @@ TEST_F(Examination, AListeningAgainForgetsThePartialResultsOfTheOneBefore) {
     open();
     answerIs(6);
     listen();
-    send("onPartialResults", "șase");
+    send("OnPartialResult", "șase");
     fixture.release("SpeechButton");
     listen();
     fixture.release("SpeechButton");
-    fixture.advance(AndroidBridge::kFinalResultSeconds + 0.1);
+    fixture.advance(SpeakingActivity::kFinalResultSeconds + 0.1);
     EXPECT_THAT(clipsPlayed(), IsEmpty());
     EXPECT_TRUE(bridge().turn.acordPunctaj);
     EXPECT_EQ(numere().curent, 0);
@@ -234,7 +234,7 @@ TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     fixture.advance(0.5);
     EXPECT_EQ(fixture.text("HintWords"), "Doi");
     EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
-    fixture.advance(kSuccessWait - 0.5 + AndroidBridge::kCorrectionSeconds - 0.05);
+    fixture.advance(kSuccessWait - 0.5 + SpeakingActivity::kCorrectionSeconds - 0.05);
     EXPECT_EQ(LoadingData::nrItemi, 1);
     fixture.advance(0.1);
     EXPECT_EQ(LoadingData::nrItemi, 2);
@@ -247,12 +247,12 @@ TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0})) << "said as it is said: nothing to show";
 }
 
-TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndOnLogChangesNothing) {
+TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndAnUnknownMessageChangesNothing) {
     open();
     answerIs(8);
     listen();
-    send("onPartialResults", "doi~");
-    send("onPartialResults", "șapte~");
+    send("OnPartialResult", "doi~");
+    send("OnPartialResult", "șapte~");
     EXPECT_EQ(fixture.text("Results"), "șapte") << "the latest result alone";
     send("OnLog", "RmsChanged~opt");
     EXPECT_EQ(fixture.text("Results"), "șapte");
@@ -261,8 +261,9 @@ TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndOnLogChangesNothing
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_THAT(clipsPlayed(), IsEmpty());
     EXPECT_TRUE(speechButton.activeSelf());
-    // Each callback found its method: nothing was dropped.
-    EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
+    // The unknown one is dropped, with a line that says so.
+    EXPECT_THAT(fixture.logLines(),
+                ElementsAre("Started", "Host message OnLog dropped: SpeakingActivity has no such method"));
 }
 
 // The alternative number i of a long result, told apart by letters of no number's words: it names nothing.
@@ -293,7 +294,7 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndAHugeAlternativeIsShownShorten
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     EXPECT_FALSE(bridge().turn.acordPunctaj);
     std::string shown;
-    for (size_t i = 0; i < AndroidBridge::kShownResultCodePoints; ++i) shown += "ș";
+    for (size_t i = 0; i < SpeakingActivity::kShownResultCodePoints; ++i) shown += "ș";
     EXPECT_EQ(fixture.text("Results"), shown + "…");
     EXPECT_THAT(errorLines(), IsEmpty());
 }
@@ -359,7 +360,7 @@ TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
     listen();
     send("OnResult", "nouă");
     fixture.advance(0.5);
-    bridge().StartListening();
+    bridge().startListening();
     send("OnResult", "opt");
     // Where the failure would have shown the button again.
     fixture.advance(kFailureWait - 0.5);
@@ -408,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(LateCallbacks, AnsweredItem,
                                            AfterMatchCase{"FinalResultWithoutAMatch", "OnResult",
                                                           "optsprezece~nouă"},
                                            AfterMatchCase{"AMistake", "OnMistake", "ERROR_SPEECH_TIMEOUT"},
-                                           AfterMatchCase{"APartialResult", "onPartialResults", "opt"}));
+                                           AfterMatchCase{"APartialResult", "OnPartialResult", "opt"}));
 
 TEST_F(Feedback, TheNextItemTakesResultsOfItsOwnListeningOnly) {
     open();
@@ -444,7 +445,7 @@ TEST_F(Feedback, AFinalResultAfterTheReleaseIsAwaitedAndJudged) {
     open();
     answerIs(6);
     listen();
-    send("onPartialResults", "hm");
+    send("OnPartialResult", "hm");
     fixture.release("SpeechButton");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     fixture.advance(0.3);
@@ -458,7 +459,7 @@ TEST_F(Feedback, AFinalResultIsAwaitedAFewSecondsAtMost) {
     answerIs(6);
     listen();
     fixture.release("SpeechButton");
-    fixture.advance(AndroidBridge::kFinalResultSeconds + 0.1);
+    fixture.advance(SpeakingActivity::kFinalResultSeconds + 0.1);
     send("OnResult", "șase");
     send("OnMistake", "no-speech");
     EXPECT_EQ(numere().curent, 0);
@@ -495,7 +496,7 @@ TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
         fixture.release("SpeechButton");
         send("OnResult", *failure ? failure : "opt");
         fixture.advance(0.5);
-        bridge().Next();
+        bridge().next();
         fixture.step();
         EXPECT_TRUE(speechButton.activeSelf()) << "after " << (*failure ? "a failure" : "a success");
         EXPECT_EQ(LoadingData::nrItemi, 2);
@@ -513,7 +514,7 @@ TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitle
     open();
     bridge().turn.answer = ItemBuilders::wholeNumberItem(21, Dificultate::Medium);
     bridge().turn.acordPunctaj = true;
-    bridge().ShowAnswer();
+    bridge().showWords();
     EXPECT_EQ(fixture.text("HintWords"), "Douăzeci și unu");
     fixture.advance(0.25);
     EXPECT_NEAR(hintPanel.scale().x, 0.5f, 0.05f);
@@ -521,20 +522,20 @@ TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitle
     EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
     EXPECT_TRUE(bridge().turn.acordPunctaj);
 
-    bridge().Next();
-    fixture.advance(AndroidBridge::kTitleSeconds);
+    bridge().next();
+    fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{0, 0, 0}));
     EXPECT_EQ(fixture.text("Title"), bridge().turn.answer.written);
     EXPECT_NEAR(hintPanel.scale().x, 0.4f, 0.05f);
-    fixture.advance(AndroidBridge::kTitleSeconds);
+    fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
     EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0}));
 }
 
 TEST(AndroidBridgeText, CapitalizeFirstUpperCasesTheFirstLetterOnly) {
-    EXPECT_EQ(AndroidBridge::CapitalizeFirst("douăzeci și unu"), "Douăzeci și unu");
-    EXPECT_EQ(AndroidBridge::CapitalizeFirst("șapte"), "Șapte");
-    EXPECT_EQ(AndroidBridge::CapitalizeFirst(""), "");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst("douăzeci și unu"), "Douăzeci și unu");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");
+    EXPECT_EQ(ItemBuilders::capitalizeFirst(""), "");
 }
 
 TEST_F(Controls, AFailureToPostIsLoggedAndTheActivityGoesOn) {
@@ -560,14 +561,14 @@ TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
     answerIs(8);
     listen();
     send("OnResult", "opt");
-    bridge().FinishLevel();
+    bridge().finishLevel();
     fixture.advance(kSuccessWait);
     EXPECT_EQ(LoadingData::nrItemi, 1) << "no item behind the summary";
     EXPECT_EQ(numere().maxim, 1);
     EXPECT_EQ(numere().curent, 1);
-    bridge().StartListening();
+    bridge().startListening();
     send("OnResult", "opt");
-    bridge().Next();
+    bridge().next();
     fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(numere().curent, 1);
@@ -581,8 +582,8 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     send("OnResult", "opt");
     fixture.advance(kSuccessWait);
     fixture.advance(2.0);
-    bridge().FinishLevel();
-    bridge().FinishLevel();
+    bridge().finishLevel();
+    bridge().finishLevel();
     fixture.advance(LevelFinisher::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
@@ -608,16 +609,16 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndASkippedItemAsNot
     fixture.advance(kFailureWait);
     listen();
     send("OnResult", "nouă");
-    bridge().Next();
+    bridge().next();
     fixture.step();
     answerIs(3);
     listen();
     send("OnMistake", "no-speech");
-    bridge().Next();
+    bridge().next();
     fixture.step();
     answerIs(5);
-    bridge().Next();
-    bridge().FinishLevel();
+    bridge().next();
+    bridge().finishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()),
                 ElementsAre("8 | Opt | Răspunsul tău: optzeci", "3 | Trei | Fără răspuns",
                             "5 | Cinci | Fără răspuns"));
@@ -630,7 +631,7 @@ TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
     listen();
     send("OnResult", "opt");
     fixture.advance(kSuccessWait);  // on to the next item
-    bridge().FinishLevel();
+    bridge().finishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
     EXPECT_FALSE(bridge().finisher->drillButton.activeSelf());
 }
@@ -657,19 +658,19 @@ TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
 // The ways the bridge goes from the learner's reach while its screen is open.
 struct Going {
     const char* name;
-    std::function<void(AndroidBridge&)> go;
+    std::function<void(SpeakingActivity&)> go;
 };
 
 class Leaving : public SpeakingScreen {
   protected:
     const std::vector<Going> ways = {
         {"screen left",
-         [](AndroidBridge& bridge) {
+         [](SpeakingActivity& bridge) {
              bridge.engine().registerScreen("Elsewhere", [](Engine& engine) { engine.createObject("Menu"); });
              bridge.engine().loadScreen("Elsewhere");
          }},
-        {"object destroyed", [](AndroidBridge& bridge) { bridge.object().destroy(); }},
-        {"bridge disabled", [](AndroidBridge& bridge) { bridge.setEnabled(false); }},
+        {"object destroyed", [](SpeakingActivity& bridge) { bridge.object().destroy(); }},
+        {"bridge disabled", [](SpeakingActivity& bridge) { bridge.setEnabled(false); }},
     };
 };
 
@@ -730,7 +731,7 @@ TEST_F(ErrorItem, IsShownAndSpokenNamesNoValueToSayAndIsCountedInNoCategory) {
     listen();
     send("OnResult", "eroare");
     EXPECT_FALSE(bridge().turn.acordPunctaj);
-    bridge().Next();
+    bridge().next();
     fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Nimic"));

@@ -1,11 +1,11 @@
-#include "activities/AndroidBridgeUtils.h"
+#include "activities/HostCalls.h"
 
 #include <utility>
 
 namespace numerale {
 namespace {
 
-HostValues listOf(const AndroidBridgeUtils::Args& args) { return args ? *args : HostValues{}; }
+HostValues listOf(const HostCalls::Args& args) { return args ? *args : HostValues{}; }
 
 // Takes the player class and the current activity, runs `step` on the activity, then gives back every handle
 // it took, the activity first, whichever step failed.
@@ -26,21 +26,21 @@ Result withActivity(HostActivity& host, Step&& step) {
 
 }  // namespace
 
-HostStatus AndroidBridgeUtils::AndroidCall(HostActivity& host, std::string_view method, const Args& args) {
+HostStatus HostCalls::call(HostActivity& host, std::string_view method, const Args& args) {
     return withActivity<HostResult<HostValue>>(
         host, [&](HostHandle activity) { return host.callMethod(activity, method, listOf(args)); });
 }
 
-HostStatus AndroidBridgeUtils::AndroidRunnableCall(HostActivity& host, std::string_view method, Args args) {
+HostStatus HostCalls::post(HostActivity& host, std::string_view method, Args args) {
     // The task carries only the method's name and its arguments; the host's thread takes handles of its own.
     HostActivity::Task task = [name = std::string(method), captured = std::move(args)](HostActivity& uiHost) {
-        return AndroidCall(uiHost, name, captured);
+        return call(uiHost, name, captured);
     };
     return withActivity<HostStatus>(
         host, [&](HostHandle activity) { return host.runOnUiThread(activity, std::move(task)); });
 }
 
-std::vector<std::string> AndroidBridgeUtils::splitAlternatives(std::string_view recognized) {
+std::vector<std::string> HostCalls::splitAlternatives(std::string_view recognized) {
     std::vector<std::string> alternatives;
     size_t from = 0;
     for (size_t at = recognized.find(kAlternativeSeparator); at != std::string_view::npos;

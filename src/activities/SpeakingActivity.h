@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/AndroidBridgeUtils.h"
 #include "activities/ExerciseTurn.h"
+#include "activities/HostCalls.h"
 #include "activities/NrGenerator.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/time/SequenceRunner.h"
@@ -31,7 +31,7 @@ class SpeechButton;
 // the first alternative heard. Right and wrong are shown as well as heard. A failure of the recogniser (the
 // host's "OnMistake": nothing heard, no network, no microphone) is no attempt of the learner's: the host
 // tells the learner what happened, the listening ends and the item waits to be tried again, still scoring.
-// "Am auzit" (`resultsTxt`) shows what the latest result heard, and nothing once the next item comes.
+// "Am auzit" (`heardText`) shows what the latest result heard, and nothing once the next item comes.
 //
 // A partial result is shown, never judged: a recogniser adds to it ("paisprezece", then "paisprezece mii").
 // What the host reports counts only for a listening of the current item: from the press of the speech
@@ -48,32 +48,33 @@ class SpeechButton;
 // Once a listening was asked for, the host may hold one (still listening, awaiting its final result, or
 // telling the learner why it heard nothing) until it is told otherwise: when the bridge is disabled or goes
 // with its screen, it tells the host to cancel what it holds, so that nothing of it outlives the screen.
-class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUtils::IAndroidBridge {
+class SpeakingActivity : public ComponentOf<SpeakingActivity> {
   public:
+    // The object the host's messages are sent to.
+    static constexpr std::string_view kObjectName = "SpeakingActivity";
     static constexpr std::string_view kSpeechLocale = "ro-RO";
     static constexpr float kTitleSeconds = 0.3f;
     // The speech button comes back this long after the end of a success or an error clip.
     static constexpr float kAfterSuccessClip = 0.3f;
     static constexpr float kAfterErrorClip = 0.2f;
     // The hint panel's tweens.
-    static constexpr float transitionSpeed = 0.5f;
+    static constexpr float kHintSeconds = 0.5f;
     // How long after the speech button's release the final result is still awaited.
     static constexpr double kFinalResultSeconds = 3.0;
     // How much longer a success waits when it shows the words of an answer said in the other gender.
     static constexpr float kCorrectionSeconds = 1.5f;
-    // How much of what a result heard `resultsTxt` shows, in code points: a recogniser may hear a long text.
+    // How much of what a result heard `heardText` shows, in code points: a recogniser may hear a long text.
     static constexpr size_t kShownResultCodePoints = 80;
 
     ComponentRef<Label> title;
-    ComponentRef<Label> prompt;      // in the title's place while listening: the item is only heard
-    ComponentRef<Label> resultsTxt;  // what the latest result heard: its match, else its best guess
-    ObjectRef hintPanel;             // carries the label of the words
-    ComponentRef<AudioSource> Source;
+    ComponentRef<Label> prompt;     // in the title's place while listening: the item is only heard
+    ComponentRef<Label> heardText;  // what the latest result heard: its match, else its best guess
+    ObjectRef hintPanel;            // carries the label of the words
+    ComponentRef<AudioSource> source;
     std::vector<AudioClip> correctSounds;
     std::vector<AudioClip> errorSounds;
     ComponentRef<NrGenerator> generator;
-    ObjectRef speechButton;
-    ComponentRef<SpeechButton> speechBtn;  // the one `speechButton` carries, found at the start
+    ComponentRef<SpeechButton> speechButton;
     ObjectRef rightMark;                   // shown while a success plays
     ObjectRef wrongMark;                   // shown while a failure plays
     ComponentRef<LevelFinisher> finisher;  // the summary that FinishLevel shows, if the screen has one
@@ -94,35 +95,34 @@ class AndroidBridge : public ComponentOf<AndroidBridge>, public AndroidBridgeUti
 
     // Post the host method of the same name and return at once; a failure to post is logged. A start opens a
     // listening for the current item; a stop lets that listening await its final result.
-    void StartListening();
-    void StopListening();
+    void startListening();
+    void stopListening();
     // Hides the hint panel, ends the waiting feedback and presents a new item.
-    void Next();
-    void ShowAnswer();
+    void next();
+    // Shows the item's words on the hint panel ("Cuvintele").
+    void showWords();
     // Speaks the item's words ("Ascultă din nou").
-    void Repeat();
+    void repeat();
     // Ends the level with the summary: the time, the item count and the stars per category. What was waiting
     // (a feedback, a listening, the host's notice of one) ends with it.
-    void FinishLevel();
+    void finishLevel();
 
     // The host's callbacks.
-    void OnResult(const std::string& recognizedResult) override;
-    void onPartialResults(const std::string& recognizedResult);
-    void OnLog(const std::string& text);
-    void OnMistake(const std::string& text);
+    void onResult(const std::string& recognizedResult);
+    void onPartialResult(const std::string& recognizedResult);
+    void onMistake(const std::string& text);
     bool receiveMessage(std::string_view method, const std::string& text) override;
-
-    static std::string CapitalizeFirst(std::string_view s);
 
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
-    void Load();
+    void presentAnother();
     // The title shows the current item's written form and grows: at the start, and once it has shrunk.
-    void OnComplete();
+    void showItem();
     // The success feedback; `extraSeconds` longer before the next item.
-    Sequence Corect(float extraSeconds = 0);
-    Sequence Wrong();
+    Sequence rightFeedback(float extraSeconds = 0);
+    Sequence wrongFeedback();
+    void showSpeechButton(bool shown);
 
     // Counts and draws the next item, makes it score again, shows the speech button and speaks the words.
     // False, and nothing changes, once the level is over; a drill with no item left finishes the level.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/AndroidBridgeUtils.h"
+#include "activities/HostCalls.h"
 #include "platform/services/headless/HeadlessHostActivity.h"
 
 namespace numerale {
@@ -17,14 +17,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Step = HeadlessHostActivity::Step;
 
-TEST(AndroidBridgeUtils, HostCallbacksGoToTheObjectAndroidBridge) {
-    EXPECT_EQ(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "AndroidBridge");
-}
-
-TEST(AndroidBridgeUtils, AndroidCallCallsTheActivityAtOnceAndGivesBothHandlesBack) {
+TEST(HostCalls, CallCallsTheActivityAtOnceAndGivesBothHandlesBack) {
     HeadlessHostActivity host;
-    EXPECT_TRUE(
-        AndroidBridgeUtils::AndroidCall(host, "Vibrate", HostValues{int32_t{3}, std::string("scurt")}).ok());
+    EXPECT_TRUE(HostCalls::call(host, "Vibrate", HostValues{int32_t{3}, std::string("scurt")}).ok());
     ASSERT_EQ(host.calls().size(), 1u);
     EXPECT_EQ(host.calls()[0].method, "Vibrate");
     EXPECT_THAT(host.calls()[0].args, ElementsAre(HostValue(int32_t{3}), HostValue(std::string("scurt"))));
@@ -35,10 +30,10 @@ TEST(AndroidBridgeUtils, AndroidCallCallsTheActivityAtOnceAndGivesBothHandlesBac
     EXPECT_EQ(host.badReleases(), 0);
 }
 
-TEST(AndroidBridgeUtils, ANullArgumentListReachesTheHostAsAnEmptyOne) {
+TEST(HostCalls, ANullArgumentListReachesTheHostAsAnEmptyOne) {
     HeadlessHostActivity host;
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidCall(host, "StopListening", std::nullopt).ok());
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidCall(host, "StopListening").ok());
+    EXPECT_TRUE(HostCalls::call(host, "StopListening", std::nullopt).ok());
+    EXPECT_TRUE(HostCalls::call(host, "StopListening").ok());
     ASSERT_EQ(host.calls().size(), 2u);
     for (const HeadlessHostActivity::Call& made : host.calls()) EXPECT_THAT(made.args, IsEmpty());
 }
@@ -51,12 +46,9 @@ struct Operation {
 };
 
 const Operation kAndroidCall{
-    "AndroidCall", [](HostActivity& host) { return AndroidBridgeUtils::AndroidCall(host, "StartListening"); },
-    Step::Method};
+    "call", [](HostActivity& host) { return HostCalls::call(host, "StartListening"); }, Step::Method};
 const Operation kAndroidRunnableCall{
-    "AndroidRunnableCall",
-    [](HostActivity& host) { return AndroidBridgeUtils::AndroidRunnableCall(host, "StartListening"); },
-    Step::Post};
+    "post", [](HostActivity& host) { return HostCalls::post(host, "StartListening"); }, Step::Post};
 
 struct FailureCase {
     Operation operation;
@@ -103,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, HostCallFailure,
                                            FailureCase{kAndroidRunnableCall, 1},
                                            FailureCase{kAndroidRunnableCall, 2}));
 
-TEST(AndroidRunnableCall, ReturnsBeforeTheHostMethodRunsAndTheHostRunsPostedCallsInOrder) {
+TEST(HostCallsPost, ReturnsBeforeTheHostMethodRunsAndTheHostRunsPostedCallsInOrder) {
     HeadlessHostActivity host;
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidRunnableCall(host, "StartListening").ok());
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidRunnableCall(host, "StopListening", std::nullopt).ok());
+    EXPECT_TRUE(HostCalls::post(host, "StartListening").ok());
+    EXPECT_TRUE(HostCalls::post(host, "StopListening", std::nullopt).ok());
     EXPECT_THAT(host.calls(), IsEmpty());
     EXPECT_EQ(host.pendingTasks(), 2);
     // Posting took the two handles and gave them back, each time.
@@ -125,15 +117,15 @@ TEST(AndroidRunnableCall, ReturnsBeforeTheHostMethodRunsAndTheHostRunsPostedCall
     EXPECT_EQ(host.badReleases(), 0);
 }
 
-TEST(AndroidRunnableCall, AFailureOnTheHostsThreadNeverReachesThePoster) {
+TEST(HostCallsPost, AFailureOnTheHostsThreadNeverReachesThePoster) {
     HeadlessHostActivity host;
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidRunnableCall(host, "StartListening").ok());
+    EXPECT_TRUE(HostCalls::post(host, "StartListening").ok());
     host.failNext(Step::Method, "recunoaștere indisponibilă");
     EXPECT_EQ(host.runPostedTasks(), 1);
     EXPECT_THAT(host.taskFailures(), ElementsAre("recunoaștere indisponibilă"));
     EXPECT_EQ(host.heldHandles(), 0);
 
-    EXPECT_TRUE(AndroidBridgeUtils::AndroidRunnableCall(host, "StopListening").ok());
+    EXPECT_TRUE(HostCalls::post(host, "StopListening").ok());
     host.runPostedTasks();
     EXPECT_THAT(host.calledMethods(), ElementsAre("StopListening"));
 }
@@ -179,7 +171,7 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.recognized 
 class SplitAlternatives : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitAlternatives, SplitsAtEverySeparatorKeepingEmptyPiecesAndTrimmingNothing) {
-    EXPECT_EQ(AndroidBridgeUtils::splitAlternatives(GetParam().recognized), GetParam().alternatives);
+    EXPECT_EQ(HostCalls::splitAlternatives(GetParam().recognized), GetParam().alternatives);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitAlternatives,
