@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "activities/WrittenManager.h"
+#include "activities/WritingActivity.h"
 #include "content/CategoryKeys.h"
 #include "content/ItemBuilders.h"
 #include "platform/text/NumberFormat.h"
@@ -140,9 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view category = input.PickValueInArray(kCategories);
     const std::string written = writtenForm(category, input);
     const std::string typed = typedText(written, input);
-    require(WrittenManager::isRightAnswer(category, typed, written) ==
+    require(WritingActivity::isRightAnswer(category, typed, written) ==
                 acceptedByTheRules(category, typed, written),
             "the check accepts exactly what its rules accept");
-    require(WrittenManager::isRightAnswer(category, written, written), "the written form itself is right");
+    require(WritingActivity::isRightAnswer(category, written, written), "the written form itself is right");
     return 0;
 }

@@ -10,7 +10,7 @@
 (() => {
   const BROWSER_BACK = 'BrowserBack';
   const CLOSE = 'Escape';  // a panel's close, which the browser's Back taps first
-  const TYPED_TO = {object: 'WrittenManager', method: 'Type'};
+  const TYPED_TO = {object: 'WritingActivity', method: 'Type'};
   const KEYS_OF = {Backspace: ['Backspace', 'Delete']};
   const NAMED_BY = new Map(Object.entries(KEYS_OF).flatMap(([named, keys]) => keys.map((key) => [key, named])));
 

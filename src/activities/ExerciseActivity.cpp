@@ -10,18 +10,18 @@
 
 namespace numerale {
 
-void ExerciseActivity::ShowAnswer() {
+void ExerciseActivity::showWords() {
     replaceTitleText([this] { return titleText(); });
 }
 
-void ExerciseActivity::Repeat() { Speak(turn.answer.wordsAloud()); }
+void ExerciseActivity::repeat() { speak(turn.answer.wordsAloud()); }
 
-void ExerciseActivity::Speak(std::string_view text) {
+void ExerciseActivity::speak(std::string_view text) {
     engine().speech().initialise("ro-RO");
     engine().speech().speak(text);
 }
 
-void ExerciseActivity::FinishLevel() {
+void ExerciseActivity::finishLevel() {
     turn.endLevel();
     engine().sequences().stopAll(*this);
     if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
@@ -58,7 +58,7 @@ bool ExerciseActivity::presentNextItem() {
             std::string(kPrompt) + (suffixed ? " numărul" + std::string(category->titleSuffix) : "");
     }
     showItemInCard();
-    if (speaksItems()) Speak(turn.answer.wordsAloud());
+    if (speaksItems()) speak(turn.answer.wordsAloud());
     return true;
 }
 
@@ -94,8 +94,8 @@ void ExerciseActivity::showInCard(InCard shown) {
 }
 
 void ExerciseActivity::showTextButtonAndShrinkSoundButton() {
-    textButton.setActive(true);
-    soundButton.setScale({kSmallSoundButton, kSmallSoundButton, 0});
+    showWordsButton.setActive(true);
+    repeatButton.setScale({kSmallSoundButton, kSmallSoundButton, 0});
 }
 
 bool ExerciseActivity::speaksItems() { return isSpoken(LoadingData::mode); }
@@ -138,8 +138,8 @@ void ExerciseActivity::remapReferences(ReferenceRemap& remap) {
     remap(prompt);
     remap(rightMark);
     remap(wrongMark);
-    remap(textButton);
-    remap(soundButton);
+    remap(showWordsButton);
+    remap(repeatButton);
 }
 
 }  // namespace numerale

@@ -44,19 +44,19 @@ class ExerciseActivity : public Component {
     ComponentRef<Label> prompt;  // in the title's card, shown while the item's words are not
     ObjectRef rightMark;         // in the title's card, after a right answer
     ObjectRef wrongMark;         // in the title's card, a moment after a wrong answer
-    ObjectRef textButton;
-    ObjectRef soundButton;
+    ObjectRef showWordsButton;
+    ObjectRef repeatButton;
 
     ExerciseTurn turn;
 
     // Shrinks the title, shows the current item's words on it and grows it again.
-    void ShowAnswer();
+    void showWords();
     // Speaks the current item's words again, without what the title adds for the eye (" roman").
-    void Repeat();
+    void repeat();
     // With the locale "ro-RO" initialised before every utterance; starts at once, dropping what is queued.
-    void Speak(std::string_view text);
+    void speak(std::string_view text);
     // Ends the level with the summary of what was played ("Termină", and the way back from the level).
-    void FinishLevel();
+    void finishLevel();
 
     // The level is kept on the device while the app is in the background or goes, and forgotten with its
     // screen: a reload comes back to it.

@@ -56,21 +56,21 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
     activity.rightMark = screen.rightMark;
     activity.wrongMark = screen.wrongMark;
     const ObjectRef row = kit::box(screen.canvas, "ItemControls", kit::atTop({336, 72}, buttonsFromTop));
-    activity.soundButton = kit::iconButton(row, "Repeat", "speaker", "Ascultă din nou",
-                                           kit::at({0.5f, 0.5f}, {72, 72}, {-44, 0}), Theme::kPrimary,
-                                           calling(activity, &ExerciseActivity::Repeat))
-                               .object();
-    activity.textButton =
+    activity.repeatButton = kit::iconButton(row, "Repeat", "speaker", "Ascultă din nou",
+                                            kit::at({0.5f, 0.5f}, {72, 72}, {-44, 0}), Theme::kPrimary,
+                                            calling(activity, &ExerciseActivity::repeat))
+                                .object();
+    activity.showWordsButton =
         kit::iconButton(row, "ShowWords", "book", "Arată cuvintele", kit::at({0.5f, 0.5f}, {64, 64}, {44, 0}),
-                        Theme::kPrimary, calling(activity, &ExerciseActivity::ShowAnswer))
+                        Theme::kPrimary, calling(activity, &ExerciseActivity::showWords))
             .object();
-    activity.textButton.setActive(false);
+    activity.showWordsButton.setActive(false);
     kit::button(row, "Finish", "Termină", kit::at({0.5f, 0.5f}, {80, 56}, {-128, 0}), Theme::kStart,
-                calling(activity, &ExerciseActivity::FinishLevel));
+                calling(activity, &ExerciseActivity::finishLevel));
     if (screen.back != nullptr) {
         screen.back->onClick.bind(
             activity.object(),
-            [finish = calling(activity, &ExerciseActivity::FinishLevel)](ObjectRef) { finish(); });
+            [finish = calling(activity, &ExerciseActivity::finishLevel)](ObjectRef) { finish(); });
     }
     activity.finisher = screen.lives->finisher = parts::addSummary(screen.canvas, screen.loader);
 }

@@ -38,14 +38,14 @@ constexpr float kColumnFromBottom = kStartFromBottom + kStartHeight + 6;
 // named for screen readers.
 void addArrows(const ObjectRef& row, ThreeStepSelector& selector, std::string_view lowerName,
                std::string_view raiseName) {
-    selector.butoane[0] =
+    selector.buttons[0] =
         kit::iconButton(row, "Lower", "back", lowerName, kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
                         parts::calling(selector, &ThreeStepSelector::DownDif))
             .object();
     Button& raise = kit::iconButton(row, "Raise", "back", raiseName, kit::at({1, 0.5f}, {48, 48}),
                                     Theme::kPrimary, parts::calling(selector, &ThreeStepSelector::UpDif));
     raise.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
-    selector.butoane[1] = raise.object();
+    selector.buttons[1] = raise.object();
 }
 
 // A row of the set-up's column, as wide as it.

@@ -1,6 +1,6 @@
 #include "screens/UnderstandScreen.h"
 
-#include "activities/ButtonManager.h"
+#include "activities/UnderstandingActivity.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/GridLayout.h"
 #include "screens/ExerciseParts.h"
@@ -32,7 +32,8 @@ void buildUnderstandScreen(Engine& engine) {
     grid.columns = 2;
     grid.verticalAlignment = VerticalAlignment::Top;
 
-    ButtonManager& manager = kit::holder(screen.canvas, "ButtonManager").addComponent<ButtonManager>();
+    UnderstandingActivity& manager =
+        kit::holder(screen.canvas, "UnderstandingActivity").addComponent<UnderstandingActivity>();
     manager.buttonTemplates = {addAnswerTemplate(screen.canvas, "AnswerA", Theme::kPrimary),
                                addAnswerTemplate(screen.canvas, "AnswerB", Theme::kWrite),
                                addAnswerTemplate(screen.canvas, "AnswerC", Theme::kSpeak)};

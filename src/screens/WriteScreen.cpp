@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activities/WrittenManager.h"
+#include "activities/WritingActivity.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/GridLayout.h"
 #include "screens/ExerciseParts.h"
@@ -17,11 +17,11 @@ constexpr Vec2 kKeySize{78, 52};
 constexpr float kEraseAllSeconds = 0.6f;
 
 // A key that types `typed`, showing `caption`; the key `shortcut` of a physical keyboard taps it.
-ObjectRef addKey(const ObjectRef& keyboard, WrittenManager& manager, std::string_view caption,
+ObjectRef addKey(const ObjectRef& keyboard, WritingActivity& manager, std::string_view caption,
                  std::string typed, std::string_view shortcut, Color color = Theme::kPrimary) {
     Button& key = kit::button(keyboard, std::string("Key ") + std::string(caption), caption,
                               kit::at({0.5f, 0.5f}, kKeySize), color,
-                              parts::calling(manager, &WrittenManager::AddString, std::move(typed)));
+                              parts::calling(manager, &WritingActivity::append, std::move(typed)));
     key.shortcut = std::string(shortcut);
     return key.object();
 }
@@ -41,7 +41,7 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 
 void buildWriteScreen(Engine& engine) {
     const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Scrie răspunsul", 84);
-    WrittenManager& manager = kit::holder(screen.canvas, "WrittenManager").addComponent<WrittenManager>();
+    WritingActivity& manager = kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>();
 
     // What was typed, or after a check of nothing what to do, with the key that erases: a character a tap,
     // the whole answer a long press.
@@ -56,10 +56,10 @@ void buildWriteScreen(Engine& engine) {
     manager.emptyAnswer->object().setActive(false);
     Button& erase =
         kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
-                        Theme::kMutedText, parts::calling(manager, &WrittenManager::EraseLast));
+                        Theme::kMutedText, parts::calling(manager, &WritingActivity::eraseLast));
     erase.shortcut = "Backspace";
     erase.holdSeconds = kEraseAllSeconds;
-    erase.onHold.bind(erase.object(), [eraseAll = parts::calling(manager, &WrittenManager::Erase)](
+    erase.onHold.bind(erase.object(), [eraseAll = parts::calling(manager, &WritingActivity::eraseAll)](
                                           ObjectRef) { eraseAll(); });
 
     const ObjectRef normal = addKeyboard(screen.canvas, "NormalKeys");
@@ -80,16 +80,16 @@ void buildWriteScreen(Engine& engine) {
     const ObjectRef bottom =
         kit::box(screen.canvas, "BottomKeys", kit::inset(Theme::kMargin, 16, Theme::kMargin, 568));
     manager.romane = kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
-                                 parts::calling(manager, &WrittenManager::ChangeLayout))
+                                 parts::calling(manager, &WritingActivity::switchLayout))
                          .object();
     kit::button(bottom, "Check", "VERIFICĂ", kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
-                parts::calling(manager, &WrittenManager::CheckAnswer))
+                parts::calling(manager, &WritingActivity::check))
         .shortcut = "Enter";
 
     parts::wireExercise(manager, screen, 196);
     kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", "Indiciu",
                     kit::at({0.5f, 0.5f}, {64, 64}, {132, 0}), Theme::kStar,
-                    parts::calling(manager, &WrittenManager::ShowHint));
+                    parts::calling(manager, &WritingActivity::showHint));
     screen.loader->object().bringToFront();
 }
 

@@ -31,8 +31,8 @@ void ThreeStepSelector::step(int32_t delta) {
 }
 
 void ThreeStepSelector::showArrows() {
-    butoane[0].setActive(index != kLowest);
-    butoane[1].setActive(index != kHighest);
+    buttons[0].setActive(index != kLowest);
+    buttons[1].setActive(index != kHighest);
 }
 
 void ThreeStepSelector::showLabel() {
@@ -40,8 +40,8 @@ void ThreeStepSelector::showLabel() {
 }
 
 void ThreeStepSelector::remapReferences(ReferenceRemap& remap) {
-    remap(butoane[0]);
-    remap(butoane[1]);
+    remap(buttons[0]);
+    remap(buttons[1]);
     remap(msg);
 }
 

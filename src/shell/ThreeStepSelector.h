@@ -17,7 +17,7 @@ class ThreeStepSelector : public Component {
     static constexpr int32_t kHighest = 2;
 
     std::array<std::string, 3> dificultati;  // the label of each value
-    std::array<ObjectRef, 2> butoane;        // [0] lowers, [1] raises
+    std::array<ObjectRef, 2> buttons;        // [0] lowers, [1] raises
     ComponentRef<Label> msg;
     int32_t index = kLowest;
 

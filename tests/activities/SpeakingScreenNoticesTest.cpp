@@ -90,9 +90,10 @@ TEST_F(SpeakingScreenNotices, WithThePermissionAlreadyGrantedTheDialogNeverShows
 
 TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClosesWithABounce) {
     open();
-    EXPECT_EQ(fixture.text("Msg"),
-              "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
-              "permisiunea!");
+    EXPECT_EQ(
+        fixture.text("Msg"),
+        "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
+        "permisiunea!");
     EXPECT_EQ(fixture.text("Btn"), "Am înțeles");
 
     alert.getComponent<DiacriticeAlertVorbeste>()->Close();

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "activities/ButtonManager.h"
 #include "activities/SpeakingActivity.h"
-#include "activities/WrittenManager.h"
+#include "activities/UnderstandingActivity.h"
+#include "activities/WritingActivity.h"
 #include "content/LoadingData.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Label.h"
@@ -105,13 +105,14 @@ TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
     startLevel("Intelege", {"Ore"}, 3);
     ASSERT_EQ(screen(), "intelege");
     EXPECT_EQ(LoadingData::sceneToLoad, "intelege");
-    const ButtonManager& manager = *fixture.object("ButtonManager").getComponent<ButtonManager>();
-    EXPECT_EQ(manager.butoane.size(), 5u);
-    for (int right = 0; right < 3; ++right) tap(manager.butoane[static_cast<size_t>(manager.corect)]);
+    const UnderstandingActivity& manager =
+        *fixture.object("UnderstandingActivity").getComponent<UnderstandingActivity>();
+    EXPECT_EQ(manager.buttons.size(), 5u);
+    for (int right = 0; right < 3; ++right) tap(manager.buttons[static_cast<size_t>(manager.rightButton)]);
     // Three wrong picks in the same turn, each on a button not picked yet.
     for (size_t wrong = 0, picked = 0; picked < 3; ++wrong) {
-        const ObjectRef& button = manager.butoane.at(wrong);
-        if (button == manager.butoane[static_cast<size_t>(manager.corect)]) continue;
+        const ObjectRef& button = manager.buttons.at(wrong);
+        if (button == manager.buttons[static_cast<size_t>(manager.rightButton)]) continue;
         tap(button);
         ++picked;
     }
@@ -130,7 +131,7 @@ TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
 TEST_F(AppScreensTest, ALevelOfWritingIsTypedOnTheKeyboard) {
     startLevel("Scrie", {});
     ASSERT_EQ(screen(), "scrie");
-    WrittenManager& manager = *fixture.object("WrittenManager").getComponent<WrittenManager>();
+    WritingActivity& manager = *fixture.object("WritingActivity").getComponent<WritingActivity>();
     for (const char c : manager.turn.answer.written) tap("Key " + std::string(1, c));
     EXPECT_EQ(fixture.text("Typed"), manager.turn.answer.written);
     tap("Check");
@@ -209,8 +210,10 @@ TEST_F(AppScreensTest, TheSoundsVolumeSavedIsWhatTheClicksAndTheFeedbackPlayAt) 
     EXPECT_EQ(fixture.engine().find("SFX").getComponent<AudioSource>()->volume(), 0.0f);
     EXPECT_EQ(fixture.object("Music").getComponent<AudioSource>()->volume(), 0.0f);
     // Each activity's card, and the object that plays its right and wrong.
-    for (const auto& [card, player] : std::vector<std::pair<const char*, const char*>>{
-             {"Intelege", "ButtonManager"}, {"Scrie", "WrittenManager"}, {"Vorbeste", "SpeakingActivity"}}) {
+    for (const auto& [card, player] :
+         std::vector<std::pair<const char*, const char*>>{{"Intelege", "UnderstandingActivity"},
+                                                          {"Scrie", "WritingActivity"},
+                                                          {"Vorbeste", "SpeakingActivity"}}) {
         tap(card);
         tap("Start");
         EXPECT_EQ(fixture.engine().find(player).getComponent<AudioSource>()->volume(), 0.0f) << card;

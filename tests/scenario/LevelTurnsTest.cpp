@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/ButtonManager.h"
 #include "activities/SpeakingActivity.h"
-#include "activities/WrittenManager.h"
+#include "activities/UnderstandingActivity.h"
+#include "activities/WritingActivity.h"
 #include "content/LoadingData.h"
 #include "platform/services/headless/HeadlessDeviceState.h"
 #include "platform/widgets/Label.h"
@@ -56,17 +56,19 @@ class LevelTurns : public ::testing::Test {
         if (activityCard == "Intelege") {
             app.tap(rightButton());
         } else {
-            type(app.engine().find("WrittenManager").getComponent<WrittenManager>()->turn.answer.written);
+            type(app.engine().find("WritingActivity").getComponent<WritingActivity>()->turn.answer.written);
             app.tap("Check");
         }
         app.wait(1.0);  // "Corect!", then the next item
     }
     // Its item count is written when it is built.
     bool summaryShown() { return app.fixture().text("NrItemi") != "Exerciții: "; }
-    ButtonManager& buttons() { return *app.engine().find("ButtonManager").getComponent<ButtonManager>(); }
-    ObjectRef rightButton() { return buttons().butoane[static_cast<size_t>(buttons().corect)]; }
+    UnderstandingActivity& buttons() {
+        return *app.engine().find("UnderstandingActivity").getComponent<UnderstandingActivity>();
+    }
+    ObjectRef rightButton() { return buttons().buttons[static_cast<size_t>(buttons().rightButton)]; }
     ObjectRef aWrongButton() {
-        for (const ObjectRef& button : buttons().butoane) {
+        for (const ObjectRef& button : buttons().buttons) {
             if (!(button == rightButton()) && button.activeInHierarchy()) return button;
         }
         return {};
@@ -264,19 +266,19 @@ TEST_F(LevelTurns, ThePhysicalKeyboardTypesOnEitherLayoutAndTheKeypadFollowsTheI
     app.slide(app.engine().find("ExercisesRow").child("Slider"), 8);  // without end
     app.wait(0.6);
     app.tapAndSettle("Start");
-    WrittenManager& writing = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
+    WritingActivity& writing = *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     for (int item = 0; item < 8; ++item) {
         const bool romanItem = writing.turn.categCorect == "Romane";
         EXPECT_EQ(app.drawn("Key V"), romanItem) << item;
         EXPECT_EQ(app.drawn("Key 7"), !romanItem) << item;
         const std::string other = romanItem ? "7" : "V";
-        app.send("WrittenManager", "Type", other);
+        app.send("WritingActivity", "Type", other);
         app.frame();
         EXPECT_EQ(app.fixture().text("Typed"), other) << "typed on the other layout, now shown";
         app.tap("Erase");
         EXPECT_EQ(app.fixture().text("Typed"), "");
         for (const char c : writing.turn.answer.written)
-            app.send("WrittenManager", "Type", std::string(1, c));
+            app.send("WritingActivity", "Type", std::string(1, c));
         app.frame();
         app.tap("Check");
         EXPECT_TRUE(writing.turn.answered) << item;
@@ -438,7 +440,9 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
                     return std::string("nimic");
                 }};
     }
-    WrittenManager& writing() { return *app.engine().find("WrittenManager").getComponent<WrittenManager>(); }
+    WritingActivity& writing() {
+        return *app.engine().find("WritingActivity").getComponent<WritingActivity>();
+    }
     SpeakingActivity& speaking() {
         return *app.engine().find("SpeakingActivity").getComponent<SpeakingActivity>();
     }

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/ButtonManager.h"
 #include "activities/SpeakingActivity.h"
-#include "activities/WrittenManager.h"
+#include "activities/UnderstandingActivity.h"
+#include "activities/WritingActivity.h"
 #include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "platform/random/RandomSource.h"
@@ -178,7 +178,7 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
         std::string text;
         bool right;
     };
-    Answer answerTo(const WrittenManager& manager);
+    Answer answerTo(const WritingActivity& manager);
     // The next item counted, unless the last answer ended a level of its length.
     void presentNext(const std::string& category);
     bool levelOver();
@@ -356,16 +356,17 @@ bool LongRun::playTurn() {
 }
 
 void LongRun::understandTurn() {
-    ButtonManager& manager = *app.engine().find("ButtonManager").getComponent<ButtonManager>();
+    UnderstandingActivity& manager =
+        *app.engine().find("UnderstandingActivity").getComponent<UnderstandingActivity>();
     std::vector<ObjectRef> wrong;
-    for (size_t i = 0; i < manager.butoane.size(); ++i) {
-        const ObjectRef& button = manager.butoane[i];
-        if (static_cast<int32_t>(i) != manager.corect && button.activeSelf() &&
+    for (size_t i = 0; i < manager.buttons.size(); ++i) {
+        const ObjectRef& button = manager.buttons[i];
+        if (static_cast<int32_t>(i) != manager.rightButton && button.activeSelf() &&
             button.getComponent<Button>()->interactable)
             wrong.push_back(button);
     }
     if (wrong.empty() || choose.chance(0.6f)) {
-        app.tap(manager.butoane[static_cast<size_t>(manager.corect)]);
+        app.tap(manager.buttons[static_cast<size_t>(manager.rightButton)]);
         tally.answerRight();
         app.wait(kNextItemComes);
         presentNext(manager.turn.categCorect);
@@ -377,7 +378,7 @@ void LongRun::understandTurn() {
 }
 
 void LongRun::writeTurn() {
-    WrittenManager& manager = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
+    WritingActivity& manager = *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     const Answer typed = answerTo(manager);
     if (!typed.text.empty() && isRomanNumeral(typed.text) != manager.roman) app.tap("Layout");
     if (!manager.turn.given.empty()) app.hold("Erase", 0.7);  // the whole answer
@@ -398,7 +399,7 @@ void LongRun::writeTurn() {
 
 // The written form, another form the check accepts, or a wrong answer: the written form with a key more,
 // or nothing.
-LongRun::Answer LongRun::answerTo(const WrittenManager& manager) {
+LongRun::Answer LongRun::answerTo(const WritingActivity& manager) {
     const std::string& written = manager.turn.answer.written;
     const std::string& category = manager.turn.categCorect;
     const int32_t kind = choose.below(10);
@@ -499,8 +500,8 @@ bool LongRun::levelOver() {
     Engine& engine = app.engine();
     if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.levelOver;
     if (param().scene == SceneNames::scrie)
-        return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.levelOver;
-    return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.levelOver;
+        return engine.find("WritingActivity").getComponent<WritingActivity>()->turn.levelOver;
+    return engine.find("UnderstandingActivity").getComponent<UnderstandingActivity>()->turn.levelOver;
 }
 
 void LongRun::extras() {
@@ -543,8 +544,8 @@ std::string LongRun::currentCategory() {
     Engine& engine = app.engine();
     if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.categCorect;
     if (param().scene == SceneNames::scrie)
-        return engine.find("WrittenManager").getComponent<WrittenManager>()->turn.categCorect;
-    return engine.find("ButtonManager").getComponent<ButtonManager>()->turn.categCorect;
+        return engine.find("WritingActivity").getComponent<WritingActivity>()->turn.categCorect;
+    return engine.find("UnderstandingActivity").getComponent<UnderstandingActivity>()->turn.categCorect;
 }
 
 bool LongRun::scoresAsEarned() {

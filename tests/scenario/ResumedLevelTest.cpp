@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/ButtonManager.h"
 #include "activities/SpeakingActivity.h"
-#include "activities/WrittenManager.h"
+#include "activities/UnderstandingActivity.h"
+#include "activities/WritingActivity.h"
 #include "content/LoadingData.h"
 #include "content/SavedLevel.h"
 #include "platform/widgets/Label.h"
@@ -55,12 +55,13 @@ TEST_F(ResumedLevel, AReloadInTheMiddleOfALevelComesBackToItsItemLivesAndScores)
     first.open();
     first.tapAndSettle("Intelege");
     first.tapAndSettle("Start");
-    ButtonManager& before = *first.engine().find("ButtonManager").getComponent<ButtonManager>();
-    first.tap(before.butoane[static_cast<size_t>(before.corect)]);
+    UnderstandingActivity& before =
+        *first.engine().find("UnderstandingActivity").getComponent<UnderstandingActivity>();
+    first.tap(before.buttons[static_cast<size_t>(before.rightButton)]);
     first.wait(1.0);
     const ExerciseItem missed = before.turn.answer;
-    for (const ObjectRef& button : before.butoane) {
-        if (button.activeSelf() && !(button == before.butoane[static_cast<size_t>(before.corect)])) {
+    for (const ObjectRef& button : before.buttons) {
+        if (button.activeSelf() && !(button == before.buttons[static_cast<size_t>(before.rightButton)])) {
             first.tap(button);  // a life, and the point
             break;
         }
@@ -69,7 +70,8 @@ TEST_F(ResumedLevel, AReloadInTheMiddleOfALevelComesBackToItsItemLivesAndScores)
 
     reload();
     ASSERT_EQ(next.screen(), "intelege");
-    ButtonManager& after = *next.engine().find("ButtonManager").getComponent<ButtonManager>();
+    UnderstandingActivity& after =
+        *next.engine().find("UnderstandingActivity").getComponent<UnderstandingActivity>();
     EXPECT_EQ(after.turn.answer.written, missed.written) << "the item it was asking";
     EXPECT_EQ(after.turn.number, 2);
     EXPECT_FALSE(after.turn.acordPunctaj) << "it was missed: it no longer scores";
@@ -101,7 +103,7 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
     const std::vector<Case> cases = {
         {"Scrie", "scrie",
          [](AppSession& app) -> const ExerciseTurn& {
-             return app.engine().find("WrittenManager").getComponent<WrittenManager>()->turn;
+             return app.engine().find("WritingActivity").getComponent<WritingActivity>()->turn;
          }},
         {"Vorbeste", "vorbeste", [](AppSession& app) -> const ExerciseTurn& {
              return app.engine().find("SpeakingActivity").getComponent<SpeakingActivity>()->turn;

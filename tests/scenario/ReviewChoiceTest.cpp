@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "activities/WrittenManager.h"
+#include "activities/WritingActivity.h"
 #include "content/LoadingData.h"
 #include "platform/widgets/Label.h"
 #include "scenario/AppSession.h"
@@ -68,7 +68,7 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
     app.tap("Recapitulare");
     app.tapAndSettle("Scrie");
     ASSERT_EQ(app.screen(), SceneNames::scrie);
-    WrittenManager& writing = *app.engine().find("WrittenManager").getComponent<WrittenManager>();
+    WritingActivity& writing = *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     std::vector<std::string> asked;
     for (int item = 0; item < 2; ++item) {
         asked.push_back(writing.turn.answer.written + " | " + writing.turn.answer.words);

@@ -66,8 +66,8 @@ class ShellTest : public ::testing::Test {
     void turnToCategory(std::string_view key);
     DifficultyController* difficulty(std::string_view key);
     ModeController& modeSelector();
-    static ObjectRef lowering(const ThreeStepSelector& selector) { return selector.butoane[0]; }
-    static ObjectRef raising(const ThreeStepSelector& selector) { return selector.butoane[1]; }
+    static ObjectRef lowering(const ThreeStepSelector& selector) { return selector.buttons[0]; }
+    static ObjectRef raising(const ThreeStepSelector& selector) { return selector.buttons[1]; }
 
     EngineFixture fixture;
 };

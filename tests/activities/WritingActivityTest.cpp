@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/NrGenerator.h"
-#include "activities/WrittenManager.h"
+#include "activities/WritingActivity.h"
 #include "content/LoadingData.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
@@ -38,7 +38,7 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
     kit::text(romanSwitch, "SwitchCaption", "ROMANE", RectLayout::stretched());
 
-    WrittenManager& written = engine.createObject("Manager", canvas).addComponent<WrittenManager>();
+    WritingActivity& written = engine.createObject("Manager", canvas).addComponent<WritingActivity>();
     wireExerciseParts(written, screen);
     written.input = input;
     written.emptyAnswer = emptyAnswer;
@@ -52,7 +52,7 @@ void buildWritingScreen(Engine& engine) {
     static_cast<void>(digits);
 }
 
-class WrittenManagerTest : public ::testing::Test {
+class WritingActivityTest : public ::testing::Test {
   protected:
     void SetUp() override { LoadingData::resetToInitialValues(); }
     void TearDown() override { LoadingData::resetToInitialValues(); }
@@ -64,21 +64,21 @@ class WrittenManagerTest : public ::testing::Test {
         fixture.show("scrie", buildWritingScreen);
     }
 
-    WrittenManager& manager() { return *fixture.object("Manager").getComponent<WrittenManager>(); }
+    WritingActivity& manager() { return *fixture.object("Manager").getComponent<WritingActivity>(); }
     bool shown(const char* name) { return fixture.object("Canvas").child(name).activeInHierarchy(); }
     bool shownIn(const char* path) { return fixture.object("Canvas").child(path).activeInHierarchy(); }
     std::string typed() { return fixture.text("Input"); }
     const Categorie& score(const char* key) { return *LoadingData::categorii.find(key); }
     int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
     void type(const std::string& text) {
-        manager().Erase();
-        manager().AddString(text);
+        manager().eraseAll();
+        manager().append(text);
     }
     // The item's written form typed and checked, then the time that "Corect!" shows, after which the next
     // item comes.
     void answerRight() {
         type(manager().turn.answer.written);
-        manager().CheckAnswer();
+        manager().check();
         waitForTheNextItem();
     }
     void waitForTheNextItem() { fixture.advance(kNextItem, kNextItem); }
@@ -96,7 +96,7 @@ struct KeyboardCase {
     bool romanSwitch;
 };
 
-class WrittenManagerKeyboard : public WrittenManagerTest,
+class WrittenManagerKeyboard : public WritingActivityTest,
                                public ::testing::WithParamInterface<KeyboardCase> {};
 
 TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardCase{{"Numere", "Romane"}, false, false, false, false, true},
                       KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false}));
 
-TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
+TEST_F(WritingActivityTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
     startLevel({"Romane"});
     EXPECT_TRUE(manager().roman);
     EXPECT_FALSE(shown("Switch"));
@@ -134,21 +134,21 @@ TEST_F(WrittenManagerTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) 
     EXPECT_EQ(fixture.text("Title"), manager().turn.answer.words + ", cu cifre romane");
 }
 
-TEST_F(WrittenManagerTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
+TEST_F(WritingActivityTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
     startLevel({"Romane", "Numere"});
     EXPECT_FALSE(manager().roman);
-    manager().ChangeLayout();
+    manager().switchLayout();
     EXPECT_TRUE(shown("RomanKeys"));
     EXPECT_FALSE(shown("Normal"));
     EXPECT_EQ(fixture.object("SwitchCaption").getComponent<Label>()->text, "NORMAL");
-    manager().ChangeLayout();
+    manager().switchLayout();
     EXPECT_FALSE(shown("RomanKeys"));
     EXPECT_TRUE(shown("Normal"));
     EXPECT_FALSE(shownIn("Normal/Slash"));  // the category key groups are applied again
     EXPECT_EQ(fixture.object("SwitchCaption").getComponent<Label>()->text, "ROMANE");
 }
 
-TEST_F(WrittenManagerTest, EveryModeShowsTheTextButtonAndShrinksTheSoundButton) {
+TEST_F(WritingActivityTest, EveryModeShowsTheTextButtonAndShrinksTheSoundButton) {
     for (const Mode mode : {Mode::Audio, Mode::Read, Mode::Both}) {
         SCOPED_TRACE(label(mode));
         LoadingData::resetToInitialValues();
@@ -171,7 +171,7 @@ class WrittenManagerCheck : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(WrittenManagerCheck, AcceptsTheWrittenFormAndItsUsualVariants) {
     const AnswerCase& answer = GetParam();
-    EXPECT_EQ(WrittenManager::isRightAnswer(answer.category, answer.typed, answer.written), answer.right)
+    EXPECT_EQ(WritingActivity::isRightAnswer(answer.category, answer.typed, answer.written), answer.right)
         << answer.category << " " << answer.written << " typed as '" << answer.typed << "'";
 }
 
@@ -216,13 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Ordinale", "al 36482-lea", "al 36 482-lea", true},
         AnswerCase{"Ore", "10:09", "10.09", false}));
 
-TEST_F(WrittenManagerTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) {
+TEST_F(WritingActivityTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) {
     startLevel({"Numere"});
-    manager().AddString("x");
-    manager().AddString("y");
-    manager().CheckAnswer();
+    manager().append("x");
+    manager().append("y");
+    manager().check();
     EXPECT_EQ(typed(), "xy");
-    manager().CheckAnswer();
+    manager().check();
     EXPECT_EQ(livesLeft(), 3);
     answerRight();
     EXPECT_EQ(score("Numere").curent, 0);
@@ -233,36 +233,36 @@ TEST_F(WrittenManagerTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) 
     EXPECT_EQ(LoadingData::nrItemi, 3);
 }
 
-TEST_F(WrittenManagerTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) {
+TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) {
     startLevel({"Numere"});
-    manager().CheckAnswer();
+    manager().check();
     EXPECT_EQ(livesLeft(), 5);
     EXPECT_TRUE(manager().turn.acordPunctaj);
     EXPECT_TRUE(LoadingData::missed.empty());
     EXPECT_TRUE(manager().emptyAnswer->object().activeSelf());
     EXPECT_EQ(manager().emptyAnswer->text, "Scrie un răspuns");
-    manager().AddString("4");
+    manager().append("4");
     EXPECT_FALSE(manager().emptyAnswer->object().activeSelf());
-    manager().EraseLast();
-    manager().CheckAnswer();
+    manager().eraseLast();
+    manager().check();
     EXPECT_EQ(livesLeft(), 5) << "typed and erased: nothing again";
 }
 
-TEST_F(WrittenManagerTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEraseTheWholeAnswer) {
+TEST_F(WritingActivityTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEraseTheWholeAnswer) {
     startLevel({"Bani", "Romane"});
     for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
              {"12,05 RON", "12,05"}, {"12,0", "12,"}, {"MMX", "MM"}, {"7", ""}, {"", ""}}) {
         type(before);
-        manager().EraseLast();
+        manager().eraseLast();
         EXPECT_EQ(manager().turn.given, after) << before;
     }
     type("12,05 RON");
-    manager().Erase();
+    manager().eraseAll();
     EXPECT_EQ(typed(), "");
 }
 
 // Each item gets the layout it is written on, whichever the learner left on; the switch still works.
-TEST_F(WrittenManagerTest, TheKeypadFollowsTheItemAsked) {
+TEST_F(WritingActivityTest, TheKeypadFollowsTheItemAsked) {
     LoadingData::nrExercitii = kWithoutEnd;
     startLevel({"Romane", "Numere"}, Mode::Audio);
     bool sawRoman = false;
@@ -276,16 +276,16 @@ TEST_F(WrittenManagerTest, TheKeypadFollowsTheItemAsked) {
         EXPECT_TRUE(manager().prompt->object().activeSelf()) << item;
         sawRoman = sawRoman || romanItem;
         sawNumber = sawNumber || !romanItem;
-        manager().ChangeLayout();  // the learner's own switch, before the answer
+        manager().switchLayout();  // the learner's own switch, before the answer
         answerRight();
     }
     EXPECT_TRUE(sawRoman && sawNumber);
 }
 
-TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresButCostsNoLife) {
+TEST_F(WritingActivityTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresButCostsNoLife) {
     startLevel({"Ore"});
     fixture.advance(0.5);
-    manager().ShowHint();
+    manager().showHint();
     fixture.advance(0.7);
     EXPECT_EQ(fixture.text("Title"), manager().turn.answer.written);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
@@ -298,37 +298,37 @@ TEST_F(WrittenManagerTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresBut
 
 // An item whose hint was shown is missed with nothing given, whatever is typed after; another is missed as
 // it was typed.
-TEST_F(WrittenManagerTest, TheSummaryListsTheHintedItemWithNothingGivenAndATypedMistakeAsTyped) {
+TEST_F(WritingActivityTest, TheSummaryListsTheHintedItemWithNothingGivenAndATypedMistakeAsTyped) {
     startLevel({"Numere"}, Mode::Read, 2);
     const ExerciseItem hinted = manager().turn.answer;
-    manager().AddString("1");
-    manager().ShowHint();
+    manager().append("1");
+    manager().showHint();
     type("99");
-    manager().CheckAnswer();
+    manager().check();
     answerRight();
     const ExerciseItem second = manager().turn.answer;
     type("55");
-    manager().CheckAnswer();  // the last life
+    manager().check();  // the last life
     EXPECT_THAT(mistakesShown(fixture.engine()),
                 ElementsAre(hinted.written + " | " + hinted.words + " | Fără răspuns",
                             second.written + " | " + second.words + " | Răspunsul tău: 55"));
 }
 
-TEST_F(WrittenManagerTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) {
+TEST_F(WritingActivityTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) {
     startLevel({"Numere"}, Mode::Audio);
     answerRight();
-    manager().Repeat();
+    manager().repeat();
     EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
 
     LoadingData::resetToInitialValues();
     startLevel({"Numere"}, Mode::Read);
-    manager().ShowHint();
+    manager().showHint();
     fixture.advance(0.7);
-    manager().Repeat();
+    manager().repeat();
     EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
 }
 
-TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
+TEST_F(WritingActivityTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     startLevel({"Numere"}, Mode::Read, 1);
     bool soundBeforeSummary = false;
     fixture.engine().log().setPrinter([&](const LogLine& line) {
@@ -337,18 +337,18 @@ TEST_F(WrittenManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
             soundBeforeSummary = soundBeforeSummary || call.what == "playOnce";
     });
     type("x");
-    manager().CheckAnswer();
+    manager().check();
     EXPECT_FALSE(soundBeforeSummary);
     ASSERT_FALSE(fixture.audio().calls().empty());
     EXPECT_EQ(fixture.audio().calls().back().clip, Clips::kWrong1.name);
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
-TEST_F(WrittenManagerTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {
+TEST_F(WritingActivityTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {
     startLevel({});
     EXPECT_EQ(manager().turn.answer.written, "Eroare");
     type("Eroare");
-    manager().CheckAnswer();
+    manager().check();
     EXPECT_EQ(LoadingData::categorii.count(), 0);
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
 }

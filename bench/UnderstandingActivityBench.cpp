@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "activities/ButtonManager.h"
 #include "activities/NrGenerator.h"
+#include "activities/UnderstandingActivity.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
@@ -29,7 +29,8 @@ void buildTurnScreen(Engine& engine) {
     answer.addComponent<Button>();
     engine.createObject("Caption", answer).addComponent<Label>();
 
-    ButtonManager& manager = engine.createObject("Manager", canvas).addComponent<ButtonManager>();
+    UnderstandingActivity& manager =
+        engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>();
     manager.buttonTemplates = {answer};
     manager.buttonContainer = answers;
     manager.generator = generator;
@@ -37,9 +38,9 @@ void buildTurnScreen(Engine& engine) {
     manager.source = manager.object().addComponent<AudioSource>();
 }
 
-// One whole turn, `Generate()` with the argument's number of buttons; between turns a frame runs and the
+// One whole turn, `nextTurn()` with the argument's number of buttons; between turns a frame runs and the
 // recording services are emptied, outside the timing, as the learner's pick would come frames later.
-void BM_ButtonManagerTurn(benchmark::State& state, const std::vector<const char*>& keys,
+void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*>& keys,
                           Dificultate difficulty) {
     LoadingData::resetToInitialValues();
     LoadingData::nrOptions = static_cast<int32_t>(state.range(0));
@@ -53,9 +54,9 @@ void BM_ButtonManagerTurn(benchmark::State& state, const std::vector<const char*
     engine.log().setPrinter({});
     engine.registerScreen("intelege", buildTurnScreen);
     engine.loadScreen("intelege");
-    ButtonManager& manager = *engine.find("Manager").getComponent<ButtonManager>();
+    UnderstandingActivity& manager = *engine.find("Manager").getComponent<UnderstandingActivity>();
     for (auto _ : state) {
-        manager.Generate();
+        manager.nextTurn();
         state.PauseTiming();
         engine.step(1.0f / 60.0f);
         static_cast<HeadlessTextToSpeech&>(engine.speech()).clear();
@@ -67,12 +68,12 @@ void BM_ButtonManagerTurn(benchmark::State& state, const std::vector<const char*
 
 // 8 buttons on the smallest pool need all nine Roman numerals every turn; 12 cannot be filled, so every turn
 // spends its whole budget of fruitless draws.
-BENCHMARK_CAPTURE(BM_ButtonManagerTurn, SmallPool_RomaneEasy, std::vector<const char*>{"Romane"},
+BENCHMARK_CAPTURE(BM_UnderstandingTurn, SmallPool_RomaneEasy, std::vector<const char*>{"Romane"},
                   Dificultate::Easy)
     ->Arg(8)
     ->Arg(12)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ButtonManagerTurn, LargePool_AllCategoriesHard,
+BENCHMARK_CAPTURE(BM_UnderstandingTurn, LargePool_AllCategoriesHard,
                   std::vector<const char*>{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"},
                   Dificultate::Hard)
     ->Arg(8)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/ButtonManager.h"
 #include "activities/NrGenerator.h"
+#include "activities/UnderstandingActivity.h"
 #include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
 #include "content/WrittenShape.h"
@@ -53,13 +53,14 @@ void buildUnderstandingScreen(Engine& engine) {
         templates.push_back(buildAnswerTemplate(engine, canvas, name));
     }
 
-    ButtonManager& buttons = engine.createObject("Manager", canvas).addComponent<ButtonManager>();
+    UnderstandingActivity& buttons =
+        engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>();
     wireExerciseParts(buttons, screen);
     buttons.buttonTemplates = templates;
     buttons.buttonContainer = answers;
 }
 
-class ButtonManagerTest : public ::testing::Test {
+class UnderstandingActivityTest : public ::testing::Test {
   protected:
     void SetUp() override { LoadingData::resetToInitialValues(); }
     void TearDown() override { LoadingData::resetToInitialValues(); }
@@ -74,12 +75,14 @@ class ButtonManagerTest : public ::testing::Test {
         fixture.show("intelege", buildUnderstandingScreen);
     }
 
-    ButtonManager& manager() { return *fixture.object("Manager").getComponent<ButtonManager>(); }
+    UnderstandingActivity& manager() {
+        return *fixture.object("Manager").getComponent<UnderstandingActivity>();
+    }
     const Categorie& score(const char* key) { return *LoadingData::categorii.find(key); }
-    ObjectRef rightButton() { return manager().butoane[static_cast<size_t>(manager().corect)]; }
+    ObjectRef rightButton() { return manager().buttons[static_cast<size_t>(manager().rightButton)]; }
     std::vector<ObjectRef> wrongButtons() {
         std::vector<ObjectRef> wrong;
-        for (const ObjectRef& button : manager().butoane) {
+        for (const ObjectRef& button : manager().buttons) {
             if (!(button == rightButton()) && button.activeSelf()) wrong.push_back(button);
         }
         return wrong;
@@ -91,7 +94,7 @@ class ButtonManagerTest : public ::testing::Test {
     // The labels of the buttons shown in this turn, in order.
     std::vector<std::string> shownLabels() {
         std::vector<std::string> labels;
-        for (const ObjectRef& button : manager().butoane) {
+        for (const ObjectRef& button : manager().buttons) {
             if (button.activeSelf()) labels.push_back(labelOf(button));
         }
         return labels;
@@ -117,26 +120,26 @@ class ButtonManagerTest : public ::testing::Test {
     EngineFixture fixture{7};
 };
 
-TEST_F(ButtonManagerTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRandomAndShowsDistinctAnswers) {
+TEST_F(UnderstandingActivityTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRandomAndShowsDistinctAnswers) {
     select({"Numere"});
     startLevel(Mode::Both, 5);
-    const ButtonManager& buttons = manager();
-    ASSERT_THAT(buttons.butoane, SizeIs(5));
-    EXPECT_EQ(buttons.butoane[0].name(), "TemplateA");
-    EXPECT_EQ(buttons.butoane[1].name(), "TemplateB");
-    EXPECT_EQ(buttons.butoane[2].name(), "TemplateC");
+    const UnderstandingActivity& buttons = manager();
+    ASSERT_THAT(buttons.buttons, SizeIs(5));
+    EXPECT_EQ(buttons.buttons[0].name(), "TemplateA");
+    EXPECT_EQ(buttons.buttons[1].name(), "TemplateB");
+    EXPECT_EQ(buttons.buttons[2].name(), "TemplateC");
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(buttons.butoane[i].parent(), fixture.object("Answers"));
-        EXPECT_TRUE(buttons.butoane[i].activeSelf());
+        EXPECT_EQ(buttons.buttons[i].parent(), fixture.object("Answers"));
+        EXPECT_TRUE(buttons.buttons[i].activeSelf());
     }
     const std::vector<std::string> labels = shownLabels();
     EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 5u);
     EXPECT_EQ(labelOf(rightButton()), buttons.turn.answer.written);
-    EXPECT_THAT(buttons.folosite, SizeIs(6));  // the item and a distractor for each button
+    EXPECT_THAT(buttons.wordsInTurn, SizeIs(6));  // the item and a distractor for each button
     EXPECT_EQ(LoadingData::nrItemi, 1);
     EXPECT_EQ(score("Numere").maxim, 1);
     EXPECT_EQ(titleText(), buttons.turn.answer.words);
-    EXPECT_THAT(fixture.logLines(), Contains(std::to_string(buttons.corect)));
+    EXPECT_THAT(fixture.logLines(), Contains(std::to_string(buttons.rightButton)));
     // Initialised before the utterance, with the locale.
     ASSERT_THAT(fixture.speech().calls(), SizeIs(2));
     EXPECT_EQ(fixture.speech().calls()[0].what, "initialise");
@@ -155,7 +158,7 @@ struct ModeCase {
 
 void PrintTo(const ModeCase& mode, std::ostream* os) { *os << label(mode.mode); }
 
-class ButtonManagerMode : public ButtonManagerTest, public ::testing::WithParamInterface<ModeCase> {};
+class ButtonManagerMode : public UnderstandingActivityTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     const ModeCase& mode = GetParam();
@@ -190,26 +193,26 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
                                            ModeCase{Mode::Read, false, 1.0f, false, 1.0f, 1.0f},
                                            ModeCase{Mode::Both, false, 1.0f, true, 1.0f, 1.0f}));
 
-TEST_F(ButtonManagerTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
+TEST_F(UnderstandingActivityTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
     select({"Romane"});
     startLevel(Mode::Both);
     EXPECT_EQ(titleText(), manager().turn.answer.words + ", cu cifre romane");
     EXPECT_THAT(spoken(), ElementsAre(manager().turn.answer.wordsAloud()));
-    manager().Repeat();
+    manager().repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
 
-TEST_F(ButtonManagerTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle) {
+TEST_F(UnderstandingActivityTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle) {
     select({"Numere"});
     startLevel(Mode::Audio);
-    manager().ShowAnswer();
+    manager().showWords();
     fixture.advance(0.7);
     pickRight();
-    manager().Repeat();
+    manager().repeat();
     EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
 }
 
-TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUntilTheNextTurn) {
+TEST_F(UnderstandingActivityTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUntilTheNextTurn) {
     select({"Numere"});
     startLevel(Mode::Read);
     const ObjectRef wrong = aWrongButton();
@@ -224,7 +227,7 @@ TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUn
     EXPECT_EQ(score("Numere").maxim, 2);
     EXPECT_EQ(score("Numere").curent, 0);
     EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name, Clips::kCorrect1.name));
-    for (const ObjectRef& button : manager().butoane)
+    for (const ObjectRef& button : manager().buttons)
         EXPECT_TRUE(button.getComponent<Button>()->interactable);
 
     pickRight();  // a first-try pick scores
@@ -233,20 +236,20 @@ TEST_F(ButtonManagerTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUn
     EXPECT_EQ(LoadingData::nrItemi, 3);
 }
 
-TEST_F(ButtonManagerTest, TwoWrongPicksInOneTurnCostTwoLives) {
+TEST_F(UnderstandingActivityTest, TwoWrongPicksInOneTurnCostTwoLives) {
     select({"Numere"});
     startLevel(Mode::Read);
     fixture.click(wrongButtons().at(0));
     fixture.click(wrongButtons().at(1));
     int wrongPicks = 0;
-    for (const ObjectRef& button : manager().butoane)
+    for (const ObjectRef& button : manager().buttons)
         wrongPicks += button.getComponent<Button>()->interactable ? 0 : 1;
     EXPECT_EQ(wrongPicks, 2);
     EXPECT_EQ(livesLeft(), 3);
 }
 
 // The summary lists each missed item once, in the order they came, with the button first picked for it.
-TEST_F(ButtonManagerTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPicked) {
+TEST_F(UnderstandingActivityTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPicked) {
     select({"Numere"});
     startLevel(Mode::Read, 5, 3);
     const ExerciseItem first = manager().turn.answer;
@@ -265,7 +268,7 @@ TEST_F(ButtonManagerTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPic
 
 // A drill asks its items in its order, among drawn distractors, and the last one answered ends the level
 // with its summary: nothing answers after it.
-TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
+TEST_F(UnderstandingActivityTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     select({"Numere"});
     LoadingData::drill = {{"Numere", {"4", "PATRU", "patru"}, "5"}, {"Numere", {"9", "NOUĂ", "nouă"}, ""}};
     startLevel(Mode::Read, 4);
@@ -284,12 +287,12 @@ TEST_F(ButtonManagerTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
 }
 
-TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
+TEST_F(UnderstandingActivityTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
     select({"Numere", "Ore"});
     LoadingData::nrExercitii = kWithoutEnd;
     startLevel(Mode::Read, 4);
     for (int turn = 0; turn < 20; ++turn) {
-        for (const ObjectRef& button : manager().butoane) {
+        for (const ObjectRef& button : manager().buttons) {
             EXPECT_EQ(button.getComponent<Button>()->onClick.listenerCount(), 1u);
             EXPECT_EQ(button.getComponent<Button>()->onClick.bindingCount(), 1u);  // the template's stays
         }
@@ -300,7 +303,7 @@ TEST_F(ButtonManagerTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
     EXPECT_EQ(LoadingData::nrItemi, 21);
 }
 
-TEST_F(ButtonManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
+TEST_F(UnderstandingActivityTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     select({"Numere"});
     startLevel(Mode::Read, 5, 1);
     size_t soundsWhenTheSummaryCame = 99;
@@ -313,13 +316,13 @@ TEST_F(ButtonManagerTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
-TEST_F(ButtonManagerTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {
+TEST_F(UnderstandingActivityTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasShrunk) {
     select({"Numere"});
     startLevel(Mode::Read);
     fixture.advance(0.5);
-    manager().ShowAnswer();
+    manager().showWords();
     fixture.step();
-    manager().CorectOnClick();  // a new item while the title shrinks
+    manager().pickRight();  // a new item while the title shrinks
     waitForTheNextTurn();
     fixture.advance(0.7);
     EXPECT_EQ(titleText(), manager().turn.answer.words);
@@ -335,7 +338,7 @@ struct PoolCase {
 
 void PrintTo(const PoolCase& pool, std::ostream* os) { *os << pool.name; }
 
-class ButtonManagerPool : public ButtonManagerTest, public ::testing::WithParamInterface<PoolCase> {};
+class ButtonManagerPool : public UnderstandingActivityTest, public ::testing::WithParamInterface<PoolCase> {};
 
 // Over many turns: every shown label distinct in words and written form, the right one among them, and as
 // many shown as the pool allows.
@@ -350,9 +353,9 @@ TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
         EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
         EXPECT_TRUE(rightButton().activeSelf());
         EXPECT_EQ(labelOf(rightButton()), manager().turn.answer.written);
-        EXPECT_EQ(manager().folosite.size(),
+        EXPECT_EQ(manager().wordsInTurn.size(),
                   labels.size() + 1);  // the right button's distractor is overwritten
-        manager().CorectOnClick();
+        manager().pickRight();
         waitForTheNextTurn();
     }
 }
@@ -372,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // "ȘAPTE" (7 at Easy) and "Șapte" (VII) differ only in case: by ear they are the same answer.
-TEST_F(ButtonManagerTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether) {
+TEST_F(UnderstandingActivityTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether) {
     select({"Numere", "Romane"});
     startLevel(Mode::Audio, 8);
     const std::vector<std::string> roman = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
@@ -383,7 +386,7 @@ TEST_F(ButtonManagerTest, AWholeNumberAndItsRomanNumeralAreNeverOfferedTogether)
                               std::count(labels.begin(), labels.end(), roman[n - 1]) > 0;
             EXPECT_FALSE(both) << n << " and " << roman[n - 1] << " in turn " << turn;
         }
-        manager().CorectOnClick();
+        manager().pickRight();
         waitForTheNextTurn();
     }
 }
@@ -405,7 +408,7 @@ struct FeatureGuess {
 // (its notation always, as many digits in the same places nearly always: fractions, of ten denominators,
 // have too few lookalikes for that), and neither the kind of the item nor its first digit picks the answer
 // more often than chance.
-TEST_F(ButtonManagerTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
+TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
     select({"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"});
     for (Dificultate* field :
          {&LoadingData::dificultateInt, &LoadingData::dificultateRoman, &LoadingData::dificultateOrdinal,
@@ -424,7 +427,7 @@ TEST_F(ButtonManagerTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton)
         std::vector<std::string> firstDigits;
         size_t right = 0;
         bool allOfTheShape = true;
-        for (const ObjectRef& button : manager().butoane) {
+        for (const ObjectRef& button : manager().buttons) {
             if (!button.activeSelf()) continue;
             if (button == rightButton()) right = kinds.size();
             const std::string written = NumberFormat::ungroupDigits(labelOf(button));
@@ -440,7 +443,7 @@ TEST_F(ButtonManagerTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton)
         }
         byKind.note(kinds, right);
         byFirstDigit.note(firstDigits, right);
-        manager().CorectOnClick();
+        manager().pickRight();
         waitForTheNextTurn();
     }
     const double chance = 1.0 / kButtons;
@@ -451,7 +454,7 @@ TEST_F(ButtonManagerTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton)
 
 // A missed number of the hardest kind comes back in a drill of a level set up easier: its buttons are numbers
 // as long as it, not the level's.
-TEST_F(ButtonManagerTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficulty) {
+TEST_F(UnderstandingActivityTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficulty) {
     select({"Numere"});
     LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Dificultate::Hard), ""}};
     startLevel(Mode::Read, 5);
@@ -460,7 +463,7 @@ TEST_F(ButtonManagerTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficul
     }
 }
 
-TEST_F(ButtonManagerTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsNothing) {
+TEST_F(UnderstandingActivityTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsNothing) {
     startLevel(Mode::Both, 4);
     EXPECT_EQ(manager().turn.answer.written, "Eroare");
     EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));

@@ -12,9 +12,9 @@ namespace numerale {
 // on-screen keyboard, whose key groups follow the selected categories, with a second layout for Roman
 // numerals, which follows the item asked (the switch between them is there for the learner too). What the
 // physical keyboard types reaches the keys of either layout (`Type`, a host message to the object
-// "WrittenManager"), the layout turning to the key's. A check of nothing typed costs nothing: it asks for an
+// "WritingActivity"), the layout turning to the key's. A check of nothing typed costs nothing: it asks for an
 // answer.
-class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
+class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
   public:
     static constexpr std::string_view kTypedMessage = "Type";
     static constexpr std::string_view kAskForAnAnswer = "Scrie un răspuns";
@@ -34,22 +34,22 @@ class WrittenManager : public ComponentOf<WrittenManager, ExerciseActivity> {
 
     // Sets up the keyboard and presents the first item.
     void start() override;
-    void AddString(std::string_view part);
+    void append(std::string_view part);
     // Clears the typed answer.
-    void Erase();
+    void eraseAll();
     // Erases the last character typed, or the word that a key typed after a space (" RON") whole.
-    void EraseLast();
+    void eraseLast();
     // A key of the physical keyboard, as the keys name it ("7", "V", ":"): typed by the key of either
     // layout that names it and is shown in it; a key that none names is no answer's.
-    void Type(std::string_view key);
+    void typeKey(std::string_view key);
     bool receiveMessage(std::string_view method, const std::string& text) override;
-    void CheckAnswer();
-    void ChangeLayout();
-    void ShowHint();
-    void Generate();
-    void CheckLayout();
-    void Wrong();
-    void CorectOnClick();
+    void check();
+    void switchLayout();
+    void showHint();
+    void nextItem();
+    void showNeededKeys();
+    void answerWrong();
+    void answerRight();
 
     // Whether `typed` is a right answer to an item of `category` written `written`: exactly, or as its
     // category also accepts (a time without the hour's leading zero, a sum with "RON" or no unit, a whole sum

@@ -1,4 +1,4 @@
-#include "activities/WrittenManager.h"
+#include "activities/WritingActivity.h"
 
 #include <algorithm>
 
@@ -33,26 +33,26 @@ bool onlyRomanLayout() {
 
 }  // namespace
 
-void WrittenManager::start() {
-    CheckLayout();
+void WritingActivity::start() {
+    showNeededKeys();
     if (onlyRomanLayout()) {
         romane.setActive(false);
-        ChangeLayout();
+        switchLayout();
     }
     turn.beginLevel();
     showTextButtonAndShrinkSoundButton();
     if (presentNextItem()) followItem();
 }
 
-void WrittenManager::AddString(std::string_view part) {
+void WritingActivity::append(std::string_view part) {
     if (turn.takesAnswers()) showTyped(turn.given + std::string(part));
 }
 
-void WrittenManager::Erase() {
+void WritingActivity::eraseAll() {
     if (turn.takesAnswers()) showTyped("");
 }
 
-void WrittenManager::EraseLast() {
+void WritingActivity::eraseLast() {
     if (!turn.takesAnswers()) return;
     // A key that types a word after a space (a sum's currency) is taken back whole.
     const std::string_view typed = turn.given;
@@ -65,12 +65,12 @@ void WrittenManager::EraseLast() {
     showTyped(std::string(typed.substr(0, keyWord ? space : Utf8::lastCodePointStart(typed))));
 }
 
-void WrittenManager::Type(std::string_view key) {
+void WritingActivity::typeKey(std::string_view key) {
     for (const bool romanLayout : {roman, !roman}) {
         for (const ObjectRef& part : romanLayout ? layoutRoman : layoutNormal) {
             for (Button* typing : part.componentsInChildren<Button>(true)) {
                 if (typing->shortcut != key || !typing->object().activeSelf()) continue;
-                if (romanLayout != roman) ChangeLayout();
+                if (romanLayout != roman) switchLayout();
                 typing->onClick.invoke();
                 return;
             }
@@ -78,19 +78,19 @@ void WrittenManager::Type(std::string_view key) {
     }
 }
 
-bool WrittenManager::receiveMessage(std::string_view method, const std::string& text) {
+bool WritingActivity::receiveMessage(std::string_view method, const std::string& text) {
     if (method != kTypedMessage) return false;
-    Type(text);
+    typeKey(text);
     return true;
 }
 
-void WrittenManager::followItem() {
+void WritingActivity::followItem() {
     const Category* category = Categories::find(turn.categCorect);
     const bool romanItem = category != nullptr && category->keyGroups.romanLayout;
-    if (romanItem != roman) ChangeLayout();
+    if (romanItem != roman) switchLayout();
 }
 
-void WrittenManager::CheckAnswer() {
+void WritingActivity::check() {
     if (turn.given.empty()) {
         if (Label* asked = emptyAnswer.get(); asked != nullptr && turn.takesAnswers()) {
             asked->text = std::string(kAskForAnAnswer);
@@ -99,14 +99,14 @@ void WrittenManager::CheckAnswer() {
         return;
     }
     if (isRightAnswer(turn.categCorect, turn.given, turn.answer.written)) {
-        CorectOnClick();
+        answerRight();
     } else {
-        Wrong();
+        answerWrong();
     }
 }
 
-bool WrittenManager::isRightAnswer(std::string_view category, std::string_view typedText,
-                                   std::string_view written) {
+bool WritingActivity::isRightAnswer(std::string_view category, std::string_view typedText,
+                                    std::string_view written) {
     if (typedText == written) return true;
     // A long number may be typed as it is shown, with its digits grouped.
     const std::string plain = NumberFormat::ungroupDigits(typedText);
@@ -116,28 +116,28 @@ bool WrittenManager::isRightAnswer(std::string_view category, std::string_view t
     return known != nullptr && known->alsoRight != nullptr && known->alsoRight(typed, written);
 }
 
-void WrittenManager::ChangeLayout() {
+void WritingActivity::switchLayout() {
     roman = !roman;
     setActive(layoutRoman, roman);
     setActive(layoutNormal, !roman);
     setFirstLabelText(romane, roman ? "NORMAL" : "ROMANE");
-    if (!roman) CheckLayout();
+    if (!roman) showNeededKeys();
 }
 
 // Once seen, the answer cannot be given at the first try: the item no longer scores, and costs no life.
-void WrittenManager::ShowHint() {
+void WritingActivity::showHint() {
     if (!turn.takesAnswers()) return;
     turn.forfeit();
     replaceTitleText([this] { return turn.answer.writtenShown(); });
 }
 
-void WrittenManager::Generate() {
+void WritingActivity::nextItem() {
     if (!presentNextItem()) return;
     showTyped("");
     followItem();
 }
 
-void WrittenManager::CheckLayout() {
+void WritingActivity::showNeededKeys() {
     const KeyGroups needed = neededKeyGroups();
     setActive(bani, needed.money);
     datefractii.setActive(needed.slash);
@@ -146,23 +146,23 @@ void WrittenManager::CheckLayout() {
     romane.setActive(needed.romanLayout);
 }
 
-void WrittenManager::Wrong() { acceptWrongAnswer(turn.given); }
+void WritingActivity::answerWrong() { acceptWrongAnswer(turn.given); }
 
-void WrittenManager::CorectOnClick() {
-    acceptRightAnswer(turn.given, [this] { Generate(); });
+void WritingActivity::answerRight() {
+    acceptRightAnswer(turn.given, [this] { nextItem(); });
 }
 
-void WrittenManager::showTyped(std::string text) {
+void WritingActivity::showTyped(std::string text) {
     if (const Label* asked = emptyAnswer.get()) asked->object().setActive(false);
     turn.given = std::move(text);
     if (Label* shown = input.get()) shown->text = NumberFormat::groupDigits(turn.given);
 }
 
-void WrittenManager::setActive(const std::vector<ObjectRef>& objects, bool active) {
+void WritingActivity::setActive(const std::vector<ObjectRef>& objects, bool active) {
     for (const ObjectRef& object : objects) object.setActive(active);
 }
 
-void WrittenManager::remapReferences(ReferenceRemap& remap) {
+void WritingActivity::remapReferences(ReferenceRemap& remap) {
     ExerciseActivity::remapReferences(remap);
     remap(input);
     remap(emptyAnswer);

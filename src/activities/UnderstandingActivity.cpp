@@ -1,4 +1,4 @@
-#include "activities/ButtonManager.h"
+#include "activities/UnderstandingActivity.h"
 
 #include <algorithm>
 #include <array>
@@ -23,11 +23,12 @@ struct Likeness {
     bool shape;
     bool notation;
 };
-constexpr std::array<Likeness, 5> kLikenesses{{{500, true, true, true},
-                                               {650, true, false, true},
-                                               {720, false, true, true},
-                                               {780, false, false, true},
-                                               {ButtonManager::kFruitlessDrawsPerTurn, false, false, false}}};
+constexpr std::array<Likeness, 5> kLikenesses{
+    {{500, true, true, true},
+     {650, true, false, true},
+     {720, false, true, true},
+     {780, false, false, true},
+     {UnderstandingActivity::kFruitlessDrawsPerTurn, false, false, false}}};
 
 // From this many fruitless draws on, a draw's leading value (the number, the hour, the lei) first takes a
 // number of digits at random, each as likely: a written form of few digits among many (a number of five
@@ -59,34 +60,34 @@ const Likeness& likenessAfter(int32_t fruitless) {
 
 }  // namespace
 
-void ButtonManager::start() {
+void UnderstandingActivity::start() {
     turn.beginLevel();
     if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
     // At least one button, so that there is always a right one to pick.
-    const int32_t buttons = std::max(1, LoadingData::nrOptions);
-    for (int32_t i = 0; i < buttons; ++i) {
-        butoane.push_back(makeButton(i));
+    const int32_t buttonCount = std::max(1, LoadingData::nrOptions);
+    for (int32_t i = 0; i < buttonCount; ++i) {
+        buttons.push_back(makeButton(i));
         fillWithDistractor(i, false);
     }
-    corect = pickRightButton();
-    makeRightButton(corect);
+    rightButton = pickRightButton();
+    makeRightButton(rightButton);
 }
 
-void ButtonManager::Generate() {
+void UnderstandingActivity::nextTurn() {
     if (!beginTurn()) return;
-    for (int32_t i = 0; i < static_cast<int32_t>(butoane.size()); ++i) fillWithDistractor(i, true);
-    corect = pickRightButton();
-    makeRightButton(corect);
+    for (int32_t i = 0; i < static_cast<int32_t>(buttons.size()); ++i) fillWithDistractor(i, true);
+    rightButton = pickRightButton();
+    makeRightButton(rightButton);
 }
 
-bool ButtonManager::beginTurn() {
+bool UnderstandingActivity::beginTurn() {
     if (!presentNextItem()) return false;
-    folosite.clear();
+    wordsInTurn.clear();
     writtenInTurn_.clear();
     filledInTurn_.clear();
     fruitlessDrawsInTurn_ = 0;
-    folosite.insert(turn.answer.wordsAloud());
+    wordsInTurn.insert(turn.answer.wordsAloud());
     writtenInTurn_.insert(turn.answer.written);
     shape_ = WrittenShape::of(turn.answer.written);
     notation_ = WrittenShape::notationOf(turn.answer.written);
@@ -95,7 +96,7 @@ bool ButtonManager::beginTurn() {
 }
 
 // The first templates in order, then templates picked at random.
-ObjectRef ButtonManager::makeButton(int32_t index) {
+ObjectRef UnderstandingActivity::makeButton(int32_t index) {
     const auto templates = static_cast<int32_t>(buttonTemplates.size());
     const int32_t chosen = index < templates ? index : engine().random().range(0, templates);
     const ObjectRef button =
@@ -104,29 +105,29 @@ ObjectRef ButtonManager::makeButton(int32_t index) {
     return button;
 }
 
-void ButtonManager::fillWithDistractor(int32_t index, bool grow) {
-    const ObjectRef& button = butoane[static_cast<size_t>(index)];
+void UnderstandingActivity::fillWithDistractor(int32_t index, bool grow) {
+    const ObjectRef& button = buttons[static_cast<size_t>(index)];
     ExerciseItem distractor;
     const bool found = drawDistractor(distractor);
     button.setActive(found);
     if (!found) return;
     if (grow) engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
     armButton(button, distractor.writtenShown(),
-              [button, picked = distractor.written](ButtonManager& manager) {
-                  manager.WrongOnClick(button, picked);
+              [button, picked = distractor.written](UnderstandingActivity& manager) {
+                  manager.pickWrong(button, picked);
               });
     filledInTurn_.push_back(index);
 }
 
-bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
+bool UnderstandingActivity::drawDistractor(ExerciseItem& distractor) {
     while (fruitlessDrawsInTurn_ < kFruitlessDrawsPerTurn) {
         distractor = drawOfTheItemsCategory();
         if (looksLikeTheItem(distractor) && writtenInTurn_.count(distractor.written) == 0) {
             // Words that differ only in case sound the same: "ȘAPTE" (7) and "Șapte" (VII) are one answer by
             // ear.
             std::string aloud = distractor.wordsAloud();
-            if (folosite.count(aloud) == 0) {
-                folosite.insert(std::move(aloud));
+            if (wordsInTurn.count(aloud) == 0) {
+                wordsInTurn.insert(std::move(aloud));
                 writtenInTurn_.insert(distractor.written);
                 return true;
             }
@@ -136,7 +137,7 @@ bool ButtonManager::drawDistractor(ExerciseItem& distractor) {
     return false;
 }
 
-ExerciseItem ButtonManager::drawOfTheItemsCategory() {
+ExerciseItem UnderstandingActivity::drawOfTheItemsCategory() {
     const Category* category = Categories::find(turn.categCorect);
     if (category == nullptr) return generator->generateElement();
     // Drawn as the level draws its items; a drilled item may be of any difficulty, so its lookalikes are too.
@@ -148,7 +149,7 @@ ExerciseItem ButtonManager::drawOfTheItemsCategory() {
         random, fruitlessDrawsInTurn_ < kAnyLengthFrom ? range : ofARandomLength(random, range), difficulty);
 }
 
-bool ButtonManager::looksLikeTheItem(const ExerciseItem& drawn) const {
+bool UnderstandingActivity::looksLikeTheItem(const ExerciseItem& drawn) const {
     const Likeness& wanted = likenessAfter(fruitlessDrawsInTurn_);
     return (!wanted.leading || WrittenShape::leadingOf(drawn.written) == leading_) &&
            (!wanted.shape || WrittenShape::of(drawn.written) == shape_) &&
@@ -157,7 +158,7 @@ bool ButtonManager::looksLikeTheItem(const ExerciseItem& drawn) const {
 
 // With every button filled this is a draw below the number of buttons. A turn that could fill none still
 // shows the first button, with the item.
-int32_t ButtonManager::pickRightButton() {
+int32_t UnderstandingActivity::pickRightButton() {
     const auto filled = static_cast<int32_t>(filledInTurn_.size());
     const int32_t right =
         filled == 0 ? 0 : filledInTurn_[static_cast<size_t>(engine().random().range(0, filled))];
@@ -165,15 +166,16 @@ int32_t ButtonManager::pickRightButton() {
     return right;
 }
 
-void ButtonManager::makeRightButton(int32_t index) {
-    const ObjectRef& button = butoane[static_cast<size_t>(index)];
+void UnderstandingActivity::makeRightButton(int32_t index) {
+    const ObjectRef& button = buttons[static_cast<size_t>(index)];
     button.setActive(true);
     engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
-    armButton(button, turn.answer.writtenShown(), [](ButtonManager& manager) { manager.CorectOnClick(); });
+    armButton(button, turn.answer.writtenShown(),
+              [](UnderstandingActivity& manager) { manager.pickRight(); });
 }
 
-void ButtonManager::armButton(const ObjectRef& button, const std::string& text,
-                              std::function<void(ButtonManager&)> handler) {
+void UnderstandingActivity::armButton(const ObjectRef& button, const std::string& text,
+                                      std::function<void(UnderstandingActivity&)> handler) {
     setFirstLabelText(button, text);
     button.setOpacity(1.0f);
     Button* clickable = button.getComponent<Button>();
@@ -184,31 +186,32 @@ void ButtonManager::armButton(const ObjectRef& button, const std::string& text,
 
 // Replaces the button's run-time click handlers; those bound by the template (its click sound) stay. The
 // handler reaches this component through a handle, so a button that outlives it clicks into nothing.
-void ButtonManager::handleClicks(Button& clickable, std::function<void(ButtonManager&)> handler) {
+void UnderstandingActivity::handleClicks(Button& clickable,
+                                         std::function<void(UnderstandingActivity&)> handler) {
     clickable.onClick.removeListeners();
     clickable.onClick.addListener(
-        [manager = ComponentRef<ButtonManager>(this), handler = std::move(handler)] {
-            if (ButtonManager* live = manager.get()) handler(*live);
+        [manager = ComponentRef<UnderstandingActivity>(this), handler = std::move(handler)] {
+            if (UnderstandingActivity* live = manager.get()) handler(*live);
         });
 }
 
-void ButtonManager::CorectOnClick() {
-    if (!acceptRightAnswer(turn.answer.written, [this] { Generate(); })) return;
-    for (const ObjectRef& button : butoane)
+void UnderstandingActivity::pickRight() {
+    if (!acceptRightAnswer(turn.answer.written, [this] { nextTurn(); })) return;
+    for (const ObjectRef& button : buttons)
         engine().tweens().scale(*this, button, {0, 0, 0}, kButtonGrowSeconds);
 }
 
-void ButtonManager::WrongOnClick(const ObjectRef& button, const std::string& picked) {
+void UnderstandingActivity::pickWrong(const ObjectRef& button, const std::string& picked) {
     if (!acceptWrongAnswer(picked)) return;
     if (Button* clickable = button.getComponent<Button>()) clickable->interactable = false;
     button.setOpacity(kTriedOpacity);
 }
 
-void ButtonManager::remapReferences(ReferenceRemap& remap) {
+void UnderstandingActivity::remapReferences(ReferenceRemap& remap) {
     ExerciseActivity::remapReferences(remap);
     remap(buttonTemplates);
     remap(buttonContainer);
-    remap(butoane);
+    remap(buttons);
 }
 
 }  // namespace numerale

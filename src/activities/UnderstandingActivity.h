@@ -17,11 +17,11 @@ class Button;
 // item's own category that look like it (`WrittenShape`: as many digits in the same places, the same first
 // digit), so that a learner who catches only the item's kind, or only its first word, cannot tell the
 // answer; no two buttons of a turn share written form, nor words, whatever their case.
-class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
+class UnderstandingActivity : public ComponentOf<UnderstandingActivity, ExerciseActivity> {
   public:
     // Draws of a turn that may bring nothing new before the turn goes on with the buttons it could fill: a
     // selection too small for the buttons would otherwise never complete a turn. As they pass, what a draw
-    // must share with the item loosens (ButtonManager.cpp): a small pool runs out of lookalikes.
+    // must share with the item loosens (UnderstandingActivity.cpp): a small pool runs out of lookalikes.
     static constexpr int32_t kFruitlessDrawsPerTurn = 1000;
     // The buttons go with the question answered and come back with the next, as the title does.
     static constexpr float kButtonGrowSeconds = kTitleSeconds;
@@ -32,17 +32,17 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     std::vector<ObjectRef> buttonTemplates;
     ObjectRef buttonContainer;
 
-    std::set<std::string, std::less<>> folosite;  // the words used in the current turn, as they sound
-    std::vector<ObjectRef> butoane;               // created once, reused every turn
-    int32_t corect = 0;
+    std::set<std::string, std::less<>> wordsInTurn;  // the words used in the current turn, as they sound
+    std::vector<ObjectRef> buttons;                  // created once, reused every turn
+    int32_t rightButton = 0;
 
     // The first turn: the buttons are made and the first item presented.
     void start() override;
     // The next turn, on the same buttons, which grow in with the new question.
-    void Generate();
-    void CorectOnClick();
+    void nextTurn();
+    void pickRight();
     // `picked` is the written form the button carries.
-    void WrongOnClick(const ObjectRef& button, const std::string& picked);
+    void pickWrong(const ObjectRef& button, const std::string& picked);
 
     void remapReferences(ReferenceRemap& remap) override;
 
@@ -63,8 +63,8 @@ class ButtonManager : public ComponentOf<ButtonManager, ExerciseActivity> {
     void makeRightButton(int32_t index);
     // Labels the button with `text`; if it carries a Button, that becomes clickable again, with `handler`.
     void armButton(const ObjectRef& button, const std::string& text,
-                   std::function<void(ButtonManager&)> handler);
-    void handleClicks(Button& clickable, std::function<void(ButtonManager&)> handler);
+                   std::function<void(UnderstandingActivity&)> handler);
+    void handleClicks(Button& clickable, std::function<void(UnderstandingActivity&)> handler);
 
     std::set<std::string, std::less<>> writtenInTurn_;  // the written forms shown in the current turn
     // Of the item's written form.
