@@ -11,7 +11,7 @@ void MicrophonePermission::askPermission() { engine().device().requestPermission
 void MicrophonePermission::putAside() {
     putAside_ = true;
     if (AlertPanel* alert = dialog.getComponent<AlertPanel>()) {
-        alert->Close();
+        alert->close();
     } else {
         dialog.setActive(false);
     }

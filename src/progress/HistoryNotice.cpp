@@ -30,7 +30,7 @@ void HistoryNotice::start() {
 void HistoryNotice::tell(Kind kind) {
     setMessage(sentenceFor(kind));
     restartButton.setActive(kind == Kind::Updated);
-    Open();
+    open();
 }
 
 void HistoryNotice::Restart() { engine().device().restartApp(); }

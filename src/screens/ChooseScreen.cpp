@@ -6,7 +6,6 @@
 #include "platform/engine/Engine.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/DiacriticeActivityChoose.h"
 #include "shell/ReviewChoice.h"
 #include "shell/RotateAnim.h"
 #include "shell/SceneNames.h"
@@ -26,20 +25,19 @@ constexpr float kBottomButtonsApart = 40;
 
 // One activity: a card with its picture, its name and what the learner does in it; a tap opens the set-up
 // screen for it, or starts the review chosen.
-Label& addActivityCard(const ObjectRef& list, std::string_view name, std::string_view caption,
-                       std::string_view hint, std::string_view picture, Color color, float fromTop,
-                       const ComponentRef<ReviewChoice>& review, std::string scene) {
+void addActivityCard(const ObjectRef& list, std::string_view name, std::string_view caption,
+                     std::string_view hint, std::string_view picture, Color color, float fromTop,
+                     const ComponentRef<ReviewChoice>& review, std::string scene) {
     const ObjectRef card =
         kit::pressable(list, name, kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
                        parts::calling(review, &ReviewChoice::OpenActivity, std::move(scene)))
             .object();
     kit::decoration(card, "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour, picture);
-    Label& title = kit::text(card, "Caption", caption, kit::inset(98, 50, 12, 12),
-                             {Theme::kTitleFont, Theme::kOnColour, true, false, HorizontalAlignment::Left});
+    kit::text(card, "Caption", caption, kit::inset(98, 50, 12, 12),
+              {Theme::kTitleFont, Theme::kOnColour, true, false, HorizontalAlignment::Left});
     kit::text(card, "Hint", hint, kit::inset(98, 8, 12, 62),
               {Theme::kSmallFont, Theme::kOnColour, false, true, HorizontalAlignment::Left,
                VerticalAlignment::Top});
-    return title;
 }
 
 // The review of the items due today, hidden when none are.
@@ -109,15 +107,12 @@ void buildChooseScreen(Engine& engine) {
     ReviewChoice& review = addReviewButton(canvas, loader, subtitle);
 
     const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
-    DiacriticeActivityChoose& captions = list.addComponent<DiacriticeActivityChoose>();
-    captions.intelege =
-        addActivityCard(list, "Intelege", "Intelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
-                        Theme::kPrimary, 0, review, std::string(SceneNames::intelege));
+    addActivityCard(list, "Intelege", "Înțelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
+                    Theme::kPrimary, 0, review, std::string(SceneNames::intelege));
     addActivityCard(list, "Scrie", "Scrie", "Ascultă sau citește, apoi scrie numărul.", "pencil",
                     Theme::kWrite, kCardHeight + kCardGap, review, std::string(SceneNames::scrie));
-    captions.vorbeste = addActivityCard(
-        list, "Vorbeste", "Vorbeste", "Citește numărul și spune-l cu voce tare.", "microphone", Theme::kSpeak,
-        2 * (kCardHeight + kCardGap), review, std::string(SceneNames::vorbeste));
+    addActivityCard(list, "Vorbeste", "Vorbește", "Citește numărul și spune-l cu voce tare.", "microphone",
+                    Theme::kSpeak, 2 * (kCardHeight + kCardGap), review, std::string(SceneNames::vorbeste));
 
     // After the cards, for the eye and the keyboard alike.
     review.object().bringToFront();

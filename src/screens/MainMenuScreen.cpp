@@ -15,10 +15,9 @@
 #include "shell/CategController.h"
 #include "shell/CategoryPages.h"
 #include "shell/ChangeLayoutForWritten.h"
-#include "shell/DiacriticeAlert.h"
-#include "shell/DiacriticeOptions.h"
 #include "shell/DifficultyController.h"
 #include "shell/ModeController.h"
+#include "shell/NoCategoryNotice.h"
 
 namespace numerale {
 namespace {
@@ -197,14 +196,14 @@ void addCategoryPages(const ObjectRef& canvas, const ObjectRef& column, std::vec
 // The notice for a start with no category: its texts come from its component each time it is shown.
 ObjectRef addNotice(const ObjectRef& canvas) {
     const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade, "Atenție");
-    DiacriticeAlert& alert = notice.addComponent<DiacriticeAlert>();
+    NoCategoryNotice& alert = notice.addComponent<NoCategoryNotice>();
     const ObjectRef card = kit::box(notice, "NoticeCard", kit::at({0.5f, 0.5f}, {300, 210}));
     kit::paint(card, Theme::kCard, "rounded");
-    alert.msg = kit::text(card, "NoticeText", "", kit::inset(20, 84, 20, 20),
-                          {Theme::kBodyFont, Theme::kText, false, true});
-    alert.btn =
+    alert.messageLabel = kit::text(card, "NoticeText", "", kit::inset(20, 84, 20, 20),
+                                   {Theme::kBodyFont, Theme::kText, false, true});
+    alert.buttonLabel =
         kit::caption(kit::pressable(card, "NoticeClose", kit::atBottom({200, Theme::kButtonHeight}, 20),
-                                    Theme::kPrimary, parts::calling<AlertPanel>(alert, &AlertPanel::Close)),
+                                    Theme::kPrimary, parts::calling<AlertPanel>(alert, &AlertPanel::close)),
                      "");
     notice.setScale({0, 0, 0});
     notice.setActive(false);
@@ -238,7 +237,7 @@ void buildMainMenuScreen(Engine& engine) {
     loader.nrItemi =
         addCountSlider(buttonsRow, SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons,
                        LoadingData::nrOptions, "Variante de răspuns", plainCount, buttonsSpelled);
-    const ObjectRef livesRow = addSettingRow(column, "LivesRow", "Numarul de vieti");
+    const ObjectRef livesRow = addSettingRow(column, "LivesRow", "Numărul de vieți");
     loader.nrVieti = addCountSlider(livesRow, SceneLoader::kMinLives, SceneLoader::kMaxLives,
                                     LoadingData::nrLives, "Numărul de vieți", plainCount, livesSpelled);
     loader.unspokenRows = {buttonsRow, livesRow};
@@ -247,8 +246,6 @@ void buildMainMenuScreen(Engine& engine) {
     kit::button(canvas, "Start", "ÎNCEPE", kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
                 Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
 
-    DiacriticeOptions& captions = canvas.addComponent<DiacriticeOptions>();
-    captions.msg = livesRow.child("RowCaption").getComponent<Label>();
     ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
     written.nrAlegeri = buttonsRow;
     for (size_t i = 0; i < categoryRows.size(); ++i) {

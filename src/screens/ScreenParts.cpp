@@ -64,15 +64,15 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
     HistoryNotice& notice = panel.addComponent<HistoryNotice>();
     const ObjectRef card = kit::box(panel, "HistoryNoticeCard", kit::at({0.5f, 0.5f}, {320, 300}));
     kit::paint(card, Theme::kCard, "rounded");
-    notice.msg = kit::text(card, "HistoryNoticeText", "", kit::inset(20, 96, 20, 20),
-                           {Theme::kBodyFont, Theme::kText, false, true});
+    notice.messageLabel = kit::text(card, "HistoryNoticeText", "", kit::inset(20, 96, 20, 20),
+                                    {Theme::kBodyFont, Theme::kText, false, true});
     const ObjectRef buttons =
         kit::box(card, "HistoryNoticeButtons", kit::atBottom({280, Theme::kButtonHeight}, 20));
     buttons.addComponent<HorizontalLayout>().spacing = Theme::kGap;
     const Vec2 buttonSize{134, Theme::kButtonHeight};
-    notice.btn =
+    notice.buttonLabel =
         kit::caption(kit::pressable(buttons, "HistoryNoticeClose", kit::at({0.5f, 0.5f}, buttonSize),
-                                    Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::Close)),
+                                    Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::close)),
                      "");
     notice.restartButton =
         kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),

@@ -1,7 +1,6 @@
 #include "screens/SpeakScreen.h"
 
-#include "activities/DiacriticeAlertVorbeste.h"
-#include "activities/DiacriticeBtn.h"
+#include "activities/MicrophoneNotice.h"
 #include "activities/MicrophonePermission.h"
 #include "activities/SpeakingActivity.h"
 #include "activities/SpeechButton.h"
@@ -47,9 +46,8 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
     bridge.speechButton = speech;
     bridge.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
     bridge.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
-    Label& caption = kit::text(area, "SpeechCaption", "", kit::atBottom({336, 40}, 10),
-                               {Theme::kBodyFont, Theme::kText, true});
-    area.addComponent<DiacriticeBtn>().msg = caption;
+    kit::text(area, "SpeechCaption", "Ține apăsat și vorbește", kit::atBottom({336, 40}, 10),
+              {Theme::kBodyFont, Theme::kText, true});
     // Beside the speech button, to hear the item again (or, reading, at all).
     kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
                     kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
@@ -60,15 +58,15 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
 // the card above the two buttons.
 void addPermissionDialog(const ObjectRef& canvas) {
     const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
-    DiacriticeAlertVorbeste& alert = dialog.addComponent<DiacriticeAlertVorbeste>();
+    MicrophoneNotice& alert = dialog.addComponent<MicrophoneNotice>();
     MicrophonePermission& test =
         kit::holder(canvas, "MicrophonePermission").addComponent<MicrophonePermission>();
     test.dialog = dialog;
     const ObjectRef card = kit::box(dialog, "DialogCard", kit::at({0.5f, 0.5f}, {310, 300}));
     kit::paint(card, Theme::kCard, "rounded");
-    alert.msg = kit::text(card, "DialogText", "", kit::inset(18, 148, 18, 18),
-                          {Theme::kBodyFont, Theme::kText, false, true});
-    alert.btn = kit::caption(
+    alert.messageLabel = kit::text(card, "DialogText", "", kit::inset(18, 148, 18, 18),
+                                   {Theme::kBodyFont, Theme::kText, false, true});
+    alert.buttonLabel = kit::caption(
         kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80), Theme::kSpeak,
                        parts::calling(test, &MicrophonePermission::askPermission)),
         "");

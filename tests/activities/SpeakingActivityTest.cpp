@@ -46,6 +46,7 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_FALSE(halo.activeSelf());
+    EXPECT_EQ(fixture.text("SpeechCaption"), "Ține apăsat și vorbește");
 }
 
 // What each mode of the set-up makes of an item, presented and then answered right.

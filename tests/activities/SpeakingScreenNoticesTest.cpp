@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "activities/DiacriticeAlertVorbeste.h"
-#include "activities/DiacriticeBtn.h"
+#include "activities/MicrophoneNotice.h"
 #include "activities/MicrophonePermission.h"
 #include "content/LoadingData.h"
 #include "platform/engine/time/Easing.h"
@@ -30,12 +29,9 @@ class SpeakingScreenNotices : public ::testing::Test {
             checker.addComponent<MicrophonePermission>().dialog = dialog;
 
             alert = engine.createObject("Alert");
-            DiacriticeAlertVorbeste& texts = alert.addComponent<DiacriticeAlertVorbeste>();
-            texts.msg = engine.createObject("Msg", alert).addComponent<Label>();
-            texts.btn = engine.createObject("Btn", alert).addComponent<Label>();
-
-            engine.createObject("Hold").addComponent<DiacriticeBtn>().msg =
-                engine.createObject("Instruction").addComponent<Label>();
+            MicrophoneNotice& texts = alert.addComponent<MicrophoneNotice>();
+            texts.messageLabel = engine.createObject("Msg", alert).addComponent<Label>();
+            texts.buttonLabel = engine.createObject("Btn", alert).addComponent<Label>();
         });
         fixture.step();
     }
@@ -69,7 +65,7 @@ TEST_F(SpeakingScreenNotices, TheDialogStaysUntilThePermissionIsGrantedThenTheCh
 TEST_F(SpeakingScreenNotices, PutAsideTheDialogClosesAndStaysClosedWhileThePermissionIsMissing) {
     open();
     alert.setParent(dialog);
-    dialog.addComponent<DiacriticeAlertVorbeste>();
+    dialog.addComponent<MicrophoneNotice>();
     check()->putAside();
     fixture.advance(AlertPanel::kCloseSeconds + 0.1);
     EXPECT_FALSE(dialog.activeSelf());
@@ -90,13 +86,12 @@ TEST_F(SpeakingScreenNotices, WithThePermissionAlreadyGrantedTheDialogNeverShows
 
 TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClosesWithABounce) {
     open();
-    EXPECT_EQ(
-        fixture.text("Msg"),
-        "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
-        "permisiunea!");
+    EXPECT_EQ(fixture.text("Msg"),
+              "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
+              "permisiunea!");
     EXPECT_EQ(fixture.text("Btn"), "Am înțeles");
 
-    alert.getComponent<DiacriticeAlertVorbeste>()->Close();
+    alert.getComponent<MicrophoneNotice>()->close();
     fixture.step(12);  // 0.2 s: half way, out-bounced
     EXPECT_NEAR(alert.scale().x, 1.0f - Easing::apply(Ease::OutBounce, 0.5f), 1e-3f);
     EXPECT_TRUE(alert.activeSelf());
@@ -107,12 +102,7 @@ TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClos
     alert.child("Msg").getComponent<Label>()->text = "";
     alert.setScale({1, 1, 1});
     alert.setActive(true);
-    EXPECT_EQ(fixture.text("Msg"), DiacriticeAlertVorbeste::kMessage);
-}
-
-TEST_F(SpeakingScreenNotices, TheInstructionTellsTheLearnerToHoldTheButtonWhileSpeaking) {
-    open();
-    EXPECT_EQ(fixture.text("Instruction"), "Ține apăsat și vorbește");
+    EXPECT_EQ(fixture.text("Msg"), MicrophoneNotice::kMessage);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "content/LoadingData.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
-#include "shell/DiacriticeAlert.h"
+#include "shell/NoCategoryNotice.h"
 #include "shell/ShellScreens.h"
 
 namespace numerale {
@@ -294,7 +294,7 @@ TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
     EXPECT_EQ(LoadingData::nrLives, 9);
 
     fixture.click("NoticeClose");
-    expectScaleTween(problem, {1, 1, 1}, {0, 0, 0}, DiacriticeAlert::kCloseSeconds, Ease::OutBounce);
+    expectScaleTween(problem, {1, 1, 1}, {0, 0, 0}, NoCategoryNotice::kCloseSeconds, Ease::OutBounce);
     EXPECT_FALSE(problem.activeSelf());
 
     // Closed, the notice lets the learner try again.

@@ -6,29 +6,29 @@
 namespace numerale {
 
 void AlertPanel::onEnable() {
-    if (Label* message = msg.get()) message->text = message_;
-    if (Label* caption = btn.get()) caption->text = buttonCaption_;
+    if (Label* message = messageLabel.get()) message->text = message_;
+    if (Label* caption = buttonLabel.get()) caption->text = buttonCaption_;
 }
 
-void AlertPanel::Open() {
+void AlertPanel::open() {
     object().setActive(true);
     engine().tweens().scale(*this, object(), {1, 1, 1}, kOpenSeconds, Ease::InBounce);
 }
 
 void AlertPanel::setMessage(std::string_view message) {
     message_ = message;
-    if (Label* shown = msg.get()) shown->text = message_;
+    if (Label* shown = messageLabel.get()) shown->text = message_;
 }
 
-void AlertPanel::Close() {
+void AlertPanel::close() {
     const ObjectRef panel = object();
     engine().tweens().scale(*this, panel, {0, 0, 0}, kCloseSeconds, Ease::OutBounce,
                             [panel] { panel.setActive(false); });
 }
 
 void AlertPanel::remapReferences(ReferenceRemap& remap) {
-    remap(msg);
-    remap(btn);
+    remap(messageLabel);
+    remap(buttonLabel);
 }
 
 }  // namespace numerale

@@ -9,20 +9,20 @@
 namespace numerale {
 
 // A panel that tells the learner something: each time it is shown it gives its message and the caption of its
-// button their texts (captions with diacritics, from code), and `Close` shrinks it away with a bounce, then
-// hides it. `Open` shows it, growing with a bounce.
+// button their texts, and `close` shrinks it away with a bounce, then hides it. `open` shows it, growing with
+// a bounce.
 class AlertPanel : public Component {
   public:
     static constexpr float kCloseSeconds = 0.4f;
 
-    ComponentRef<Label> msg;
-    ComponentRef<Label> btn;
+    ComponentRef<Label> messageLabel;
+    ComponentRef<Label> buttonLabel;
 
     static constexpr float kOpenSeconds = 0.4f;
 
     void onEnable() override;
-    void Open();
-    void Close();
+    void open();
+    void close();
     void remapReferences(ReferenceRemap& remap) override;
 
   protected:
