@@ -22,7 +22,7 @@ std::string dueText(int32_t due) {
 }
 
 // Each column is labelled with its day, oldest first as the chart draws them.
-Window_Graph::AxisLabelX dayLabels(std::vector<int32_t> days) {
+BarChart::AxisLabelX dayLabels(std::vector<int32_t> days) {
     return [days = std::move(days)](int32_t listIndex) {
         return listIndex >= 0 && static_cast<size_t>(listIndex) < days.size()
                    ? CalendarDay::dayAndMonth(days[static_cast<size_t>(listIndex)])
@@ -87,9 +87,9 @@ void ProgressView::showCategory(size_t index) {
         shares.push_back(figure.firstTryPercent);
         days.push_back(figure.day);
     }
-    if (Window_Graph* chart = graph.get()) {
-        chart->ShowGraph(std::move(shares), nullptr, -1, dayLabels(std::move(days)),
-                         Window_Graph::percentLabels(engine().numberFormat()));
+    if (BarChart* chart = graph.get()) {
+        chart->draw(std::move(shares), nullptr, -1, dayLabels(std::move(days)),
+                    BarChart::percentLabels(engine().numberFormat()));
     }
 
     newestFirst_.assign(figures.rbegin(), figures.rend());

@@ -8,8 +8,8 @@
 #include "content/PracticeDays.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/widgets/Label.h"
+#include "progress/BarChart.h"
 #include "progress/PageCursor.h"
-#include "progress/Window_Graph.h"
 
 namespace numerale {
 
@@ -30,7 +30,7 @@ class ProgressView : public ComponentOf<ProgressView> {
     ComponentRef<Label> categoryName;
     ObjectRef previousCategory;
     ObjectRef nextCategory;
-    ComponentRef<Window_Graph> graph;
+    ComponentRef<BarChart> graph;
     ObjectRef dayRowTemplate;  // a list item with the texts "Date", "Answered" and "FirstTry"
     ObjectRef dayRows;         // the list the rows are made in
     ObjectRef pager;           // the way to the other pages of days

@@ -32,8 +32,8 @@ void addChartDash(const ObjectRef& dashes, std::string_view name, float rotation
 
 }  // namespace
 
-Window_Graph& addChart(const ObjectRef& parent, const RectLayout& layout, Vec2 areaSize, Vec2 areaOffset,
-                       std::string_view spokenName) {
+BarChart& addChart(const ObjectRef& parent, const RectLayout& layout, Vec2 areaSize, Vec2 areaOffset,
+                   std::string_view spokenName) {
     const ObjectRef chart = kit::box(parent, "Chart", layout);
     const ObjectRef area = kit::box(chart, "graphContainer", kit::at({0, 0}, areaSize, areaOffset));
     kit::accessible(area, "list", spokenName);  // of its columns, each named with its value
@@ -47,17 +47,17 @@ Window_Graph& addChart(const ObjectRef& parent, const RectLayout& layout, Vec2 a
     kit::decoration(tooltip, "background", atLowerLeft({10, 10}, {0.5f, 0}), Theme::kText, "rounded");
     kit::text(tooltip, "text", "", atLowerLeft({56, 24}, {0.5f, 0}),
               {Theme::kSmallestFont, Theme::kOnColour, true});
-    return chart.addComponent<Window_Graph>();
+    return chart.addComponent<BarChart>();
 }
 
 void addChartLegend(const ObjectRef& parent, const RectLayout& layout) {
     const ObjectRef legend = kit::box(parent, "ChartLegend", layout);
-    const std::string lowest = "0–" + std::to_string(Window_Graph::kYellowFrom - 1) + " %";
+    const std::string lowest = "0–" + std::to_string(BarChart::kYellowFrom - 1) + " %";
     const std::string middle =
-        std::to_string(Window_Graph::kYellowFrom) + "–" + std::to_string(Window_Graph::kGreenFrom - 1) + " %";
-    const std::string highest = std::to_string(Window_Graph::kGreenFrom) + "–100 %";
+        std::to_string(BarChart::kYellowFrom) + "–" + std::to_string(BarChart::kGreenFrom - 1) + " %";
+    const std::string highest = std::to_string(BarChart::kGreenFrom) + "–100 %";
     const std::pair<Color, std::string> keys[] = {
-        {Window_Graph::red, lowest}, {Window_Graph::yellow, middle}, {Window_Graph::green, highest}};
+        {BarChart::red, lowest}, {BarChart::yellow, middle}, {BarChart::green, highest}};
     const float width = layout.sizeDelta.x / 3;
     for (size_t i = 0; i < 3; ++i) {
         const ObjectRef key = kit::box(legend, "LegendKey" + std::to_string(i),

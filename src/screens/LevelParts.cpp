@@ -7,11 +7,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/VerticalLayout.h"
-#include "progress/GraphController.h"
+#include "progress/BarChart.h"
 #include "progress/HeartController.h"
+#include "progress/LevelChart.h"
 #include "progress/MistakeList.h"
 #include "progress/ToggleController.h"
-#include "progress/Window_Graph.h"
 #include "screens/ChartParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
@@ -223,13 +223,12 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
     finisher.drillButton.setActive(false);
     addSummaryButton(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}),
                      Theme::kStart, calling(finisher, &LevelFinisher::Refresh));
-    addSummaryButton(card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}),
-                     Theme::kWrite,
-                     [chart, graph = ComponentRef<GraphController>(
-                                 chart.child("ChartCard/Chart").getComponent<GraphController>())] {
-                         chart.setActive(true);
-                         if (GraphController* drawn = graph.get()) drawn->EnableGraph();
-                     });
+    addSummaryButton(
+        card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}), Theme::kWrite,
+        [chart, graph = ComponentRef<LevelChart>(chart.child("ChartCard/Chart").getComponent<LevelChart>())] {
+            chart.setActive(true);
+            if (LevelChart* drawn = graph.get()) drawn->showResults();
+        });
     // The summary's way back: the browser's Back, once the summary covers the screen's own arrow.
     addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
                      Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
@@ -245,9 +244,9 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
     kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
               {Theme::kBodyFont, Theme::kText, true, true});
 
-    Window_Graph& graph = addChart(card, kit::inset(0, 104, 0, 70), {kChartWidth, kChartHeight}, {62, 70},
-                                   "Răspunsuri corecte din prima încercare, pe categorii");
-    graph.object().addComponent<GraphController>().graph = graph;
+    BarChart& graph = addChart(card, kit::inset(0, 104, 0, 70), {kChartWidth, kChartHeight}, {62, 70},
+                               "Răspunsuri corecte din prima încercare, pe categorii");
+    graph.object().addComponent<LevelChart>().graph = graph;
     addChartLegend(card, kit::atBottom({312, 24}, 76));
     kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
                 Theme::kPrimary, [panel] { panel.setActive(false); })

@@ -28,15 +28,15 @@ ObjectRef ChartTest::chartObject() {
     return fixture.engine().roots().front().child("ChartPanel/ChartCard/Chart");
 }
 
-Window_Graph& ChartTest::chart() { return *chartObject().getComponent<Window_Graph>(); }
+BarChart& ChartTest::chart() { return *chartObject().getComponent<BarChart>(); }
 
-GraphController& ChartTest::controller() { return *chartObject().getComponent<GraphController>(); }
+LevelChart& ChartTest::controller() { return *chartObject().getComponent<LevelChart>(); }
 
-ObjectRef ChartTest::container() { return chart().graphContainer; }
+ObjectRef ChartTest::container() { return chart().area; }
 
-ObjectRef ChartTest::dashContainer() { return chart().dashContainer; }
+ObjectRef ChartTest::gridLines() { return chart().gridLines; }
 
-ObjectRef ChartTest::tooltip() { return chart().tooltipObject; }
+ObjectRef ChartTest::tooltip() { return chart().tooltip; }
 
 std::vector<ObjectRef> ChartTest::shownChildren(const ObjectRef& parent, const std::string& name) {
     std::vector<ObjectRef> found;

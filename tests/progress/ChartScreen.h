@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/LoadingData.h"
-#include "progress/GraphController.h"
-#include "progress/Window_Graph.h"
+#include "progress/BarChart.h"
+#include "progress/LevelChart.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -20,7 +20,7 @@ struct ChartScreenLayout {
 };
 
 // The app's chart panel "ChartPanel" on a canvas of its own, its chart object "ChartCard/Chart" (a
-// Window_Graph and a GraphController) drawing into a container of `kContainerSize`: round sizes, so that
+// BarChart and a LevelChart) drawing into a container of `kContainerSize`: round sizes, so that
 // the places the chart computes read plainly.
 void buildChartScreen(Engine& engine, const ChartScreenLayout& layout);
 constexpr Vec2 kContainerSize{400, 300};
@@ -34,10 +34,10 @@ class ChartTest : public ::testing::Test {
     void showScreen(const ChartScreenLayout& layout = {});
 
     ObjectRef chartObject();
-    Window_Graph& chart();
-    GraphController& controller();
+    BarChart& chart();
+    LevelChart& controller();
     ObjectRef container();
-    ObjectRef dashContainer();
+    ObjectRef gridLines();
     ObjectRef tooltip();
 
     // The shown children of `parent` with this name, in drawing order.
@@ -45,8 +45,8 @@ class ChartTest : public ::testing::Test {
     std::vector<ObjectRef> bars() { return shownChildren(container(), "bar"); }
     std::vector<ObjectRef> labelsX() { return shownChildren(container(), "labelTemplateX"); }
     std::vector<ObjectRef> labelsY() { return shownChildren(container(), "labelTemplateY"); }
-    std::vector<ObjectRef> dashesX() { return shownChildren(dashContainer(), "dashTemplateX"); }
-    std::vector<ObjectRef> dashesY() { return shownChildren(dashContainer(), "dashTemplateY"); }
+    std::vector<ObjectRef> dashesX() { return shownChildren(gridLines(), "dashTemplateX"); }
+    std::vector<ObjectRef> dashesY() { return shownChildren(gridLines(), "dashTemplateY"); }
     static std::vector<std::string> textsOf(const std::vector<ObjectRef>& labelled);
     static Color colorOf(const ObjectRef& bar);
     // The tooltip's text while the pointer is over the bar, after a frame has drawn it; empty when hidden.

@@ -7,8 +7,8 @@
 #include "content/LoadingData.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Label.h"
+#include "progress/BarChart.h"
 #include "progress/ProgressView.h"
-#include "progress/Window_Graph.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
 #include "shell/SceneNames.h"
@@ -41,7 +41,7 @@ class ProgressScreen : public ::testing::Test {
     }
 
     std::string text(std::string_view name) { return app.fixture().text(name); }
-    const Window_Graph& chart() { return *app.engine().find("Chart").getComponent<Window_Graph>(); }
+    const BarChart& chart() { return *app.engine().find("Chart").getComponent<BarChart>(); }
     // The rows shown in the list of days: each row's columns, and what screen readers say of it.
     std::vector<std::string> rows() {
         std::vector<std::string> shown;
@@ -70,15 +70,15 @@ TEST_F(ProgressScreen, ShowsEachCategoryPractisedDayByDayAndTheItemsDueToday) {
 
     EXPECT_EQ(text("DueLine"), "De recapitulat azi: 1 exercițiu");
     EXPECT_EQ(text("CategoryName"), "Numere");
-    EXPECT_THAT(chart().valueList, ElementsAre(50, 100));
-    EXPECT_EQ(chart().getAxisLabelX(0), "22.12");
+    EXPECT_THAT(chart().values, ElementsAre(50, 100));
+    EXPECT_EQ(chart().labelOfValue(0), "22.12");
     EXPECT_THAT(rows(), ElementsAre("24 decembrie 2026|20|100%|", "22 decembrie 2026|2|50%|"));
     EXPECT_EQ(spokenRow(0), "24 decembrie 2026: 20 de răspunsuri, 100% corecte din prima încercare");
     EXPECT_FALSE(app.drawn("Pages")) << "a single page of days";
 
     app.tap("NextCategory");
     EXPECT_EQ(text("CategoryName"), "Ore");
-    EXPECT_THAT(chart().valueList, ElementsAre(0));
+    EXPECT_THAT(chart().values, ElementsAre(0));
     EXPECT_THAT(rows(), ElementsAre("25 decembrie 2026|1|0%|"));
     app.tap("NextCategory");
     EXPECT_EQ(text("CategoryName"), "Numere") << "round the categories practised";
@@ -97,8 +97,8 @@ TEST_F(ProgressScreen, FourteenDaysFillTwoPagesOfTheListNewestFirstAndOneChart) 
 
     EXPECT_EQ(text("CategoryName"), "Fracții");
     EXPECT_FALSE(app.drawn("NextCategory")) << "one category practised: nowhere to go round";
-    EXPECT_EQ(chart().valueList.size(), 14u);
-    EXPECT_EQ(chart().valueList.back(), 7) << "1 of 14 right at the first try";
+    EXPECT_EQ(chart().values.size(), 14u);
+    EXPECT_EQ(chart().values.back(), 7) << "1 of 14 right at the first try";
     ASSERT_EQ(rows().size(), 7u);
     EXPECT_EQ(rows().front(), "25 decembrie 2026|14|7%|");
     EXPECT_EQ(rows().back(), "19 decembrie 2026|8|12%|") << "12,5 rounded half to even";

@@ -38,21 +38,21 @@ TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
     LoadingData::categorii.add("Ore", Categorie(0, 0));
     LoadingData::categorii.add("Bani", Categorie(1, 2));
     LoadingData::categorii.add("Fractii", Categorie(9, 10));
-    controller().EnableGraph();
+    controller().showResults();
 
     EXPECT_EQ(controller().graph.get(), &chart());
-    EXPECT_THAT(chart().valueList, ElementsAre(20, 50, 90));
+    EXPECT_THAT(chart().values, ElementsAre(20, 50, 90));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Bani", "Fracții"));
     EXPECT_THAT(textsOf(labelsY()),
                 ElementsAre("0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"));
-    EXPECT_FLOAT_EQ(chart().xSize, 100.0f);
-    EXPECT_EQ(colorOf(bars()[0]), Window_Graph::red);
-    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::yellow);
-    EXPECT_EQ(colorOf(bars()[2]), Window_Graph::green);
+    EXPECT_FLOAT_EQ(chart().valueStep, 100.0f);
+    EXPECT_EQ(colorOf(bars()[0]), BarChart::red);
+    EXPECT_EQ(colorOf(bars()[1]), BarChart::yellow);
+    EXPECT_EQ(colorOf(bars()[2]), BarChart::green);
     // The grid lines' container, the axis, the templates, the tooltip, and what the draw added: three bars,
     // three x labels and the eleven steps of the scale.
     EXPECT_EQ(container().childCount(), 5 + 3 + 3 + 11);
-    EXPECT_EQ(dashContainer().childCount(), 2 + 3 + 11);
+    EXPECT_EQ(gridLines().childCount(), 2 + 3 + 11);
     EXPECT_EQ(hover(bars()[1]), "50%");
     // Not only while a bar is held: to screen readers the chart is the list of its columns and values.
     EXPECT_EQ(container().getComponent<Accessible>()->role, "list");
@@ -82,31 +82,31 @@ class ResultsChartPercent : public ResultsChart, public ::testing::WithParamInte
 TEST_P(ResultsChartPercent, RoundsTheShareHalfToEvenBeforeChoosingTheColour) {
     const PercentCase& c = GetParam();
     LoadingData::categorii.add("Ordinale", Categorie(c.curent, c.maxim));
-    controller().EnableGraph();
+    controller().showResults();
     const std::string percent = std::to_string(c.percent);
-    EXPECT_THAT(chart().valueList, ElementsAre(c.percent));
+    EXPECT_THAT(chart().values, ElementsAre(c.percent));
     EXPECT_EQ(colorOf(bars()[0]), c.color) << c.curent << " of " << c.maxim;
     EXPECT_EQ(hover(bars()[0]), percent + "%");
     EXPECT_THAT(logFrom("Ordinale"), ElementsAre("Ordinale", "GRAPH VALUES", percent, "END GRAPH VALUES"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ResultsChartPercent,
-                         ::testing::Values(PercentCase{1, 8, 12, Window_Graph::red},      // 12.5
-                                           PercentCase{3, 8, 38, Window_Graph::yellow},   // 37.5
-                                           PercentCase{1, 3, 33, Window_Graph::red},      // 33.33
-                                           PercentCase{2, 3, 67, Window_Graph::yellow},   // 66.67
-                                           PercentCase{17, 25, 68, Window_Graph::green},  // 68
-                                           PercentCase{4, 7, 57, Window_Graph::yellow}));
+                         ::testing::Values(PercentCase{1, 8, 12, BarChart::red},      // 12.5
+                                           PercentCase{3, 8, 38, BarChart::yellow},   // 37.5
+                                           PercentCase{1, 3, 33, BarChart::red},      // 33.33
+                                           PercentCase{2, 3, 67, BarChart::yellow},   // 66.67
+                                           PercentCase{17, 25, 68, BarChart::green},  // 68
+                                           PercentCase{4, 7, 57, BarChart::yellow}));
 
 TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
     LoadingData::categorii.add("Numere", Categorie(0, 0));
     LoadingData::categorii.add("Date", Categorie(0, 0));
-    controller().EnableGraph();
+    controller().showResults();
     EXPECT_THAT(bars(), IsEmpty());
     EXPECT_THAT(labelsX(), IsEmpty());
     EXPECT_EQ(labelsY().size(), 11u);
     EXPECT_EQ(dashesY().size(), 11u);
-    EXPECT_FLOAT_EQ(chart().xSize, 400.0f);
+    EXPECT_FLOAT_EQ(chart().valueStep, 400.0f);
     EXPECT_THAT(logFrom("GRAPH VALUES"), ElementsAre("GRAPH VALUES", "END GRAPH VALUES"));
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
 }
@@ -114,9 +114,9 @@ TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
 TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
     LoadingData::categorii.add("Numere", Categorie(9, 10));
     LoadingData::categorii.add("Romane", Categorie(8, 10));
-    controller().EnableGraph();
+    controller().showResults();
     EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);  // 0.8 of 300
-    EXPECT_EQ(colorOf(bars()[1]), Window_Graph::green);
+    EXPECT_EQ(colorOf(bars()[1]), BarChart::green);
     EXPECT_EQ(hover(bars()[1]), "80%");
     EXPECT_EQ(tooltip().layout().anchoredPosition, (Vec2{400.0f * 2 / 3, 240}));
     EXPECT_EQ(tooltip().child("background").layout().sizeDelta, tooltipBackgroundAround("80%"));
@@ -125,11 +125,11 @@ TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
 
 TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
     LoadingData::categorii.add("Numere", Categorie(1, 2));
-    controller().EnableGraph();
+    controller().showResults();
     LoadingData::categorii.find("Numere")->curent = 2;
     LoadingData::categorii.add("Ore", Categorie(0, 4));
-    controller().EnableGraph();
-    EXPECT_THAT(chart().valueList, ElementsAre(100, 0));
+    controller().showResults();
+    EXPECT_THAT(chart().values, ElementsAre(100, 0));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Ore"));
     EXPECT_EQ(bars()[1].layout().sizeDelta.y, 0.0f);
     EXPECT_EQ(bars().size(), 2u);
@@ -137,8 +137,8 @@ TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
 
 TEST_F(ResultsChart, ItsKeyLabelsNameNoKeyPastTheLevelsCategories) {
     LoadingData::categorii.add("Numere", Categorie(1, 2));
-    controller().EnableGraph();
-    chart().ShowGraph(std::vector<int32_t>{10, 20, 30}, nullptr, 0, {}, {});
+    controller().showResults();
+    chart().draw(std::vector<int32_t>{10, 20, 30}, nullptr, 0, {}, {});
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "", ""));
 }
 
@@ -146,12 +146,10 @@ TEST(ResultsChartAlone, WithoutAChartOnItsObjectItLogsTheValuesAndAnError) {
     LoadingData::resetToInitialValues();
     LoadingData::categorii.add("Numere", Categorie(1, 2));
     EngineFixture fixture;
-    fixture.show("intelege",
-                 [](Engine& engine) { engine.createObject("Chart").addComponent<GraphController>(); });
-    fixture.object("Chart").getComponent<GraphController>()->EnableGraph();
+    fixture.show("intelege", [](Engine& engine) { engine.createObject("Chart").addComponent<LevelChart>(); });
+    fixture.object("Chart").getComponent<LevelChart>()->showResults();
     EXPECT_TRUE(fixture.engine().log().contains("END GRAPH VALUES"));
-    EXPECT_THAT(fixture.engine().log().errorLines(),
-                ElementsAre("GraphController: no Window_Graph on Chart"));
+    EXPECT_THAT(fixture.engine().log().errorLines(), ElementsAre("LevelChart: no BarChart on Chart"));
     LoadingData::resetToInitialValues();
 }
 

@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "progress/IGraphVisual.h"
-#include "progress/IGraphVisualObject.h"
+#include "progress/DrawnValue.h"
+#include "progress/ValueVisual.h"
 
 namespace numerale {
 
 class NumberFormat;
 
-// A chart of integer values on a fixed scale of 0 to 100, drawn into the child "graphContainer" of its
+// A chart of integer values on a fixed scale of 0 to 100, drawn into the child "area" of its
 // object: one visual object per value (bars by default), an x label and grid line under each, and eleven
 // labelled steps of the scale. To screen readers each x label is named with its value too ("Numere: 57%"):
 // with the container a list, the chart reads as the list of its values. Positions are in the container's own
 // units, from its lower-left corner with y up. Labels and grid lines are copies of templates that the chart
 // finds by name, as it finds the tooltip; the screen's data anchors them at the container's lower-left
 // corner.
-class Window_Graph : public ComponentOf<Window_Graph> {
+class BarChart : public ComponentOf<BarChart> {
   public:
     using AxisLabelX = std::function<std::string(int32_t listIndex)>;
     using AxisLabelY = std::function<std::string(float value)>;
@@ -40,37 +40,37 @@ class Window_Graph : public ComponentOf<Window_Graph> {
     // Labels of the scale in percent, as `format` writes numbers ("30%"); `format` must outlive the chart.
     static AxisLabelY percentLabels(const NumberFormat& format);
 
-    Window_Graph() = default;
+    BarChart() = default;
     // A copy finds its own parts when it is set up: nothing the original drew belongs to it.
-    Window_Graph(const Window_Graph& original) : ComponentOf(original) {}
+    BarChart(const BarChart& original) : ComponentOf(original) {}
 
-    ObjectRef graphContainer;
+    ObjectRef area;
     ObjectRef labelTemplateX;
     ObjectRef labelTemplateY;
-    ObjectRef dashContainer;
-    ObjectRef dashTemplateX;  // a grid line at each value's x; its width spans the chart's height
-    ObjectRef dashTemplateY;  // a grid line at each step of the scale
-    ObjectRef tooltipObject;  // with a label "text" and a box "background" behind it
-    std::vector<ObjectRef> createdObjectList;  // the labels and grid lines of the last draw
-    std::vector<std::unique_ptr<IGraphVisualObject>> graphVisualObjectList;  // leftmost drawn value first
-    std::shared_ptr<IGraphVisual> barChartVisual;
-    std::vector<int32_t> valueList;
-    std::shared_ptr<IGraphVisual> graphVisual;  // of the last draw
-    int32_t maxVisibleValueAmount = 0;          // values drawn by the last draw
-    AxisLabelX getAxisLabelX;
-    AxisLabelY getAxisLabelY;
-    float xSize = 0.0f;  // the horizontal step between values
+    ObjectRef gridLines;
+    ObjectRef gridLineTemplateX;        // a grid line at each value's x; its width spans the chart's height
+    ObjectRef gridLineTemplateY;        // a grid line at each step of the scale
+    ObjectRef tooltip;                  // with a label "text" and a box "background" behind it
+    std::vector<ObjectRef> drawnParts;  // the labels and grid lines of the last draw
+    std::vector<std::unique_ptr<DrawnValue>> drawnValues;  // leftmost drawn value first
+    std::shared_ptr<ValueVisual> bars;
+    std::vector<int32_t> values;
+    std::shared_ptr<ValueVisual> visual;  // of the last draw
+    int32_t shownValueCount = 0;          // values drawn by the last draw
+    AxisLabelX labelOfValue;
+    AxisLabelY labelOfScale;
+    float valueStep = 0.0f;  // the horizontal step between values
 
     void awake() override;
 
     // Draws the chart anew: the last `visibleAmount` values (all of them for 0 or less). An absent visual
     // means bars; an absent label function means the one of the last draw, or the default (x: the list
     // index, y: the value rounded half to even). An absent list is refused with an error line.
-    void ShowGraph(std::optional<std::vector<int32_t>> values, std::shared_ptr<IGraphVisual> visual,
-                   int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY);
+    void draw(std::optional<std::vector<int32_t>> values, std::shared_ptr<ValueVisual> visual,
+              int32_t visibleAmount, AxisLabelX labelX, AxisLabelY labelY);
     // For the bars: the tooltip at `anchoredPosition` (a bar's top centre), over everything else.
-    void ShowTooltip(const std::string& tooltipText, Vec2 anchoredPosition);
-    void HideTooltip();
+    void showTooltip(const std::string& tooltipText, Vec2 anchoredPosition);
+    void hideTooltip();
 
   private:
     // Once: when the object is first shown, or at the first draw if that comes before.
@@ -83,7 +83,7 @@ class Window_Graph : public ComponentOf<Window_Graph> {
     ObjectRef placeCopy(const ObjectRef& original, const ObjectRef& parent, Vec2 position);
     // The list index of the leftmost drawn value.
     int32_t firstVisibleIndex() const;
-    int32_t valueCount() const { return static_cast<int32_t>(valueList.size()); }
+    int32_t valueCount() const { return static_cast<int32_t>(values.size()); }
     Vec2 valuePosition(int32_t drawingIndex, int32_t value, float height) const;
     static Color colorFor(int32_t value);
 

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "platform/engine/ComponentRef.h"
-#include "progress/Window_Graph.h"
+#include "progress/BarChart.h"
 
 namespace numerale {
 
 // Draws the level's results on the chart of its object: per category that had items, in the order of the
 // category map, the percentage answered right at the first try, labelled with the category's key.
-class GraphController : public ComponentOf<GraphController> {
+class LevelChart : public ComponentOf<LevelChart> {
   public:
-    ComponentRef<Window_Graph> graph;
+    ComponentRef<BarChart> graph;
 
     // For the summary's control, once the level has ended; it reads the scores afresh at every call.
-    void EnableGraph();
+    void showResults();
 
     void remapReferences(ReferenceRemap& remap) override;
 

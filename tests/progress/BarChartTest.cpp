@@ -10,8 +10,8 @@
 
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PointerEventTrigger.h"
+#include "progress/BarChart.h"
 #include "progress/ChartScreen.h"
-#include "progress/Window_Graph.h"
 #include "screens/Theme.h"
 
 namespace numerale {
@@ -66,22 +66,23 @@ class ChartDrawing : public ChartTest {
         ChartTest::SetUp();
         showScreen();
     }
-    void draw(std::vector<int32_t> values, int32_t visibleAmount = 0, Window_Graph::AxisLabelX labelX = {},
-              Window_Graph::AxisLabelY labelY = {}) {
-        chart().ShowGraph(std::move(values), nullptr, visibleAmount, std::move(labelX), std::move(labelY));
+    void draw(std::vector<int32_t> values, int32_t visibleAmount = 0, BarChart::AxisLabelX labelX = {},
+              BarChart::AxisLabelY labelY = {}) {
+        chart().draw(std::move(values), nullptr, visibleAmount, std::move(labelX), std::move(labelY));
     }
 };
 
 TEST_F(ChartDrawing, SetUpHidesTheTemplatesAndTheTooltipAndDrawsNothing) {
-    for (const ObjectRef& original : {chart().labelTemplateX, chart().labelTemplateY, chart().dashTemplateX,
-                                      chart().dashTemplateY, chart().tooltipObject}) {
+    for (const ObjectRef& original :
+         {chart().labelTemplateX, chart().labelTemplateY, chart().gridLineTemplateX,
+          chart().gridLineTemplateY, chart().tooltip}) {
         EXPECT_TRUE(original.alive());
         EXPECT_FALSE(original.activeSelf()) << original.name();
     }
-    EXPECT_THAT(chart().valueList, ElementsAre(0));
-    EXPECT_NE(chart().barChartVisual, nullptr);
-    EXPECT_THAT(chart().createdObjectList, IsEmpty());
-    EXPECT_THAT(chart().graphVisualObjectList, IsEmpty());
+    EXPECT_THAT(chart().values, ElementsAre(0));
+    EXPECT_NE(chart().bars, nullptr);
+    EXPECT_THAT(chart().drawnParts, IsEmpty());
+    EXPECT_THAT(chart().drawnValues, IsEmpty());
     EXPECT_EQ(container().childCount(), 5);  // the grid lines, the axis, the two label templates, the tooltip
     EXPECT_EQ(fixture.engine().snapshot().find("bar"), nullptr);
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);
@@ -98,7 +99,7 @@ double luminance(Color color) {
 
 // A bar of any colour is seen against the white card it stands on: at least 3 : 1.
 TEST(ChartColours, EachContrastsWithTheCardAtLeastThreeToOne) {
-    for (const Color bar : {Window_Graph::red, Window_Graph::yellow, Window_Graph::green}) {
+    for (const Color bar : {BarChart::red, BarChart::yellow, BarChart::green}) {
         EXPECT_GE((luminance(Theme::kCard) + 0.05) / (luminance(bar) + 0.05), 3.0);
     }
 }
@@ -106,8 +107,8 @@ TEST(ChartColours, EachContrastsWithTheCardAtLeastThreeToOne) {
 TEST_F(ChartDrawing, ThreeValuesInAFourHundredByThreeHundredContainer) {
     draw({20, 50, 90});
 
-    EXPECT_FLOAT_EQ(chart().xSize, 100.0f);
-    EXPECT_EQ(chart().maxVisibleValueAmount, 3);
+    EXPECT_FLOAT_EQ(chart().valueStep, 100.0f);
+    EXPECT_EQ(chart().shownValueCount, 3);
     const std::vector<ObjectRef> drawnBars = bars();
     ASSERT_EQ(drawnBars.size(), 3u);
     for (const ObjectRef& bar : drawnBars) {
@@ -134,7 +135,7 @@ TEST_F(ChartDrawing, ThreeValuesInAFourHundredByThreeHundredContainer) {
     EXPECT_THAT(positionsOf(dashesY()), ElementsAreArray(scaleDashPlaces));
     for (const Vec2& size : sizesOf(dashesY())) EXPECT_EQ(size, (Vec2{400, 1}));
     // Every label and grid line of the draw, and only those, are the chart's to destroy next time.
-    EXPECT_EQ(chart().createdObjectList.size(), 3u + 3u + 11u + 11u);
+    EXPECT_EQ(chart().drawnParts.size(), 3u + 3u + 11u + 11u);
 }
 
 TEST_F(ChartDrawing, TheLearnerSeesTheBarsStandOnTheContainersBottomEdge) {
@@ -156,7 +157,7 @@ TEST_F(ChartDrawing, DrawnWhileThePanelIsScaledToZeroItTakesTheContainersOwnUnit
     fixture.object("ChartCard").setScale({0, 0, 0});
     fixture.step();
     draw({20, 50, 90});
-    EXPECT_FLOAT_EQ(chart().xSize, 100.0f);
+    EXPECT_FLOAT_EQ(chart().valueStep, 100.0f);
     EXPECT_THAT(sizesOf(bars()), ElementsAre(Vec2{80, 60}, Vec2{80, 150}, Vec2{80, 270}));
 
     fixture.object("ChartCard").setScale({1.25f, 1.25f, 1});
@@ -179,7 +180,7 @@ TEST_F(ChartDrawing, TheScaleStepsAreComputedInSinglePrecision) {
 
 TEST_F(ChartDrawing, AnEmptyListDrawsOnlyTheScaleWithTheWholeWidthAsItsStep) {
     draw({});
-    EXPECT_FLOAT_EQ(chart().xSize, 400.0f);
+    EXPECT_FLOAT_EQ(chart().valueStep, 400.0f);
     EXPECT_THAT(bars(), IsEmpty());
     EXPECT_THAT(labelsX(), IsEmpty());
     EXPECT_THAT(dashesX(), IsEmpty());
@@ -207,37 +208,38 @@ TEST_P(ChartColours, ABarsColourChangesAtThirtyFourAndSixtyEight) {
     EXPECT_FLOAT_EQ(bars()[0].layout().sizeDelta.y, GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, ChartColours,
-    ::testing::Values(ColourCase{0, Window_Graph::red, 0}, ColourCase{33, Window_Graph::red, 99},
-                      ColourCase{34, Window_Graph::yellow, 102}, ColourCase{67, Window_Graph::yellow, 201},
-                      ColourCase{68, Window_Graph::green, 204}, ColourCase{100, Window_Graph::green, 300}));
+INSTANTIATE_TEST_SUITE_P(Thresholds, ChartColours,
+                         ::testing::Values(ColourCase{0, BarChart::red, 0}, ColourCase{33, BarChart::red, 99},
+                                           ColourCase{34, BarChart::yellow, 102},
+                                           ColourCase{67, BarChart::yellow, 201},
+                                           ColourCase{68, BarChart::green, 204},
+                                           ColourCase{100, BarChart::green, 300}));
 
 TEST_F(ChartDrawing, TheDefaultLabelsAreTheListIndexAndTheValueRoundedHalfToEven) {
     draw({5});
-    EXPECT_EQ(chart().getAxisLabelX(12), "12");
-    EXPECT_EQ(chart().getAxisLabelY(12.5f), "12");
-    EXPECT_EQ(chart().getAxisLabelY(37.5f), "38");
-    EXPECT_EQ(chart().getAxisLabelY(30.000002f), "30");
+    EXPECT_EQ(chart().labelOfValue(12), "12");
+    EXPECT_EQ(chart().labelOfScale(12.5f), "12");
+    EXPECT_EQ(chart().labelOfScale(37.5f), "38");
+    EXPECT_EQ(chart().labelOfScale(30.000002f), "30");
 }
 
 TEST_F(ChartDrawing, FiveValuesWithTwoVisibleDrawTheLastTwo) {
     draw({10, 20, 30, 40, 50}, 2, keyed);
-    EXPECT_EQ(chart().maxVisibleValueAmount, 2);
-    EXPECT_FLOAT_EQ(chart().xSize, 400.0f / 3.0f);
+    EXPECT_EQ(chart().shownValueCount, 2);
+    EXPECT_FLOAT_EQ(chart().valueStep, 400.0f / 3.0f);
     ASSERT_EQ(bars().size(), 2u);
     EXPECT_FLOAT_EQ(bars()[0].layout().anchoredPosition.x, 400.0f / 3.0f);
     EXPECT_FLOAT_EQ(bars()[1].layout().anchoredPosition.x, 800.0f / 3.0f);
     EXPECT_THAT(sizesOf(bars()),
-                ElementsAre(Vec2{chart().xSize * 0.8f, 120}, Vec2{chart().xSize * 0.8f, 150}));
+                ElementsAre(Vec2{chart().valueStep * 0.8f, 120}, Vec2{chart().valueStep * 0.8f, 150}));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("k3", "k4"));
-    EXPECT_EQ(chart().graphVisualObjectList.size(), 2u);
+    EXPECT_EQ(chart().drawnValues.size(), 2u);
 }
 
 TEST_F(ChartDrawing, AVisibleAmountOfZeroOrLessOrPastTheListDrawsEveryValue) {
     for (const int32_t visibleAmount : {0, -1, 5, 6, 100}) {
         draw({10, 20, 30, 40, 50}, visibleAmount);
-        EXPECT_EQ(chart().maxVisibleValueAmount, 5) << visibleAmount;
+        EXPECT_EQ(chart().shownValueCount, 5) << visibleAmount;
         EXPECT_EQ(bars().size(), 5u) << visibleAmount;
     }
 }
@@ -251,7 +253,7 @@ TEST_F(ChartDrawing, AbsentLabelFunctionsKeepTheLastOnes) {
 
 TEST_F(ChartDrawing, ANewDrawLeavesNothingOfTheOneBefore) {
     draw({10, 20, 30});
-    const std::vector<ObjectRef> before = chart().createdObjectList;
+    const std::vector<ObjectRef> before = chart().drawnParts;
     const std::vector<ObjectRef> barsBefore = bars();
     draw({70});
     for (const ObjectRef& gone : before) EXPECT_FALSE(gone.alive());
@@ -260,51 +262,48 @@ TEST_F(ChartDrawing, ANewDrawLeavesNothingOfTheOneBefore) {
     // The grid lines' container, the axis, the templates and the tooltip, then one bar, one x label and the
     // scale.
     EXPECT_EQ(container().childCount(), 5 + 1 + 1 + 11);
-    EXPECT_EQ(dashContainer().childCount(), 2 + 1 + 11);
+    EXPECT_EQ(gridLines().childCount(), 2 + 1 + 11);
 }
 
 TEST_F(ChartDrawing, AnAbsentListIsRefusedWithAnErrorAndChangesNothing) {
     draw({10, 20});
     const std::vector<ObjectRef> drawnBars = bars();
-    const std::vector<ObjectRef> created = chart().createdObjectList;
-    chart().ShowGraph(std::nullopt, nullptr, 1, keyed, {});
-    EXPECT_THAT(fixture.engine().log().errorLines(), ElementsAre("valueList is null!"));
-    EXPECT_THAT(chart().valueList, ElementsAre(10, 20));
-    EXPECT_EQ(chart().maxVisibleValueAmount, 2);
+    const std::vector<ObjectRef> created = chart().drawnParts;
+    chart().draw(std::nullopt, nullptr, 1, keyed, {});
+    EXPECT_THAT(fixture.engine().log().errorLines(), ElementsAre("No values to draw"));
+    EXPECT_THAT(chart().values, ElementsAre(10, 20));
+    EXPECT_EQ(chart().shownValueCount, 2);
     EXPECT_EQ(bars(), drawnBars);
-    EXPECT_EQ(chart().createdObjectList, created);
+    EXPECT_EQ(chart().drawnParts, created);
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("0", "1"));
 }
 
 // Records what the chart asks of a visual other than bars.
-class RecordingVisual : public IGraphVisual {
+class RecordingVisual : public ValueVisual {
   public:
     explicit RecordingVisual(std::vector<std::string>& heard) : heard_(heard) {}
 
-    class Dot : public IGraphVisualObject {
+    class Dot : public DrawnValue {
       public:
         explicit Dot(std::vector<std::string>& heard) : heard_(heard) {}
-        void SetGraphVisualObjectInfo(Vec2 position, float width, const std::string& text) override {
+        void place(Vec2 position, float width, const std::string& text) override {
             heard_.push_back("info " + std::to_string(static_cast<int>(position.x)) + "," +
                              std::to_string(static_cast<int>(position.y)) + " " +
                              std::to_string(static_cast<int>(width)) + " " + text);
         }
-        void CleanUp() override { heard_.push_back("dot clean-up"); }
-        void SetBarColor(Color color) override {
-            heard_.push_back(color == Window_Graph::red ? "red" : "other");
-        }
+        void cleanUp() override { heard_.push_back("dot clean-up"); }
+        void setColor(Color color) override { heard_.push_back(color == BarChart::red ? "red" : "other"); }
 
       private:
         std::vector<std::string>& heard_;
     };
 
-    std::unique_ptr<IGraphVisualObject> CreateGraphVisualObject(Vec2 position, float width,
-                                                                const std::string& text) override {
+    std::unique_ptr<DrawnValue> drawValue(Vec2 position, float width, const std::string& text) override {
         auto dot = std::make_unique<Dot>(heard_);
-        dot->SetGraphVisualObjectInfo(position, width, text);
+        dot->place(position, width, text);
         return dot;
     }
-    void CleanUp() override { heard_.push_back("visual clean-up"); }
+    void cleanUp() override { heard_.push_back("visual clean-up"); }
 
   private:
     std::vector<std::string>& heard_;
@@ -312,14 +311,14 @@ class RecordingVisual : public IGraphVisual {
 
 TEST_F(ChartDrawing, AnotherVisualDrawsTheValuesAndCleansThemUpAtTheNextDraw) {
     std::vector<std::string> heard;
-    chart().ShowGraph(std::vector<int32_t>{10, 50}, std::make_shared<RecordingVisual>(heard), 0, {}, {});
+    chart().draw(std::vector<int32_t>{10, 50}, std::make_shared<RecordingVisual>(heard), 0, {}, {});
     EXPECT_THAT(heard,
                 ElementsAre("visual clean-up", "info 133,30 133 10", "red", "info 266,150 133 50", "other"));
     EXPECT_THAT(bars(), IsEmpty());
     EXPECT_EQ(labelsX().size(), 2u);
 
     heard.clear();
-    chart().ShowGraph(std::vector<int32_t>{10, 50}, std::make_shared<RecordingVisual>(heard), 1, {}, {});
+    chart().draw(std::vector<int32_t>{10, 50}, std::make_shared<RecordingVisual>(heard), 1, {}, {});
     EXPECT_THAT(heard, ElementsAre("dot clean-up", "dot clean-up", "visual clean-up", "info 200,150 200 50",
                                    "other"));
     EXPECT_THAT(bars(), IsEmpty());
@@ -364,7 +363,7 @@ TEST_F(ChartOnItsScreen, AChartHiddenAtFirstDrawsWhenAskedAndIsSetUpOnce) {
     ChartScreenLayout hidden;
     hidden.chartShown = false;
     showScreen(hidden);
-    chart().ShowGraph(std::vector<int32_t>{40}, nullptr, 0, {}, {});
+    chart().draw(std::vector<int32_t>{40}, nullptr, 0, {}, {});
     EXPECT_EQ(bars().size(), 1u);
     fixture.object("Canvas").child("ChartPanel").setActive(true);
     fixture.step();
@@ -379,8 +378,8 @@ TEST_F(ChartOnItsScreen, AMissingPartIsReportedAtSetUp) {
     withoutTooltip.missingPart = "graphContainer/tooltip";
     showScreen(withoutTooltip);
     EXPECT_THAT(fixture.engine().log().errorLines(),
-                ElementsAre("Window_Graph: no \"tooltip\" under graphContainer"));
-    chart().ShowGraph(std::vector<int32_t>{40}, nullptr, 0, {}, {});
+                ElementsAre("BarChart: no \"tooltip\" under graphContainer"));
+    chart().draw(std::vector<int32_t>{40}, nullptr, 0, {}, {});
     EXPECT_EQ(bars().size(), 1u);
 }
 
@@ -389,9 +388,9 @@ TEST_F(ChartOnItsScreen, WithoutItsContainerTheChartDrawsNothingAnywhere) {
     withoutContainer.missingPart = "graphContainer";
     showScreen(withoutContainer);
     EXPECT_THAT(fixture.engine().log().errorLines(),
-                ElementsAre("Window_Graph: no \"graphContainer\" under Chart"));
+                ElementsAre("BarChart: no \"graphContainer\" under Chart"));
     const int32_t objects = fixture.engine().liveObjectCount();
-    chart().ShowGraph(std::vector<int32_t>{40}, nullptr, 0, {}, {});
+    chart().draw(std::vector<int32_t>{40}, nullptr, 0, {}, {});
     EXPECT_EQ(fixture.engine().liveObjectCount(), objects);
 }
 
@@ -399,12 +398,12 @@ TEST_F(ChartOnItsScreen, ACopiedChartDrawsIntoItsOwnContainer) {
     showScreen();
     const ObjectRef original = fixture.object("Chart");
     const ObjectRef copy = fixture.engine().instantiate(original, fixture.object("ChartCard"));
-    Window_Graph& copied = *copy.getComponent<Window_Graph>();
-    EXPECT_EQ(copied.graphContainer, copy.child("graphContainer"));
-    copied.ShowGraph(std::vector<int32_t>{40, 60}, nullptr, 0, {}, {});
+    BarChart& copied = *copy.getComponent<BarChart>();
+    EXPECT_EQ(copied.area, copy.child("graphContainer"));
+    copied.draw(std::vector<int32_t>{40, 60}, nullptr, 0, {}, {});
     EXPECT_EQ(shownChildren(copy.child("graphContainer"), "bar").size(), 2u);
     EXPECT_THAT(bars(), IsEmpty());
-    EXPECT_THAT(chart().graphVisualObjectList, IsEmpty());
+    EXPECT_THAT(chart().drawnValues, IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "progress/GraphController.h"
+#include "progress/LevelChart.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +13,7 @@ namespace numerale {
 namespace {
 
 // Each value is labelled with the name of its category.
-Window_Graph::AxisLabelX nameLabels(std::vector<std::string> names) {
+BarChart::AxisLabelX nameLabels(std::vector<std::string> names) {
     return [names = std::move(names)](int32_t listIndex) {
         // A list drawn later by another caller may be longer than the names: no name, no text.
         return listIndex >= 0 && static_cast<size_t>(listIndex) < names.size()
@@ -24,8 +24,8 @@ Window_Graph::AxisLabelX nameLabels(std::vector<std::string> names) {
 
 }  // namespace
 
-void GraphController::EnableGraph() {
-    graph = object().getComponent<Window_Graph>();
+void LevelChart::showResults() {
+    graph = object().getComponent<BarChart>();
     std::vector<int32_t> values;
     std::vector<std::string> names;
     for (const std::string& key : LoadingData::categorii.keys()) {
@@ -37,21 +37,21 @@ void GraphController::EnableGraph() {
     }
     logValues(values);
 
-    Window_Graph* chart = graph.get();
+    BarChart* chart = graph.get();
     if (chart == nullptr) {
-        engine().log().error("GraphController: no Window_Graph on " + object().name());
+        engine().log().error("LevelChart: no BarChart on " + object().name());
         return;
     }
-    chart->ShowGraph(std::move(values), nullptr, -1, nameLabels(std::move(names)),
-                     Window_Graph::percentLabels(engine().numberFormat()));
+    chart->draw(std::move(values), nullptr, -1, nameLabels(std::move(names)),
+                BarChart::percentLabels(engine().numberFormat()));
 }
 
-void GraphController::logValues(const std::vector<int32_t>& values) {
+void LevelChart::logValues(const std::vector<int32_t>& values) {
     engine().log().log("GRAPH VALUES");
     for (const int32_t value : values) engine().log().log(std::to_string(value));
     engine().log().log("END GRAPH VALUES");
 }
 
-void GraphController::remapReferences(ReferenceRemap& remap) { remap(graph); }
+void LevelChart::remapReferences(ReferenceRemap& remap) { remap(graph); }
 
 }  // namespace numerale
