@@ -143,9 +143,9 @@ EMSCRIPTEN_KEEPALIVE int numerale_warm_up(int step) {
     if (step < 0 || static_cast<size_t>(step) >= categories.size()) return 0;
     const numerale::Category& category = categories[static_cast<size_t>(step)];
     numerale::RandomSource random(static_cast<uint64_t>(step));
-    constexpr std::array kDifficulties{numerale::Dificultate::Easy, numerale::Dificultate::Medium,
-                                       numerale::Dificultate::Hard};
-    for (const numerale::Dificultate difficulty : kDifficulties) {
+    constexpr std::array kDifficulties{numerale::Difficulty::Easy, numerale::Difficulty::Medium,
+                                       numerale::Difficulty::Hard};
+    for (const numerale::Difficulty difficulty : kDifficulties) {
         const numerale::ExerciseItem item = category.build(random, category.rangeAt(difficulty), difficulty);
         (void)item.wordsAloud();
         (void)item.writtenShown();

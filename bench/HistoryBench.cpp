@@ -20,7 +20,7 @@ LearningHistory aYearOf(int32_t itemsADay, int32_t missedPercent, bool reviews) 
     std::vector<std::string> keys;
     for (const Category& category : Categories::all()) keys.emplace_back(category.key);
     GeneratorSettings settings{keys, {}};
-    settings.difficulties.fill(Dificultate::Hard);
+    settings.difficulties.fill(Difficulty::Hard);
     RandomSource random(2026);
     const auto missed = [&random, missedPercent] { return random.range(0, 100) < missedPercent; };
     LearningHistory history;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
@@ -20,7 +20,7 @@ namespace {
 void buildTurnScreen(Engine& engine) {
     const ObjectRef canvas = engine.createObject("Canvas");
     canvas.setLayout(RectLayout::stretched());
-    NrGenerator& generator = engine.createObject("Generator", canvas).addComponent<NrGenerator>();
+    ItemSource& generator = engine.createObject("Generator", canvas).addComponent<ItemSource>();
     Label& title = engine.createObject("Title", canvas).addComponent<Label>();
     const ObjectRef answers = engine.createObject("Answers", canvas);
     answers.addComponent<VerticalLayout>();
@@ -41,7 +41,7 @@ void buildTurnScreen(Engine& engine) {
 // One whole turn, `nextTurn()` with the argument's number of buttons; between turns a frame runs and the
 // recording services are emptied, outside the timing, as the learner's pick would come frames later.
 void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*>& keys,
-                          Dificultate difficulty) {
+                          Difficulty difficulty) {
     LoadingData::resetToInitialValues();
     LoadingData::nrOptions = static_cast<int32_t>(state.range(0));
     LoadingData::nrExercitii = kWithoutEnd;
@@ -49,7 +49,7 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*
     LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal =
         difficulty;
     LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
-    for (const char* key : keys) LoadingData::categorii.add(key, Categorie(0, 0));
+    for (const char* key : keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
     Engine engine(headlessServices(), 99);
     engine.log().setPrinter({});
     engine.registerScreen("intelege", buildTurnScreen);
@@ -69,13 +69,13 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*
 // 8 buttons on the smallest pool need all nine Roman numerals every turn; 12 cannot be filled, so every turn
 // spends its whole budget of fruitless draws.
 BENCHMARK_CAPTURE(BM_UnderstandingTurn, SmallPool_RomaneEasy, std::vector<const char*>{"Romane"},
-                  Dificultate::Easy)
+                  Difficulty::Easy)
     ->Arg(8)
     ->Arg(12)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnderstandingTurn, LargePool_AllCategoriesHard,
                   std::vector<const char*>{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"},
-                  Dificultate::Hard)
+                  Difficulty::Hard)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond);
 

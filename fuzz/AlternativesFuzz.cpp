@@ -86,7 +86,7 @@ class SpeakingSession {
 
     // The message is delivered at the start of the next frame, before the feedback waiting may end in it.
     void send(const Message& message, const std::string& text) {
-        const Before before{results_->text, bridge_->turn.acordPunctaj, rightAnswers(), LoadingData::nrItemi,
+        const Before before{results_->text, bridge_->turn.scoring, rightAnswers(), LoadingData::nrItemi,
                             hears()};
         host().clear();
         engine_.deliverHostMessage(std::string(message.object), std::string(message.method), text);
@@ -118,7 +118,7 @@ class SpeakingSession {
     void pause(float seconds) {
         const int32_t itemsBefore = LoadingData::nrItemi;
         const int32_t rightBefore = rightAnswers();
-        const bool scoringBefore = bridge_->turn.acordPunctaj;
+        const bool scoringBefore = bridge_->turn.scoring;
         host().clear();
         engine_.step(seconds);
         checkScores();
@@ -159,7 +159,7 @@ class SpeakingSession {
             require(rightAnswers() == before.right, "only a match scores");
             if (message.method == "OnMistake" && message.object == SpeakingActivity::kObjectName &&
                 before.hears) {
-                require(bridge_->turn.acordPunctaj == before.scoring,
+                require(bridge_->turn.scoring == before.scoring,
                         "a failure of the recogniser judges nothing");
                 listening_ = Listening::No;
             }
@@ -182,7 +182,7 @@ class SpeakingSession {
         } else {
             require(rightAnswers() == before.right, "no match, no score");
             require(stoppedListening == final, "a final result without a match stops the host listening");
-            if (final) require(!bridge_->turn.acordPunctaj, "a final result without a match fails the item");
+            if (final) require(!bridge_->turn.scoring, "a final result without a match fails the item");
         }
         if (seen.matched || final) {
             listening_ = Listening::No;
@@ -205,7 +205,7 @@ class SpeakingSession {
                     "the last partial result heard scores once, if it may");
         } else {
             require(rightAnswers() == rightBefore, "no match, no score");
-            require(!bridge_->turn.acordPunctaj, "the last partial result heard, without a match, fails");
+            require(!bridge_->turn.scoring, "the last partial result heard, without a match, fails");
         }
         return true;
     }
@@ -217,7 +217,7 @@ class SpeakingSession {
             return;
         }
         require(answered_ && LoadingData::nrItemi == itemsBefore + 1, "only an answer brings the next item");
-        require(bridge_->turn.acordPunctaj, "a new item scores again");
+        require(bridge_->turn.scoring, "a new item scores again");
         answered_ = false;
     }
 
@@ -230,7 +230,7 @@ class SpeakingSession {
         require(HostCalls::splitAlternatives(text) == alternatives, "alternatives split at every '~'");
         seen.shown = alternatives.front();
         for (const std::string& alternative : alternatives) {
-            if (NumeralReader::heard(turn.categCorect, alternative) == turn.answer.written) {
+            if (NumeralReader::heard(turn.category, alternative) == turn.item.written) {
                 seen.shown = alternative;
                 seen.matched = true;
                 break;
@@ -243,10 +243,10 @@ class SpeakingSession {
         require(engine_.log().errorCount() == 0, "nothing is logged as an error");
         int32_t presented = 0;
         for (const std::string& key : LoadingData::categorii.keys()) {
-            const Categorie* score = LoadingData::categorii.find(key);
-            require(score->curent >= 0 && score->curent <= score->maxim,
+            const CategoryScore* score = LoadingData::categorii.find(key);
+            require(score->rightFirstTry >= 0 && score->rightFirstTry <= score->presented,
                     "a category's right answers <= its items");
-            presented += score->maxim;
+            presented += score->presented;
         }
         require(LoadingData::nrItemi == presented, "the level's items are its categories' items");
     }
@@ -254,7 +254,7 @@ class SpeakingSession {
     int32_t rightAnswers() const {
         int32_t right = 0;
         for (const std::string& key : LoadingData::categorii.keys())
-            right += LoadingData::categorii.find(key)->curent;
+            right += LoadingData::categorii.find(key)->rightFirstTry;
         return right;
     }
 

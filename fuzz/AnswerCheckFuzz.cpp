@@ -51,7 +51,7 @@ std::string writtenForm(std::string_view category, FuzzedDataProvider& input) {
             .written;
     }
     return ItemBuilders::wholeNumberItem(input.ConsumeIntegralInRange<int32_t>(0, 9'999'999),
-                                         Dificultate::Hard)
+                                         Difficulty::Hard)
         .written;
 }
 

@@ -240,7 +240,7 @@ class AppRun {
         const SpeakingActivity* bridge =
             bridgeObject ? bridgeObject.getComponent<SpeakingActivity>() : nullptr;
         if (bridge == nullptr || input_.ConsumeBool()) return text();
-        const ExerciseItem& item = bridge->turn.answer;
+        const ExerciseItem& item = bridge->turn.item;
         switch (input_.ConsumeIntegralInRange(0, 2)) {
             case 0:
                 return item.written;

@@ -20,12 +20,12 @@ inline void chooseLevel(FuzzedDataProvider& input) {
     LoadingData::resetToInitialValues();
     const auto chosen = input.ConsumeIntegral<uint8_t>();
     for (size_t i = 0; i < Categories::kCount; ++i) {
-        if ((chosen >> i) & 1u) LoadingData::categorii.add(Categories::all()[i].key, Categorie(0, 0));
+        if ((chosen >> i) & 1u) LoadingData::categorii.add(Categories::all()[i].key, CategoryScore(0, 0));
     }
     if (LoadingData::categorii.count() == 0)
-        LoadingData::categorii.add(CategoryKeys::numere, Categorie(0, 0));
+        LoadingData::categorii.add(CategoryKeys::numere, CategoryScore(0, 0));
     auto difficulty = [&input] {
-        return static_cast<Dificultate>(input.ConsumeIntegralInRange<int32_t>(0, 2));
+        return static_cast<Difficulty>(input.ConsumeIntegralInRange<int32_t>(0, 2));
     };
     LoadingData::dificultateInt = difficulty();
     LoadingData::dificultateRoman = difficulty();

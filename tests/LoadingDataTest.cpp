@@ -15,11 +15,11 @@ void expectInitialValues() {
     EXPECT_EQ(LoadingData::nrLives, 5);
     EXPECT_EQ(LoadingData::nrExercitii, 10);
     EXPECT_EQ(LoadingData::nrItemi, 0);
-    EXPECT_EQ(LoadingData::dificultateOrdinal, Dificultate::Easy);
-    EXPECT_EQ(LoadingData::dificultateRoman, Dificultate::Easy);
-    EXPECT_EQ(LoadingData::dificultateInt, Dificultate::Easy);
-    EXPECT_EQ(LoadingData::dificultateMoney, Dificultate::Easy);
-    EXPECT_EQ(LoadingData::dificultateFraction, Dificultate::Hard);
+    EXPECT_EQ(LoadingData::dificultateOrdinal, Difficulty::Easy);
+    EXPECT_EQ(LoadingData::dificultateRoman, Difficulty::Easy);
+    EXPECT_EQ(LoadingData::dificultateInt, Difficulty::Easy);
+    EXPECT_EQ(LoadingData::dificultateMoney, Difficulty::Easy);
+    EXPECT_EQ(LoadingData::dificultateFraction, Difficulty::Hard);
     EXPECT_EQ(LoadingData::categorii.count(), 0);
     EXPECT_EQ(LoadingData::setUpCategories, (std::vector<std::string>{"Numere"}));
 }
@@ -31,12 +31,12 @@ TEST(LoadingData, ResetGivesTheValuesOfAFreshProcess) {
     LoadingData::nrLives = 7;
     LoadingData::nrExercitii = kWithoutEnd;
     LoadingData::nrItemi = 12;
-    LoadingData::dificultateOrdinal = Dificultate::Hard;
-    LoadingData::dificultateRoman = Dificultate::Medium;
-    LoadingData::dificultateInt = Dificultate::Hard;
-    LoadingData::dificultateMoney = Dificultate::Medium;
-    LoadingData::dificultateFraction = Dificultate::Easy;
-    LoadingData::categorii.add("Ore", Categorie(1, 2));
+    LoadingData::dificultateOrdinal = Difficulty::Hard;
+    LoadingData::dificultateRoman = Difficulty::Medium;
+    LoadingData::dificultateInt = Difficulty::Hard;
+    LoadingData::dificultateMoney = Difficulty::Medium;
+    LoadingData::dificultateFraction = Difficulty::Easy;
+    LoadingData::categorii.add("Ore", CategoryScore(1, 2));
     LoadingData::setUpCategories = {"Ore", "Bani"};
 
     LoadingData::resetToInitialValues();
@@ -48,15 +48,15 @@ TEST(LoadingData, EnumerationsKeepTheirValuesAndLabels) {
     EXPECT_EQ(static_cast<int32_t>(Mode::Audio), 0);
     EXPECT_EQ(static_cast<int32_t>(Mode::Read), 1);
     EXPECT_EQ(static_cast<int32_t>(Mode::Both), 2);
-    EXPECT_EQ(static_cast<int32_t>(Dificultate::Easy), 0);
-    EXPECT_EQ(static_cast<int32_t>(Dificultate::Medium), 1);
-    EXPECT_EQ(static_cast<int32_t>(Dificultate::Hard), 2);
+    EXPECT_EQ(static_cast<int32_t>(Difficulty::Easy), 0);
+    EXPECT_EQ(static_cast<int32_t>(Difficulty::Medium), 1);
+    EXPECT_EQ(static_cast<int32_t>(Difficulty::Hard), 2);
     EXPECT_EQ(label(Mode::Audio), "Auzit");
     EXPECT_EQ(label(Mode::Read), "Scris");
     EXPECT_EQ(label(Mode::Both), "Amândouă");
-    EXPECT_EQ(label(Dificultate::Easy), "UȘOR");
-    EXPECT_EQ(label(Dificultate::Medium), "MEDIU");
-    EXPECT_EQ(label(Dificultate::Hard), "GREU");
+    EXPECT_EQ(label(Difficulty::Easy), "UȘOR");
+    EXPECT_EQ(label(Difficulty::Medium), "MEDIU");
+    EXPECT_EQ(label(Difficulty::Hard), "GREU");
 }
 
 }  // namespace

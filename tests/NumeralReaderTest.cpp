@@ -612,7 +612,7 @@ TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
         expectItemReadsBack(CategoryKeys::ordinale, ItemBuilders::ordinalItem(n, Gender::Feminine));
     }
     for (int32_t n : {0, 2, 12, 21, 1000, 2002, 21'000, 101'000, 1'000'001, 9'999'999}) {
-        expectItemReadsBack(CategoryKeys::numere, ItemBuilders::wholeNumberItem(n, Dificultate::Hard));
+        expectItemReadsBack(CategoryKeys::numere, ItemBuilders::wholeNumberItem(n, Difficulty::Hard));
     }
     for (int32_t month = 1; month <= 12; ++month) {
         for (int32_t day = 1; day <= 31; ++day) {

@@ -18,8 +18,8 @@ SetUpChoice someChoice() {
     SetUpChoice choice;
     choice.mode = Mode::Read;
     choice.categories = {"Ore", "Bani"};
-    choice.difficulties[Categories::indexOf(*Categories::find("Bani"))] = Dificultate::Hard;
-    choice.difficulties[Categories::indexOf(*Categories::find("Numere"))] = Dificultate::Medium;
+    choice.difficulties[Categories::indexOf(*Categories::find("Bani"))] = Difficulty::Hard;
+    choice.difficulties[Categories::indexOf(*Categories::find("Numere"))] = Difficulty::Medium;
     choice.lives = 3;
     choice.answerButtons = 8;
     choice.exercises = kWithoutEnd;
@@ -32,8 +32,8 @@ TEST(SetUpChoice, ReadsBackWhatItWroteAndGoesThroughLoadingData) {
     LoadingData::resetToInitialValues();
     choice.applyToLoadingData();
     EXPECT_EQ(LoadingData::mode, Mode::Read);
-    EXPECT_EQ(LoadingData::dificultateMoney, Dificultate::Hard);
-    EXPECT_EQ(LoadingData::dificultateInt, Dificultate::Medium);
+    EXPECT_EQ(LoadingData::dificultateMoney, Difficulty::Hard);
+    EXPECT_EQ(LoadingData::dificultateInt, Difficulty::Medium);
     EXPECT_EQ(LoadingData::setUpCategories, (std::vector<std::string>{"Ore", "Bani"}));
     EXPECT_TRUE(same(SetUpChoice::fromLoadingData(), choice));
     LoadingData::resetToInitialValues();

@@ -127,7 +127,7 @@ ExerciseItem date(int32_t i) {
 const std::vector<SpokenTexts>& everySpokenText() {
     static const std::vector<SpokenTexts> texts = {
         {CategoryKeys::numere, RomanianNumberWords::kMaxCardinal + 1,
-         aloud([](int32_t n) { return ItemBuilders::wholeNumberItem(n, Dificultate::Hard); })},
+         aloud([](int32_t n) { return ItemBuilders::wholeNumberItem(n, Difficulty::Hard); })},
         {CategoryKeys::romane, RomanianNumberWords::kMaxRoman,
          aloud([](int32_t i) { return ItemBuilders::romanItem(i + 1); })},
         {CategoryKeys::ordinale, kOrdinalTexts,

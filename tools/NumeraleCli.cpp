@@ -80,10 +80,10 @@ struct WordsRequest {
 
 struct DifficultyName {
     std::string_view name;
-    Dificultate value;
+    Difficulty value;
 };
 constexpr std::array<DifficultyName, 3> kDifficulties = {
-    {{"Easy", Dificultate::Easy}, {"Medium", Dificultate::Medium}, {"Hard", Dificultate::Hard}}};
+    {{"Easy", Difficulty::Easy}, {"Medium", Difficulty::Medium}, {"Hard", Difficulty::Hard}}};
 
 std::string errorLine(const std::string& message) { return "numerale: " + message + "\n"; }
 
@@ -253,7 +253,7 @@ Problem runWords(const std::vector<std::string_view>& args, const std::vector<st
 
 struct ItemsRequest {
     std::vector<std::string_view> categories;
-    std::optional<Dificultate> difficulty;
+    std::optional<Difficulty> difficulty;
     int32_t count = kDefaultCount;
     uint64_t seed = kDefaultSeed;
 };

@@ -14,7 +14,7 @@ void ExerciseActivity::showWords() {
     replaceTitleText([this] { return titleText(); });
 }
 
-void ExerciseActivity::repeat() { speak(turn.answer.wordsAloud()); }
+void ExerciseActivity::repeat() { speak(turn.item.wordsAloud()); }
 
 void ExerciseActivity::speak(std::string_view text) {
     engine().speech().initialise("ro-RO");
@@ -32,7 +32,7 @@ void ExerciseActivity::onApplicationPause(bool paused) {
 }
 
 void ExerciseActivity::onApplicationQuit() {
-    const NrGenerator* items = generator.get();
+    const ItemSource* items = generator.get();
     if (items == nullptr) return;
     const LivesController* lives = livesController.get();
     turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items,
@@ -52,19 +52,19 @@ bool ExerciseActivity::presentNextItem() {
     wordsShown_ = showsItems();
     if (Label* shown = title.get()) shown->text = titleText();
     if (Label* asked = prompt.get()) {
-        const Category* category = Categories::find(turn.categCorect);
+        const Category* category = Categories::find(turn.category);
         const bool suffixed = category != nullptr && !category->titleSuffix.empty();
         asked->text =
             std::string(kPrompt) + (suffixed ? " numărul" + std::string(category->titleSuffix) : "");
     }
     showItemInCard();
-    if (speaksItems()) speak(turn.answer.wordsAloud());
+    if (speaksItems()) speak(turn.item.wordsAloud());
     return true;
 }
 
 std::string ExerciseActivity::titleText() const {
-    const std::string shown = NumberFormat::groupDigits(turn.answer.words);
-    const Category* category = Categories::find(turn.categCorect);
+    const std::string shown = NumberFormat::groupDigits(turn.item.words);
+    const Category* category = Categories::find(turn.category);
     return category == nullptr ? shown : shown + std::string(category->titleSuffix);
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "activities/ExerciseTurn.h"
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/services/AudioClip.h"
 #include "platform/widgets/AudioSource.h"
@@ -34,7 +34,7 @@ class ExerciseActivity : public Component {
     static constexpr std::string_view kPrompt = "Ascultă";
 
     // Set by the screen's data.
-    ComponentRef<NrGenerator> generator;
+    ComponentRef<ItemSource> generator;
     ComponentRef<LivesController> livesController;
     ComponentRef<LevelFinisher> finisher;  // the summary, which the last life shows as well
     ComponentRef<AudioSource> source;

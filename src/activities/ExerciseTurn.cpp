@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "content/Categories.h"
 #include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
@@ -24,7 +24,7 @@ bool ExerciseTurn::beginLevel() {
     return true;
 }
 
-bool ExerciseTurn::present(NrGenerator& generator) {
+bool ExerciseTurn::present(ItemSource& generator) {
     if (levelOver) return false;
     std::optional<ExerciseItem> next = generator.nextItem();
     if (!next) {
@@ -33,19 +33,19 @@ bool ExerciseTurn::present(NrGenerator& generator) {
     }
     LoadingData::nrItemi += 1;
     ++number;
-    answer = std::move(*next);
+    item = std::move(*next);
     // The generator leaves its category as it was for the error item: taken from it, the error would count
     // in the previous item's category.
-    categCorect = ItemBuilders::isErrorItem(answer) ? std::string() : generator.categorieCurenta;
-    LoadingData::categorii.countPresented(categCorect);
-    acordPunctaj = resumedScoring_.value_or(true);
+    category = ItemBuilders::isErrorItem(item) ? std::string() : generator.category;
+    LoadingData::categorii.countPresented(category);
+    scoring = resumedScoring_.value_or(true);
     resumedScoring_.reset();
     answered = false;
     given.clear();
     return true;
 }
 
-SavedLevel ExerciseTurn::saved(std::string scene, const NrGenerator& generator, int32_t livesLeft,
+SavedLevel ExerciseTurn::saved(std::string scene, const ItemSource& generator, int32_t livesLeft,
                                double seconds) const {
     SavedLevel level;
     level.scene = std::move(scene);
@@ -55,10 +55,10 @@ SavedLevel ExerciseTurn::saved(std::string scene, const NrGenerator& generator, 
     level.exercises = LoadingData::nrExercitii;
     level.difficulties = currentDifficulties();
     // What asking the item again counts is taken out: it is presented anew.
-    const bool asking = takesAnswers() && !categCorect.empty();
+    const bool asking = takesAnswers() && !category.empty();
     for (const std::string& key : LoadingData::categorii.keys()) {
-        Categorie score = *LoadingData::categorii.find(key);
-        if (asking && key == categCorect) score.maxim -= 1;
+        CategoryScore score = *LoadingData::categorii.find(key);
+        if (asking && key == category) score.presented -= 1;
         level.scores.emplace_back(key, score);
     }
     level.missed = LoadingData::missed.items();
@@ -69,12 +69,12 @@ SavedLevel ExerciseTurn::saved(std::string scene, const NrGenerator& generator, 
     level.livesLeft = livesLeft;
     level.milliseconds = static_cast<int32_t>(seconds * 1000.0);
     level.number = number;
-    if (asking) level.asked = MissedItem{categCorect, answer, {}};
-    level.scoring = acordPunctaj;
+    if (asking) level.asked = MissedItem{category, item, {}};
+    level.scoring = scoring;
     return level;
 }
 
-void ExerciseTurn::keepIn(PreferenceStore& store, std::string scene, const NrGenerator& generator,
+void ExerciseTurn::keepIn(PreferenceStore& store, std::string scene, const ItemSource& generator,
                           int32_t livesLeft, double seconds) const {
     if (levelOver) {
         forgetIn(store);
@@ -89,8 +89,8 @@ bool ExerciseTurn::acceptRight(std::string_view learnerGave) {
     if (!takesAnswers()) return false;
     given = std::string(learnerGave);
     answered = true;
-    if (acordPunctaj) {
-        LoadingData::categorii.countAnsweredRight(categCorect);
+    if (scoring) {
+        LoadingData::categorii.countAnsweredRight(category);
         recordInHistory(true);
     }
     return true;
@@ -104,16 +104,16 @@ bool ExerciseTurn::acceptWrong(std::string_view learnerGave) {
 }
 
 void ExerciseTurn::miss(std::string_view learnerGave) {
-    if (acordPunctaj && !categCorect.empty()) {
-        LoadingData::missed.add(categCorect, answer, learnerGave);
+    if (scoring && !category.empty()) {
+        LoadingData::missed.add(category, item, learnerGave);
         recordInHistory(false);
     }
-    acordPunctaj = false;
+    scoring = false;
 }
 
 void ExerciseTurn::recordInHistory(bool rightFirstTry) const {
-    if (categCorect.empty()) return;
-    LoadingData::history.recordAnswer(categCorect, answer, rightFirstTry, LoadingData::historyDay);
+    if (category.empty()) return;
+    LoadingData::history.recordAnswer(category, item, rightFirstTry, LoadingData::historyDay);
 }
 
 }  // namespace numerale

@@ -10,21 +10,22 @@
 
 namespace numerale {
 
-class NrGenerator;
+class ItemSource;
 class PreferenceStore;
 
 // One item as an activity asks it, from its presentation to the next item's: the item, the category it counts
 // in, whether it still scores at the first try, whether it has been answered, and what the learner gave last.
 // The three activities keep their item here and nowhere else; the level's counts (`LoadingData.nrItemi`, each
-// category's `maxim` and `curent`), its missed items (`LoadingData.missed`) and the history of its answers
+// category's `presented` and `rightFirstTry`), its missed items (`LoadingData.missed`) and the history of its
+// answers
 // (`LoadingData.history`: each item once, when it is known whether it was right at the first try) change here
 // and nowhere else.
 // Once the level is over the turn takes no answer and presents no item.
 struct ExerciseTurn {
-    ExerciseItem answer;
-    std::string categCorect;   // empty for the error item, which no category counts
-    bool acordPunctaj = true;  // the item still scores at the first try
-    bool answered = false;     // answered right: it takes no further answer
+    ExerciseItem item;
+    std::string category;   // empty for the error item, which no category counts
+    bool scoring = true;    // the item still scores at the first try
+    bool answered = false;  // answered right: it takes no further answer
     bool levelOver = false;
     std::string given;   // what the learner gave last: the form picked, the text typed, what was heard
     int32_t number = 0;  // the item's place in the level, from 1
@@ -36,7 +37,7 @@ struct ExerciseTurn {
     // The next item of `generator`: counted in the level and in its category, with a new chance to score.
     // False, and nothing drawn, once the level is over; false, and the level over, when the generator has no
     // item left (a drill whose items have all been asked).
-    bool present(NrGenerator& generator);
+    bool present(ItemSource& generator);
     // A right answer: it scores if no wrong answer came before. False, and nothing changes, when the turn
     // takes no answer.
     bool acceptRight(std::string_view learnerGave);
@@ -50,10 +51,9 @@ struct ExerciseTurn {
     bool takesAnswers() const { return !answered && !levelOver; }
     // The level as it stands on `scene`, to be resumed: LoadingData's settings and counts, the item asked,
     // and what the caller gives.
-    SavedLevel saved(std::string scene, const NrGenerator& generator, int32_t livesLeft,
-                     double seconds) const;
+    SavedLevel saved(std::string scene, const ItemSource& generator, int32_t livesLeft, double seconds) const;
     // Keeps the level in `store` while it goes on (`saved`), and forgets it once it is over.
-    void keepIn(PreferenceStore& store, std::string scene, const NrGenerator& generator, int32_t livesLeft,
+    void keepIn(PreferenceStore& store, std::string scene, const ItemSource& generator, int32_t livesLeft,
                 double seconds) const;
     static void forgetIn(PreferenceStore& store);
 

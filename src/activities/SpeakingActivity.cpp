@@ -39,7 +39,7 @@ void SpeakingActivity::onApplicationPause(bool paused) {
 }
 
 void SpeakingActivity::onApplicationQuit() {
-    if (const NrGenerator* items = generator.get()) {
+    if (const ItemSource* items = generator.get()) {
         turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items, 0,
                     engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
     }
@@ -76,10 +76,10 @@ void SpeakingActivity::next() {
     presentAnother();
 }
 
-void SpeakingActivity::repeat() { engine().speech().speak(turn.answer.wordsAloud()); }
+void SpeakingActivity::repeat() { engine().speech().speak(turn.item.wordsAloud()); }
 
 void SpeakingActivity::showWords() {
-    setFirstLabelText(hintPanel, ItemBuilders::capitalizeFirst(turn.answer.words));
+    setFirstLabelText(hintPanel, ItemBuilders::capitalizeFirst(turn.item.words));
     engine().tweens().scale(*this, hintPanel, {1, 1, 1}, kHintSeconds);
 }
 
@@ -144,7 +144,7 @@ void SpeakingActivity::presentAnother() {
 
 // While listening, the prompt stands in the title's place until the item is answered.
 void SpeakingActivity::showItem() {
-    if (Label* shown = title.get()) shown->text = turn.answer.writtenShown();
+    if (Label* shown = title.get()) shown->text = turn.item.writtenShown();
     const bool shownAtOnce = isShown(LoadingData::mode);
     if (const Label* asked = prompt.get()) asked->object().setActive(!shownAtOnce);
     if (shownAtOnce) scaleTitle(1.0f, {});
@@ -179,7 +179,7 @@ Sequence SpeakingActivity::wrongFeedback() {
 }
 
 bool SpeakingActivity::presentNext() {
-    NrGenerator* items = generator.get();
+    ItemSource* items = generator.get();
     if (items == nullptr) return false;
     if (!turn.present(*items)) {
         finishLevel();  // a drill with no item left; a level already finished stays as it is
@@ -203,8 +203,8 @@ void SpeakingActivity::scaleTitle(float to, TweenRunner::Completion onComplete) 
 bool SpeakingActivity::examine(std::string_view recognized) {
     const std::vector<std::string> alternatives = HostCalls::splitAlternatives(recognized);
     for (const std::string& alternative : alternatives) {
-        const std::optional<NumeralHeard> heard = NumeralReader::read(turn.categCorect, alternative);
-        if (!heard || heard->written != turn.answer.written || !turn.acceptRight(alternative)) continue;
+        const std::optional<NumeralHeard> heard = NumeralReader::read(turn.category, alternative);
+        if (!heard || heard->written != turn.item.written || !turn.acceptRight(alternative)) continue;
         showHeard(alternative);
         endListening();
         if (heard->agrees) {

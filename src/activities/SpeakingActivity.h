@@ -8,7 +8,7 @@
 
 #include "activities/ExerciseTurn.h"
 #include "activities/HostCalls.h"
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/time/SequenceRunner.h"
 #include "platform/engine/time/TweenRunner.h"
@@ -73,7 +73,7 @@ class SpeakingActivity : public ComponentOf<SpeakingActivity> {
     ComponentRef<AudioSource> source;
     std::vector<AudioClip> correctSounds;
     std::vector<AudioClip> errorSounds;
-    ComponentRef<NrGenerator> generator;
+    ComponentRef<ItemSource> generator;
     ComponentRef<SpeechButton> speechButton;
     ObjectRef rightMark;                   // shown while a success plays
     ObjectRef wrongMark;                   // shown while a failure plays

@@ -87,11 +87,11 @@ bool UnderstandingActivity::beginTurn() {
     writtenInTurn_.clear();
     filledInTurn_.clear();
     fruitlessDrawsInTurn_ = 0;
-    wordsInTurn.insert(turn.answer.wordsAloud());
-    writtenInTurn_.insert(turn.answer.written);
-    shape_ = WrittenShape::of(turn.answer.written);
-    notation_ = WrittenShape::notationOf(turn.answer.written);
-    leading_ = std::string(WrittenShape::leadingOf(turn.answer.written));
+    wordsInTurn.insert(turn.item.wordsAloud());
+    writtenInTurn_.insert(turn.item.written);
+    shape_ = WrittenShape::of(turn.item.written);
+    notation_ = WrittenShape::notationOf(turn.item.written);
+    leading_ = std::string(WrittenShape::leadingOf(turn.item.written));
     return true;
 }
 
@@ -138,11 +138,11 @@ bool UnderstandingActivity::drawDistractor(ExerciseItem& distractor) {
 }
 
 ExerciseItem UnderstandingActivity::drawOfTheItemsCategory() {
-    const Category* category = Categories::find(turn.categCorect);
-    if (category == nullptr) return generator->generateElement();
+    const Category* category = Categories::find(turn.category);
+    if (category == nullptr) return generator->draw();
     // Drawn as the level draws its items; a drilled item may be of any difficulty, so its lookalikes are too.
-    Dificultate difficulty = category->difficulty != nullptr ? *category->difficulty : Dificultate::Easy;
-    if (generator->drills()) difficulty = static_cast<Dificultate>(fruitlessDrawsInTurn_ % 3);
+    Difficulty difficulty = category->difficulty != nullptr ? *category->difficulty : Difficulty::Easy;
+    if (generator->drills()) difficulty = static_cast<Difficulty>(fruitlessDrawsInTurn_ % 3);
     RandomSource& random = engine().random();
     const Range range = category->rangeAt(difficulty);
     return category->build(
@@ -170,8 +170,7 @@ void UnderstandingActivity::makeRightButton(int32_t index) {
     const ObjectRef& button = buttons[static_cast<size_t>(index)];
     button.setActive(true);
     engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
-    armButton(button, turn.answer.writtenShown(),
-              [](UnderstandingActivity& manager) { manager.pickRight(); });
+    armButton(button, turn.item.writtenShown(), [](UnderstandingActivity& manager) { manager.pickRight(); });
 }
 
 void UnderstandingActivity::armButton(const ObjectRef& button, const std::string& text,
@@ -196,7 +195,7 @@ void UnderstandingActivity::handleClicks(Button& clickable,
 }
 
 void UnderstandingActivity::pickRight() {
-    if (!acceptRightAnswer(turn.answer.written, [this] { nextTurn(); })) return;
+    if (!acceptRightAnswer(turn.item.written, [this] { nextTurn(); })) return;
     for (const ObjectRef& button : buttons)
         engine().tweens().scale(*this, button, {0, 0, 0}, kButtonGrowSeconds);
 }

@@ -85,7 +85,7 @@ bool WritingActivity::receiveMessage(std::string_view method, const std::string&
 }
 
 void WritingActivity::followItem() {
-    const Category* category = Categories::find(turn.categCorect);
+    const Category* category = Categories::find(turn.category);
     const bool romanItem = category != nullptr && category->keyGroups.romanLayout;
     if (romanItem != roman) switchLayout();
 }
@@ -98,7 +98,7 @@ void WritingActivity::check() {
         }
         return;
     }
-    if (isRightAnswer(turn.categCorect, turn.given, turn.answer.written)) {
+    if (isRightAnswer(turn.category, turn.given, turn.item.written)) {
         answerRight();
     } else {
         answerWrong();
@@ -128,7 +128,7 @@ void WritingActivity::switchLayout() {
 void WritingActivity::showHint() {
     if (!turn.takesAnswers()) return;
     turn.forfeit();
-    replaceTitleText([this] { return turn.answer.writtenShown(); });
+    replaceTitleText([this] { return turn.item.writtenShown(); });
 }
 
 void WritingActivity::nextItem() {

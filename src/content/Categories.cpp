@@ -38,28 +38,28 @@ int32_t drawByLength(RandomSource& random, Range range) {
 
 // ---- Builders: each draws its values in a fixed order, so that a seed gives the same items ----------------
 
-ExerciseItem wholeNumber(RandomSource& random, Range range, Dificultate difficulty) {
+ExerciseItem wholeNumber(RandomSource& random, Range range, Difficulty difficulty) {
     return ItemBuilders::wholeNumberItem(drawByLength(random, range), difficulty);
 }
 
-ExerciseItem roman(RandomSource& random, Range range, Dificultate) {
+ExerciseItem roman(RandomSource& random, Range range, Difficulty) {
     return ItemBuilders::romanItem(draw(random, range));
 }
 
 // The value, then the gender.
-ExerciseItem ordinal(RandomSource& random, Range range, Dificultate) {
+ExerciseItem ordinal(RandomSource& random, Range range, Difficulty) {
     const int32_t n = draw(random, range);
     return ItemBuilders::ordinalItem(n, coinFlip(random) ? Gender::Feminine : Gender::Masculine);
 }
 
 // The minutes a clock time is drawn in: quarters at Easy, five at Medium, one at Hard.
-int32_t minuteStep(Dificultate difficulty) {
-    if (difficulty == Dificultate::Easy) return 15;
-    return difficulty == Dificultate::Medium ? 5 : 1;
+int32_t minuteStep(Difficulty difficulty) {
+    if (difficulty == Difficulty::Easy) return 15;
+    return difficulty == Difficulty::Medium ? 5 : 1;
 }
 
 // The hour, the minute, then, where the time has a colloquial saying, which way it is said.
-ExerciseItem hour(RandomSource& random, Range range, Dificultate difficulty) {
+ExerciseItem hour(RandomSource& random, Range range, Difficulty difficulty) {
     const int32_t hour = draw(random, range);
     const int32_t step = minuteStep(difficulty);
     const int32_t minute = draw(random, {0, 60 / step - 1}) * step;
@@ -68,25 +68,25 @@ ExerciseItem hour(RandomSource& random, Range range, Dificultate difficulty) {
 }
 
 // The year, the month, then a day that every month has.
-ExerciseItem date(RandomSource& random, Range range, Dificultate) {
+ExerciseItem date(RandomSource& random, Range range, Difficulty) {
     const int32_t year = draw(random, range);
     const int32_t month = draw(random, {1, 12});
     return ItemBuilders::dateItem(draw(random, {1, 28}), month, year);
 }
 
 // The lei, then the bani: none at Easy, never 0 at Hard.
-ExerciseItem money(RandomSource& random, Range range, Dificultate difficulty) {
+ExerciseItem money(RandomSource& random, Range range, Difficulty difficulty) {
     const int32_t lei = draw(random, range);
-    if (difficulty == Dificultate::Easy) return ItemBuilders::moneyItem(lei, 0);
-    const Range bani = difficulty == Dificultate::Medium ? Range{0, 99} : Range{1, 99};
+    if (difficulty == Difficulty::Easy) return ItemBuilders::moneyItem(lei, 0);
+    const Range bani = difficulty == Difficulty::Medium ? Range{0, 99} : Range{1, 99};
     return ItemBuilders::moneyItem(lei, draw(random, bani));
 }
 
 // The denominator's place in the table of fractions, then, at Hard only, any proper numerator.
-ExerciseItem fraction(RandomSource& random, Range range, Dificultate difficulty) {
+ExerciseItem fraction(RandomSource& random, Range range, Difficulty difficulty) {
     const int32_t index = draw(random, range);
     const int32_t numerator =
-        difficulty == Dificultate::Hard ? draw(random, {1, ItemBuilders::fractionDenominator(index) - 1}) : 1;
+        difficulty == Difficulty::Hard ? draw(random, {1, ItemBuilders::fractionDenominator(index) - 1}) : 1;
     return ItemBuilders::fractionItem(index, numerator);
 }
 
@@ -258,9 +258,9 @@ static_assert(everyRowIsFilledIn(), "a row of the table is missing");
 
 }  // namespace
 
-Range Category::rangeAt(Dificultate dificultate) const {
-    if (dificultate == Dificultate::Easy) return ranges[0];
-    if (dificultate == Dificultate::Medium) return ranges[1];
+Range Category::rangeAt(Difficulty level) const {
+    if (level == Difficulty::Easy) return ranges[0];
+    if (level == Difficulty::Medium) return ranges[1];
     return ranges[2];
 }
 
@@ -304,8 +304,8 @@ ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem&
 Difficulties currentDifficulties() {
     Difficulties difficulties;
     for (const Category& category : kCategories) {
-        const Dificultate* field = category.difficulty;
-        difficulties[Categories::indexOf(category)] = field == nullptr ? Dificultate::Easy : *field;
+        const Difficulty* field = category.difficulty;
+        difficulties[Categories::indexOf(category)] = field == nullptr ? Difficulty::Easy : *field;
     }
     return difficulties;
 }

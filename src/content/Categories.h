@@ -51,11 +51,11 @@ struct Category {
     std::string_view spoken;  // what screen readers say
     // Its difficulty's field in LoadingData, set by the set-up menu; none for a category drawn alike at
     // every difficulty.
-    Dificultate* difficulty = nullptr;
+    Difficulty* difficulty = nullptr;
     // Where its leading value is drawn from at Easy, Medium and Hard.
     std::array<Range, 3> ranges{};
     // Draws its item from `random`, the leading value within `range`, the range of `difficulty`.
-    ExerciseItem (*build)(RandomSource& random, Range range, Dificultate difficulty) = nullptr;
+    ExerciseItem (*build)(RandomSource& random, Range range, Difficulty difficulty) = nullptr;
     bool writable = true;  // the writing activity asks it
     KeyGroups keyGroups{};
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
@@ -67,8 +67,8 @@ struct Category {
     // The single value that a recognised alternative names, as its written form, or none.
     std::optional<NumeralHeard> (*heard)(std::string_view text) = nullptr;
 
-    // The range of `dificultate`; a value other than Easy or Medium is Hard.
-    Range rangeAt(Dificultate dificultate) const;
+    // The range at `level`; a value other than Easy or Medium is Hard.
+    Range rangeAt(Difficulty level) const;
 };
 
 // The category table.
@@ -98,7 +98,7 @@ class Categories {
 
 // Every category's difficulty, in the order of the table; a category without a field in LoadingData is at
 // Easy.
-using Difficulties = std::array<Dificultate, Categories::kCount>;
+using Difficulties = std::array<Difficulty, Categories::kCount>;
 
 // The difficulties as LoadingData holds them now.
 Difficulties currentDifficulties();

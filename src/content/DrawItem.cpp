@@ -11,7 +11,7 @@ DrawnItem drawItem(RandomSource& random, const GeneratorSettings& settings) {
     const auto drawn = random.range(0, static_cast<int32_t>(settings.keys.size()));
     const Category* category = Categories::find(settings.keys[static_cast<size_t>(drawn)]);
     if (category == nullptr) return {ItemBuilders::errorItem(), {}};
-    const Dificultate difficulty = settings.difficulties[Categories::indexOf(*category)];
+    const Difficulty difficulty = settings.difficulties[Categories::indexOf(*category)];
     return {category->build(random, category->rangeAt(difficulty), difficulty), category->key};
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/Categorie.h"
+#include "content/CategoryScore.h"
 #include "platform/text/NumberFormat.h"
 
 namespace numerale {
@@ -15,8 +15,8 @@ inline int32_t firstTryPercentage(int32_t rightFirstTry, int32_t answered) {
     return NumberFormat::roundHalfEven(static_cast<double>(hundredfold / static_cast<float>(answered)));
 }
 
-inline int32_t firstTryPercentage(const Categorie& score) {
-    return firstTryPercentage(score.curent, score.maxim);
+inline int32_t firstTryPercentage(const CategoryScore& score) {
+    return firstTryPercentage(score.rightFirstTry, score.presented);
 }
 
 }  // namespace numerale

@@ -109,7 +109,7 @@ const Colloquial* colloquialSaying(int32_t hour, int32_t minute) {
 }  // namespace
 
 // Shown as a sentence begins at every difficulty: words all in capitals read worse, for a beginner most.
-ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Dificultate /*dificultate*/) {
+ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Difficulty /*difficulty*/) {
     std::string words = cardinal(n);
     std::string shown = capitalizeFirst(words);
     return {decimal(n), std::move(shown), std::move(words)};
@@ -131,7 +131,7 @@ bool ItemBuilders::hasColloquialSaying(int32_t hour, int32_t minute) {
 }
 
 ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying saying) {
-    ExerciseItem item{formatInt(hour) + ":" + formatInt(minute), "Ora ", "ora "};
+    ExerciseItem item{twoDigits(hour) + ":" + twoDigits(minute), "Ora ", "ora "};
     const Colloquial* colloquial =
         saying == ClockSaying::Colloquial ? colloquialSaying(hour, minute) : nullptr;
     if (colloquial == nullptr) {
@@ -148,13 +148,13 @@ ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying sa
 ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
     const std::string monthName(CalendarDay::monthName(month));
     const std::string dayWords = day == 1 ? "întâi" : cardinal(day);
-    return {formatInt(day) + "." + formatInt(month) + "." + decimal(year),
+    return {twoDigits(day) + "." + twoDigits(month) + "." + decimal(year),
             capitalizeFirst(dayWords + " " + monthName + " " + cardinal(year)),
             decimal(day) + " " + monthName + " " + decimal(year)};
 }
 
 ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
-    ExerciseItem item{decimal(lei) + "," + formatInt(bani) + " lei", "", ""};
+    ExerciseItem item{decimal(lei) + "," + twoDigits(bani) + " lei", "", ""};
     // With no lei only the bani are said; a sum of nothing is "zero lei".
     const bool saysLei = lei != 0 || bani == 0;
     if (saysLei) {
@@ -176,7 +176,7 @@ ExerciseItem ItemBuilders::fractionItem(int32_t index, int32_t numerator) {
     const Fraction& fraction = kFractions[static_cast<size_t>(index)];
     std::string words =
         numerator == 1 ? "O " + std::string(fraction.name)
-                       : capitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + Plural(fraction.name);
+                       : capitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + plural(fraction.name);
     return {decimal(numerator) + "/" + decimal(fraction.denominator), words, words};
 }
 
@@ -188,11 +188,11 @@ std::string_view ItemBuilders::fractionName(int32_t index) {
     return kFractions[static_cast<size_t>(index)].name;
 }
 
-std::string ItemBuilders::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
+std::string ItemBuilders::twoDigits(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
 std::string ItemBuilders::capitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
 
-std::string ItemBuilders::Plural(std::string_view s) {
+std::string ItemBuilders::plural(std::string_view s) {
     if (s.empty()) return std::string();
     return std::string(s.substr(0, Utf8::lastCodePointStart(s))) + "i";
 }

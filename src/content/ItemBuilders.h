@@ -20,7 +20,7 @@ class ItemBuilders {
   public:
     ItemBuilders() = delete;
 
-    static ExerciseItem wholeNumberItem(int32_t n, Dificultate dificultate);
+    static ExerciseItem wholeNumberItem(int32_t n, Difficulty difficulty);
     static ExerciseItem romanItem(int32_t n);
     static ExerciseItem ordinalItem(int32_t n, Gender gender = Gender::Masculine);
     // Said the colloquial way only where `hasColloquialSaying`.
@@ -42,11 +42,11 @@ class ItemBuilders {
     static bool isErrorItem(const ExerciseItem& item);
 
     // The last two characters of "0" followed by the decimal digits of a: 7 gives "07", 45 gives "45".
-    static std::string formatInt(int32_t a);
+    static std::string twoDigits(int32_t a);
     // The first character upper-cased, the rest unchanged; empty text stays empty.
     static std::string capitalizeFirst(std::string_view s);
     // The last character replaced by "i"; empty text stays empty.
-    static std::string Plural(std::string_view s);
+    static std::string plural(std::string_view s);
 };
 
 }  // namespace numerale

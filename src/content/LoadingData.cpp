@@ -14,13 +14,13 @@ std::string_view label(Mode mode) {
     return "";
 }
 
-std::string_view label(Dificultate dificultate) {
-    switch (dificultate) {
-        case Dificultate::Easy:
+std::string_view label(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy:
             return "UȘOR";
-        case Dificultate::Medium:
+        case Difficulty::Medium:
             return "MEDIU";
-        case Dificultate::Hard:
+        case Difficulty::Hard:
             return "GREU";
     }
     return "";

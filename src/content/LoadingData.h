@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/CategoryMap.h"
 #include "content/LearningHistory.h"
+#include "content/LevelScores.h"
 #include "content/MissedItems.h"
 
 namespace numerale {
@@ -15,11 +15,11 @@ namespace numerale {
 struct SavedLevel;
 
 enum class Mode : int32_t { Audio = 0, Read = 1, Both = 2 };
-enum class Dificultate : int32_t { Easy = 0, Medium = 1, Hard = 2 };
+enum class Difficulty : int32_t { Easy = 0, Medium = 1, Hard = 2 };
 
 // The labels the set-up screen shows for each value.
 std::string_view label(Mode mode);
-std::string_view label(Dificultate dificultate);
+std::string_view label(Difficulty difficulty);
 // Whether an item presented in `mode` is spoken, and whether its words (or written form) are shown.
 constexpr bool isSpoken(Mode mode) { return mode == Mode::Audio || mode == Mode::Both; }
 constexpr bool isShown(Mode mode) { return mode == Mode::Read || mode == Mode::Both; }
@@ -35,12 +35,12 @@ struct LoadingDataInitial {
     int32_t nrLives = 5;
     int32_t nrExercitii = 10;
     int32_t nrItemi = 0;
-    Dificultate dificultateOrdinal = Dificultate::Easy;
-    Dificultate dificultateRoman = Dificultate::Easy;
-    Dificultate dificultateInt = Dificultate::Easy;
-    Dificultate dificultateMoney = Dificultate::Easy;
-    Dificultate dificultateFraction = Dificultate::Hard;
-    Dificultate dificultateHour = Dificultate::Easy;
+    Difficulty dificultateOrdinal = Difficulty::Easy;
+    Difficulty dificultateRoman = Difficulty::Easy;
+    Difficulty dificultateInt = Difficulty::Easy;
+    Difficulty dificultateMoney = Difficulty::Easy;
+    Difficulty dificultateFraction = Difficulty::Hard;
+    Difficulty dificultateHour = Difficulty::Easy;
     std::vector<std::string> setUpCategories{"Numere"};
 };
 
@@ -58,13 +58,13 @@ class LoadingData {
     // How many items a level of drawn items asks, or kWithoutEnd.
     static inline int32_t nrExercitii = LoadingDataInitial{}.nrExercitii;
     static inline int32_t nrItemi = LoadingDataInitial{}.nrItemi;
-    static inline Dificultate dificultateOrdinal = LoadingDataInitial{}.dificultateOrdinal;
-    static inline Dificultate dificultateRoman = LoadingDataInitial{}.dificultateRoman;
-    static inline Dificultate dificultateInt = LoadingDataInitial{}.dificultateInt;
-    static inline Dificultate dificultateMoney = LoadingDataInitial{}.dificultateMoney;
-    static inline Dificultate dificultateFraction = LoadingDataInitial{}.dificultateFraction;
-    static inline Dificultate dificultateHour = LoadingDataInitial{}.dificultateHour;
-    static inline CategoryMap categorii;
+    static inline Difficulty dificultateOrdinal = LoadingDataInitial{}.dificultateOrdinal;
+    static inline Difficulty dificultateRoman = LoadingDataInitial{}.dificultateRoman;
+    static inline Difficulty dificultateInt = LoadingDataInitial{}.dificultateInt;
+    static inline Difficulty dificultateMoney = LoadingDataInitial{}.dificultateMoney;
+    static inline Difficulty dificultateFraction = LoadingDataInitial{}.dificultateFraction;
+    static inline Difficulty dificultateHour = LoadingDataInitial{}.dificultateHour;
+    static inline LevelScores categorii;
     // The categories the set-up screen opens with, in their order: those it had when it was last left.
     static inline std::vector<std::string> setUpCategories = LoadingDataInitial{}.setUpCategories;
     // The items missed so far in the current level, as its scores are kept in `categorii`.

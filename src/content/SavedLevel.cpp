@@ -54,7 +54,7 @@ bool readLine(SavedLevel& level, const std::vector<std::string>& fields) {
         const Category* category = Categories::find(fields[1]);
         const std::optional<int32_t> difficulty = count(fields[2], 2);
         if (category == nullptr || !difficulty) return false;
-        level.difficulties[Categories::indexOf(*category)] = static_cast<Dificultate>(*difficulty);
+        level.difficulties[Categories::indexOf(*category)] = static_cast<Difficulty>(*difficulty);
         return true;
     }
     if (record == "score" && fields.size() == 4) {
@@ -62,7 +62,7 @@ bool readLine(SavedLevel& level, const std::vector<std::string>& fields) {
         const std::optional<int32_t> presented = count(fields[3]);
         if (Categories::find(fields[1]) == nullptr || !right || !presented || *right > *presented)
             return false;
-        level.scores.emplace_back(fields[1], Categorie(*right, *presented));
+        level.scores.emplace_back(fields[1], CategoryScore(*right, *presented));
         return true;
     }
     if (record == "missed" || record == "drill" || record == "asked") {
@@ -108,7 +108,8 @@ std::string SavedLevel::serialize() const {
                    std::to_string(static_cast<int32_t>(difficulties[Categories::indexOf(category)]))});
     }
     for (const auto& [key, score] : scores) {
-        RecordLine::append(text, {"score", key, std::to_string(score.curent), std::to_string(score.maxim)});
+        RecordLine::append(
+            text, {"score", key, std::to_string(score.rightFirstTry), std::to_string(score.presented)});
     }
     for (const MissedItem& item : missed) appendItem(text, "missed", item);
     for (const MissedItem& item : drill) appendItem(text, "drill", item);

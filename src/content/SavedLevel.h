@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/Categorie.h"
 #include "content/Categories.h"
+#include "content/CategoryScore.h"
 #include "content/LoadingData.h"
 #include "content/MissedItems.h"
 
@@ -27,7 +27,7 @@ struct SavedLevel {
     int32_t lives = 0;
     int32_t exercises = kWithoutEnd;
     Difficulties difficulties{};
-    std::vector<std::pair<std::string, Categorie>> scores;  // in the order of their places
+    std::vector<std::pair<std::string, CategoryScore>> scores;  // in the order of their places
     std::vector<MissedItem> missed;
     std::vector<MissedItem> drill;
     int32_t itemsBefore = 0;    // presented before the item asked

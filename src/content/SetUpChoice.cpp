@@ -47,7 +47,7 @@ void readField(SetUpChoice& choice, const std::vector<std::string_view>& words) 
         const Category* category = Categories::find(words[1]);
         const std::optional<int32_t> level = numberWithin(words[2], 0, 2);
         if (category != nullptr && category->difficulty != nullptr && level) {
-            choice.difficulties[Categories::indexOf(*category)] = static_cast<Dificultate>(*level);
+            choice.difficulties[Categories::indexOf(*category)] = static_cast<Difficulty>(*level);
         }
         return;
     }
@@ -83,7 +83,7 @@ std::string SetUpChoice::serialize() const {
     text += "\n";
     for (const Category& category : Categories::all()) {
         if (category.difficulty == nullptr) continue;
-        const Dificultate level = difficulties[Categories::indexOf(category)];
+        const Difficulty level = difficulties[Categories::indexOf(category)];
         text += "difficulty " + std::string(category.key) + " " +
                 std::to_string(static_cast<int32_t>(level)) + "\n";
     }

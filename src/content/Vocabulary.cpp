@@ -36,7 +36,7 @@ std::vector<std::string> Vocabulary::words() {
         // "o doime", and "două treimi" up to "cincisprezece șaisprezecimi": halves come one at a time.
         const std::string_view name = ItemBuilders::fractionName(fraction);
         words.emplace_back(name);
-        if (ItemBuilders::fractionDenominator(fraction) > 2) words.push_back(ItemBuilders::Plural(name));
+        if (ItemBuilders::fractionDenominator(fraction) > 2) words.push_back(ItemBuilders::plural(name));
     }
     words.insert(words.end(), kItemWords.begin(), kItemWords.end());
     for (std::string_view text : kFixedTexts) {

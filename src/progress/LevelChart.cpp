@@ -29,8 +29,8 @@ void LevelChart::showResults() {
     std::vector<int32_t> values;
     std::vector<std::string> names;
     for (const std::string& key : LoadingData::categorii.keys()) {
-        const Categorie* score = LoadingData::categorii.find(key);
-        if (score == nullptr || score->maxim <= 0) continue;
+        const CategoryScore* score = LoadingData::categorii.find(key);
+        if (score == nullptr || score->presented <= 0) continue;
         values.push_back(firstTryPercentage(*score));
         names.emplace_back(Categories::briefName(key));
         engine().log().log(key);

@@ -19,7 +19,7 @@ void append(const ComponentRef<Label>& label, const std::string& text) {
 // Minutes in full, with two digits at least: 6125 s reads 102:05, not 02:05.
 std::string minutesOf(int32_t seconds) {
     const int32_t minutes = seconds / 60;
-    return minutes < 100 ? LevelFinisher::formatInt(minutes) : std::to_string(minutes);
+    return minutes < 100 ? LevelFinisher::twoDigits(minutes) : std::to_string(minutes);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void LevelFinisher::appendTimes() {
     // A level resumed after a reload counts the time it was played before.
     const int32_t seconds =
         NumberFormat::roundHalfEven(engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
-    append(timpTotal, minutesOf(seconds) + ":" + formatInt(seconds % 60));
+    append(timpTotal, minutesOf(seconds) + ":" + twoDigits(seconds % 60));
     append(nrItemi, NumberFormat::groupDigits(std::to_string(LoadingData::nrItemi)));
     // With no item there is no time per item to speak of: 0 rather than an infinite or undefined average.
     const float average = LoadingData::nrItemi > 0
@@ -52,15 +52,15 @@ void LevelFinisher::appendCategoryRows() {
     if (templates.empty()) return;
     size_t count = 0;
     for (const std::string& key : LoadingData::categorii.keys()) {
-        const Categorie* score = LoadingData::categorii.find(key);
-        if (score == nullptr || score->maxim <= 0) continue;
+        const CategoryScore* score = LoadingData::categorii.find(key);
+        if (score == nullptr || score->presented <= 0) continue;
         const ObjectRef row = engine().instantiate(templates[count % 2 % templates.size()], container);
         row.setActive(true);
         row.setScale({1, 1, 1});
         if (ToggleController* stars = row.getComponent<ToggleController>()) {
             stars->SetText(std::string(Categories::briefName(key)) + ": ");
-            stars->SetText(NumberFormat::groupDigits(std::to_string(score->curent) + "/" +
-                                                     std::to_string(score->maxim)));
+            stars->SetText(NumberFormat::groupDigits(std::to_string(score->rightFirstTry) + "/" +
+                                                     std::to_string(score->presented)));
             const int32_t starCount = starsFor(firstTryPercentage(*score));
             if (starCount > 0) stars->SetToggles(starCount);
         }
@@ -86,7 +86,7 @@ void LevelFinisher::DrillMistakes() {
     Refresh();
 }
 
-std::string LevelFinisher::formatInt(int32_t a) { return NumberFormat::lastTwoDigits(a); }
+std::string LevelFinisher::twoDigits(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
 int32_t LevelFinisher::starsFor(int32_t percentage) {
     if (percentage <= 32) return 0;

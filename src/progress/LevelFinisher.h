@@ -35,7 +35,7 @@ class LevelFinisher : public ComponentOf<LevelFinisher> {
     void DrillMistakes();
 
     // The last two characters of "0" followed by the digits of a: 7 gives "07", 123 gives "23".
-    static std::string formatInt(int32_t a);
+    static std::string twoDigits(int32_t a);
     // Stars for a percentage: none up to 32, one up to 66, two up to 89, three from 90.
     static int32_t starsFor(int32_t percentage);
 

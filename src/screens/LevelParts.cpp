@@ -147,14 +147,14 @@ Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_
 ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
     addSoundObject(engine);
     const ObjectRef canvas = addCanvas(engine);
-    NrGenerator& generator = addGenerator(canvas);
+    ItemSource& generator = addGenerator(canvas);
     SceneLoader& loader = addFadePanel(canvas);
     Button& back = addTopBar(canvas, title, {});
     return {canvas, &generator, &loader, &back};
 }
 
-NrGenerator& addGenerator(const ObjectRef& canvas) {
-    return kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<NrGenerator>();
+ItemSource& addGenerator(const ObjectRef& canvas) {
+    return kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<ItemSource>();
 }
 
 Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "progress/LevelFinisher.h"
 #include "progress/LivesController.h"
 #include "screens/ScreenKit.h"
@@ -19,13 +19,13 @@ namespace parts {
 // items, the fade panel and the bar under `title`, whose back arrow the activity makes end the level.
 struct ActivityFrame {
     ObjectRef canvas;
-    NrGenerator* generator;  // made first, so that it starts before the activity
+    ItemSource* generator;   // made first, so that it starts before the activity
     SceneLoader* loader;     // may be none: the summary's way to the menu then leads nowhere
     Button* back = nullptr;  // none on a canvas without the bar
 };
 ActivityFrame addActivityFrame(Engine& engine, std::string_view title);
 // The generator of the items, on a box of its own.
-NrGenerator& addGenerator(const ObjectRef& canvas);
+ItemSource& addGenerator(const ObjectRef& canvas);
 // The card that shows the item, `fromTop` below the screen's top: its words, in `style`, are at scale 0 until
 // the activity shows them, and screen readers announce them as a heading.
 Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style);

@@ -22,7 +22,7 @@ void CategController::open() {
     middle.setActive(true);
     engine().tweens().scale(*this, panel, {0, 0, 0}, animTime);
     engine().tweens().scale(*this, middle, {1, 1, 1}, animTime, Ease::InBack);
-    LoadingData::categorii.add(categ, Categorie(0, 0));
+    LoadingData::categorii.add(categ, CategoryScore(0, 0));
 }
 
 void CategController::close() {

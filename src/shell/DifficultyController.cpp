@@ -6,9 +6,9 @@
 namespace numerale {
 
 DifficultyController::DifficultyController()
-    : ComponentOf(label(Dificultate::Easy), label(Dificultate::Medium), label(Dificultate::Hard)) {}
+    : ComponentOf(label(Difficulty::Easy), label(Difficulty::Medium), label(Difficulty::Hard)) {}
 
-Dificultate* DifficultyController::fieldOf(std::string_view key) {
+Difficulty* DifficultyController::fieldOf(std::string_view key) {
     const Category* category = Categories::find(key);
     return category == nullptr ? nullptr : category->difficulty;
 }
@@ -16,7 +16,7 @@ Dificultate* DifficultyController::fieldOf(std::string_view key) {
 void DifficultyController::apply() {
     const CategController* row = controller.get();
     if (row == nullptr) return;
-    if (Dificultate* field = fieldOf(row->categ)) *field = static_cast<Dificultate>(index);
+    if (Difficulty* field = fieldOf(row->categ)) *field = static_cast<Difficulty>(index);
 }
 
 void DifficultyController::remapReferences(ReferenceRemap& remap) {

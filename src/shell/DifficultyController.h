@@ -16,7 +16,7 @@ class DifficultyController : public ComponentOf<DifficultyController, ThreeStepS
     DifficultyController();
 
     // The difficulty of a category key, or none for a key without one ("Ore", "Date", any other).
-    static Dificultate* fieldOf(std::string_view key);
+    static Difficulty* fieldOf(std::string_view key);
 
     void onEnable() override { showCurrent(); }
     void remapReferences(ReferenceRemap& remap) override;

@@ -41,7 +41,7 @@ void ReviewChoice::OpenActivity(const std::string& scene) {
     }
     // The level's scores count in the categories of its items alone, as a drill's do.
     LoadingData::categorii.clear();
-    for (const MissedItem& item : items) LoadingData::categorii.add(item.category, Categorie(0, 0));
+    for (const MissedItem& item : items) LoadingData::categorii.add(item.category, CategoryScore(0, 0));
     LoadingData::drill = std::move(items);
     LoadingData::sceneToLoad = scene;
     load->Load(scene);

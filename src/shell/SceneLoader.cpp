@@ -121,7 +121,7 @@ std::vector<std::string> SceneLoader::openingCategories() {
 void SceneLoader::prepareMainMenu() {
     LoadingData::categorii.clear();
     LoadingData::drill.clear();
-    for (const std::string& key : openingCategories()) LoadingData::categorii.add(key, Categorie(0, 0));
+    for (const std::string& key : openingCategories()) LoadingData::categorii.add(key, CategoryScore(0, 0));
     if (LoadingData::sceneToLoad != SceneNames::vorbeste) return;
     for (const ObjectRef& row : unspokenRows) row.setActive(false);
 }

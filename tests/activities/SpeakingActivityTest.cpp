@@ -35,13 +35,13 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_EQ(fixture.speech().locale(), "ro-RO");
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(numere().maxim, 1);
-    EXPECT_EQ(numere().curent, 0);
-    EXPECT_EQ(bridge().turn.categCorect, "Numere");
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
-    EXPECT_EQ(fixture.text("Title"), bridge().turn.answer.written);
+    EXPECT_EQ(numere().presented, 1);
+    EXPECT_EQ(numere().rightFirstTry, 0);
+    EXPECT_EQ(bridge().turn.category, "Numere");
+    EXPECT_TRUE(bridge().turn.scoring);
+    EXPECT_EQ(fixture.text("Title"), bridge().turn.item.written);
     // Spoken in lower case: some voices spell a word in capitals letter by letter.
-    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().turn.answer.wordsAloud()));
+    EXPECT_THAT(fixture.speech().spoken(), ElementsAre(bridge().turn.item.wordsAloud()));
     fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
     EXPECT_TRUE(speechButton.activeSelf());
@@ -92,7 +92,7 @@ TEST_F(Examination, TheFirstAlternativeThatNamesTheItemScoresIsShownAsHeardAndSt
     listen();
     send("OnResult", "optzeci~Opt sute~opt~8");
     EXPECT_EQ(fixture.text("Results"), "opt");
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // the learner still holds the button
     EXPECT_FALSE(speechButton.activeSelf());
     EXPECT_THAT(clipsPlayed(), ElementsAre(::testing::AnyOf("bravo", "excelent")));
@@ -110,11 +110,11 @@ class Matching : public SpeakingScreen, public ::testing::WithParamInterface<Mat
 
 TEST_P(Matching, ReadsEachAlternativeAsTheValueItNames) {
     open();
-    bridge().turn.answer = ItemBuilders::wholeNumberItem(GetParam().n, Dificultate::Medium);
+    bridge().turn.item = ItemBuilders::wholeNumberItem(GetParam().n, Difficulty::Medium);
     listen();
     send("OnResult", GetParam().recognized);
-    EXPECT_EQ(numere().curent, GetParam().matches ? 1 : 0);
-    EXPECT_EQ(bridge().turn.acordPunctaj, GetParam().matches);
+    EXPECT_EQ(numere().rightFirstTry, GetParam().matches ? 1 : 0);
+    EXPECT_EQ(bridge().turn.scoring, GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +136,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     send("OnResult", "7~șapte");
     EXPECT_EQ(fixture.text("Results"), "7") << "the best guess";
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    EXPECT_FALSE(bridge().turn.scoring);
     EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
     EXPECT_FALSE(speechButton.activeSelf());
 
@@ -145,17 +145,17 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     fixture.advance(0.1);
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(bridge().turn.answer.written, "8");
+    EXPECT_EQ(bridge().turn.item.written, "8");
 
     // A later match moves on without scoring.
     listen();
     send("OnResult", "opt");
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(numere().rightFirstTry, 0);
     fixture.advance(kSuccessWait);
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(numere().maxim, 2);
-    EXPECT_EQ(numere().curent, 0);
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(numere().presented, 2);
+    EXPECT_EQ(numere().rightFirstTry, 0);
+    EXPECT_TRUE(bridge().turn.scoring);
 }
 
 // A recogniser adds to what it has heard so far: "paisprezece", then "paisprezece mii". Only the final result
@@ -166,13 +166,13 @@ TEST_F(Examination, APartialResultIsShownButNeverJudged) {
     listen();
     send("OnPartialResult", "paisprezece~14");
     EXPECT_EQ(fixture.text("Results"), "paisprezece");
-    EXPECT_EQ(numere().curent, 0);
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(numere().rightFirstTry, 0);
+    EXPECT_TRUE(bridge().turn.scoring);
     EXPECT_THAT(clipsPlayed(), IsEmpty());
     EXPECT_TRUE(speechButton.activeSelf());
     send("OnResult", "paisprezece mii~14000");
-    EXPECT_EQ(numere().curent, 0);
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(numere().rightFirstTry, 0);
+    EXPECT_FALSE(bridge().turn.scoring);
     EXPECT_THAT(clipsPlayed(), ElementsAre("gresit"));
     EXPECT_EQ(fixture.text("Results"), "paisprezece mii");
 }
@@ -198,8 +198,8 @@ TEST_P(LastPartial, IsJudgedWhenNoFinalResultComesAfterTheRelease) {
     fixture.advance(SpeakingActivity::kFinalResultSeconds - 0.1);
     EXPECT_THAT(clipsPlayed(), IsEmpty()) << "the final result is still awaited";
     fixture.advance(0.2);
-    EXPECT_EQ(numere().curent, GetParam().right ? 1 : 0);
-    EXPECT_EQ(bridge().turn.acordPunctaj, GetParam().right);
+    EXPECT_EQ(numere().rightFirstTry, GetParam().right ? 1 : 0);
+    EXPECT_EQ(bridge().turn.scoring, GetParam().right);
     EXPECT_THAT(clipsPlayed(), ElementsAre(GetParam().right ? ::testing::AnyOf("bravo", "excelent")
                                                             : ::testing::AnyOf("gresit", "gresit")));
     EXPECT_THAT(hostCalls(), IsEmpty());
@@ -220,18 +220,18 @@ TEST_F(Examination, AListeningAgainForgetsThePartialResultsOfTheOneBefore) {
     fixture.release("SpeechButton");
     fixture.advance(SpeakingActivity::kFinalResultSeconds + 0.1);
     EXPECT_THAT(clipsPlayed(), IsEmpty());
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_TRUE(bridge().turn.scoring);
+    EXPECT_EQ(numere().rightFirstTry, 0);
 }
 
 // Recognisers confuse "doi" and "două": the value said in the other gender is right, and the item's words
 // show how it is said, a while longer before the next item.
 TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     open();
-    bridge().turn.answer = ItemBuilders::wholeNumberItem(2, Dificultate::Medium);
+    bridge().turn.item = ItemBuilders::wholeNumberItem(2, Difficulty::Medium);
     listen();
     send("OnResult", "două");
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     fixture.advance(0.5);
     EXPECT_EQ(fixture.text("HintWords"), "Doi");
     EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
@@ -241,7 +241,7 @@ TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     EXPECT_EQ(LoadingData::nrItemi, 2);
 
     listen();
-    bridge().turn.answer = ItemBuilders::wholeNumberItem(2, Dificultate::Medium);
+    bridge().turn.item = ItemBuilders::wholeNumberItem(2, Difficulty::Medium);
     fixture.advance(1.0);  // the panel has shrunk away
     send("OnResult", "doi");
     fixture.advance(0.5);
@@ -257,8 +257,8 @@ TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndAnUnknownMessageCha
     EXPECT_EQ(fixture.text("Results"), "șapte") << "the latest result alone";
     send("OnLog", "RmsChanged~opt");
     EXPECT_EQ(fixture.text("Results"), "șapte");
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_TRUE(bridge().turn.scoring);
+    EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_THAT(clipsPlayed(), IsEmpty());
     EXPECT_TRUE(speechButton.activeSelf());
@@ -282,7 +282,7 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndAHugeAlternativeIsShownShorten
     for (int i = 0; i < kAlternatives; ++i) recognized += noise(i) + "~";
     listen();
     send("OnResult", recognized + "OPT~nouă");
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_EQ(fixture.text("Results"), "OPT");
 
     fixture.advance(kSuccessWait);
@@ -293,7 +293,7 @@ TEST_F(Examination, AHugeResultIsReadToItsMatchAndAHugeAlternativeIsShownShorten
     listen();
     send("OnResult", huge);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    EXPECT_FALSE(bridge().turn.scoring);
     std::string shown;
     for (size_t i = 0; i < SpeakingActivity::kShownResultCodePoints; ++i) shown += "ș";
     EXPECT_EQ(fixture.text("Results"), shown + "…");
@@ -306,7 +306,7 @@ TEST_F(Examination, CallbackNamesAreCaseSensitive) {
     listen();
     send("onResult", "opt");
     send("OnPartialResults", "opt");
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(fixture.text("Results"), "");
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started", HasSubstr("dropped"), HasSubstr("dropped")));
 }
@@ -324,11 +324,11 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
     fixture.advance(0.1);
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(numere().maxim, 2);
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().presented, 2);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started", "Loaded"));
     // The new item's words are spoken at once, while the title shrinks with the old written form.
-    EXPECT_EQ(fixture.speech().spoken().back(), bridge().turn.answer.wordsAloud());
+    EXPECT_EQ(fixture.speech().spoken().back(), bridge().turn.item.wordsAloud());
 }
 
 // The recogniser heard nothing, had no network or no microphone: the host says so, and nothing is judged.
@@ -340,7 +340,7 @@ TEST_F(Feedback, AFailureOfTheRecogniserJudgesNothingAndTheItemWaitsToBeTriedAga
         listen();
         const size_t clips = clipsPlayed().size();
         send("OnMistake", failure);
-        EXPECT_TRUE(bridge().turn.acordPunctaj) << failure;
+        EXPECT_TRUE(bridge().turn.scoring) << failure;
         EXPECT_THAT(hostCalls(), IsEmpty()) << failure;
         EXPECT_EQ(clipsPlayed().size(), clips) << failure;
         EXPECT_FALSE(wrongMark.activeSelf()) << failure;
@@ -351,7 +351,7 @@ TEST_F(Feedback, AFailureOfTheRecogniserJudgesNothingAndTheItemWaitsToBeTriedAga
 
         listen();
         send("OnResult", "opt");
-        EXPECT_EQ(numere().curent, 1) << failure << ": tried again, right at the first attempt";
+        EXPECT_EQ(numere().rightFirstTry, 1) << failure << ": tried again, right at the first attempt";
     }
 }
 
@@ -369,7 +369,7 @@ TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
     fixture.advance(kSuccessWait);
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(numere().rightFirstTry, 0);
 }
 
 // What may follow a match of the same item while the button is held.
@@ -393,14 +393,14 @@ TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
     send(GetParam().method, GetParam().text);
 
     EXPECT_EQ(fixture.text("Results"), results);
-    EXPECT_EQ(numere().curent, 1);
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(numere().rightFirstTry, 1);
+    EXPECT_TRUE(bridge().turn.scoring);
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // at the match, once
     EXPECT_EQ(clipsPlayed().size(), 1u);
     fixture.advance(kSuccessWait - 0.5);
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(numere().curent, 1);
-    EXPECT_EQ(numere().maxim, 2);
+    EXPECT_EQ(numere().rightFirstTry, 1);
+    EXPECT_EQ(numere().presented, 2);
     EXPECT_TRUE(speechButton.activeSelf());
     EXPECT_EQ(clipsPlayed().size(), 1u);
 }
@@ -420,11 +420,11 @@ TEST_F(Feedback, TheNextItemTakesResultsOfItsOwnListeningOnly) {
     fixture.advance(kSuccessWait);
     answerIs(3);
     send("OnResult", "patru");  // no listening of this item asked for it
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_TRUE(bridge().turn.scoring);
     listen();
     send("OnResult", "patru");
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    EXPECT_FALSE(bridge().turn.scoring);
 }
 
 TEST_F(Feedback, ALateFinalResultOfAnAnsweredItemDoesNotFailTheNextOne) {
@@ -438,7 +438,7 @@ TEST_F(Feedback, ALateFinalResultOfAnAnsweredItemDoesNotFailTheNextOne) {
     send("OnResult", "opt sute");  // another result of that listening, after the next item came
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_EQ(clipsPlayed().size(), 1u);
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_TRUE(bridge().turn.scoring);
     EXPECT_TRUE(speechButton.activeSelf());
 }
 
@@ -451,7 +451,7 @@ TEST_F(Feedback, AFinalResultAfterTheReleaseIsAwaitedAndJudged) {
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     fixture.advance(0.3);
     send("OnResult", "șase");
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_THAT(hostCalls(), IsEmpty()) << "already told to stop";
 }
 
@@ -463,8 +463,8 @@ TEST_F(Feedback, AFinalResultIsAwaitedAFewSecondsAtMost) {
     fixture.advance(SpeakingActivity::kFinalResultSeconds + 0.1);
     send("OnResult", "șase");
     send("OnMistake", "no-speech");
-    EXPECT_EQ(numere().curent, 0);
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_EQ(numere().rightFirstTry, 0);
+    EXPECT_TRUE(bridge().turn.scoring);
     EXPECT_THAT(clipsPlayed(), IsEmpty());
 }
 
@@ -513,20 +513,20 @@ TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
 
 TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitleTurns) {
     open();
-    bridge().turn.answer = ItemBuilders::wholeNumberItem(21, Dificultate::Medium);
-    bridge().turn.acordPunctaj = true;
+    bridge().turn.item = ItemBuilders::wholeNumberItem(21, Difficulty::Medium);
+    bridge().turn.scoring = true;
     bridge().showWords();
     EXPECT_EQ(fixture.text("HintWords"), "Douăzeci și unu");
     fixture.advance(0.25);
     EXPECT_NEAR(hintPanel.scale().x, 0.5f, 0.05f);
     fixture.advance(0.3);
     EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
-    EXPECT_TRUE(bridge().turn.acordPunctaj);
+    EXPECT_TRUE(bridge().turn.scoring);
 
     bridge().next();
     fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{0, 0, 0}));
-    EXPECT_EQ(fixture.text("Title"), bridge().turn.answer.written);
+    EXPECT_EQ(fixture.text("Title"), bridge().turn.item.written);
     EXPECT_NEAR(hintPanel.scale().x, 0.4f, 0.05f);
     fixture.advance(SpeakingActivity::kTitleSeconds);
     EXPECT_EQ(fixture.scale("Title"), (Vec3{1, 1, 1}));
@@ -554,7 +554,7 @@ TEST_F(Controls, AFailureToPostIsLoggedAndTheActivityGoesOn) {
     EXPECT_THAT(hostCalls(), ElementsAre("StartListening"));
     answerIs(8);
     send("OnResult", "opt");
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
 }
 
 TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
@@ -565,14 +565,14 @@ TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
     bridge().finishLevel();
     fixture.advance(kSuccessWait);
     EXPECT_EQ(LoadingData::nrItemi, 1) << "no item behind the summary";
-    EXPECT_EQ(numere().maxim, 1);
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().presented, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     bridge().startListening();
     send("OnResult", "opt");
     bridge().next();
     fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
 
@@ -639,20 +639,20 @@ TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
 
 // A drill asks its items in its order, and the last one answered finishes the level.
 TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
-    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(4, Dificultate::Easy), "5"},
-                          {"Numere", ItemBuilders::wholeNumberItem(9, Dificultate::Easy), ""}};
+    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(4, Difficulty::Easy), "5"},
+                          {"Numere", ItemBuilders::wholeNumberItem(9, Difficulty::Easy), ""}};
     open();
-    EXPECT_EQ(bridge().turn.answer.written, "4");
+    EXPECT_EQ(bridge().turn.item.written, "4");
     listen();
     send("OnResult", "patru");
     fixture.advance(kSuccessWait);
-    EXPECT_EQ(bridge().turn.answer.written, "9");
+    EXPECT_EQ(bridge().turn.item.written, "9");
     listen();
     send("OnResult", "opt~nouă");
     fixture.advance(kSuccessWait + LevelFinisher::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
-    EXPECT_EQ(numere().curent, 2);
+    EXPECT_EQ(numere().rightFirstTry, 2);
     EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
 }
 
@@ -713,7 +713,7 @@ TEST_F(Leaving, ABridgeEnabledAgainTakesNothingOfTheCancelledListeningAndCancels
     EXPECT_THAT(hostCalls(), ElementsAre("CancelListening"));
     bridge().setEnabled(true);
     send("OnResult", "opt");
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(fixture.text("Results"), "");
     bridge().setEnabled(false);
     fixture.step();
@@ -724,20 +724,20 @@ using ErrorItem = SpeakingScreen;
 
 TEST_F(ErrorItem, IsShownAndSpokenNamesNoValueToSayAndIsCountedInNoCategory) {
     LoadingData::categorii.clear();
-    LoadingData::categorii.add("Nimic", Categorie(0, 0));
+    LoadingData::categorii.add("Nimic", CategoryScore(0, 0));
     open();
     EXPECT_EQ(fixture.text("Title"), "Eroare");
     EXPECT_THAT(fixture.speech().spoken(), ElementsAre("eroare"));
-    EXPECT_EQ(bridge().turn.categCorect, "");
+    EXPECT_EQ(bridge().turn.category, "");
     listen();
     send("OnResult", "eroare");
-    EXPECT_FALSE(bridge().turn.acordPunctaj);
+    EXPECT_FALSE(bridge().turn.scoring);
     bridge().next();
     fixture.step();
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Nimic"));
-    EXPECT_EQ(LoadingData::categorii.find("Nimic")->maxim, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Nimic")->curent, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Nimic")->presented, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Nimic")->rightFirstTry, 0);
 }
 
 }  // namespace

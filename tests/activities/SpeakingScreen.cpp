@@ -9,7 +9,7 @@ namespace numerale {
 
 void SpeakingScreen::SetUp() {
     LoadingData::resetToInitialValues();
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     LoadingData::nrItemi = 7;  // left over from an earlier level
 }
 
@@ -38,7 +38,7 @@ SpeakingActivity& SpeakingScreen::bridge() {
 }
 
 void SpeakingScreen::answerIs(int32_t n) {
-    bridge().turn.answer = ItemBuilders::wholeNumberItem(n, Dificultate::Easy);
+    bridge().turn.item = ItemBuilders::wholeNumberItem(n, Difficulty::Easy);
 }
 
 void SpeakingScreen::listen() {
@@ -51,7 +51,7 @@ void SpeakingScreen::send(const std::string& method, const std::string& text) {
     fixture.step();
 }
 
-const Categorie& SpeakingScreen::numere() const { return *LoadingData::categorii.find("Numere"); }
+const CategoryScore& SpeakingScreen::numere() const { return *LoadingData::categorii.find("Numere"); }
 
 std::vector<std::string> SpeakingScreen::hostCalls() {
     fixture.host().runPostedTasks();

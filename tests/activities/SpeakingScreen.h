@@ -35,7 +35,7 @@ class SpeakingScreen : public ::testing::Test {
     void listen();
     // A callback from the host, delivered at the next frame.
     void send(const std::string& method, const std::string& text);
-    const Categorie& numere() const;
+    const CategoryScore& numere() const;
     // The host runs what was posted; the host methods called since the last look, in order.
     std::vector<std::string> hostCalls();
     // The names of the clips played, in order.

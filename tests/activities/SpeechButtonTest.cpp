@@ -44,7 +44,7 @@ TEST_F(SpeechButtonHold, AForcedReleasePostsNoStopListening) {
     };
     const std::vector<Case> cases = {
         {"button hidden by a match",
-         [this] { send("OnResult", bridge().turn.answer.spoken); },
+         [this] { send("OnResult", bridge().turn.item.spoken); },
          {"StartListening", "StopListening"}},
         {"pointer cancelled",
          [this] {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
@@ -66,7 +66,7 @@ class UnderstandingActivityTest : public ::testing::Test {
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
     void select(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) LoadingData::categorii.add(key, Categorie(0, 0));
+        for (const char* key : keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
     }
     void startLevel(Mode mode, int32_t buttons = 5, int32_t lives = 5) {
         LoadingData::mode = mode;
@@ -78,7 +78,7 @@ class UnderstandingActivityTest : public ::testing::Test {
     UnderstandingActivity& manager() {
         return *fixture.object("Manager").getComponent<UnderstandingActivity>();
     }
-    const Categorie& score(const char* key) { return *LoadingData::categorii.find(key); }
+    const CategoryScore& score(const char* key) { return *LoadingData::categorii.find(key); }
     ObjectRef rightButton() { return manager().buttons[static_cast<size_t>(manager().rightButton)]; }
     std::vector<ObjectRef> wrongButtons() {
         std::vector<ObjectRef> wrong;
@@ -134,17 +134,17 @@ TEST_F(UnderstandingActivityTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRan
     }
     const std::vector<std::string> labels = shownLabels();
     EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 5u);
-    EXPECT_EQ(labelOf(rightButton()), buttons.turn.answer.written);
+    EXPECT_EQ(labelOf(rightButton()), buttons.turn.item.written);
     EXPECT_THAT(buttons.wordsInTurn, SizeIs(6));  // the item and a distractor for each button
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(score("Numere").maxim, 1);
-    EXPECT_EQ(titleText(), buttons.turn.answer.words);
+    EXPECT_EQ(score("Numere").presented, 1);
+    EXPECT_EQ(titleText(), buttons.turn.item.words);
     EXPECT_THAT(fixture.logLines(), Contains(std::to_string(buttons.rightButton)));
     // Initialised before the utterance, with the locale.
     ASSERT_THAT(fixture.speech().calls(), SizeIs(2));
     EXPECT_EQ(fixture.speech().calls()[0].what, "initialise");
     EXPECT_EQ(fixture.speech().calls()[0].text, "ro-RO");
-    EXPECT_THAT(spoken(), ElementsAre(buttons.turn.answer.wordsAloud()));
+    EXPECT_THAT(spoken(), ElementsAre(buttons.turn.item.wordsAloud()));
 }
 
 struct ModeCase {
@@ -184,7 +184,7 @@ TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     EXPECT_EQ(spoken().size(), mode.spoken ? 2u : 0u);
     EXPECT_EQ(fixture.scale("Title").x, mode.titleAfterRightPick);
     EXPECT_EQ(rightButton().scale(), (Vec3{1, 1, 1}));
-    EXPECT_EQ(titleText(), manager().turn.answer.words) << "hidden while listening";
+    EXPECT_EQ(titleText(), manager().turn.item.words) << "hidden while listening";
     EXPECT_EQ(manager().prompt->object().activeSelf(), mode.mode == Mode::Audio);
 }
 
@@ -196,10 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
 TEST_F(UnderstandingActivityTest, ARomanNumeralsTitleSaysRomanButNoUtteranceDoes) {
     select({"Romane"});
     startLevel(Mode::Both);
-    EXPECT_EQ(titleText(), manager().turn.answer.words + ", cu cifre romane");
-    EXPECT_THAT(spoken(), ElementsAre(manager().turn.answer.wordsAloud()));
+    EXPECT_EQ(titleText(), manager().turn.item.words + ", cu cifre romane");
+    EXPECT_THAT(spoken(), ElementsAre(manager().turn.item.wordsAloud()));
     manager().repeat();
-    EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
+    EXPECT_EQ(spoken().back(), manager().turn.item.wordsAloud());
 }
 
 TEST_F(UnderstandingActivityTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotAStaleTitle) {
@@ -209,7 +209,7 @@ TEST_F(UnderstandingActivityTest, InAudioModeRepeatSpeaksTheItemBeingAskedNotASt
     fixture.advance(0.7);
     pickRight();
     manager().repeat();
-    EXPECT_EQ(spoken().back(), manager().turn.answer.wordsAloud());
+    EXPECT_EQ(spoken().back(), manager().turn.item.wordsAloud());
 }
 
 TEST_F(UnderstandingActivityTest, AWrongPickCostsALifeAndThePointAndDisablesThatButtonUntilTheNextTurn) {
@@ -224,15 +224,15 @@ TEST_F(UnderstandingActivityTest, AWrongPickCostsALifeAndThePointAndDisablesThat
     EXPECT_EQ(livesLeft(), 4);
 
     pickRight();
-    EXPECT_EQ(score("Numere").maxim, 2);
-    EXPECT_EQ(score("Numere").curent, 0);
+    EXPECT_EQ(score("Numere").presented, 2);
+    EXPECT_EQ(score("Numere").rightFirstTry, 0);
     EXPECT_THAT(soundsPlayed(), ElementsAre(Clips::kWrong1.name, Clips::kCorrect1.name));
     for (const ObjectRef& button : manager().buttons)
         EXPECT_TRUE(button.getComponent<Button>()->interactable);
 
     pickRight();  // a first-try pick scores
-    EXPECT_EQ(score("Numere").curent, 1);
-    EXPECT_EQ(score("Numere").maxim, 3);
+    EXPECT_EQ(score("Numere").rightFirstTry, 1);
+    EXPECT_EQ(score("Numere").presented, 3);
     EXPECT_EQ(LoadingData::nrItemi, 3);
 }
 
@@ -252,13 +252,13 @@ TEST_F(UnderstandingActivityTest, TwoWrongPicksInOneTurnCostTwoLives) {
 TEST_F(UnderstandingActivityTest, TheSummaryListsEachMissedItemOnceWithTheButtonFirstPicked) {
     select({"Numere"});
     startLevel(Mode::Read, 5, 3);
-    const ExerciseItem first = manager().turn.answer;
+    const ExerciseItem first = manager().turn.item;
     const std::string firstPick = labelOf(wrongButtons().at(0));
     fixture.click(wrongButtons().at(0));
     fixture.click(wrongButtons().at(1));
     pickRight();
-    while (manager().turn.answer.written == first.written) pickRight();  // another item, drawn again
-    const ExerciseItem second = manager().turn.answer;
+    while (manager().turn.item.written == first.written) pickRight();  // another item, drawn again
+    const ExerciseItem second = manager().turn.item;
     const std::string secondPick = labelOf(aWrongButton());
     fixture.click(aWrongButton());  // the last life
     EXPECT_THAT(mistakesShown(fixture.engine()),
@@ -274,14 +274,14 @@ TEST_F(UnderstandingActivityTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel
     startLevel(Mode::Read, 4);
     std::vector<std::string> asked;
     for (int turn = 0; turn < 3; ++turn) {
-        asked.push_back(manager().turn.answer.written);
+        asked.push_back(manager().turn.item.written);
         EXPECT_THAT(shownLabels(), SizeIs(4));
         pickRight();
     }
     EXPECT_THAT(asked, ElementsAre("4", "9", "9"));
     EXPECT_TRUE(manager().turn.levelOver);
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(score("Numere").curent, 2);
+    EXPECT_EQ(score("Numere").rightFirstTry, 2);
     fixture.advance(LevelFinisher::kGrowSeconds);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
@@ -325,7 +325,7 @@ TEST_F(UnderstandingActivityTest, ShowAnswerShowsTheItemCurrentWhenTheTitleHasSh
     manager().pickRight();  // a new item while the title shrinks
     waitForTheNextTurn();
     fixture.advance(0.7);
-    EXPECT_EQ(titleText(), manager().turn.answer.words);
+    EXPECT_EQ(titleText(), manager().turn.item.words);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
 }
 
@@ -344,7 +344,7 @@ class ButtonManagerPool : public UnderstandingActivityTest, public ::testing::Wi
 // many shown as the pool allows.
 TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
     const PoolCase& pool = GetParam();
-    for (const char* key : pool.keys) LoadingData::categorii.add(key, Categorie(0, 0));
+    for (const char* key : pool.keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
     startLevel(Mode::Read, pool.buttons);
     for (int turn = 0; turn < 300; ++turn) {
         SCOPED_TRACE(turn);
@@ -352,7 +352,7 @@ TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
         ASSERT_GE(labels.size(), pool.fewestShown);
         EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
         EXPECT_TRUE(rightButton().activeSelf());
-        EXPECT_EQ(labelOf(rightButton()), manager().turn.answer.written);
+        EXPECT_EQ(labelOf(rightButton()), manager().turn.item.written);
         EXPECT_EQ(manager().wordsInTurn.size(),
                   labels.size() + 1);  // the right button's distractor is overwritten
         manager().pickRight();
@@ -410,10 +410,10 @@ struct FeatureGuess {
 // more often than chance.
 TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
     select({"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"});
-    for (Dificultate* field :
+    for (Difficulty* field :
          {&LoadingData::dificultateInt, &LoadingData::dificultateRoman, &LoadingData::dificultateOrdinal,
           &LoadingData::dificultateMoney, &LoadingData::dificultateFraction})
-        *field = Dificultate::Hard;
+        *field = Difficulty::Hard;
     LoadingData::nrExercitii = kWithoutEnd;
     constexpr size_t kButtons = 5;
     startLevel(Mode::Read, kButtons);
@@ -434,10 +434,10 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
             kinds.push_back(WrittenShape::notationOf(written));
             firstDigits.emplace_back(WrittenShape::leadingOf(written));
             allOfTheShape =
-                allOfTheShape && WrittenShape::of(written) == WrittenShape::of(manager().turn.answer.written);
+                allOfTheShape && WrittenShape::of(written) == WrittenShape::of(manager().turn.item.written);
         }
         ASSERT_EQ(kinds.size(), kButtons) << question;
-        if (manager().turn.categCorect != "Fractii") {
+        if (manager().turn.category != "Fractii") {
             ++shapeAsked;
             sameShape += allOfTheShape ? 1 : 0;
         }
@@ -456,7 +456,7 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
 // as long as it, not the level's.
 TEST_F(UnderstandingActivityTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficulty) {
     select({"Numere"});
-    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Dificultate::Hard), ""}};
+    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Difficulty::Hard), ""}};
     startLevel(Mode::Read, 5);
     for (const std::string& label : shownLabels()) {
         EXPECT_EQ(WrittenShape::of(NumberFormat::ungroupDigits(label)), "ddddddd") << label;
@@ -465,7 +465,7 @@ TEST_F(UnderstandingActivityTest, ADrilledItemGetsButtonsLikeItWhateverTheLevels
 
 TEST_F(UnderstandingActivityTest, ALevelStartedWithNoCategoryShowsTheErrorItemAndCountsNothing) {
     startLevel(Mode::Both, 4);
-    EXPECT_EQ(manager().turn.answer.written, "Eroare");
+    EXPECT_EQ(manager().turn.item.written, "Eroare");
     EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));
     pickRight();
     EXPECT_EQ(LoadingData::categorii.count(), 0);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "activities/WritingActivity.h"
 #include "content/LoadingData.h"
 #include "screens/Clips.h"
@@ -58,7 +58,7 @@ class WritingActivityTest : public ::testing::Test {
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
     void startLevel(std::initializer_list<const char*> keys, Mode mode = Mode::Read, int32_t lives = 5) {
-        for (const char* key : keys) LoadingData::categorii.add(key, Categorie(0, 0));
+        for (const char* key : keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
         LoadingData::mode = mode;
         LoadingData::nrLives = lives;
         fixture.show("scrie", buildWritingScreen);
@@ -68,7 +68,7 @@ class WritingActivityTest : public ::testing::Test {
     bool shown(const char* name) { return fixture.object("Canvas").child(name).activeInHierarchy(); }
     bool shownIn(const char* path) { return fixture.object("Canvas").child(path).activeInHierarchy(); }
     std::string typed() { return fixture.text("Input"); }
-    const Categorie& score(const char* key) { return *LoadingData::categorii.find(key); }
+    const CategoryScore& score(const char* key) { return *LoadingData::categorii.find(key); }
     int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
     void type(const std::string& text) {
         manager().eraseAll();
@@ -77,7 +77,7 @@ class WritingActivityTest : public ::testing::Test {
     // The item's written form typed and checked, then the time that "Corect!" shows, after which the next
     // item comes.
     void answerRight() {
-        type(manager().turn.answer.written);
+        type(manager().turn.item.written);
         manager().check();
         waitForTheNextItem();
     }
@@ -101,7 +101,7 @@ class WrittenManagerKeyboard : public WritingActivityTest,
 
 TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
     const KeyboardCase& keyboard = GetParam();
-    for (const char* key : keyboard.keys) LoadingData::categorii.add(key, Categorie(0, 0));
+    for (const char* key : keyboard.keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
     fixture.show("scrie", buildWritingScreen);
     // Within the normal layout, which a Roman numeral asked first hides.
     const auto inNormal = [this](const char* group) {
@@ -131,7 +131,7 @@ TEST_F(WritingActivityTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch)
     EXPECT_FALSE(shown("Switch"));
     EXPECT_TRUE(shown("RomanKeys"));
     EXPECT_FALSE(shown("Normal"));
-    EXPECT_EQ(fixture.text("Title"), manager().turn.answer.words + ", cu cifre romane");
+    EXPECT_EQ(fixture.text("Title"), manager().turn.item.words + ", cu cifre romane");
 }
 
 TEST_F(WritingActivityTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
@@ -225,11 +225,11 @@ TEST_F(WritingActivityTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife)
     manager().check();
     EXPECT_EQ(livesLeft(), 3);
     answerRight();
-    EXPECT_EQ(score("Numere").curent, 0);
-    EXPECT_EQ(score("Numere").maxim, 2);
+    EXPECT_EQ(score("Numere").rightFirstTry, 0);
+    EXPECT_EQ(score("Numere").presented, 2);
     EXPECT_EQ(typed(), "");  // a new item empties it
     answerRight();
-    EXPECT_EQ(score("Numere").curent, 1);
+    EXPECT_EQ(score("Numere").rightFirstTry, 1);
     EXPECT_EQ(LoadingData::nrItemi, 3);
 }
 
@@ -237,7 +237,7 @@ TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) 
     startLevel({"Numere"});
     manager().check();
     EXPECT_EQ(livesLeft(), 5);
-    EXPECT_TRUE(manager().turn.acordPunctaj);
+    EXPECT_TRUE(manager().turn.scoring);
     EXPECT_TRUE(LoadingData::missed.empty());
     EXPECT_TRUE(manager().emptyAnswer->object().activeSelf());
     EXPECT_EQ(manager().emptyAnswer->text, "Scrie un răspuns");
@@ -268,7 +268,7 @@ TEST_F(WritingActivityTest, TheKeypadFollowsTheItemAsked) {
     bool sawRoman = false;
     bool sawNumber = false;
     for (int item = 0; item < 20; ++item) {
-        const bool romanItem = manager().turn.categCorect == "Romane";
+        const bool romanItem = manager().turn.category == "Romane";
         EXPECT_EQ(manager().roman, romanItem) << item;
         EXPECT_EQ(shown("RomanKeys"), romanItem) << item;
         // Listening, the prompt says when a Roman numeral is asked.
@@ -287,26 +287,26 @@ TEST_F(WritingActivityTest, TheHintShowsTheWrittenFormAndTheItemNoLongerScoresBu
     fixture.advance(0.5);
     manager().showHint();
     fixture.advance(0.7);
-    EXPECT_EQ(fixture.text("Title"), manager().turn.answer.written);
+    EXPECT_EQ(fixture.text("Title"), manager().turn.item.written);
     EXPECT_EQ(fixture.scale("Title").x, 1.0f);
     answerRight();
-    EXPECT_EQ(score("Ore").maxim, 2);
-    EXPECT_EQ(score("Ore").curent, 0);
+    EXPECT_EQ(score("Ore").presented, 2);
+    EXPECT_EQ(score("Ore").rightFirstTry, 0);
     EXPECT_EQ(livesLeft(), 5);
-    EXPECT_TRUE(manager().turn.acordPunctaj);  // the next item scores again
+    EXPECT_TRUE(manager().turn.scoring);  // the next item scores again
 }
 
 // An item whose hint was shown is missed with nothing given, whatever is typed after; another is missed as
 // it was typed.
 TEST_F(WritingActivityTest, TheSummaryListsTheHintedItemWithNothingGivenAndATypedMistakeAsTyped) {
     startLevel({"Numere"}, Mode::Read, 2);
-    const ExerciseItem hinted = manager().turn.answer;
+    const ExerciseItem hinted = manager().turn.item;
     manager().append("1");
     manager().showHint();
     type("99");
     manager().check();
     answerRight();
-    const ExerciseItem second = manager().turn.answer;
+    const ExerciseItem second = manager().turn.item;
     type("55");
     manager().check();  // the last life
     EXPECT_THAT(mistakesShown(fixture.engine()),
@@ -318,14 +318,14 @@ TEST_F(WritingActivityTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) 
     startLevel({"Numere"}, Mode::Audio);
     answerRight();
     manager().repeat();
-    EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.item.wordsAloud());
 
     LoadingData::resetToInitialValues();
     startLevel({"Numere"}, Mode::Read);
     manager().showHint();
     fixture.advance(0.7);
     manager().repeat();
-    EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.answer.wordsAloud());
+    EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.item.wordsAloud());
 }
 
 TEST_F(WritingActivityTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
@@ -346,7 +346,7 @@ TEST_F(WritingActivityTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
 
 TEST_F(WritingActivityTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere) {
     startLevel({});
-    EXPECT_EQ(manager().turn.answer.written, "Eroare");
+    EXPECT_EQ(manager().turn.item.written, "Eroare");
     type("Eroare");
     manager().check();
     EXPECT_EQ(LoadingData::categorii.count(), 0);

@@ -34,10 +34,10 @@ class ResultsChart : public ChartTest {
 };
 
 TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
-    LoadingData::categorii.add("Numere", Categorie(1, 5));
-    LoadingData::categorii.add("Ore", Categorie(0, 0));
-    LoadingData::categorii.add("Bani", Categorie(1, 2));
-    LoadingData::categorii.add("Fractii", Categorie(9, 10));
+    LoadingData::categorii.add("Numere", CategoryScore(1, 5));
+    LoadingData::categorii.add("Ore", CategoryScore(0, 0));
+    LoadingData::categorii.add("Bani", CategoryScore(1, 2));
+    LoadingData::categorii.add("Fractii", CategoryScore(9, 10));
     controller().showResults();
 
     EXPECT_EQ(controller().graph.get(), &chart());
@@ -69,23 +69,23 @@ TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
 }
 
 struct PercentCase {
-    int32_t curent;
-    int32_t maxim;
+    int32_t rightFirstTry;
+    int32_t presented;
     int32_t percent;
     Color color;
 };
 
-void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.curent << " of " << c.maxim; }
+void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.rightFirstTry << " of " << c.presented; }
 
 class ResultsChartPercent : public ResultsChart, public ::testing::WithParamInterface<PercentCase> {};
 
 TEST_P(ResultsChartPercent, RoundsTheShareHalfToEvenBeforeChoosingTheColour) {
     const PercentCase& c = GetParam();
-    LoadingData::categorii.add("Ordinale", Categorie(c.curent, c.maxim));
+    LoadingData::categorii.add("Ordinale", CategoryScore(c.rightFirstTry, c.presented));
     controller().showResults();
     const std::string percent = std::to_string(c.percent);
     EXPECT_THAT(chart().values, ElementsAre(c.percent));
-    EXPECT_EQ(colorOf(bars()[0]), c.color) << c.curent << " of " << c.maxim;
+    EXPECT_EQ(colorOf(bars()[0]), c.color) << c.rightFirstTry << " of " << c.presented;
     EXPECT_EQ(hover(bars()[0]), percent + "%");
     EXPECT_THAT(logFrom("Ordinale"), ElementsAre("Ordinale", "GRAPH VALUES", percent, "END GRAPH VALUES"));
 }
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Shares, ResultsChartPercent,
                                            PercentCase{4, 7, 57, BarChart::yellow}));
 
 TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
-    LoadingData::categorii.add("Date", Categorie(0, 0));
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
+    LoadingData::categorii.add("Date", CategoryScore(0, 0));
     controller().showResults();
     EXPECT_THAT(bars(), IsEmpty());
     EXPECT_THAT(labelsX(), IsEmpty());
@@ -112,8 +112,8 @@ TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
 }
 
 TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
-    LoadingData::categorii.add("Numere", Categorie(9, 10));
-    LoadingData::categorii.add("Romane", Categorie(8, 10));
+    LoadingData::categorii.add("Numere", CategoryScore(9, 10));
+    LoadingData::categorii.add("Romane", CategoryScore(8, 10));
     controller().showResults();
     EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);  // 0.8 of 300
     EXPECT_EQ(colorOf(bars()[1]), BarChart::green);
@@ -124,10 +124,10 @@ TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
 }
 
 TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
-    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     controller().showResults();
-    LoadingData::categorii.find("Numere")->curent = 2;
-    LoadingData::categorii.add("Ore", Categorie(0, 4));
+    LoadingData::categorii.find("Numere")->rightFirstTry = 2;
+    LoadingData::categorii.add("Ore", CategoryScore(0, 4));
     controller().showResults();
     EXPECT_THAT(chart().values, ElementsAre(100, 0));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Ore"));
@@ -136,7 +136,7 @@ TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
 }
 
 TEST_F(ResultsChart, ItsKeyLabelsNameNoKeyPastTheLevelsCategories) {
-    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     controller().showResults();
     chart().draw(std::vector<int32_t>{10, 20, 30}, nullptr, 0, {}, {});
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "", ""));
@@ -144,7 +144,7 @@ TEST_F(ResultsChart, ItsKeyLabelsNameNoKeyPastTheLevelsCategories) {
 
 TEST(ResultsChartAlone, WithoutAChartOnItsObjectItLogsTheValuesAndAnError) {
     LoadingData::resetToInitialValues();
-    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     EngineFixture fixture;
     fixture.show("intelege", [](Engine& engine) { engine.createObject("Chart").addComponent<LevelChart>(); });
     fixture.object("Chart").getComponent<LevelChart>()->showResults();

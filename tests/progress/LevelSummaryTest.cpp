@@ -113,7 +113,7 @@ TEST_F(LevelSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce
 }
 
 TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
-    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     startLevel(3);
     LevelFinisher& finisher = *fixture.object("Stats").getComponent<LevelFinisher>();
     finisher.LevelFinished();
@@ -189,7 +189,7 @@ TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
 
 TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {
     LoadingData::nrLives = 1;
-    LoadingData::categorii.add("Fractii", Categorie(9'999, 12'345));
+    LoadingData::categorii.add("Fractii", CategoryScore(9'999, 12'345));
     fixture.show("intelege", buildLivesAndSummaryScreen);
     LoadingData::nrItemi = 12'345;
     lives().loseLife();
@@ -198,10 +198,10 @@ TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts)
 }
 
 TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplates) {
-    LoadingData::categorii.add("Numere", Categorie(3, 5));
-    LoadingData::categorii.add("Ore", Categorie(0, 0));
-    LoadingData::categorii.add("Bani", Categorie(2, 2));
-    LoadingData::categorii.add("Date", Categorie(0, 4));
+    LoadingData::categorii.add("Numere", CategoryScore(3, 5));
+    LoadingData::categorii.add("Ore", CategoryScore(0, 0));
+    LoadingData::categorii.add("Bani", CategoryScore(2, 2));
+    LoadingData::categorii.add("Date", CategoryScore(0, 4));
     startLevel(1);
     lives().loseLife();
 
@@ -223,30 +223,31 @@ TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplate
 }
 
 TEST_F(LevelSummary, TheSwitchedOffAndOnCategoryComesAfterTheOneThatTookItsPlace) {
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     LoadingData::categorii.remove("Numere");
-    LoadingData::categorii.add("Ore", Categorie(0, 0));
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
-    *LoadingData::categorii.find("Numere") = Categorie(1, 1);
-    *LoadingData::categorii.find("Ore") = Categorie(1, 2);
+    LoadingData::categorii.add("Ore", CategoryScore(0, 0));
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
+    *LoadingData::categorii.find("Numere") = CategoryScore(1, 1);
+    *LoadingData::categorii.find("Ore") = CategoryScore(1, 2);
     startLevel(1);
     lives().loseLife();
     EXPECT_THAT(rows(), ElementsAre("RowA Ore: 1/2 1", "RowB Numere: 1/1 3"));
 }
 
 struct StarCase {
-    int32_t curent;
-    int32_t maxim;
+    int32_t rightFirstTry;
+    int32_t presented;
     int stars;
 };
 
 class SummaryStars : public LevelSummary, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(SummaryStars, RatesThePercentageRoundedHalfToEven) {
-    LoadingData::categorii.add("Numere", Categorie(GetParam().curent, GetParam().maxim));
+    LoadingData::categorii.add("Numere", CategoryScore(GetParam().rightFirstTry, GetParam().presented));
     startLevel(1);
     lives().loseLife();
-    const std::string score = std::to_string(GetParam().curent) + "/" + std::to_string(GetParam().maxim);
+    const std::string score =
+        std::to_string(GetParam().rightFirstTry) + "/" + std::to_string(GetParam().presented);
     EXPECT_THAT(rows(), ElementsAre("RowA Numere: " + score + " " + std::to_string(GetParam().stars)));
 }
 
@@ -285,7 +286,7 @@ TEST_F(LevelSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
 }
 
 TEST_F(LevelSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
-    LoadingData::categorii.add("Numere", Categorie(2, 3));  // 67 %: two stars
+    LoadingData::categorii.add("Numere", CategoryScore(2, 3));  // 67 %: two stars
     startLevel(1);
     lives().loseLife();
     fixture.step();
@@ -297,8 +298,8 @@ TEST_F(LevelSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
 }
 
 TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredAnew) {
-    LoadingData::categorii.add("Ore", Categorie(3, 4));
-    LoadingData::categorii.add("Numere", Categorie(1, 2));
+    LoadingData::categorii.add("Ore", CategoryScore(3, 4));
+    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     startLevel(2);
     lives().loseLife();
     lives().loseLife();
@@ -311,17 +312,17 @@ TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredA
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0}));
     // The new level's summary covers that level alone: the same categories, in the same order, from 0/0.
     EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Ore", "Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Ore")->maxim, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Ore")->curent, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Ore")->presented, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Ore")->rightFirstTry, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
     EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
 }
 
 TEST(LevelFinisherText, FormatIntKeepsTheLastTwoDigits) {
-    EXPECT_EQ(LevelFinisher::formatInt(0), "00");
-    EXPECT_EQ(LevelFinisher::formatInt(7), "07");
-    EXPECT_EQ(LevelFinisher::formatInt(59), "59");
-    EXPECT_EQ(LevelFinisher::formatInt(123), "23");
+    EXPECT_EQ(LevelFinisher::twoDigits(0), "00");
+    EXPECT_EQ(LevelFinisher::twoDigits(7), "07");
+    EXPECT_EQ(LevelFinisher::twoDigits(59), "59");
+    EXPECT_EQ(LevelFinisher::twoDigits(123), "23");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class MistakeListTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LoadingData::resetToInitialValues();
-        LoadingData::categorii.add("Numere", Categorie(0, 0));
+        LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     }
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
@@ -180,13 +180,13 @@ std::vector<std::string> writtenOf(const std::vector<MissedItem>& items) {
 
 TEST_F(MistakeListTest, TheDrillRestartsTheScreenWithTheMissedItemsInANewOrderAndTheScoresAnew) {
     missItems(4);
-    *LoadingData::categorii.find("Numere") = Categorie(2, 6);
+    *LoadingData::categorii.find("Numere") = CategoryScore(2, 6);
     finishLevel();
     fixture.click("Drill");
     fixture.step();
     EXPECT_THAT(writtenOf(LoadingData::drill), UnorderedElementsAreArray({"1", "2", "3", "4"}));
     EXPECT_NE(writtenOf(LoadingData::drill), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0})) << "a new level, its summary closed";
     EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
 }

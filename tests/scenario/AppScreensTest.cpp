@@ -54,7 +54,7 @@ class AppScreensTest : public ::testing::Test {
     void onEveryScreen(Check check) {
         for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
             SCOPED_TRACE(name);
-            LoadingData::categorii.add("Numere", Categorie(0, 0));
+            LoadingData::categorii.add("Numere", CategoryScore(0, 0));
             fixture.engine().loadScreen(name);
             settle();
             check();
@@ -117,10 +117,10 @@ TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
         ++picked;
     }
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1}));
-    const Categorie numere = *LoadingData::categorii.find("Numere");
-    const Categorie ore = *LoadingData::categorii.find("Ore");
-    EXPECT_EQ(numere.curent + ore.curent, 3);
-    EXPECT_EQ(numere.maxim + ore.maxim, LoadingData::nrItemi);
+    const CategoryScore numere = *LoadingData::categorii.find("Numere");
+    const CategoryScore ore = *LoadingData::categorii.find("Ore");
+    EXPECT_EQ(numere.rightFirstTry + ore.rightFirstTry, 3);
+    EXPECT_EQ(numere.presented + ore.presented, LoadingData::nrItemi);
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: " + std::to_string(LoadingData::nrItemi));
 
     tap("OpenChart");
@@ -132,10 +132,10 @@ TEST_F(AppScreensTest, ALevelOfWritingIsTypedOnTheKeyboard) {
     startLevel("Scrie", {});
     ASSERT_EQ(screen(), "scrie");
     WritingActivity& manager = *fixture.object("WritingActivity").getComponent<WritingActivity>();
-    for (const char c : manager.turn.answer.written) tap("Key " + std::string(1, c));
-    EXPECT_EQ(fixture.text("Typed"), manager.turn.answer.written);
+    for (const char c : manager.turn.item.written) tap("Key " + std::string(1, c));
+    EXPECT_EQ(fixture.text("Typed"), manager.turn.item.written);
     tap("Check");
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 1);
     EXPECT_EQ(fixture.text("Typed"), "");
 }
 
@@ -153,9 +153,9 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     SpeakingActivity& bridge = *fixture.object("SpeakingActivity").getComponent<SpeakingActivity>();
     fixture.press("SpeechButton");
     fixture.release("SpeechButton");
-    fixture.engine().deliverHostMessage("SpeakingActivity", "OnResult", "nimic~" + bridge.turn.answer.spoken);
+    fixture.engine().deliverHostMessage("SpeakingActivity", "OnResult", "nimic~" + bridge.turn.item.spoken);
     fixture.advance(3.0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 1);
     EXPECT_EQ(LoadingData::nrItemi, 2);
     tap("Finish");
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2"));

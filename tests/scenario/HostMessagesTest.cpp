@@ -40,8 +40,8 @@ struct Scores {
     static Scores now() {
         Scores scores{LoadingData::nrItemi, LoadingData::categorii.keys(), 0, 0};
         for (const std::string& key : scores.keys) {
-            scores.right += LoadingData::categorii.find(key)->curent;
-            scores.presented += LoadingData::categorii.find(key)->maxim;
+            scores.right += LoadingData::categorii.find(key)->rightFirstTry;
+            scores.presented += LoadingData::categorii.find(key)->presented;
         }
         return scores;
     }
@@ -54,7 +54,7 @@ class HostMessages : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         LoadingData::resetToInitialValues();
-        LoadingData::categorii.add("Numere", Categorie(0, 0));
+        LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     }
     void TearDown() override { LoadingData::resetToInitialValues(); }
 
@@ -108,7 +108,7 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndShowTheirBestGuessShortened
     app.send(SpeakingActivity::kObjectName, "OnResult", huge);
     app.frame();
     EXPECT_THAT(app.hostCalls(), ElementsAre("StopListening"));
-    EXPECT_FALSE(bridge.turn.acordPunctaj);
+    EXPECT_FALSE(bridge.turn.scoring);
     // The best guess, its first thousand '#', shortened.
     EXPECT_EQ(app.engine().find("Results").getComponent<Label>()->text,
               std::string(SpeakingActivity::kShownResultCodePoints, '#') + "…");
@@ -116,12 +116,12 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndShowTheirBestGuessShortened
     // The item stays; a huge result that holds its spoken form moves on, without a point.
     app.wait(1.5);
     app.fixture().press("SpeechButton");
-    app.send(SpeakingActivity::kObjectName, "OnResult", hugeResult(1000) + "~" + bridge.turn.answer.spoken);
+    app.send(SpeakingActivity::kObjectName, "OnResult", hugeResult(1000) + "~" + bridge.turn.item.spoken);
     app.frame();
     app.wait(1.5);
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 2);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 2);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 0);
     EXPECT_THAT(app.engine().log().errorLines(), IsEmpty());
 }
 

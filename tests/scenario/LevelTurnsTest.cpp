@@ -56,7 +56,7 @@ class LevelTurns : public ::testing::Test {
         if (activityCard == "Intelege") {
             app.tap(rightButton());
         } else {
-            type(app.engine().find("WritingActivity").getComponent<WritingActivity>()->turn.answer.written);
+            type(app.engine().find("WritingActivity").getComponent<WritingActivity>()->turn.item.written);
             app.tap("Check");
         }
         app.wait(1.0);  // "Corect!", then the next item
@@ -73,7 +73,7 @@ class LevelTurns : public ::testing::Test {
         }
         return {};
     }
-    Categorie numere() { return *LoadingData::categorii.find("Numere"); }
+    CategoryScore numere() { return *LoadingData::categorii.find("Numere"); }
     std::vector<std::string> summaryRows() {
         std::vector<std::string> rows;
         for (const ObjectRef& row : app.engine().find("Rows").children())
@@ -108,8 +108,8 @@ TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
     app.wait(0.1);
     app.tap(right);
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(numere().maxim, 1);
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(numere().presented, 1);
+    EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(app.fixture().speech().spoken().size(), spoken) << "no new item was presented";
     app.wait(1.0);
     EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 1");
@@ -122,7 +122,7 @@ TEST_F(LevelTurns, ACheckWhileTheSummaryGrowsInAnswersNothing) {
     type("12");
     app.tap("Check");
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(app.fixture().text("Typed"), "99") << "the keys type nothing once the level is over";
 }
 
@@ -228,8 +228,8 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
     type(hintedAnswer());
     app.tap("Check");
     app.wait(1.0);
-    EXPECT_EQ(numere().maxim, 2);
-    EXPECT_EQ(numere().curent, 0);
+    EXPECT_EQ(numere().presented, 2);
+    EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(app.engine().find("Lives").childCount(), 3);
     EXPECT_EQ(app.engine().find("Lives").getComponent<LivesController>()->indexer, 2);
 }
@@ -268,7 +268,7 @@ TEST_F(LevelTurns, ThePhysicalKeyboardTypesOnEitherLayoutAndTheKeypadFollowsTheI
     app.tapAndSettle("Start");
     WritingActivity& writing = *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     for (int item = 0; item < 8; ++item) {
-        const bool romanItem = writing.turn.categCorect == "Romane";
+        const bool romanItem = writing.turn.category == "Romane";
         EXPECT_EQ(app.drawn("Key V"), romanItem) << item;
         EXPECT_EQ(app.drawn("Key 7"), !romanItem) << item;
         const std::string other = romanItem ? "7" : "V";
@@ -277,14 +277,13 @@ TEST_F(LevelTurns, ThePhysicalKeyboardTypesOnEitherLayoutAndTheKeypadFollowsTheI
         EXPECT_EQ(app.fixture().text("Typed"), other) << "typed on the other layout, now shown";
         app.tap("Erase");
         EXPECT_EQ(app.fixture().text("Typed"), "");
-        for (const char c : writing.turn.answer.written)
-            app.send("WritingActivity", "Type", std::string(1, c));
+        for (const char c : writing.turn.item.written) app.send("WritingActivity", "Type", std::string(1, c));
         app.frame();
         app.tap("Check");
         EXPECT_TRUE(writing.turn.answered) << item;
         app.wait(1.0);
     }
-    EXPECT_EQ(numere().curent + LoadingData::categorii.find("Romane")->curent, 8);
+    EXPECT_EQ(numere().rightFirstTry + LoadingData::categorii.find("Romane")->rightFirstTry, 8);
 }
 
 TEST_F(LevelTurns, TheRomanKeysClickLikeTheOthers) {
@@ -341,7 +340,7 @@ TEST_F(SpeakingTurns, AFinalResultThatComesLateForAnAnsweredItemDoesNotFailTheNe
     EXPECT_FALSE(clipPlayed("wrong"));
     EXPECT_THAT(app.hostCalls(), ::testing::IsEmpty());
     sayTheItem();
-    EXPECT_EQ(numere().curent, 2) << "the second item still scored at the first try";
+    EXPECT_EQ(numere().rightFirstTry, 2) << "the second item still scored at the first try";
 }
 
 TEST_F(SpeakingTurns, FinishingDuringASuccessPresentsNoItemBehindTheSummary) {
@@ -350,7 +349,7 @@ TEST_F(SpeakingTurns, FinishingDuringASuccessPresentsNoItemBehindTheSummary) {
     app.tap("Finish");
     app.wait(2.0);
     EXPECT_EQ(LoadingData::nrItemi, 1);
-    EXPECT_EQ(numere().maxim, 1);
+    EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 1");
 }
 
@@ -362,7 +361,7 @@ TEST_F(SpeakingTurns, AFinalResultAfterTheReleaseIsJudged) {
     app.fixture().release("SpeechButton");
     app.wait(0.3);
     report("OnResult", words);
-    EXPECT_EQ(numere().curent, 1);
+    EXPECT_EQ(numere().rightFirstTry, 1);
 }
 
 TEST_F(SpeakingTurns, RightAndWrongAreShownNotOnlyHeard) {
@@ -417,7 +416,7 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
             return {[this]() -> const ExerciseTurn& { return writing().turn; },
                     [this] {
                         app.hold("Erase", 0.7);  // the whole answer
-                        type(writing().turn.answer.written);
+                        type(writing().turn.item.written);
                         app.tap("Check");
                         app.wait(1.0);
                     },
@@ -458,10 +457,10 @@ class Mistakes : public SpeakingTurns, public ::testing::WithParamInterface<cons
 TEST_P(Mistakes, TheSummaryListsTheMissedItemsAndTheirDrillAsksThemAloneInANewOrder) {
     const Answering answer = answering();
     enterLevel(GetParam(), 2);
-    const ExerciseItem first = answer.turn().answer;
+    const ExerciseItem first = answer.turn().item;
     const std::string firstGiven = answer.wrong();
     answer.right();
-    const ExerciseItem second = answer.turn().answer;
+    const ExerciseItem second = answer.turn().item;
     const std::string secondGiven = answer.wrong();
     if (!summaryShown()) app.tapAndSettle("Finish");  // speaking has no lives
     ASSERT_TRUE(summaryShown());
@@ -479,7 +478,7 @@ TEST_P(Mistakes, TheSummaryListsTheMissedItemsAndTheirDrillAsksThemAloneInANewOr
     EXPECT_EQ(hearts(), heartsBefore);
     std::vector<std::string> asked;
     for (int item = 0; item < 3 && !summaryShown(); ++item) {
-        asked.push_back(answer.turn().answer.written);
+        asked.push_back(answer.turn().item.written);
         answer.right();
         app.wait(1.0);
     }
@@ -502,10 +501,10 @@ TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen)
     const Answering answer = answering();
     EXPECT_FALSE(app.drawn("Recapitulare")) << "nothing is due on the first day";
     enterLevel(GetParam(), 2);
-    const ExerciseItem first = answer.turn().answer;
+    const ExerciseItem first = answer.turn().item;
     answer.wrong();
     answer.right();
-    const ExerciseItem second = answer.turn().answer;
+    const ExerciseItem second = answer.turn().item;
     answer.wrong();
     if (!summaryShown()) app.tapAndSettle("Finish");
     ASSERT_TRUE(summaryShown());
@@ -526,7 +525,7 @@ TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen)
     EXPECT_TRUE(SceneNames::isActivity(app.screen())) << "no set-up screen: " << app.screen();
     std::vector<std::string> asked;
     for (int item = 0; item < 3 && !summaryShown(); ++item) {
-        asked.push_back(answer.turn().answer.written);
+        asked.push_back(answer.turn().item.written);
         answer.right();
         app.wait(1.0);
     }

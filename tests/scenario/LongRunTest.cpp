@@ -51,13 +51,13 @@ class Choices {
 class Tally {
   public:
     void present(const std::string& category) {
-        ++scoreOf(category).maxim;
+        ++scoreOf(category).presented;
         ++levelItems_;
         failed_ = false;
         current_ = category;
     }
     void answerRight() {
-        if (!failed_) ++scoreOf(current_).curent;
+        if (!failed_) ++scoreOf(current_).rightFirstTry;
     }
     void answerWrong() { failed_ = true; }
     void startLevel() { levelItems_ = 0; }
@@ -65,18 +65,18 @@ class Tally {
     void clear() { scores_.clear(); }
 
     int32_t levelItems() const { return levelItems_; }
-    Categorie score(const std::string& category) const {
+    CategoryScore score(const std::string& category) const {
         const auto found = scores_.find(category);
-        return found == scores_.end() ? Categorie(0, 0) : found->second;
+        return found == scores_.end() ? CategoryScore(0, 0) : found->second;
     }
-    const std::map<std::string, Categorie>& scores() const { return scores_; }
+    const std::map<std::string, CategoryScore>& scores() const { return scores_; }
 
   private:
-    Categorie& scoreOf(const std::string& category) {
-        return scores_.emplace(category, Categorie(0, 0)).first->second;
+    CategoryScore& scoreOf(const std::string& category) {
+        return scores_.emplace(category, CategoryScore(0, 0)).first->second;
     }
 
-    std::map<std::string, Categorie> scores_;
+    std::map<std::string, CategoryScore> scores_;
     int32_t levelItems_ = 0;
     bool failed_ = false;
     std::string current_;
@@ -369,7 +369,7 @@ void LongRun::understandTurn() {
         app.tap(manager.buttons[static_cast<size_t>(manager.rightButton)]);
         tally.answerRight();
         app.wait(kNextItemComes);
-        presentNext(manager.turn.categCorect);
+        presentNext(manager.turn.category);
     } else {
         app.tap(choose.pick(wrong));
         tally.answerWrong();
@@ -390,7 +390,7 @@ void LongRun::writeTurn() {
     if (typed.right) {
         tally.answerRight();
         app.wait(kNextItemComes);
-        presentNext(manager.turn.categCorect);
+        presentNext(manager.turn.category);
     } else {
         tally.answerWrong();
         --lives;
@@ -400,8 +400,8 @@ void LongRun::writeTurn() {
 // The written form, another form the check accepts, or a wrong answer: the written form with a key more,
 // or nothing.
 LongRun::Answer LongRun::answerTo(const WritingActivity& manager) {
-    const std::string& written = manager.turn.answer.written;
-    const std::string& category = manager.turn.categCorect;
+    const std::string& written = manager.turn.item.written;
+    const std::string& category = manager.turn.category;
     const int32_t kind = choose.below(10);
     if (kind < 5) return {written, true};
     if (kind < 7) {
@@ -452,13 +452,13 @@ void LongRun::speakTurn() {
         }
         if (kind <= 3) {
             app.send(SpeakingActivity::kObjectName, kind <= 1 ? "OnPartialResult" : "OnResult",
-                     recognised(choose, bridge.turn.answer.spoken, saysIt));
+                     recognised(choose, bridge.turn.item.spoken, saysIt));
         } else if (kind == 4) {
             app.send(SpeakingActivity::kObjectName, "OnMistake", noise(choose));
         } else if (kind == 5) {
             app.send(SpeakingActivity::kObjectName, "OnLog", recognised(choose, "unu", true));
         } else {
-            app.send(SpeakingActivity::kObjectName, "onresult", bridge.turn.answer.spoken);
+            app.send(SpeakingActivity::kObjectName, "onresult", bridge.turn.item.spoken);
         }
         if (matching) tally.answerRight();
         if (failing) tally.answerWrong();
@@ -484,11 +484,11 @@ void LongRun::speakTurn() {
         awaitingUntil = app.engine().time() + SpeakingActivity::kFinalResultSeconds;
     }
     app.wait(kFeedbackPasses, 0.1f);
-    if (answered) presentNext(bridge.turn.categCorect);
+    if (answered) presentNext(bridge.turn.category);
     app.forgetRecordings();
     if (!levelOver() && choose.chance(0.08f)) {
         app.tap("Next");
-        presentNext(bridge.turn.categCorect);
+        presentNext(bridge.turn.category);
     }
 }
 
@@ -542,29 +542,30 @@ bool LongRun::afterSummary() {
 
 std::string LongRun::currentCategory() {
     Engine& engine = app.engine();
-    if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.categCorect;
+    if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.category;
     if (param().scene == SceneNames::scrie)
-        return engine.find("WritingActivity").getComponent<WritingActivity>()->turn.categCorect;
-    return engine.find("UnderstandingActivity").getComponent<UnderstandingActivity>()->turn.categCorect;
+        return engine.find("WritingActivity").getComponent<WritingActivity>()->turn.category;
+    return engine.find("UnderstandingActivity").getComponent<UnderstandingActivity>()->turn.category;
 }
 
 bool LongRun::scoresAsEarned() {
     bool earned = LoadingData::nrItemi == tally.levelItems() && app.engine().log().errorCount() == 0;
     for (const std::string& key : LoadingData::categorii.keys()) {
-        const Categorie& score = *LoadingData::categorii.find(key);
-        const Categorie expected = tally.score(key);
-        earned = earned && score.curent == expected.curent && score.maxim == expected.maxim &&
-                 score.curent <= score.maxim;
+        const CategoryScore& score = *LoadingData::categorii.find(key);
+        const CategoryScore expected = tally.score(key);
+        earned = earned && score.rightFirstTry == expected.rightFirstTry &&
+                 score.presented == expected.presented && score.rightFirstTry <= score.presented;
     }
     for (const auto& [key, expected] : tally.scores())
         earned = earned && LoadingData::categorii.contains(key);
     if (earned) return true;
     std::string scores;
     for (const std::string& key : LoadingData::categorii.keys()) {
-        const Categorie& score = *LoadingData::categorii.find(key);
-        const Categorie expected = tally.score(key);
-        scores += " " + key + " " + std::to_string(score.curent) + "/" + std::to_string(score.maxim) +
-                  " (earned " + std::to_string(expected.curent) + "/" + std::to_string(expected.maxim) + ")";
+        const CategoryScore& score = *LoadingData::categorii.find(key);
+        const CategoryScore expected = tally.score(key);
+        scores += " " + key + " " + std::to_string(score.rightFirstTry) + "/" +
+                  std::to_string(score.presented) + " (earned " + std::to_string(expected.rightFirstTry) +
+                  "/" + std::to_string(expected.presented) + ")";
     }
     ADD_FAILURE() << "after " << turns << " turns: " << LoadingData::nrItemi << " items in the level, "
                   << tally.levelItems() << " presented;" << scores

@@ -59,7 +59,7 @@ TEST_F(ResumedLevel, AReloadInTheMiddleOfALevelComesBackToItsItemLivesAndScores)
         *first.engine().find("UnderstandingActivity").getComponent<UnderstandingActivity>();
     first.tap(before.buttons[static_cast<size_t>(before.rightButton)]);
     first.wait(1.0);
-    const ExerciseItem missed = before.turn.answer;
+    const ExerciseItem missed = before.turn.item;
     for (const ObjectRef& button : before.buttons) {
         if (button.activeSelf() && !(button == before.buttons[static_cast<size_t>(before.rightButton)])) {
             first.tap(button);  // a life, and the point
@@ -72,13 +72,13 @@ TEST_F(ResumedLevel, AReloadInTheMiddleOfALevelComesBackToItsItemLivesAndScores)
     ASSERT_EQ(next.screen(), "intelege");
     UnderstandingActivity& after =
         *next.engine().find("UnderstandingActivity").getComponent<UnderstandingActivity>();
-    EXPECT_EQ(after.turn.answer.written, missed.written) << "the item it was asking";
+    EXPECT_EQ(after.turn.item.written, missed.written) << "the item it was asking";
     EXPECT_EQ(after.turn.number, 2);
-    EXPECT_FALSE(after.turn.acordPunctaj) << "it was missed: it no longer scores";
+    EXPECT_FALSE(after.turn.scoring) << "it was missed: it no longer scores";
     EXPECT_EQ(livesLeft(next), 4);
     EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 1);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 2);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 1);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 2);
     EXPECT_EQ(LoadingData::missed.items().size(), 1u);
     EXPECT_EQ(next.fixture().text("Title"), missed.words);
     EXPECT_GT(LoadingData::levelSecondsBefore, 4.0) << "the time played before";
@@ -114,7 +114,7 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
         before.open();
         before.tapAndSettle(c.card);
         before.tapAndSettle("Start");
-        const std::string asked = c.turn(before).answer.written;
+        const std::string asked = c.turn(before).item.written;
         before.engine().notifyQuit();
         before.frame();
         const std::string kept = *before.fixture().preferenceStore().raw(SavedLevel::kStoreKey);
@@ -124,8 +124,8 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
         after.fixture().preferenceStore().setRaw(SavedLevel::kStoreKey, kept);
         after.open();
         ASSERT_EQ(after.screen(), c.screen) << c.card;
-        EXPECT_EQ(c.turn(after).answer.written, asked) << c.card;
-        EXPECT_TRUE(c.turn(after).acordPunctaj) << c.card;
+        EXPECT_EQ(c.turn(after).item.written, asked) << c.card;
+        EXPECT_TRUE(c.turn(after).scoring) << c.card;
 
         after.tap("Back");  // the summary, then the menu
         after.wait(1.0);
@@ -148,7 +148,7 @@ TEST(SavedLevelText, ReadsBackWhatItWroteAndRefusesAnyDamage) {
     level.answerButtons = 4;
     level.lives = 3;
     level.exercises = 20;
-    level.scores = {{"Bani", Categorie(1, 2)}, {"Ore", Categorie(0, 1)}};
+    level.scores = {{"Bani", CategoryScore(1, 2)}, {"Ore", CategoryScore(0, 1)}};
     level.missed = {{"Bani", {"12,05 RON", "doisprezece lei\tși cinci bani", "x"}, "12\n"}};
     level.itemsBefore = 3;
     level.drawnBefore = 3;

@@ -71,8 +71,8 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
     WritingActivity& writing = *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     std::vector<std::string> asked;
     for (int item = 0; item < 2; ++item) {
-        asked.push_back(writing.turn.answer.written + " | " + writing.turn.answer.words);
-        const std::string written = writing.turn.answer.written;
+        asked.push_back(writing.turn.item.written + " | " + writing.turn.item.words);
+        const std::string written = writing.turn.item.written;
         const std::string typed = written.ends_with(" lei") ? written.substr(0, written.size() - 4) : written;
         for (const char c : typed) app.tap("Key " + std::string(1, c));
         if (typed != written) app.tap("Key lei");

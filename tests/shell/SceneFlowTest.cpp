@@ -64,7 +64,7 @@ class SetUpScreenForActivity : public SceneFlow, public ::testing::WithParamInte
 TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLayout) {
     const ActivityCase& c = GetParam();
     open(AppScreens::kFirst);
-    LoadingData::categorii.add("Romane", Categorie(2, 3));
+    LoadingData::categorii.add("Romane", CategoryScore(2, 3));
 
     fixture.click(c.control);
     EXPECT_EQ(LoadingData::sceneToLoad, c.activity) << "recorded before the cover is complete";
@@ -76,8 +76,8 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
     ASSERT_EQ(screen(), "MainMenu");
 
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
     EXPECT_EQ(settingRows(), c.settings);
     fixture.step();
     EXPECT_NEAR(categoriesTop(), 60 + 50 * static_cast<float>(c.settings.size()), 0.01f) << "closed up";
@@ -106,9 +106,9 @@ TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
     clickAndSettle("Start");
     ASSERT_EQ(screen(), "vorbeste");
     LoadingData::categorii.clear();
-    LoadingData::categorii.add("Numere", Categorie(3, 4));
-    LoadingData::categorii.add("Ore", Categorie(1, 2));
-    LoadingData::categorii.add("Bani", Categorie(0, 1));
+    LoadingData::categorii.add("Numere", CategoryScore(3, 4));
+    LoadingData::categorii.add("Ore", CategoryScore(1, 2));
+    LoadingData::categorii.add("Bani", CategoryScore(0, 1));
 
     fixture.click("Back");
     EXPECT_EQ(linesReading("Pressed Load"), 1);
@@ -119,15 +119,15 @@ TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
     ASSERT_EQ(screen(), "MainMenu");
     EXPECT_EQ(LoadingData::sceneToLoad, "vorbeste");
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
     EXPECT_EQ(settingRows(), (std::vector<std::string>{"ModeRow", "ExercisesRow"}));
 }
 
 TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
     open("intelege");
-    LoadingData::categorii.add("Numere", Categorie(3, 4));
-    LoadingData::categorii.add("Ore", Categorie(1, 2));
+    LoadingData::categorii.add("Numere", CategoryScore(3, 4));
+    LoadingData::categorii.add("Ore", CategoryScore(1, 2));
 
     clickAndSettle("Next");
     ASSERT_EQ(screen(), "Despre");
@@ -138,8 +138,8 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
     EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));
 
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Ore"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->curent, 3);
-    EXPECT_EQ(LoadingData::categorii.find("Ore")->maxim, 2);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 3);
+    EXPECT_EQ(LoadingData::categorii.find("Ore")->presented, 2);
 }
 
 TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {

@@ -52,14 +52,14 @@ class SetUpMenu : public ShellTest {
                 raising(selector).activeInHierarchy()};
     }
 
-    SelectorState difficultyOf(std::string_view key, Dificultate field) {
+    SelectorState difficultyOf(std::string_view key, Difficulty field) {
         return stateOf(*difficulty(key), static_cast<int32_t>(field));
     }
     SelectorState mode() { return stateOf(modeSelector(), static_cast<int32_t>(LoadingData::mode)); }
 };
 
 TEST_F(SetUpMenu, FirstOpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
-    LoadingData::categorii.add("Romane", Categorie(1, 1));
+    LoadingData::categorii.add("Romane", CategoryScore(1, 1));
     open("MainMenu");
 
     EXPECT_EQ(mode(), (SelectorState{"Auzit", 0, false, true}));
@@ -82,14 +82,14 @@ TEST_F(SetUpMenu, FirstOpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacriti
 
 TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     open("MainMenu");
-    LoadingData::dificultateRoman = Dificultate::Hard;
+    LoadingData::dificultateRoman = Difficulty::Hard;
     const ObjectRef panel = category("Romane").panel;
     const ObjectRef middle = category("Romane").middle;
 
     fixture.click(category("Romane").object());
     EXPECT_EQ(clicks(), 1);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Romane"));
-    EXPECT_EQ(LoadingData::categorii.find("Romane")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Romane")->presented, 0);
     EXPECT_TRUE(middle.activeSelf());
     std::vector<SelectorState> states{difficultyOf("Romane", LoadingData::dificultateRoman)};
     // Both tweens at once: the closed face linearly, the options with ease-in-back.
@@ -120,15 +120,15 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     EXPECT_FALSE(middle.activeSelf());
     EXPECT_EQ(clicks(), 4);
 
-    LoadingData::dificultateRoman = Dificultate::Easy;
+    LoadingData::dificultateRoman = Difficulty::Easy;
     clickAndSettle(category("Romane").object());
     EXPECT_EQ(difficultyOf("Romane", LoadingData::dificultateRoman), (SelectorState{"GREU", 2, true, false}));
-    EXPECT_EQ(LoadingData::categorii.find("Romane")->curent, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Romane")->rightFirstTry, 0);
 }
 
 struct FieldCase {
     const char* key;
-    Dificultate* field;  // none: the row offers no difficulty
+    Difficulty* field;  // none: the row offers no difficulty
 
     friend std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.key; }
 };
@@ -138,10 +138,10 @@ class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<F
 TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
     const std::string key = GetParam().key;
     open("MainMenu");
-    const std::array<Dificultate*, 6> fields{
-        &LoadingData::dificultateInt,   &LoadingData::dificultateRoman,    &LoadingData::dificultateOrdinal,
-        &LoadingData::dificultateMoney, &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
-    for (Dificultate* field : fields) *field = Dificultate::Hard;
+    const std::array<Difficulty*, 6> fields{&LoadingData::dificultateInt,      &LoadingData::dificultateRoman,
+                                            &LoadingData::dificultateOrdinal,  &LoadingData::dificultateMoney,
+                                            &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
+    for (Difficulty* field : fields) *field = Difficulty::Hard;
     turnToCategory(key);
     if (key != "Numere") clickAndSettle(category(key).object());
     if (GetParam().field != nullptr) {
@@ -151,8 +151,8 @@ TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
         EXPECT_EQ(difficulty(key), nullptr) << "a row with no difficulty to choose";
     }
     EXPECT_EQ(DifficultyController::fieldOf(key), GetParam().field);
-    for (Dificultate* field : fields) {
-        EXPECT_EQ(*field, field == GetParam().field ? Dificultate::Medium : Dificultate::Hard);
+    for (Difficulty* field : fields) {
+        EXPECT_EQ(*field, field == GetParam().field ? Difficulty::Medium : Difficulty::Hard);
     }
 }
 
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
 
 TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
     LoadingData::mode = Mode::Both;
-    LoadingData::dificultateInt = Dificultate::Hard;
-    LoadingData::dificultateFraction = Dificultate::Medium;
+    LoadingData::dificultateInt = Difficulty::Hard;
+    LoadingData::dificultateFraction = Difficulty::Medium;
     LoadingData::nrLives = 3;
     LoadingData::nrOptions = 6;
     LoadingData::nrExercitii = kWithoutEnd;
@@ -264,12 +264,12 @@ TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {
 
 TEST_F(SetUpMenu, ACategorySwitchedOffAndOnComesBackWithANewScoreAfterTheOneThatTookItsPlace) {
     open("MainMenu");
-    LoadingData::categorii.find("Numere")->maxim = 4;
+    LoadingData::categorii.find("Numere")->presented = 4;
     clickAndSettle(category("Numere").object());
     clickAndSettle(category("Ore").object());
     clickAndSettle(category("Numere").object());
     EXPECT_THAT(categoryKeys(), ElementsAre("Ore", "Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->maxim, 0);
+    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
 }
 
 TEST_F(SetUpMenu, SwitchedBackOnBeforeItHasClosedTheRowStaysOpen) {

@@ -1,4 +1,4 @@
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 
 #include <utility>
 
@@ -9,7 +9,7 @@
 
 namespace numerale {
 
-void NrGenerator::start() {
+void ItemSource::start() {
     if (const SavedLevel* saved = LoadingData::resumed.get()) {
         saved->applyToLoadingData();
         drawn_ = saved->drawnBefore;
@@ -25,17 +25,17 @@ void NrGenerator::start() {
     length_ = LoadingData::nrExercitii;
 }
 
-ExerciseItem NrGenerator::generateElement() {
+ExerciseItem ItemSource::draw() {
     DrawnItem drawn = drawItem(engine().random(), {functions, currentDifficulties()});
-    if (!drawn.category.empty()) categorieCurenta = drawn.category;
+    if (!drawn.category.empty()) category = drawn.category;
     return std::move(drawn.item);
 }
 
-std::optional<ExerciseItem> NrGenerator::nextItem() {
+std::optional<ExerciseItem> ItemSource::nextItem() {
     if (resumedItem_) {
         MissedItem asked = std::move(*resumedItem_);
         resumedItem_.reset();
-        categorieCurenta = asked.category;
+        category = asked.category;
         if (drill_.empty()) {
             ++drawn_;
         } else {
@@ -46,11 +46,11 @@ std::optional<ExerciseItem> NrGenerator::nextItem() {
     if (drill_.empty()) {
         if (length_ != kWithoutEnd && drawn_ >= length_) return std::nullopt;
         ++drawn_;
-        return generateElement();
+        return draw();
     }
     if (drilled_ == drill_.size()) return std::nullopt;
     const MissedItem& next = drill_[drilled_++];
-    categorieCurenta = next.category;
+    category = next.category;
     return next.item;
 }
 

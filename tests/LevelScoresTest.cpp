@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/CategoryMap.h"
+#include "content/LevelScores.h"
 
 namespace numerale {
 namespace {
@@ -13,12 +13,12 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 // One step on the map: "+Key" adds, "-Key" removes, "clear" empties.
-void apply(CategoryMap& map, const std::vector<std::string>& steps) {
+void apply(LevelScores& map, const std::vector<std::string>& steps) {
     for (const std::string& step : steps) {
         if (step == "clear") {
             map.clear();
         } else if (step[0] == '+') {
-            map.add(step.substr(1), Categorie(0, 0));
+            map.add(step.substr(1), CategoryScore(0, 0));
         } else {
             map.remove(step.substr(1));
         }
@@ -33,7 +33,7 @@ struct OrderCase {
 class CategoryMapOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(CategoryMapOrder, ListsKeysInTheOrderOfTheirPlaces) {
-    CategoryMap map;
+    LevelScores map;
     apply(map, GetParam().steps);
     EXPECT_THAT(map.keys(), ElementsAreArray(GetParam().keys));
     EXPECT_EQ(map.count(), static_cast<int32_t>(GetParam().keys.size()));
@@ -58,22 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         // A refused add or a removal of an absent key changes nothing.
         OrderCase{{"+Numere", "+Ore", "+Numere", "-Bani", "+Date"}, {"Numere", "Ore", "Date"}}));
 
-TEST(CategoryMap, RefusesAKeyThatIsPresentAndKeepsItsScores) {
-    CategoryMap map;
-    ASSERT_TRUE(map.add("Numere", Categorie(0, 0)));
-    map.find("Numere")->maxim = 4;
-    map.find("Numere")->curent = 3;
+TEST(LevelScores, RefusesAKeyThatIsPresentAndKeepsItsScores) {
+    LevelScores map;
+    ASSERT_TRUE(map.add("Numere", CategoryScore(0, 0)));
+    map.find("Numere")->presented = 4;
+    map.find("Numere")->rightFirstTry = 3;
 
-    EXPECT_FALSE(map.add("Numere", Categorie(0, 0)));
+    EXPECT_FALSE(map.add("Numere", CategoryScore(0, 0)));
     ASSERT_NE(map.find("Numere"), nullptr);
-    EXPECT_EQ(map.find("Numere")->curent, 3);
-    EXPECT_EQ(map.find("Numere")->maxim, 4);
+    EXPECT_EQ(map.find("Numere")->rightFirstTry, 3);
+    EXPECT_EQ(map.find("Numere")->presented, 4);
     EXPECT_EQ(map.count(), 1);
 }
 
-TEST(CategoryMap, ComparesKeysExactly) {
-    CategoryMap map;
-    map.add("Fractii", Categorie(0, 0));
+TEST(LevelScores, ComparesKeysExactly) {
+    LevelScores map;
+    map.add("Fractii", CategoryScore(0, 0));
     EXPECT_TRUE(map.contains("Fractii"));
     EXPECT_FALSE(map.contains("fractii"));
     EXPECT_FALSE(map.contains("Fracții"));
@@ -81,32 +81,32 @@ TEST(CategoryMap, ComparesKeysExactly) {
     EXPECT_FALSE(map.remove("Numere"));
 }
 
-TEST(CategoryMap, ARecordKeepsItsAddressWhileOtherKeysComeAndGo) {
-    CategoryMap map;
-    map.add("Numere", Categorie(0, 0));
-    Categorie* numere = map.find("Numere");
+TEST(LevelScores, ARecordKeepsItsAddressWhileOtherKeysComeAndGo) {
+    LevelScores map;
+    map.add("Numere", CategoryScore(0, 0));
+    CategoryScore* numere = map.find("Numere");
     for (const char* key : {"Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"})
-        map.add(key, Categorie(0, 0));
+        map.add(key, CategoryScore(0, 0));
     map.remove("Ore");
-    numere->maxim += 1;
+    numere->presented += 1;
     EXPECT_EQ(map.find("Numere"), numere);
-    EXPECT_EQ(map.find("Numere")->maxim, 1);
+    EXPECT_EQ(map.find("Numere")->presented, 1);
 }
 
-TEST(CategoryMap, ASwitchedOffCategoryComesBackWithANewRecord) {
-    CategoryMap map;
-    map.add("Ore", Categorie(0, 0));
-    *map.find("Ore") = Categorie(2, 5);
+TEST(LevelScores, ASwitchedOffCategoryComesBackWithANewRecord) {
+    LevelScores map;
+    map.add("Ore", CategoryScore(0, 0));
+    *map.find("Ore") = CategoryScore(2, 5);
     map.remove("Ore");
-    map.add("Ore", Categorie(0, 0));
-    EXPECT_EQ(map.find("Ore")->curent, 0);
-    EXPECT_EQ(map.find("Ore")->maxim, 0);
+    map.add("Ore", CategoryScore(0, 0));
+    EXPECT_EQ(map.find("Ore")->rightFirstTry, 0);
+    EXPECT_EQ(map.find("Ore")->presented, 0);
     EXPECT_THAT(map.keys(), ElementsAre("Ore"));
 }
 
-TEST(CategoryMap, CountsOnlyPresentKeysAndNeverPutsCurentAboveMaxim) {
-    CategoryMap map;
-    map.add("Numere", Categorie(0, 0));
+TEST(LevelScores, CountsOnlyPresentKeysAndNeverPutsCurentAboveMaxim) {
+    LevelScores map;
+    map.add("Numere", CategoryScore(0, 0));
     EXPECT_FALSE(map.countAnsweredRight("Numere"));  // nothing presented yet
     EXPECT_TRUE(map.countPresented("Numere"));
     EXPECT_TRUE(map.countAnsweredRight("Numere"));
@@ -115,8 +115,8 @@ TEST(CategoryMap, CountsOnlyPresentKeysAndNeverPutsCurentAboveMaxim) {
     EXPECT_FALSE(map.countPresented("Eroare"));
     EXPECT_FALSE(map.countAnsweredRight("Eroare"));
     EXPECT_THAT(map.keys(), ElementsAre("Numere"));
-    EXPECT_EQ(map.find("Numere")->curent, 1);
-    EXPECT_EQ(map.find("Numere")->maxim, 1);
+    EXPECT_EQ(map.find("Numere")->rightFirstTry, 1);
+    EXPECT_EQ(map.find("Numere")->presented, 1);
 }
 
 }  // namespace

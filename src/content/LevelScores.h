@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/Categorie.h"
+#include "content/CategoryScore.h"
 
 namespace numerale {
 
@@ -15,31 +15,32 @@ namespace numerale {
 // all others; emptying the map forgets every place. That order is the order of summary rows and chart bars.
 //
 // Records keep their address while their key is present, so a caller may hold one and change it in place.
-class CategoryMap {
+class LevelScores {
   public:
     void clear();
     // Every record back to 0/0; the keys and their order stay.
     void clearScores();
     // Refused (false) when the key is present: the present entry keeps its scores.
-    bool add(std::string_view key, Categorie record);
+    bool add(std::string_view key, CategoryScore record);
     bool remove(std::string_view key);
     bool contains(std::string_view key) const;
     int32_t count() const;
     // The record of a present key, or nullptr.
-    Categorie* find(std::string_view key);
-    const Categorie* find(std::string_view key) const;
+    CategoryScore* find(std::string_view key);
+    const CategoryScore* find(std::string_view key) const;
     std::vector<std::string> keys() const;
 
-    // An item of the key's category presented: one more in its `maxim`. An item answered right at the first
-    // try: one more in its `curent`, never past `maxim`. A key that is not present counts nothing and makes
-    // no entry, so no row can appear for an item counted in no category. False when nothing was counted.
+    // An item of the key's category presented: one more in its `presented`. An item answered right at the
+    // first try: one more in its `rightFirstTry`, never past `presented`. A key that is not present counts
+    // nothing and makes no entry, so no row can appear for an item counted in no category. False when nothing
+    // was counted.
     bool countPresented(std::string_view key);
     bool countAnsweredRight(std::string_view key);
 
   private:
     struct Entry {
         std::string key;
-        Categorie record;
+        CategoryScore record;
     };
 
     int32_t placeOf(std::string_view key) const;

@@ -1,19 +1,19 @@
-#include "content/CategoryMap.h"
+#include "content/LevelScores.h"
 
 namespace numerale {
 
-void CategoryMap::clear() {
+void LevelScores::clear() {
     places_.clear();
     freedPlaces_.clear();
 }
 
-void CategoryMap::clearScores() {
+void LevelScores::clearScores() {
     for (const auto& entry : places_) {
-        if (entry) entry->record = Categorie(0, 0);
+        if (entry) entry->record = CategoryScore(0, 0);
     }
 }
 
-bool CategoryMap::add(std::string_view key, Categorie record) {
+bool LevelScores::add(std::string_view key, CategoryScore record) {
     if (contains(key)) return false;
     auto entry = std::make_unique<Entry>(Entry{std::string(key), record});
     if (freedPlaces_.empty()) {
@@ -25,7 +25,7 @@ bool CategoryMap::add(std::string_view key, Categorie record) {
     return true;
 }
 
-bool CategoryMap::remove(std::string_view key) {
+bool LevelScores::remove(std::string_view key) {
     const int32_t place = placeOf(key);
     if (place < 0) return false;
     places_[static_cast<size_t>(place)].reset();
@@ -33,20 +33,20 @@ bool CategoryMap::remove(std::string_view key) {
     return true;
 }
 
-bool CategoryMap::contains(std::string_view key) const { return placeOf(key) >= 0; }
+bool LevelScores::contains(std::string_view key) const { return placeOf(key) >= 0; }
 
-int32_t CategoryMap::count() const { return static_cast<int32_t>(places_.size() - freedPlaces_.size()); }
+int32_t LevelScores::count() const { return static_cast<int32_t>(places_.size() - freedPlaces_.size()); }
 
-Categorie* CategoryMap::find(std::string_view key) {
+CategoryScore* LevelScores::find(std::string_view key) {
     const int32_t place = placeOf(key);
     return place < 0 ? nullptr : &places_[static_cast<size_t>(place)]->record;
 }
 
-const Categorie* CategoryMap::find(std::string_view key) const {
-    return const_cast<CategoryMap*>(this)->find(key);
+const CategoryScore* LevelScores::find(std::string_view key) const {
+    return const_cast<LevelScores*>(this)->find(key);
 }
 
-std::vector<std::string> CategoryMap::keys() const {
+std::vector<std::string> LevelScores::keys() const {
     std::vector<std::string> result;
     result.reserve(places_.size());
     for (const auto& entry : places_) {
@@ -55,21 +55,21 @@ std::vector<std::string> CategoryMap::keys() const {
     return result;
 }
 
-bool CategoryMap::countPresented(std::string_view key) {
-    Categorie* score = find(key);
+bool LevelScores::countPresented(std::string_view key) {
+    CategoryScore* score = find(key);
     if (score == nullptr) return false;
-    ++score->maxim;
+    ++score->presented;
     return true;
 }
 
-bool CategoryMap::countAnsweredRight(std::string_view key) {
-    Categorie* score = find(key);
-    if (score == nullptr || score->curent >= score->maxim) return false;
-    ++score->curent;
+bool LevelScores::countAnsweredRight(std::string_view key) {
+    CategoryScore* score = find(key);
+    if (score == nullptr || score->rightFirstTry >= score->presented) return false;
+    ++score->rightFirstTry;
     return true;
 }
 
-int32_t CategoryMap::placeOf(std::string_view key) const {
+int32_t LevelScores::placeOf(std::string_view key) const {
     for (size_t place = 0; place < places_.size(); ++place) {
         if (places_[place] && places_[place]->key == key) return static_cast<int32_t>(place);
     }

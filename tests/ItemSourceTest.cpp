@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "activities/NrGenerator.h"
+#include "activities/ItemSource.h"
 #include "content/DrawItem.h"
 #include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
@@ -40,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, WholeItems,
     ::testing::Values(
         ItemCase{
-            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Dificultate::Easy), {"7", "Șapte", "șapte"}},
-        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Dificultate::Easy), {"0", "Zero", "zero"}},
+            "Numere Easy 7", ItemBuilders::wholeNumberItem(7, Difficulty::Easy), {"7", "Șapte", "șapte"}},
+        ItemCase{"Numere Easy 0", ItemBuilders::wholeNumberItem(0, Difficulty::Easy), {"0", "Zero", "zero"}},
         ItemCase{"Numere Medium 21",
-                 ItemBuilders::wholeNumberItem(21, Dificultate::Medium),
+                 ItemBuilders::wholeNumberItem(21, Difficulty::Medium),
                  {"21", "Douăzeci și unu", "douăzeci și unu"}},
         ItemCase{"Numere Hard 9999999",
-                 ItemBuilders::wholeNumberItem(9'999'999, Dificultate::Hard),
+                 ItemBuilders::wholeNumberItem(9'999'999, Difficulty::Hard),
                  {"9999999", "Nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă",
                   "nouă milioane nouă sute nouăzeci și nouă de mii nouă sute nouăzeci și nouă"}},
         ItemCase{"Romane 1994",
@@ -191,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Fractii 1/6", ItemBuilders::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
 
 TEST(NrGeneratorText, FormatIntKeepsTheLastTwoCharacters) {
-    EXPECT_EQ(ItemBuilders::formatInt(0), "00");
-    EXPECT_EQ(ItemBuilders::formatInt(7), "07");
-    EXPECT_EQ(ItemBuilders::formatInt(45), "45");
-    EXPECT_EQ(ItemBuilders::formatInt(123), "23");
+    EXPECT_EQ(ItemBuilders::twoDigits(0), "00");
+    EXPECT_EQ(ItemBuilders::twoDigits(7), "07");
+    EXPECT_EQ(ItemBuilders::twoDigits(45), "45");
+    EXPECT_EQ(ItemBuilders::twoDigits(123), "23");
 }
 
 TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
@@ -202,10 +202,10 @@ TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
     EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("al cincilea"), "Al cincilea");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("ăla"), "Ăla");
-    EXPECT_EQ(ItemBuilders::Plural(""), "");
-    EXPECT_EQ(ItemBuilders::Plural("doime"), "doimi");
-    EXPECT_EQ(ItemBuilders::Plural("șaisprezecime"), "șaisprezecimi");
-    EXPECT_EQ(ItemBuilders::Plural("ă"), "i");
+    EXPECT_EQ(ItemBuilders::plural(""), "");
+    EXPECT_EQ(ItemBuilders::plural("doime"), "doimi");
+    EXPECT_EQ(ItemBuilders::plural("șaisprezecime"), "șaisprezecimi");
+    EXPECT_EQ(ItemBuilders::plural("ă"), "i");
 }
 
 // A generator on a screen of its own, started (so it holds the keys selected before), whose engine's random
@@ -214,10 +214,10 @@ class HostedGenerator {
   public:
     explicit HostedGenerator(uint64_t seed) : fixture_(seed) {
         fixture_.show("Items",
-                      [](Engine& engine) { engine.createObject("Generator").addComponent<NrGenerator>(); });
+                      [](Engine& engine) { engine.createObject("Generator").addComponent<ItemSource>(); });
         fixture_.step();
     }
-    NrGenerator& operator*() { return *fixture_.object("Generator").getComponent<NrGenerator>(); }
+    ItemSource& operator*() { return *fixture_.object("Generator").getComponent<ItemSource>(); }
 
   private:
     EngineFixture fixture_;
@@ -231,13 +231,13 @@ class NrGeneratorDraws : public ::testing::Test {
 
     std::map<std::string, ExerciseItem> drawAll(std::string_view key, int draws = 4000) {
         LoadingData::categorii.clear();
-        LoadingData::categorii.add(key, Categorie(0, 0));
+        LoadingData::categorii.add(key, CategoryScore(0, 0));
         HostedGenerator host(42);
-        NrGenerator& generator = *host;
+        ItemSource& generator = *host;
         std::map<std::string, ExerciseItem> byWritten;
         for (int i = 0; i < draws; ++i) {
-            ExerciseItem item = generator.generateElement();
-            EXPECT_EQ(generator.categorieCurenta, key);
+            ExerciseItem item = generator.draw();
+            EXPECT_EQ(generator.category, key);
             byWritten[item.written] = item;
         }
         return byWritten;
@@ -251,11 +251,11 @@ class NrGeneratorDraws : public ::testing::Test {
 };
 
 TEST_F(NrGeneratorDraws, RomanEasyGivesTheNineNumeralsAndHardReachesTheLargest) {
-    LoadingData::dificultateRoman = Dificultate::Easy;
+    LoadingData::dificultateRoman = Difficulty::Easy;
     EXPECT_EQ(writtenForms(drawAll("Romane")),
               (std::set<std::string>{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"}));
 
-    LoadingData::dificultateRoman = Dificultate::Hard;
+    LoadingData::dificultateRoman = Difficulty::Hard;
     const auto hard = drawAll("Romane", 60000);
     EXPECT_EQ(hard.size(), 3000u);
     EXPECT_EQ(hard.count("MMMCMXCIX"), 1u);
@@ -265,8 +265,8 @@ TEST_F(NrGeneratorDraws, RomanEasyGivesTheNineNumeralsAndHardReachesTheLargest) 
 TEST_F(NrGeneratorDraws, FractionsAtEasyAndMediumAlwaysHaveTheNumeratorOne) {
     const std::set<std::string> tenUnitFractions = {"1/2", "1/3", "1/4", "1/5",  "1/6",
                                                     "1/7", "1/8", "1/9", "1/10", "1/16"};
-    for (Dificultate dificultate : {Dificultate::Easy, Dificultate::Medium}) {
-        LoadingData::dificultateFraction = dificultate;
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium}) {
+        LoadingData::dificultateFraction = difficulty;
         const auto items = drawAll("Fractii");
         EXPECT_EQ(writtenForms(items), tenUnitFractions);
         for (const auto& [written, item] : items) EXPECT_TRUE(item.words.starts_with("O ")) << written;
@@ -274,7 +274,7 @@ TEST_F(NrGeneratorDraws, FractionsAtEasyAndMediumAlwaysHaveTheNumeratorOne) {
 }
 
 TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
-    LoadingData::dificultateFraction = Dificultate::Hard;
+    LoadingData::dificultateFraction = Difficulty::Hard;
     const auto items = drawAll("Fractii", 20000);
     // 1 + 2 + ... + 8 for the denominators 2 to 9, 9 for 10 and 15 for 16.
     EXPECT_EQ(items.size(), 36u + 9u + 15u);
@@ -284,7 +284,7 @@ TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
 }
 
 TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinthInBothGenders) {
-    LoadingData::dificultateOrdinal = Dificultate::Easy;
+    LoadingData::dificultateOrdinal = Difficulty::Easy;
     const auto items = drawAll("Ordinale");
     EXPECT_EQ(items.size(), 18u);
     EXPECT_EQ(items.count("0"), 0u);
@@ -297,15 +297,15 @@ TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinthInBothGenders) {
 // At Hard each number of digits, 3 to 7, comes about as often as another, so that thousands and tens of
 // thousands are asked as often as millions.
 TEST_F(NrGeneratorDraws, WholeNumbersAtHardDrawEachNumberOfDigitsAlike) {
-    LoadingData::dificultateInt = Dificultate::Hard;
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::dificultateInt = Difficulty::Hard;
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     HostedGenerator host(9);
-    NrGenerator& generator = *host;
+    ItemSource& generator = *host;
     constexpr int kDraws = 20'000;
     std::map<size_t, int> byLength;
     int belowTenThousand = 0;
     for (int i = 0; i < kDraws; ++i) {
-        const std::string written = generator.generateElement().written;
+        const std::string written = generator.draw().written;
         ++byLength[written.size()];
         if (std::stoi(written) < 10'000) ++belowTenThousand;
     }
@@ -319,13 +319,13 @@ TEST_F(NrGeneratorDraws, WholeNumbersAtHardDrawEachNumberOfDigitsAlike) {
 
 TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
     struct Bounds {
-        Dificultate dificultate;
+        Difficulty difficulty;
         int lowest;
         int highest;
     };
-    for (const Bounds& bounds : {Bounds{Dificultate::Easy, 0, 19}, Bounds{Dificultate::Medium, 20, 99},
-                                 Bounds{Dificultate::Hard, 100, 9'999'999}}) {
-        LoadingData::dificultateInt = bounds.dificultate;
+    for (const Bounds& bounds : {Bounds{Difficulty::Easy, 0, 19}, Bounds{Difficulty::Medium, 20, 99},
+                                 Bounds{Difficulty::Hard, 100, 9'999'999}}) {
+        LoadingData::dificultateInt = bounds.difficulty;
         for (const auto& [written, item] : drawAll("Numere", 2000)) {
             EXPECT_THAT(std::stoi(written), AllOf(Ge(bounds.lowest), Le(bounds.highest)));
             EXPECT_EQ(written.find_first_not_of("0123456789"), std::string::npos);
@@ -334,12 +334,12 @@ TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
 }
 
 TEST_F(NrGeneratorDraws, MoneyFollowsTheDifficultyRanges) {
-    LoadingData::dificultateMoney = Dificultate::Easy;
+    LoadingData::dificultateMoney = Difficulty::Easy;
     for (const auto& [written, item] : drawAll("Bani")) {
         EXPECT_TRUE(written.ends_with(",00 lei")) << written;
         EXPECT_EQ(item.words.find("bani"), std::string::npos) << item.words;
     }
-    LoadingData::dificultateMoney = Dificultate::Hard;
+    LoadingData::dificultateMoney = Difficulty::Hard;
     for (const auto& [written, item] : drawAll("Bani")) {
         EXPECT_FALSE(written.ends_with(",00 lei")) << written;
         EXPECT_LE(std::stoi(written), 999);
@@ -362,22 +362,22 @@ TEST_F(NrGeneratorDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
 // said both ways.
 TEST_F(NrGeneratorDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCan) {
     struct Level {
-        Dificultate dificultate;
+        Difficulty difficulty;
         int step;
     };
     for (const Level level :
-         {Level{Dificultate::Easy, 15}, Level{Dificultate::Medium, 5}, Level{Dificultate::Hard, 1}}) {
-        LoadingData::dificultateHour = level.dificultate;
+         {Level{Difficulty::Easy, 15}, Level{Difficulty::Medium, 5}, Level{Difficulty::Hard, 1}}) {
+        LoadingData::dificultateHour = level.difficulty;
         LoadingData::categorii.clear();
-        LoadingData::categorii.add("Ore", Categorie(0, 0));
+        LoadingData::categorii.add("Ore", CategoryScore(0, 0));
         HostedGenerator host(4);
-        NrGenerator& generator = *host;
+        ItemSource& generator = *host;
         std::map<std::string, std::set<std::string>> sayings;
         for (int i = 0; i < 60'000; ++i) {
-            const ExerciseItem item = generator.generateElement();
+            const ExerciseItem item = generator.draw();
             sayings[item.written].insert(item.words);
         }
-        EXPECT_EQ(sayings.size(), 24u * static_cast<size_t>(60 / level.step)) << label(level.dificultate);
+        EXPECT_EQ(sayings.size(), 24u * static_cast<size_t>(60 / level.step)) << label(level.difficulty);
         for (const auto& [written, words] : sayings) {
             const int hour = std::stoi(written.substr(0, 2));
             const int minute = std::stoi(written.substr(3));
@@ -389,13 +389,13 @@ TEST_F(NrGeneratorDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCa
 
 TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
     for (std::string_view key : {"Numere", "Ore", "Fractii"})
-        LoadingData::categorii.add(key, Categorie(0, 0));
+        LoadingData::categorii.add(key, CategoryScore(0, 0));
     HostedGenerator host(7);
-    NrGenerator& generator = *host;
+    ItemSource& generator = *host;
     std::map<std::string, int> drawn;
     for (int i = 0; i < 30000; ++i) {
-        generator.generateElement();
-        ++drawn[generator.categorieCurenta];
+        generator.draw();
+        ++drawn[generator.category];
     }
     for (const auto& [key, count] : drawn) EXPECT_THAT(count, AllOf(Ge(9500), Le(10500))) << key;
     EXPECT_EQ(drawn.size(), 3u);
@@ -403,43 +403,43 @@ TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
 
 TEST_F(NrGeneratorDraws, StartCopiesTheKeysInTheirOrderAndCountsNoItem) {
     LoadingData::nrItemi = 9;
-    for (std::string_view key : {"Ore", "Bani", "Date"}) LoadingData::categorii.add(key, Categorie(0, 0));
+    for (std::string_view key : {"Ore", "Bani", "Date"}) LoadingData::categorii.add(key, CategoryScore(0, 0));
     LoadingData::categorii.remove("Bani");
-    LoadingData::categorii.add("Romane", Categorie(0, 0));
+    LoadingData::categorii.add("Romane", CategoryScore(0, 0));
     HostedGenerator host(1);
-    NrGenerator& generator = *host;
+    ItemSource& generator = *host;
     EXPECT_EQ(LoadingData::nrItemi, 0);
     EXPECT_EQ(generator.functions, (std::vector<std::string>{"Ore", "Romane", "Date"}));
 
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     EXPECT_EQ(generator.functions.size(), 3u);
 }
 
 TEST_F(NrGeneratorDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
     HostedGenerator host(3);
-    NrGenerator& generator = *host;
-    const ExerciseItem none = generator.generateElement();
+    ItemSource& generator = *host;
+    const ExerciseItem none = generator.draw();
     EXPECT_EQ(none.written, "Eroare");
     EXPECT_EQ(none.words, "Eroare");
     EXPECT_EQ(none.spoken, "Eroare");
-    EXPECT_EQ(generator.categorieCurenta, "");
+    EXPECT_EQ(generator.category, "");
 
     generator.functions = {"Ore"};
-    generator.generateElement();
+    generator.draw();
     generator.functions = {"Zile"};
-    EXPECT_EQ(generator.generateElement().written, "Eroare");
-    EXPECT_EQ(generator.categorieCurenta, "Ore");
+    EXPECT_EQ(generator.draw().written, "Eroare");
+    EXPECT_EQ(generator.category, "Ore");
 }
 
 TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
     for (std::string_view key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-        LoadingData::categorii.add(key, Categorie(0, 0));
+        LoadingData::categorii.add(key, CategoryScore(0, 0));
     }
     auto draw = [](uint64_t seed) {
         HostedGenerator host(seed);
-        NrGenerator& generator = *host;
+        ItemSource& generator = *host;
         std::string all;
-        for (int i = 0; i < 50; ++i) all += generator.generateElement().written + "|";
+        for (int i = 0; i < 50; ++i) all += generator.draw().written + "|";
         return all;
     };
     EXPECT_EQ(draw(11), draw(11));
@@ -449,17 +449,17 @@ TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
 // The component is thin: its items, and their categories, are those of the plain drawing from the same seed.
 TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
     for (std::string_view key : {"Bani", "Numere", "Fractii", "Ore"})
-        LoadingData::categorii.add(key, Categorie(0, 0));
-    LoadingData::dificultateMoney = Dificultate::Hard;
-    LoadingData::dificultateInt = Dificultate::Medium;
+        LoadingData::categorii.add(key, CategoryScore(0, 0));
+    LoadingData::dificultateMoney = Difficulty::Hard;
+    LoadingData::dificultateInt = Difficulty::Medium;
     HostedGenerator host(5);
-    NrGenerator& generator = *host;
+    ItemSource& generator = *host;
     RandomSource random(5);
     const GeneratorSettings settings{generator.functions, currentDifficulties()};
     for (int i = 0; i < 200; ++i) {
         const DrawnItem drawn = drawItem(random, settings);
-        EXPECT_EQ(generator.generateElement().written, drawn.item.written);
-        EXPECT_EQ(generator.categorieCurenta, drawn.category);
+        EXPECT_EQ(generator.draw().written, drawn.item.written);
+        EXPECT_EQ(generator.category, drawn.category);
     }
 }
 
@@ -467,20 +467,20 @@ TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
 // drawn. Copied at the start, as the keys are; a level that drills nothing draws as many items as its length,
 // copied at the start too, or draws them without end.
 TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMistakes) {
-    LoadingData::categorii.add("Numere", Categorie(0, 0));
-    LoadingData::categorii.add("Romane", Categorie(0, 0));
+    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
+    LoadingData::categorii.add("Romane", CategoryScore(0, 0));
     LoadingData::missed.add("Numere", {"3", "TREI", "trei"}, "4");
     LoadingData::drill = {{"Romane", {"VII", "Șapte", "șapte"}, "VIII"},
                           {"Numere", {"12", "DOISPREZECE", "12"}, ""}};
     HostedGenerator host(2);
-    NrGenerator& generator = *host;
+    ItemSource& generator = *host;
     EXPECT_TRUE(LoadingData::missed.empty());
     LoadingData::drill.clear();
 
     std::vector<std::string> asked;
     for (std::optional<ExerciseItem> next = generator.nextItem(); next; next = generator.nextItem()) {
-        asked.push_back(generator.categorieCurenta + " " + next->written + " " + next->words);
-        generator.generateElement();  // a distractor, drawn between the drill's items
+        asked.push_back(generator.category + " " + next->written + " " + next->words);
+        generator.draw();  // a distractor, drawn between the drill's items
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"Romane VII Șapte", "Numere 12 DOISPREZECE"}));
     EXPECT_FALSE(generator.nextItem());
@@ -490,7 +490,7 @@ TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMis
     LoadingData::nrExercitii = 5;
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE((*drawing).nextItem());
-        (*drawing).generateElement();  // distractors count for nothing
+        (*drawing).draw();  // distractors count for nothing
     }
     EXPECT_FALSE((*drawing).nextItem()) << "the length the level started with";
     EXPECT_FALSE((*drawing).nextItem());

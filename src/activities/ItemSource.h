@@ -16,7 +16,7 @@ namespace numerale {
 // keys it copied when the screen started, each category at its difficulty in LoadingData at the draw, as many
 // as the level's length (`LoadingData::nrExercitii`, copied then too), or without end. A level that drills
 // mistakes asks the drill's items instead, in order, and ends after the last.
-class NrGenerator : public ComponentOf<NrGenerator> {
+class ItemSource : public ComponentOf<ItemSource> {
   public:
     // When the screen starts, before the activity's own start (the screen makes the generator first): counts
     // no item and no mistake yet, and copies the selected keys, the level's length and the drill's items.
@@ -25,12 +25,12 @@ class NrGenerator : public ComponentOf<NrGenerator> {
     // asking comes first.
     void start() override;
 
-    // Draws one of `functions`, every key equally likely, and builds its item; sets `categorieCurenta`. A key
-    // that names no category (or no key at all) gives the "Eroare" item and leaves `categorieCurenta` alone.
+    // Draws one of `functions`, every key equally likely, and builds its item; sets `category`. A key
+    // that names no category (or no key at all) gives the "Eroare" item and leaves `category` alone.
     // The distractors of a drill are drawn so too.
-    ExerciseItem generateElement();
-    // The level's next item, with its category in `categorieCurenta`: the drill's next item, none once the
-    // drill's items have all been asked, or for a level of drawn items a draw of `generateElement`, none once
+    ExerciseItem draw();
+    // The level's next item, with its category in `category`: the drill's next item, none once the
+    // drill's items have all been asked, or for a level of drawn items a draw of `draw`, none once
     // the level's length is reached.
     std::optional<ExerciseItem> nextItem();
 
@@ -41,7 +41,7 @@ class NrGenerator : public ComponentOf<NrGenerator> {
     size_t drilled() const { return drilled_; }
 
     std::vector<std::string> functions;
-    std::string categorieCurenta;
+    std::string category;
 
   private:
     std::vector<MissedItem> drill_;
