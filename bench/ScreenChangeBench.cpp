@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
 #include "screens/AppScreens.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -50,9 +50,9 @@ void BM_ActivityScreenChange(benchmark::State& state) {
     longestFrameAfterTap(engine, "Intelege");
     for (auto _ : state) {
         state.SetIterationTime(longestFrameAfterTap(engine, "Start"));
-        const bool shown = engine.currentScreenName() == SceneNames::intelege;
+        const bool shown = engine.currentScreenName() == ScreenNames::understanding;
         longestFrameAfterTap(engine, "Back");
-        if (!shown || engine.currentScreenName() != SceneNames::mainMenu) {
+        if (!shown || engine.currentScreenName() != ScreenNames::setUp) {
             state.SkipWithError("the round from the set-up screen to the activity and back did not happen");
             break;
         }

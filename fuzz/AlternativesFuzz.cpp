@@ -29,7 +29,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/widgets/Label.h"
 #include "screens/AppScreens.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -76,7 +76,7 @@ class SpeakingSession {
   public:
     explicit SpeakingSession(uint64_t seed) : engine_(quietServices(), seed) {
         AppScreens::registerAll(engine_);
-        engine_.loadScreen(SceneNames::vorbeste);
+        engine_.loadScreen(ScreenNames::speaking);
         engine_.step(kFrame);
         bridge_ = engine_.find(SpeakingActivity::kObjectName).getComponent<SpeakingActivity>();
         results_ = engine_.find("Results").getComponent<Label>();

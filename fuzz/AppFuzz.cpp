@@ -34,8 +34,8 @@
 #include "platform/services/headless/HeadlessHostActivity.h"
 #include "platform/services/headless/HeadlessPreferenceStore.h"
 #include "screens/AppScreens.h"
-#include "shell/SceneLoader.h"
-#include "shell/SettingsController.h"
+#include "shell/ScreenLoader.h"
+#include "shell/SettingsPanel.h"
 #include "support/HeldCounts.h"
 #include "support/StrictJson.h"
 
@@ -112,13 +112,14 @@ class AppRun {
     // not; and any text stored as the volume.
     void prepare() {
         chooseLevel(input_);
-        LoadingData::nrLives = input_.ConsumeIntegralInRange(SceneLoader::kMinLives, SceneLoader::kMaxLives);
+        LoadingData::nrLives =
+            input_.ConsumeIntegralInRange(ScreenLoader::kMinLives, ScreenLoader::kMaxLives);
         LoadingData::nrOptions =
-            input_.ConsumeIntegralInRange(SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons);
+            input_.ConsumeIntegralInRange(ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons);
         LoadingData::mode = static_cast<Mode>(input_.ConsumeIntegralInRange<int32_t>(0, 2));
         if (input_.ConsumeBool()) device().grant(MicrophonePermission::kMicrophonePermission);
         if (input_.ConsumeBool()) {
-            preferences().setRaw(SettingsController::kVolumeKey, input_.ConsumeRandomLengthString(16));
+            preferences().setRaw(SettingsPanel::kVolumeKey, input_.ConsumeRandomLengthString(16));
         }
     }
 

@@ -15,7 +15,7 @@
 #include "FuzzCheck.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/headless/HeadlessPreferenceStore.h"
-#include "shell/SettingsController.h"
+#include "shell/SettingsPanel.h"
 
 namespace numerale {
 namespace {
@@ -66,9 +66,9 @@ bool sameFloat(float a, float b) {
 void checkStoredText(const std::string& stored) {
     HeadlessPreferenceStore store;
     Preferences preferences(store);
-    store.setRaw(SettingsController::kVolumeKey, stored);
+    store.setRaw(SettingsPanel::kVolumeKey, stored);
     constexpr float kFallback = -7.5f;
-    const float read = preferences.getFloat(SettingsController::kVolumeKey, kFallback);
+    const float read = preferences.getFloat(SettingsPanel::kVolumeKey, kFallback);
 
     const std::string number(withoutSurroundingWhitespace(stored));
     const float parsed = std::strtof(number.c_str(), nullptr);
@@ -79,16 +79,16 @@ void checkStoredText(const std::string& stored) {
         require(sameFloat(read, kFallback), "any other text reads as the fallback");
     }
 
-    const float volume = SettingsController::playableVolume(read);
+    const float volume = SettingsPanel::playableVolume(read);
     require(volume >= 0.0f && volume <= 1.0f, "a stored text gives a playable volume");
-    preferences.setFloat(SettingsController::kVolumeKey, read);
-    require(sameFloat(preferences.getFloat(SettingsController::kVolumeKey, kFallback), read),
+    preferences.setFloat(SettingsPanel::kVolumeKey, read);
+    require(sameFloat(preferences.getFloat(SettingsPanel::kVolumeKey, kFallback), read),
             "a stored number reads back exactly");
 }
 
 // Any float at all, NaN and the infinities included, as a slider could hold it.
 void checkVolume(float value) {
-    const float volume = SettingsController::playableVolume(value);
+    const float volume = SettingsPanel::playableVolume(value);
     require(volume >= 0.0f && volume <= 1.0f, "any value gives a playable volume");
     if (std::isfinite(value) && value >= 0.0f && value <= 1.0f) {
         require(volume == value, "a playable value stays as it is");
@@ -96,8 +96,8 @@ void checkVolume(float value) {
 
     HeadlessPreferenceStore store;
     Preferences preferences(store);
-    preferences.setFloat(SettingsController::kVolumeKey, value);
-    const float read = preferences.getFloat(SettingsController::kVolumeKey, 0.5f);
+    preferences.setFloat(SettingsPanel::kVolumeKey, value);
+    const float read = preferences.getFloat(SettingsPanel::kVolumeKey, 0.5f);
     require(std::isfinite(value) ? sameFloat(read, value) : read == 0.5f,
             "a finite float reads back exactly, any other as absent");
 }

@@ -33,7 +33,7 @@ void HistoryNotice::tell(Kind kind) {
     open();
 }
 
-void HistoryNotice::Restart() { engine().device().restartApp(); }
+void HistoryNotice::restart() { engine().device().restartApp(); }
 
 void HistoryNotice::remapReferences(ReferenceRemap& remap) {
     AlertPanel::remapReferences(remap);

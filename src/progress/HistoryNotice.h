@@ -38,7 +38,7 @@ class HistoryNotice : public ComponentOf<HistoryNotice, AlertPanel> {
     // Shows the notice's sentence for `kind`.
     void tell(Kind kind);
     // Starts the app anew, in the version the device holds now.
-    void Restart();
+    void restart();
 
     void remapReferences(ReferenceRemap& remap) override;
 };

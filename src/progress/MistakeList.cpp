@@ -64,12 +64,12 @@ std::vector<size_t> MistakeList::pageStarts(const ObjectRef& measuring) {
     return starts;
 }
 
-void MistakeList::NextPage() {
+void MistakeList::showNextPage() {
     pages_.next();
     showPage();
 }
 
-void MistakeList::PreviousPage() {
+void MistakeList::showPreviousPage() {
     pages_.previous();
     showPage();
 }

@@ -46,8 +46,8 @@ class MistakeList : public ComponentOf<MistakeList> {
 
     // Once, when the level ends: the list of `missed` at its first page.
     void show(std::span<const MissedItem> missed);
-    void NextPage();
-    void PreviousPage();
+    void showNextPage();
+    void showPreviousPage();
     int32_t page() const { return pages_.page(); }  // from 0
     int32_t pageCount() const { return pages_.pageCount(); }
 

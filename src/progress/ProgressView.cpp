@@ -53,20 +53,20 @@ void ProgressView::start() {
     if (!categories_.empty()) showCategory(0);
 }
 
-void ProgressView::NextCategory() {
+void ProgressView::showNextCategory() {
     if (!categories_.empty()) showCategory((shown_ + 1) % categories_.size());
 }
 
-void ProgressView::PreviousCategory() {
+void ProgressView::showPreviousCategory() {
     if (!categories_.empty()) showCategory((shown_ + categories_.size() - 1) % categories_.size());
 }
 
-void ProgressView::NextPage() {
+void ProgressView::showNextPage() {
     pages_.next();
     showPage();
 }
 
-void ProgressView::PreviousPage() {
+void ProgressView::showPreviousPage() {
     pages_.previous();
     showPage();
 }

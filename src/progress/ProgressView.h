@@ -39,10 +39,10 @@ class ProgressView : public ComponentOf<ProgressView> {
     ComponentRef<Label> pageNumber;
 
     void start() override;
-    void NextCategory();
-    void PreviousCategory();
-    void NextPage();
-    void PreviousPage();
+    void showNextCategory();
+    void showPreviousCategory();
+    void showNextPage();
+    void showPreviousPage();
 
     // The keys of the categories practised, and the one shown (none while none was practised).
     const std::vector<std::string>& categories() const { return categories_; }

@@ -14,14 +14,14 @@
 #include "screens/SpeakScreen.h"
 #include "screens/UnderstandScreen.h"
 #include "screens/WriteScreen.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 
 std::string AppScreens::firstScreen(Engine& engine) {
     const std::optional<std::string> kept = engine.preferenceStore().read(SavedLevel::kStoreKey);
     std::optional<SavedLevel> level = kept ? SavedLevel::parse(*kept) : std::nullopt;
-    if (!level || !SceneNames::isActivity(level->scene)) return std::string(kFirst);
+    if (!level || !ScreenNames::isActivity(level->scene)) return std::string(kFirst);
     auto resumed = std::make_shared<const SavedLevel>(std::move(*level));
     LoadingData::resumed = resumed;
     return resumed->scene;
@@ -29,11 +29,11 @@ std::string AppScreens::firstScreen(Engine& engine) {
 
 void AppScreens::registerAll(Engine& engine) {
     engine.registerScreen(std::string(kFirst), buildChooseScreen);
-    engine.registerScreen(std::string(SceneNames::mainMenu), buildMainMenuScreen);
-    engine.registerScreen(std::string(SceneNames::intelege), buildUnderstandScreen);
-    engine.registerScreen(std::string(SceneNames::scrie), buildWriteScreen);
-    engine.registerScreen(std::string(SceneNames::vorbeste), buildSpeakScreen);
-    engine.registerScreen(std::string(SceneNames::progres), buildProgressScreen);
+    engine.registerScreen(std::string(ScreenNames::setUp), buildMainMenuScreen);
+    engine.registerScreen(std::string(ScreenNames::understanding), buildUnderstandScreen);
+    engine.registerScreen(std::string(ScreenNames::writing), buildWriteScreen);
+    engine.registerScreen(std::string(ScreenNames::speaking), buildSpeakScreen);
+    engine.registerScreen(std::string(ScreenNames::progress), buildProgressScreen);
 }
 
 }  // namespace numerale

@@ -7,9 +7,9 @@
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/ReviewChoice.h"
-#include "shell/RotateAnim.h"
-#include "shell/SceneNames.h"
-#include "shell/SettingsController.h"
+#include "shell/ScreenNames.h"
+#include "shell/SettingsPanel.h"
+#include "shell/Spinner.h"
 
 namespace numerale {
 namespace {
@@ -30,7 +30,7 @@ void addActivityCard(const ObjectRef& list, std::string_view name, std::string_v
                      const ComponentRef<ReviewChoice>& review, std::string scene) {
     const ObjectRef card =
         kit::pressable(list, name, kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
-                       parts::calling(review, &ReviewChoice::OpenActivity, std::move(scene)))
+                       parts::calling(review, &ReviewChoice::openActivity, std::move(scene)))
             .object();
     kit::decoration(card, "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour, picture);
     kit::text(card, "Caption", caption, kit::inset(98, 50, 12, 12),
@@ -41,7 +41,7 @@ void addActivityCard(const ObjectRef& list, std::string_view name, std::string_v
 }
 
 // The review of the items due today, hidden when none are.
-ReviewChoice& addReviewButton(const ObjectRef& canvas, SceneLoader& loader, Label& subtitle) {
+ReviewChoice& addReviewButton(const ObjectRef& canvas, ScreenLoader& loader, Label& subtitle) {
     Button& button = kit::pressable(canvas, "Recapitulare",
                                     kit::at({0.5f, 0}, {kCardWidth, kReviewHeight}, {0, kReviewFromBottom}),
                                     Theme::kStart);
@@ -50,7 +50,7 @@ ReviewChoice& addReviewButton(const ObjectRef& canvas, SceneLoader& loader, Labe
     review.subtitle = subtitle;
     review.caption = kit::caption(button, "Recapitulare");
     button.onClick.bind(button.object(), [](ObjectRef target) {
-        if (ReviewChoice* chosen = target.getComponent<ReviewChoice>()) chosen->ToggleReview();
+        if (ReviewChoice* chosen = target.getComponent<ReviewChoice>()) chosen->toggle();
     });
     return review;
 }
@@ -62,28 +62,28 @@ Slider& addVolume(const ObjectRef& card, std::string_view name, std::string_view
               {Theme::kBodyFont, Theme::kText, false, false, HorizontalAlignment::Left});
     Slider& volume = kit::slider(card, name, kit::atTop({280, 48}, fromTop + 32), 0, 1, 1, false);
     volume.accessibleName = std::string(caption);
-    volume.spell = SettingsController::percentSpelled;
+    volume.spell = SettingsPanel::percentSpelled;
     return volume;
 }
 
 // The settings panel, closed at first: the volumes of the music and of the sounds, saved, and the voice's
 // settings.
-SettingsController& addSettingsPanel(const ObjectRef& canvas) {
+SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
     const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, "Setări");
     panel.setScale({0, 0, 0});
-    SettingsController& settings = panel.addComponent<SettingsController>();
+    SettingsPanel& settings = panel.addComponent<SettingsPanel>();
     const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 420}));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SettingsTitle", "Setări", kit::atTop({280, 40}, 16),
               {Theme::kTitleFont, Theme::kText, true});
-    settings.slider = addVolume(card, "Volume", "Volumul muzicii", 64);
+    settings.musicSlider = addVolume(card, "Volume", "Volumul muzicii", 64);
     settings.soundsSlider = addVolume(card, "SoundsVolume", "Volumul sunetelor", 148);
     kit::button(card, "Voice", "Setări voce", kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
-                parts::calling(settings, &SettingsController::OpenTTS));
+                parts::calling(settings, &SettingsPanel::openVoiceSettings));
     kit::button(card, "Save", "Salvează", kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
-                Theme::kStart, parts::calling(settings, &SettingsController::Save));
+                Theme::kStart, parts::calling(settings, &SettingsPanel::save));
     kit::button(card, "Close", "Închide", kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
-                Theme::kMutedText, parts::calling(settings, &SettingsController::Close))
+                Theme::kMutedText, parts::calling(settings, &SettingsPanel::close))
         .shortcut = "Escape";
     return settings;
 }
@@ -93,10 +93,10 @@ SettingsController& addSettingsPanel(const ObjectRef& canvas) {
 void buildChooseScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
-    SceneLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas);
 
     kit::decoration(canvas, "Sun", kit::at({0, 1}, {44, 44}, {14, -14}), Theme::kStar, "sun")
-        .addComponent<RotateAnim>()
+        .addComponent<Spinner>()
         .speed = 24;
     const Label& title =
         kit::text(canvas, "AppTitle", "Numerale", kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
@@ -108,23 +108,23 @@ void buildChooseScreen(Engine& engine) {
 
     const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
     addActivityCard(list, "Intelege", "Înțelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
-                    Theme::kPrimary, 0, review, std::string(SceneNames::intelege));
+                    Theme::kPrimary, 0, review, std::string(ScreenNames::understanding));
     addActivityCard(list, "Scrie", "Scrie", "Ascultă sau citește, apoi scrie numărul.", "pencil",
-                    Theme::kWrite, kCardHeight + kCardGap, review, std::string(SceneNames::scrie));
+                    Theme::kWrite, kCardHeight + kCardGap, review, std::string(ScreenNames::writing));
     addActivityCard(list, "Vorbeste", "Vorbește", "Citește numărul și spune-l cu voce tare.", "microphone",
-                    Theme::kSpeak, 2 * (kCardHeight + kCardGap), review, std::string(SceneNames::vorbeste));
+                    Theme::kSpeak, 2 * (kCardHeight + kCardGap), review, std::string(ScreenNames::speaking));
 
     // After the cards, for the eye and the keyboard alike.
     review.object().bringToFront();
 
-    SettingsController& settings = addSettingsPanel(canvas);
+    SettingsPanel& settings = addSettingsPanel(canvas);
     // Side by side along the bottom edge.
     kit::iconButton(canvas, "Progres", "chart", "Progres",
                     kit::at({0.5f, 0}, {64, 64}, {-kBottomButtonsApart, 16}), Theme::kPrimary,
-                    parts::calling(loader, &SceneLoader::Load, std::string(SceneNames::progres)));
+                    parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::progress)));
     kit::iconButton(canvas, "Settings", "gear", "Setări",
                     kit::at({0.5f, 0}, {64, 64}, {kBottomButtonsApart, 16}), Theme::kMutedText,
-                    parts::calling(settings, &SettingsController::OpenAtStoredVolume));
+                    parts::calling(settings, &SettingsPanel::openAtStoredVolumes));
     // Over the other controls of the screen, under the fade panel.
     settings.object().bringToFront();
     parts::addHistoryNotice(canvas);

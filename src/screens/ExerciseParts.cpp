@@ -4,7 +4,7 @@
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/SettingsController.h"
+#include "shell/SettingsPanel.h"
 
 namespace numerale::parts {
 namespace {
@@ -48,7 +48,7 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
     activity.generator = *screen.generator;
     activity.livesController = *screen.lives;
     activity.source = activity.object().addComponent<AudioSource>();
-    activity.source->setVolume(SettingsController::storedSoundsVolume(*screen.canvas.engine()));
+    activity.source->setVolume(SettingsPanel::storedSoundsVolume(*screen.canvas.engine()));
     activity.wrongSound = Clips::kWrong1;
     activity.correctSound = Clips::kCorrect1;
     activity.title = *screen.title;

@@ -15,7 +15,7 @@
 #include "screens/ChartParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale::parts {
 namespace {
@@ -148,7 +148,7 @@ ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
     addSoundObject(engine);
     const ObjectRef canvas = addCanvas(engine);
     ItemSource& generator = addGenerator(canvas);
-    SceneLoader& loader = addFadePanel(canvas);
+    ScreenLoader& loader = addFadePanel(canvas);
     Button& back = addTopBar(canvas, title, {});
     return {canvas, &generator, &loader, &back};
 }
@@ -180,7 +180,7 @@ LivesController& addLives(const ObjectRef& canvas, float fromTop) {
     return lives;
 }
 
-LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoader>& loader) {
+LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoader>& loader) {
     const ObjectRef rowA = addRowTemplate(canvas, "RowA", Theme::kPrimaryLight);
     const ObjectRef rowB = addRowTemplate(canvas, "RowB", Theme::kBackground);
 
@@ -231,7 +231,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<SceneLoade
         });
     // The summary's way back: the browser's Back, once the summary covers the screen's own arrow.
     addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
-                     Theme::kPrimary, calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
+                     Theme::kPrimary, calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
     addHistoryNotice(canvas);  // over the summary and its panels: it tells of a level that was not stored
     card.child("Menu").getComponent<Button>()->shortcut = "BrowserBack";
     return finisher;

@@ -12,12 +12,12 @@
 #include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/CategController.h"
 #include "shell/CategoryPages.h"
-#include "shell/ChangeLayoutForWritten.h"
-#include "shell/DifficultyController.h"
-#include "shell/ModeController.h"
+#include "shell/CategorySwitch.h"
+#include "shell/DifficultySelector.h"
+#include "shell/ModeSelector.h"
 #include "shell/NoCategoryNotice.h"
+#include "shell/WritingSetUp.h"
 
 namespace numerale {
 namespace {
@@ -35,14 +35,13 @@ constexpr float kColumnFromBottom = kStartFromBottom + kStartHeight + 6;
 
 // The lowering and raising arrows of a selector at the sides of its label, which `selector` drives; each
 // named for screen readers.
-void addArrows(const ObjectRef& row, ThreeStepSelector& selector, std::string_view lowerName,
+void addArrows(const ObjectRef& row, StepSelector& selector, std::string_view lowerName,
                std::string_view raiseName) {
-    selector.buttons[0] =
-        kit::iconButton(row, "Lower", "back", lowerName, kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
-                        parts::calling(selector, &ThreeStepSelector::DownDif))
-            .object();
+    selector.buttons[0] = kit::iconButton(row, "Lower", "back", lowerName, kit::at({0, 0.5f}, {48, 48}),
+                                          Theme::kPrimary, parts::calling(selector, &StepSelector::lower))
+                              .object();
     Button& raise = kit::iconButton(row, "Raise", "back", raiseName, kit::at({1, 0.5f}, {48, 48}),
-                                    Theme::kPrimary, parts::calling(selector, &ThreeStepSelector::UpDif));
+                                    Theme::kPrimary, parts::calling(selector, &StepSelector::raise));
     raise.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
     selector.buttons[1] = raise.object();
 }
@@ -80,12 +79,12 @@ Slider& addCountSlider(const ObjectRef& row, int32_t lowest, int32_t highest, in
 std::string plainCount(int32_t value) { return std::to_string(value); }
 
 std::string lengthShown(int32_t place) {
-    const int32_t length = SceneLoader::levelLengthAt(place);
+    const int32_t length = ScreenLoader::levelLengthAt(place);
     return length == kWithoutEnd ? "∞" : std::to_string(length);
 }
 
 std::string lengthSpelled(float place) {
-    const int32_t length = SceneLoader::levelLengthAt(static_cast<int32_t>(place));
+    const int32_t length = ScreenLoader::levelLengthAt(static_cast<int32_t>(place));
     return length == kWithoutEnd ? "fără sfârșit"
                                  : RomanianNumberWords::counted(length, "exercițiu", "exerciții");
 }
@@ -101,21 +100,21 @@ std::string buttonsSpelled(float buttons) {
 ObjectRef addModeRow(const ObjectRef& column) {
     const ObjectRef row = addSettingRow(column, "ModeRow", "Cum primești numărul");
     const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 0, 0, 0));
-    ModeController& mode = selector.addComponent<ModeController>();
-    mode.msg = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
-                         {Theme::kBodyFont, Theme::kPrimary, true});
+    ModeSelector& mode = selector.addComponent<ModeSelector>();
+    mode.valueLabel = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
+                                {Theme::kBodyFont, Theme::kPrimary, true});
     addArrows(selector, mode, "Modul anterior", "Modul următor");
     return row;
 }
 
 // A category's switch: its name, over a closed face that shrinks away to show it selected.
-CategController& addCategorySwitch(const ObjectRef& row, const Category& category, const RectLayout& layout,
-                                   bool selected) {
+CategorySwitch& addCategorySwitch(const ObjectRef& row, const Category& category, const RectLayout& layout,
+                                  bool selected) {
     const ObjectRef face = kit::box(row, category.key, layout);
     Toggle& toggle = face.addComponent<Toggle>();
     toggle.accessibleName = std::string(category.spoken);
-    CategController& controller = face.addComponent<CategController>();
-    controller.categ = std::string(category.key);
+    CategorySwitch& controller = face.addComponent<CategorySwitch>();
+    controller.key = std::string(category.key);
     kit::paint(face, Theme::kPrimaryLight, "rounded").blocksPointer = false;
     const ObjectRef closed = kit::box(face, "Closed", RectLayout::stretched());
     kit::paint(closed, Theme::kCard, "rounded").blocksPointer = false;
@@ -124,36 +123,36 @@ CategController& addCategorySwitch(const ObjectRef& row, const Category& categor
         kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
     kit::text(face, "Caption", category.shown, kit::inset(42, 0, 8, 0),
               {Theme::kButtonFont, Theme::kText, true, true, HorizontalAlignment::Left});
-    controller.panel = closed;
+    controller.closedFace = closed;
     toggle.setIsOn(selected);  // before its handler: the screen opens with the choice as it is
     toggle.onValueChanged.bind(
-        face, [](ObjectRef toggled, bool on) { toggled.getComponent<CategController>()->Toggle(on); });
+        face, [](ObjectRef toggled, bool on) { toggled.getComponent<CategorySwitch>()->setSelected(on); });
     return controller;
 }
 
 // On the right of a category's switch, shown while it is selected: its difficulty, at the one chosen last.
-void addDifficultyOptions(const ObjectRef& row, const Category& category, CategController& controller,
+void addDifficultyOptions(const ObjectRef& row, const Category& category, CategorySwitch& controller,
                           bool selected) {
     const ObjectRef open =
         kit::box(row, "Open", kit::at({1, 0.5f}, {kRowWidth - kSwitchWidth - 8, kRowHeight}));
     const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
-    DifficultyController& difficulty = selector.addComponent<DifficultyController>();
+    DifficultySelector& difficulty = selector.addComponent<DifficultySelector>();
     difficulty.controller = controller;
     difficulty.index = static_cast<int32_t>(*category.difficulty);
-    difficulty.msg = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
-                               {Theme::kSmallFont, Theme::kPrimary, true});
+    difficulty.valueLabel = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
+                                      {Theme::kSmallFont, Theme::kPrimary, true});
     addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
               std::string(category.spoken) + ": mai greu");
     open.setActive(selected);
     open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
-    controller.middle = open;
+    controller.options = open;
 }
 
 // The categories' rows, in the table's order, each named for its category: a category with a difficulty has
 // a row of its own, with its switch on the left and its difficulty on the right, side by side, so that no
 // control holds or covers another; two categories without one share a row. Gives each category's row.
 std::vector<ObjectRef> addCategoryRows(const ObjectRef& column) {
-    const std::vector<std::string> opening = SceneLoader::openingCategories();
+    const std::vector<std::string> opening = ScreenLoader::openingCategories();
     std::vector<ObjectRef> rows;
     ObjectRef shared;  // a row with one category without a difficulty, whose right half is free
     for (const Category& category : Categories::all()) {
@@ -162,7 +161,7 @@ std::vector<ObjectRef> addCategoryRows(const ObjectRef& column) {
         if (category.difficulty != nullptr) {
             shared = {};
             const ObjectRef row = addRow(column, name);
-            CategController& controller =
+            CategorySwitch& controller =
                 addCategorySwitch(row, category, kit::at({0, 0.5f}, {kSwitchWidth, kRowHeight}), selected);
             addDifficultyOptions(row, category, controller, selected);
             rows.push_back(row);
@@ -217,9 +216,9 @@ ObjectRef addNotice(const ObjectRef& canvas) {
 void buildMainMenuScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
-    SceneLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas);
     parts::addTopBar(canvas, "Pregătește nivelul",
-                     parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
+                     parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)));
 
     const ObjectRef column = kit::box(
         canvas, "SetUp", kit::inset(Theme::kMargin, kColumnFromBottom, Theme::kMargin, kTopBarHeight));
@@ -229,31 +228,31 @@ void buildMainMenuScreen(Engine& engine) {
 
     const ObjectRef modeRow = addModeRow(column);
     const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", "Exerciții pe nivel");
-    loader.nrExercitii =
-        addCountSlider(lengthRow, 0, static_cast<int32_t>(SceneLoader::kLevelLengths.size()) - 1,
-                       SceneLoader::placeOfLevelLength(LoadingData::nrExercitii), "Exerciții pe nivel",
+    loader.lengthSlider =
+        addCountSlider(lengthRow, 0, static_cast<int32_t>(ScreenLoader::kLevelLengths.size()) - 1,
+                       ScreenLoader::placeOfLevelLength(LoadingData::nrExercitii), "Exerciții pe nivel",
                        lengthShown, lengthSpelled);
     const ObjectRef buttonsRow = addSettingRow(column, "AnswerButtonsRow", "Variante de răspuns");
-    loader.nrItemi =
-        addCountSlider(buttonsRow, SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons,
+    loader.answerButtonsSlider =
+        addCountSlider(buttonsRow, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons,
                        LoadingData::nrOptions, "Variante de răspuns", plainCount, buttonsSpelled);
     const ObjectRef livesRow = addSettingRow(column, "LivesRow", "Numărul de vieți");
-    loader.nrVieti = addCountSlider(livesRow, SceneLoader::kMinLives, SceneLoader::kMaxLives,
-                                    LoadingData::nrLives, "Numărul de vieți", plainCount, livesSpelled);
+    loader.livesSlider = addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives,
+                                        LoadingData::nrLives, "Numărul de vieți", plainCount, livesSpelled);
     loader.unspokenRows = {buttonsRow, livesRow};
     const std::vector<ObjectRef> categoryRows = addCategoryRows(column);
 
     kit::button(canvas, "Start", "ÎNCEPE", kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
-                Theme::kStart, parts::calling(loader, &SceneLoader::LoadFromScript));
+                Theme::kStart, parts::calling(loader, &ScreenLoader::startLevel));
 
-    ChangeLayoutForWritten& written = canvas.addComponent<ChangeLayoutForWritten>();
-    written.nrAlegeri = buttonsRow;
+    WritingSetUp& written = canvas.addComponent<WritingSetUp>();
+    written.answerButtonsRow = buttonsRow;
     for (size_t i = 0; i < categoryRows.size(); ++i) {
-        if (!Categories::all()[i].writable) written.unwritable.push_back(categoryRows[i]);
+        if (!Categories::all()[i].writable) written.unwritableRows.push_back(categoryRows[i]);
     }
     addCategoryPages(canvas, column, {modeRow, lengthRow, buttonsRow, livesRow});
 
-    loader.problemPanel = addNotice(canvas);
+    loader.noCategoryNotice = addNotice(canvas);
     loader.object().bringToFront();
 }
 

@@ -69,11 +69,11 @@ void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
     const ObjectRef row = kit::box(practised, "CategoryRow", kit::atTop({kContentWidth, 48}, 0));
     view.previousCategory =
         kit::iconButton(row, "PreviousCategory", "back", "Categoria anterioară", kit::at({0, 0.5f}, {48, 48}),
-                        Theme::kPrimary, parts::calling(view, &ProgressView::PreviousCategory))
+                        Theme::kPrimary, parts::calling(view, &ProgressView::showPreviousCategory))
             .object();
     Button& next =
         kit::iconButton(row, "NextCategory", "back", "Categoria următoare", kit::at({1, 0.5f}, {48, 48}),
-                        Theme::kPrimary, parts::calling(view, &ProgressView::NextCategory));
+                        Theme::kPrimary, parts::calling(view, &ProgressView::showNextCategory));
     next.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
     view.nextCategory = next.object();
     view.categoryName = kit::text(row, "CategoryName", "", kit::inset(56, 0, 56, 0),
@@ -103,9 +103,9 @@ void addDayList(const ObjectRef& practised, ProgressView& view) {
 void buildProgressScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
-    SceneLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas);
     parts::addTopBar(canvas, "Progres",
-                     parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
+                     parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)));
 
     ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>();
     view.dayRowTemplate = addDayRowTemplate(canvas);

@@ -9,9 +9,9 @@
 #include "progress/HistoryNotice.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
-#include "shell/AppStates.h"
-#include "shell/SFXController.h"
+#include "shell/KeepScreenAwake.h"
 #include "shell/SetUpKeeper.h"
+#include "shell/SoundController.h"
 
 namespace numerale::parts {
 
@@ -22,10 +22,10 @@ void addSoundObject(Engine& engine) {
     AudioSource& background = music.addComponent<AudioSource>();
     background.clip = Clips::kMusic;
     background.loop = true;
-    SFXController& controller = sound.addComponent<SFXController>();
-    controller.clip = Clips::kClick;
-    controller.backgroundSource = background;
-    sound.addComponent<AppStates>();
+    SoundController& controller = sound.addComponent<SoundController>();
+    controller.clickClip = Clips::kClick;
+    controller.music = background;
+    sound.addComponent<KeepScreenAwake>();
     // After the controller, which removes a later screen's copy of the object before the keepers wake.
     sound.addComponent<HistoryKeeper>();
     sound.addComponent<SetUpKeeper>();
@@ -38,12 +38,12 @@ ObjectRef addCanvas(Engine& engine) {
     return canvas;
 }
 
-SceneLoader& addFadePanel(const ObjectRef& canvas) {
+ScreenLoader& addFadePanel(const ObjectRef& canvas) {
     const ObjectRef panel = kit::box(canvas, "FadePanel", RectLayout::stretched());
     kit::paint(panel, Theme::kBackground);
     // Covering when the screen comes: its loader uncovers it once the screen is loaded.
-    panel.setScale(SceneLoader::kCoveringScale);
-    return panel.addComponent<SceneLoader>();
+    panel.setScale(ScreenLoader::kCoveringScale);
+    return panel.addComponent<ScreenLoader>();
 }
 
 Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back) {
@@ -76,7 +76,7 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
                      "");
     notice.restartButton =
         kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),
-                    Theme::kStart, calling(notice, &HistoryNotice::Restart))
+                    Theme::kStart, calling(notice, &HistoryNotice::restart))
             .object();
     // Out of sight but awake, so that its screen's start tells it to the keeper.
     panel.setScale({0, 0, 0});

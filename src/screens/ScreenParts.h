@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "screens/ScreenKit.h"
-#include "shell/SceneLoader.h"
+#include "shell/ScreenLoader.h"
 
 namespace numerale {
 
@@ -26,7 +26,7 @@ ObjectRef addCanvas(Engine& engine);
 // The fade panel, drawn over everything: it covers the screen when the screen comes and is uncovered by its
 // scene loader, which the screen's controls use to go elsewhere. Made before those controls, so that they can
 // be given its loader; each screen brings it to the front once it is built, so that it is on top.
-SceneLoader& addFadePanel(const ObjectRef& canvas);
+ScreenLoader& addFadePanel(const ObjectRef& canvas);
 // The bar along the top: a back arrow that runs `back` (none: the caller gives it its handler) and the
 // screen's title; gives the arrow.
 Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back);
@@ -59,12 +59,12 @@ template <typename List>
 void addPager(const ObjectRef& parent, const RectLayout& layout, List& list) {
     list.pager = kit::box(parent, "Pages", layout);
     list.previousPage = kit::button(list.pager, "PreviousPage", "Înapoi", kit::at({0, 0.5f}, {96, 48}),
-                                    Theme::kPrimary, calling(list, &List::PreviousPage))
+                                    Theme::kPrimary, calling(list, &List::showPreviousPage))
                             .object();
     list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
                                 {Theme::kSmallFont, Theme::kText});
     list.nextPage = kit::button(list.pager, "NextPage", "Înainte", kit::at({1, 0.5f}, {96, 48}),
-                                Theme::kPrimary, calling(list, &List::NextPage))
+                                Theme::kPrimary, calling(list, &List::showNextPage))
                         .object();
 }
 

@@ -9,7 +9,7 @@
 #include "screens/LevelParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/SettingsController.h"
+#include "shell/SettingsPanel.h"
 
 namespace numerale {
 namespace {
@@ -84,7 +84,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     SpeakingActivity& bridge = bridgeObject.addComponent<SpeakingActivity>();
     bridge.generator = *frame.generator;
     bridge.source = bridgeObject.addComponent<AudioSource>();
-    bridge.source->setVolume(SettingsController::storedSoundsVolume(*canvas.engine()));
+    bridge.source->setVolume(SettingsPanel::storedSoundsVolume(*canvas.engine()));
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 

@@ -33,12 +33,12 @@ void CategoryPages::start() {
     show();
 }
 
-void CategoryPages::PreviousPage() {
+void CategoryPages::showPreviousPage() {
     pages_.previous();
     show();
 }
 
-void CategoryPages::NextPage() {
+void CategoryPages::showNextPage() {
     pages_.next();
     show();
 }

@@ -25,8 +25,8 @@ class CategoryPages : public ComponentOf<CategoryPages> {
     ComponentRef<Label> pageNumber;
 
     void start() override;
-    void PreviousPage();
-    void NextPage();
+    void showPreviousPage();
+    void showNextPage();
     void remapReferences(ReferenceRemap& remap) override;
 
   private:

@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "progress/HistoryKeeper.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 
@@ -21,16 +21,16 @@ void ReviewChoice::start() {
     showChoice();
 }
 
-void ReviewChoice::ToggleReview() {
+void ReviewChoice::toggle() {
     chosen_ = !chosen_;
     showChoice();
 }
 
-void ReviewChoice::OpenActivity(const std::string& scene) {
-    SceneLoader* load = loader.get();
+void ReviewChoice::openActivity(const std::string& scene) {
+    ScreenLoader* load = loader.get();
     if (load == nullptr) return;
     if (!chosen_) {
-        load->LoadAndSet(scene);
+        load->openSetUpFor(scene);
         return;
     }
     std::vector<MissedItem> items = itemsFor(scene);
@@ -44,7 +44,7 @@ void ReviewChoice::OpenActivity(const std::string& scene) {
     for (const MissedItem& item : items) LoadingData::categorii.add(item.category, CategoryScore(0, 0));
     LoadingData::drill = std::move(items);
     LoadingData::sceneToLoad = scene;
-    load->Load(scene);
+    load->load(scene);
 }
 
 std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
@@ -52,7 +52,7 @@ std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
     for (const MissedItem& item : due_) {
         if (items.size() == kMostItemsADrill) break;
         const Category* category = Categories::find(item.category);
-        if (category == nullptr || (scene == SceneNames::scrie && !category->writable)) continue;
+        if (category == nullptr || (scene == ScreenNames::writing && !category->writable)) continue;
         items.push_back(item);
     }
     return items;

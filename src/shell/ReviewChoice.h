@@ -7,7 +7,7 @@
 #include "content/MissedItems.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/widgets/Label.h"
-#include "shell/SceneLoader.h"
+#include "shell/ScreenLoader.h"
 
 namespace numerale {
 
@@ -28,13 +28,13 @@ class ReviewChoice : public ComponentOf<ReviewChoice> {
     // The subtitle while a review is chosen, for `due` items due.
     static std::string chosenSubtitle(size_t due);
 
-    ComponentRef<SceneLoader> loader;
+    ComponentRef<ScreenLoader> loader;
     ComponentRef<Label> caption;   // the button's own
     ComponentRef<Label> subtitle;  // the screen's, which says what to do while a review is chosen
 
     void start() override;
-    void ToggleReview();
-    void OpenActivity(const std::string& scene);
+    void toggle();
+    void openActivity(const std::string& scene);
     void remapReferences(ReferenceRemap& remap) override;
 
   private:

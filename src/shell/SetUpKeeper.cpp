@@ -7,18 +7,18 @@
 #include "content/Categories.h"
 #include "content/LoadingData.h"
 #include "content/SetUpChoice.h"
-#include "shell/SceneLoader.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenLoader.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 
 void SetUpKeeper::awake() {
     const std::optional<std::string> kept = engine().preferenceStore().read(SetUpChoice::kStoreKey);
     SetUpChoice choice = kept ? SetUpChoice::parse(*kept) : SetUpChoice{};
-    choice.lives = std::clamp(choice.lives, SceneLoader::kMinLives, SceneLoader::kMaxLives);
+    choice.lives = std::clamp(choice.lives, ScreenLoader::kMinLives, ScreenLoader::kMaxLives);
     choice.answerButtons =
-        std::clamp(choice.answerButtons, SceneLoader::kMinAnswerButtons, SceneLoader::kMaxAnswerButtons);
-    choice.exercises = SceneLoader::levelLengthAt(SceneLoader::placeOfLevelLength(choice.exercises));
+        std::clamp(choice.answerButtons, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons);
+    choice.exercises = ScreenLoader::levelLengthAt(ScreenLoader::placeOfLevelLength(choice.exercises));
     choice.applyToLoadingData();
     screen_ = engine().currentScreenName();
 }
@@ -39,12 +39,12 @@ void SetUpKeeper::onApplicationPause(bool paused) {
 void SetUpKeeper::onApplicationQuit() { rememberOnTheSetUp(); }
 
 void SetUpKeeper::rememberOnTheSetUp() {
-    if (screen_ == SceneNames::mainMenu) remember();
+    if (screen_ == ScreenNames::setUp) remember();
 }
 
 void SetUpKeeper::remember() {
     std::vector<std::string> chosen = LoadingData::categorii.keys();
-    if (LoadingData::sceneToLoad == SceneNames::scrie) {
+    if (LoadingData::sceneToLoad == ScreenNames::writing) {
         for (const std::string& key : LoadingData::setUpCategories) {
             const Category* category = Categories::find(key);
             if (category != nullptr && !category->writable) chosen.push_back(key);

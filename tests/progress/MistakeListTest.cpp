@@ -97,11 +97,11 @@ TEST_F(MistakeListTest, TurnsItsPagesForwardAndBackWithEachWayShownOnlyWhereAPag
     EXPECT_TRUE(drawn("PreviousPage"));
     EXPECT_EQ(fixture.text("PageNumber"), "Pagina 2 din 2");
     EXPECT_FALSE(drawn("NextPage"));
-    list().NextPage();
+    list().showNextPage();
     EXPECT_EQ(list().page(), 1);
     fixture.click("PreviousPage");
     EXPECT_THAT(shown(), ElementsAre(rowOf(1), rowOf(2), rowOf(3), rowOf(4)));
-    list().PreviousPage();
+    list().showPreviousPage();
     EXPECT_EQ(list().page(), 0);
     EXPECT_EQ(list().rows.childCount(), 4) << "the rows are refilled, not made anew";
 }
@@ -148,7 +148,7 @@ TEST_F(MistakeListTest, EachPageFillsItsList) {
     std::vector<size_t> perPage;
     for (int page = 0; page < list().pageCount(); ++page) {
         perPage.push_back(shown().size());
-        list().NextPage();
+        list().showNextPage();
     }
     EXPECT_THAT(perPage, ElementsAre(3, 4, 2));
     EXPECT_GE(list().rows.resolvedSize().y, 3 * MistakeList::kHighestRow) << "three of the highest fit";

@@ -11,7 +11,7 @@
 #include "progress/ProgressView.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -37,7 +37,7 @@ class ProgressScreen : public ::testing::Test {
         app.fixture().preferenceStore().setRaw(LearningHistory::kStoreKey, stored.serialize());
         app.open();
         app.tapAndSettle("Progres");
-        ASSERT_EQ(app.screen(), SceneNames::progres);
+        ASSERT_EQ(app.screen(), ScreenNames::progress);
     }
 
     std::string text(std::string_view name) { return app.fixture().text(name); }

@@ -13,7 +13,7 @@
 #include "platform/widgets/Label.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, HostMessages,
 using HugeResults = HostMessages;
 
 TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndShowTheirBestGuessShortened) {
-    open(SceneNames::vorbeste);
+    open(ScreenNames::speaking);
     SpeakingActivity& bridge =
         *app.engine().find(SpeakingActivity::kObjectName).getComponent<SpeakingActivity>();
     const std::string huge = hugeResult();

@@ -21,8 +21,8 @@
 #include "scenario/AppSession.h"
 #include "screens/Clips.h"
 #include "shell/ReviewChoice.h"
-#include "shell/SceneLoader.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenLoader.h"
+#include "shell/ScreenNames.h"
 #include "support/ActivityScreen.h"
 
 namespace numerale {
@@ -42,7 +42,7 @@ class LevelTurns : public ::testing::Test {
     // presentation mode `modeSteps` steps up from the first ("Auzit") and the length at `lengthPlace` of
     // the set-up's slider (the first, 5 exercises; the last, without end).
     void enterLevel(std::string_view activityCard, int32_t lives, int32_t modeSteps = 0,
-                    int32_t lengthPlace = SceneLoader::placeOfLevelLength(kWithoutEnd)) {
+                    int32_t lengthPlace = ScreenLoader::placeOfLevelLength(kWithoutEnd)) {
         app.tapAndSettle(activityCard);
         for (int32_t step = 0; step < modeSteps; ++step)
             app.tap(app.engine().find("ModeRow").child("Mode/Raise"));
@@ -522,7 +522,7 @@ TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen)
     app.tap("Recapitulare");
     EXPECT_EQ(app.fixture().text("Subtitle"), ReviewChoice::kChosenSubtitle);
     app.tapAndSettle(GetParam());
-    EXPECT_TRUE(SceneNames::isActivity(app.screen())) << "no set-up screen: " << app.screen();
+    EXPECT_TRUE(ScreenNames::isActivity(app.screen())) << "no set-up screen: " << app.screen();
     std::vector<std::string> asked;
     for (int item = 0; item < 3 && !summaryShown(); ++item) {
         asked.push_back(answer.turn().item.written);

@@ -25,7 +25,7 @@
 #include "platform/widgets/Label.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -187,7 +187,7 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     void sendNoiseToNobody();
 
     const LongRunCase& param() const { return GetParam(); }
-    bool speaking() const { return param().scene == SceneNames::vorbeste; }
+    bool speaking() const { return param().scene == ScreenNames::speaking; }
 
     AppSession app{GetParam().seed};
     Choices choose{GetParam().seed + 1};
@@ -234,7 +234,7 @@ void LongRun::enterSetUp() {
 }
 
 void LongRun::arriveOnSetUp() {
-    ASSERT_EQ(app.screen(), SceneNames::mainMenu);
+    ASSERT_EQ(app.screen(), ScreenNames::setUp);
     tally.clear();
     expectHeldAsFirst("set-up screen");
     scoresAsEarned();
@@ -278,7 +278,7 @@ void LongRun::chooseCategories() {
         app.wait(0.5);
         app.tap("Start");
         app.wait(0.6);
-        EXPECT_EQ(app.screen(), SceneNames::mainMenu) << "no level without a category";
+        EXPECT_EQ(app.screen(), ScreenNames::setUp) << "no level without a category";
         app.tap("NoticeClose");
         app.wait(0.6);
     }
@@ -340,8 +340,8 @@ bool LongRun::playTurn() {
     ++turns;
     ++levelTurns;
     extras();
-    if (param().scene == SceneNames::intelege) understandTurn();
-    if (param().scene == SceneNames::scrie) writeTurn();
+    if (param().scene == ScreenNames::understanding) understandTurn();
+    if (param().scene == ScreenNames::writing) writeTurn();
     if (speaking()) speakTurn();
     // Frames as a busy or an idle device would have them.
     app.wait(choose.upTo(0.6), choose.pick(std::vector<float>{1.0f / 60, 1.0f / 30, 0.1f}));
@@ -499,7 +499,7 @@ void LongRun::presentNext(const std::string& category) {
 bool LongRun::levelOver() {
     Engine& engine = app.engine();
     if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.levelOver;
-    if (param().scene == SceneNames::scrie)
+    if (param().scene == ScreenNames::writing)
         return engine.find("WritingActivity").getComponent<WritingActivity>()->turn.levelOver;
     return engine.find("UnderstandingActivity").getComponent<UnderstandingActivity>()->turn.levelOver;
 }
@@ -543,7 +543,7 @@ bool LongRun::afterSummary() {
 std::string LongRun::currentCategory() {
     Engine& engine = app.engine();
     if (speaking()) return engine.find("SpeakingActivity").getComponent<SpeakingActivity>()->turn.category;
-    if (param().scene == SceneNames::scrie)
+    if (param().scene == ScreenNames::writing)
         return engine.find("WritingActivity").getComponent<WritingActivity>()->turn.category;
     return engine.find("UnderstandingActivity").getComponent<UnderstandingActivity>()->turn.category;
 }
@@ -595,7 +595,7 @@ void LongRun::sendNoiseToNobody() {
         EXPECT_EQ(app.fixture().device().sleepPolicy(), SleepPolicy::NeverSleep);
     }
     app.send(choose.chance(0.5f) ? "Nimeni" : SpeakingActivity::kObjectName, "Spune", noise(choose));
-    if (app.screen() != SceneNames::vorbeste) {
+    if (app.screen() != ScreenNames::speaking) {
         app.send(SpeakingActivity::kObjectName, "OnResult", noise(choose));
     }
     app.frame();

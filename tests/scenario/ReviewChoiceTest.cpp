@@ -9,7 +9,7 @@
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
 #include "shell/ReviewChoice.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -38,7 +38,8 @@ TEST_F(ReviewChoiceOfAnActivity, AnActivityThatCanAskNoneOfTheDueItemsSaysSoAndS
     EXPECT_EQ(app.fixture().text("Subtitle"), ReviewChoice::kNothingToWriteSubtitle);
 
     app.tapAndSettle("Intelege");
-    EXPECT_EQ(app.screen(), SceneNames::intelege) << "the review starts at once, without a set-up screen";
+    EXPECT_EQ(app.screen(), ScreenNames::understanding)
+        << "the review starts at once, without a set-up screen";
     ASSERT_EQ(LoadingData::drill.size(), 1u);
     EXPECT_EQ(LoadingData::drill.front().item.written, "al 5-lea");
 }
@@ -67,7 +68,7 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
 
     app.tap("Recapitulare");
     app.tapAndSettle("Scrie");
-    ASSERT_EQ(app.screen(), SceneNames::scrie);
+    ASSERT_EQ(app.screen(), ScreenNames::writing);
     WritingActivity& writing = *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     std::vector<std::string> asked;
     for (int item = 0; item < 2; ++item) {

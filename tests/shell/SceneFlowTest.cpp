@@ -26,11 +26,10 @@ class SceneFlow : public ShellTest {
     bool shown(std::string_view name) { return fixture.engine().find(name).alive(); }
     // The answer-button control, which the writing activity has no use for.
     bool answerButtonsKept() { return fixture.object("SetUp").child("AnswerButtonsRow").alive(); }
-    bool answerButtonsSliderKept() { return loader().nrItemi.get() != nullptr; }
+    bool answerButtonsSliderKept() { return loader().answerButtonsSlider.get() != nullptr; }
     bool categoryShown(std::string_view key) {
-        for (const CategController* found :
-             fixture.object("Canvas").componentsInChildren<CategController>()) {
-            if (found->categ == key) return true;
+        for (const CategorySwitch* found : fixture.object("Canvas").componentsInChildren<CategorySwitch>()) {
+            if (found->key == key) return true;
         }
         return false;
     }
@@ -68,7 +67,7 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
 
     fixture.click(c.control);
     EXPECT_EQ(LoadingData::sceneToLoad, c.activity) << "recorded before the cover is complete";
-    EXPECT_EQ(fadeScale(), SceneLoader::kCoveringScale);
+    EXPECT_EQ(fadeScale(), ScreenLoader::kCoveringScale);
     fixture.advance(0.25);
     EXPECT_EQ(screen(), AppScreens::kFirst);
     EXPECT_GT(fadeOpacity(), 0.8f);
@@ -133,7 +132,7 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
     ASSERT_EQ(screen(), "Despre");
     fixture.engine().loadScreen(
         fixture.engine().currentScreenIndex());  // a restart that does not cover the screen first
-    EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
+    EXPECT_EQ(fadeScale(), ScreenLoader::kUncoveringScale);
     fixture.advance(kTransitionSeconds);
     EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));
 
@@ -144,14 +143,14 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
 
 TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {
     fixture.engine().loadScreen(AppScreens::kFirst);
-    EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
+    EXPECT_EQ(fadeScale(), ScreenLoader::kUncoveringScale);
     EXPECT_EQ(fadeOpacity(), 1.0f);
 
     fixture.advance(0.15);
     EXPECT_NEAR(fadeOpacity(), 0.5f, 0.06f) << "linear";
     fixture.advance(0.13);
     EXPECT_GT(fadeOpacity(), 0.0f);
-    EXPECT_EQ(fadeScale(), SceneLoader::kUncoveringScale);
+    EXPECT_EQ(fadeScale(), ScreenLoader::kUncoveringScale);
     fixture.advance(0.02 + EngineFixture::kFrame);
     EXPECT_EQ(fadeOpacity(), 0.0f);
     fixture.advance(0.05);
@@ -203,9 +202,9 @@ TEST_F(SceneFlow, ALoadAskedForWhileThePanelShrinksKeepsTheScreenCovered) {
     ASSERT_GT(fadeScale().x, 0.0f);
     ASSERT_LT(fadeScale().x, 1.25f);
 
-    loader().Load("Despre");
+    loader().load("Despre");
     fixture.advance(0.2);
-    EXPECT_EQ(fadeScale(), SceneLoader::kCoveringScale);
+    EXPECT_EQ(fadeScale(), ScreenLoader::kCoveringScale);
     fixture.click("Back");
     EXPECT_EQ(linesReading("Pressed Load"), 1) << "the covered screen takes no touch";
     fixture.advance(0.2);
@@ -229,14 +228,14 @@ class StartingALevel : public SceneFlow, public ::testing::WithParamInterface<Sl
 TEST_P(StartingALevel, CopiesTheSlidersTruncatedWithinTheirRangesThenLoadsTheActivity) {
     const SliderCase& c = GetParam();
     open("MainMenu");
-    for (Slider* slider : {loader().nrItemi.get(), loader().nrVieti.get()}) {
+    for (Slider* slider : {loader().answerButtonsSlider.get(), loader().livesSlider.get()}) {
         slider->setWholeNumbers(false);
         slider->setRange(-5, 20);
     }
-    loader().nrItemi->setValue(c.answerButtons);
-    loader().nrVieti->setValue(c.lives);
+    loader().answerButtonsSlider->setValue(c.answerButtons);
+    loader().livesSlider->setValue(c.lives);
 
-    loader().LoadFromScript();
+    loader().startLevel();
     EXPECT_EQ(LoadingData::nrOptions, c.nrOptions);
     EXPECT_EQ(LoadingData::nrLives, c.nrLives);
     fixture.advance(0.28);
@@ -258,7 +257,7 @@ TEST_F(SceneFlow, TheWrittenActivityStartsWithTheButtonCountItHadAndTheLivesOfTh
     clickAndSettle("Scrie");
     ASSERT_FALSE(answerButtonsSliderKept());
     LoadingData::nrOptions = 7;
-    loader().nrVieti->setValue(3);
+    loader().livesSlider->setValue(3);
 
     clickAndSettle("Start");
     EXPECT_EQ(screen(), "scrie");
@@ -268,7 +267,7 @@ TEST_F(SceneFlow, TheWrittenActivityStartsWithTheButtonCountItHadAndTheLivesOfTh
 
 TEST_F(SceneFlow, TheActivityToLoadIsReadWhenTheCoverIsComplete) {
     open("MainMenu");
-    loader().LoadFromScript();
+    loader().startLevel();
     fixture.advance(0.1);
     LoadingData::sceneToLoad = "vorbeste";
     fixture.advance(kTransitionSeconds);
@@ -285,7 +284,7 @@ TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
     fixture.click("Start");
     const ObjectRef problem = fixture.object("Notice");
     EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0})) << "nothing is covered";
-    expectScaleTween(problem, {0, 0, 0}, {1, 1, 1}, SceneLoader::kNoticeGrowSeconds, Ease::InBounce);
+    expectScaleTween(problem, {0, 0, 0}, {1, 1, 1}, ScreenLoader::kNoticeGrowSeconds, Ease::InBounce);
     EXPECT_EQ(fixture.text("NoticeText"), "Trebuie să selectezi cel puțin o categorie.");
     EXPECT_EQ(captionOf("NoticeClose"), "Am înțeles");
     fixture.advance(1.0);

@@ -12,10 +12,10 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
-#include "shell/CategController.h"
 #include "shell/CategoryPages.h"
-#include "shell/DifficultyController.h"
-#include "shell/ModeController.h"
+#include "shell/CategorySwitch.h"
+#include "shell/DifficultySelector.h"
+#include "shell/ModeSelector.h"
 #include "shell/ShellScreens.h"
 
 namespace numerale {
@@ -47,8 +47,8 @@ class SetUpMenu : public ShellTest {
     }
     bool shown(std::string_view name) { return fixture.engine().find(name).alive(); }
     int clicks() { return static_cast<int>(audioCalls("play", clickSource()).size()); }
-    static SelectorState stateOf(const ThreeStepSelector& selector, int32_t value) {
-        return {selector.msg->text, value, lowering(selector).activeInHierarchy(),
+    static SelectorState stateOf(const StepSelector& selector, int32_t value) {
+        return {selector.valueLabel->text, value, lowering(selector).activeInHierarchy(),
                 raising(selector).activeInHierarchy()};
     }
 
@@ -73,18 +73,18 @@ TEST_F(SetUpMenu, FirstOpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacriti
               "Variante de r\u0103spuns");
     // Each row says its category's name as a learner reads it; the key stays.
     EXPECT_EQ(category("Fractii").object().child("Caption").getComponent<Label>()->text, "Frac\u021Bii");
-    EXPECT_EQ(category("Fractii").categ, "Fractii");
+    EXPECT_EQ(category("Fractii").key, "Fractii");
     EXPECT_EQ(category("Romane").object().child("Caption").getComponent<Label>()->text, "Numere romane");
-    EXPECT_EQ(category("Romane").categ, "Romane");
-    EXPECT_EQ(difficulty("Numere")->msg->text, "U\u0218OR");
-    EXPECT_FALSE(category("Romane").middle.activeInHierarchy());
+    EXPECT_EQ(category("Romane").key, "Romane");
+    EXPECT_EQ(difficulty("Numere")->valueLabel->text, "U\u0218OR");
+    EXPECT_FALSE(category("Romane").options.activeInHierarchy());
 }
 
 TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     open("MainMenu");
     LoadingData::dificultateRoman = Difficulty::Hard;
-    const ObjectRef panel = category("Romane").panel;
-    const ObjectRef middle = category("Romane").middle;
+    const ObjectRef panel = category("Romane").closedFace;
+    const ObjectRef middle = category("Romane").options;
 
     fixture.click(category("Romane").object());
     EXPECT_EQ(clicks(), 1);
@@ -146,11 +146,11 @@ TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
     if (key != "Numere") clickAndSettle(category(key).object());
     if (GetParam().field != nullptr) {
         fixture.click(raising(*difficulty(key)));
-        EXPECT_EQ(difficulty(key)->msg->text, "MEDIU");
+        EXPECT_EQ(difficulty(key)->valueLabel->text, "MEDIU");
     } else {
         EXPECT_EQ(difficulty(key), nullptr) << "a row with no difficulty to choose";
     }
-    EXPECT_EQ(DifficultyController::fieldOf(key), GetParam().field);
+    EXPECT_EQ(DifficultySelector::fieldOf(key), GetParam().field);
     for (Difficulty* field : fields) {
         EXPECT_EQ(*field, field == GetParam().field ? Difficulty::Medium : Difficulty::Hard);
     }
@@ -187,7 +187,7 @@ TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
     turnToCategory("Fractii");
     EXPECT_EQ(difficultyOf("Fractii", LoadingData::dificultateFraction),
               (SelectorState{"MEDIU", 1, true, true}));
-    EXPECT_EQ(DifficultyController::fieldOf("Fracții"), nullptr) << "the caption is no key";
+    EXPECT_EQ(DifficultySelector::fieldOf("Fracții"), nullptr) << "the caption is no key";
     const auto value = [this](const char* row) {
         return fixture.object(row).child("Value").getComponent<Label>()->text;
     };
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
     open("MainMenu");
     std::vector<SelectorState> states;
-    const ModeController& selector = modeSelector();
+    const ModeSelector& selector = modeSelector();
     for (const ObjectRef& arrow :
          {raising(selector), raising(selector), lowering(selector), lowering(selector)}) {
         fixture.click(arrow);
@@ -252,12 +252,12 @@ TEST_F(SetUpMenu, TheModeSelectorStepsThroughTheThreeModes) {
 
 TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {
     open("MainMenu");
-    ModeController& selector = modeSelector();
-    selector.DownDif();
+    ModeSelector& selector = modeSelector();
+    selector.lower();
     EXPECT_EQ(mode(), (SelectorState{"Auzit", 0, false, true}));
-    selector.UpDif();
-    selector.UpDif();
-    selector.UpDif();
+    selector.raise();
+    selector.raise();
+    selector.raise();
     EXPECT_EQ(selector.index, 2);
     EXPECT_EQ(mode(), (SelectorState{"Amândouă", 2, true, false}));
 }
@@ -281,9 +281,9 @@ TEST_F(SetUpMenu, SwitchedBackOnBeforeItHasClosedTheRowStaysOpen) {
     fixture.advance(0.1);
     fixture.click(bani);
     fixture.advance(kTransitionSeconds);
-    EXPECT_TRUE(category("Bani").middle.activeInHierarchy());
-    EXPECT_EQ(category("Bani").middle.scale(), (Vec3{1, 1, 1}));
-    EXPECT_EQ(category("Bani").panel.scale(), (Vec3{0, 0, 0}));
+    EXPECT_TRUE(category("Bani").options.activeInHierarchy());
+    EXPECT_EQ(category("Bani").options.scale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(category("Bani").closedFace.scale(), (Vec3{0, 0, 0}));
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Bani"));
 }
 

@@ -10,7 +10,7 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -28,11 +28,11 @@ void addHiddenButton(Engine& engine) {
 void buildPlainScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
-    SceneLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas);
     parts::addTopBar(canvas, "",
-                     parts::calling(loader, &SceneLoader::Load, std::string(SceneNames::mainMenu)));
+                     parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
     kit::button(canvas, "Next", "Mai departe", kit::atBottom({200, Theme::kButtonHeight}, 16),
-                Theme::kPrimary, parts::calling(loader, &SceneLoader::Load, std::string("Despre")));
+                Theme::kPrimary, parts::calling(loader, &ScreenLoader::load, std::string("Despre")));
     loader.object().bringToFront();
 }
 
@@ -60,7 +60,7 @@ void registerShellScreens(Engine& engine, ShellScreenOptions options) {
                               buildChooseScreen(e);
                               addHiddenButton(e);
                           }));
-    engine.registerScreen(std::string(SceneNames::mainMenu), withFadeLook(options, buildMainMenuScreen));
+    engine.registerScreen(std::string(ScreenNames::setUp), withFadeLook(options, buildMainMenuScreen));
     for (const char* name : {"intelege", "scrie", "vorbeste", "Despre"}) {
         engine.registerScreen(name, withFadeLook(options, buildPlainScreen));
     }
@@ -123,21 +123,21 @@ int ShellTest::linesReading(std::string_view text) const {
     return count;
 }
 
-CategController& ShellTest::category(std::string_view key) {
-    CategController* found =
-        pick<CategController>(fixture, [key](const CategController& each) { return each.categ == key; });
+CategorySwitch& ShellTest::category(std::string_view key) {
+    CategorySwitch* found =
+        pick<CategorySwitch>(fixture, [key](const CategorySwitch& each) { return each.key == key; });
     EXPECT_NE(found, nullptr) << "no switch for " << key;
     return *found;
 }
 
-DifficultyController* ShellTest::difficulty(std::string_view key) {
-    const CategController* switched = &category(key);
-    return pick<DifficultyController>(
-        fixture, [switched](const DifficultyController& each) { return each.controller.get() == switched; });
+DifficultySelector* ShellTest::difficulty(std::string_view key) {
+    const CategorySwitch* switched = &category(key);
+    return pick<DifficultySelector>(
+        fixture, [switched](const DifficultySelector& each) { return each.controller.get() == switched; });
 }
 
-ModeController& ShellTest::modeSelector() {
-    ModeController* found = pick<ModeController>(fixture, [](const ModeController&) { return true; });
+ModeSelector& ShellTest::modeSelector() {
+    ModeSelector* found = pick<ModeSelector>(fixture, [](const ModeSelector&) { return true; });
     EXPECT_NE(found, nullptr) << "no mode selector";
     return *found;
 }

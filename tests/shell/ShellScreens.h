@@ -9,10 +9,10 @@
 #include "content/LoadingData.h"
 #include "platform/widgets/AudioSource.h"
 #include "screens/AppScreens.h"
-#include "shell/CategController.h"
-#include "shell/DifficultyController.h"
-#include "shell/ModeController.h"
-#include "shell/SceneLoader.h"
+#include "shell/CategorySwitch.h"
+#include "shell/DifficultySelector.h"
+#include "shell/ModeSelector.h"
+#include "shell/ScreenLoader.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -42,7 +42,7 @@ class ShellTest : public ::testing::Test {
     void clickAndSettle(std::string_view name);
     void clickAndSettle(const ObjectRef& control);
 
-    SceneLoader& loader() { return *fixture.object("FadePanel").getComponent<SceneLoader>(); }
+    ScreenLoader& loader() { return *fixture.object("FadePanel").getComponent<ScreenLoader>(); }
     const std::string& screen() { return fixture.engine().currentScreenName(); }
     // The persistent sound object's sources: its own (the click) and the music.
     AudioSource& clickSource() { return *fixture.object("SFX").getComponent<AudioSource>(); }
@@ -61,13 +61,13 @@ class ShellTest : public ::testing::Test {
     // toggle and the caption "Caption"; `panel` is its closed face, `middle` its options), the difficulty
     // selector among those options (none for a category without difficulties), and the mode selector. Each
     // selector lowers and raises its value with its two arrows.
-    CategController& category(std::string_view key);
+    CategorySwitch& category(std::string_view key);
     // Turns the set-up's category pages on to the one that shows `key`'s row.
     void turnToCategory(std::string_view key);
-    DifficultyController* difficulty(std::string_view key);
-    ModeController& modeSelector();
-    static ObjectRef lowering(const ThreeStepSelector& selector) { return selector.buttons[0]; }
-    static ObjectRef raising(const ThreeStepSelector& selector) { return selector.buttons[1]; }
+    DifficultySelector* difficulty(std::string_view key);
+    ModeSelector& modeSelector();
+    static ObjectRef lowering(const StepSelector& selector) { return selector.buttons[0]; }
+    static ObjectRef raising(const StepSelector& selector) { return selector.buttons[1]; }
 
     EngineFixture fixture;
 };

@@ -12,11 +12,11 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "screens/Clips.h"
-#include "shell/CategController.h"
-#include "shell/RotateAnim.h"
-#include "shell/SFXController.h"
-#include "shell/SettingsController.h"
+#include "shell/CategorySwitch.h"
+#include "shell/SettingsPanel.h"
 #include "shell/ShellScreens.h"
+#include "shell/SoundController.h"
+#include "shell/Spinner.h"
 
 namespace numerale {
 namespace {
@@ -27,9 +27,7 @@ class SoundAndDevice : public ShellTest {
   protected:
     int clicks() { return static_cast<int>(audioCalls("play", clickSource()).size()); }
     int musicStarts() { return static_cast<int>(audioCalls("play", music()).size()); }
-    SettingsController& settings() {
-        return *fixture.object("SettingsPanel").getComponent<SettingsController>();
-    }
+    SettingsPanel& settings() { return *fixture.object("SettingsPanel").getComponent<SettingsPanel>(); }
     int soundObjects() {
         int count = 0;
         for (const ObjectRef& root : fixture.engine().roots()) count += root.name() == "SFX" ? 1 : 0;
@@ -40,14 +38,14 @@ class SoundAndDevice : public ShellTest {
 TEST_F(SoundAndDevice, TheFirstSoundObjectOutlivesEveryLoadAndALaterOneRemovesItself) {
     open(AppScreens::kFirst);
     const ObjectRef first = fixture.object("SFX");
-    SFXController* controller = first.getComponent<SFXController>();
-    EXPECT_EQ(SFXController::instance(fixture.engine()), controller);
+    SoundController* controller = first.getComponent<SoundController>();
+    EXPECT_EQ(SoundController::instance(fixture.engine()), controller);
     EXPECT_EQ(clickSource().clip.name, Clips::kClick.name);
 
     open("MainMenu");  // it has a sound object of its own
     EXPECT_EQ(soundObjects(), 1);
     EXPECT_EQ(fixture.object("SFX"), first);
-    EXPECT_EQ(SFXController::instance(fixture.engine()), controller);
+    EXPECT_EQ(SoundController::instance(fixture.engine()), controller);
     // The removed object added no click of its own: one click per press.
     fixture.click(raising(modeSelector()));
     EXPECT_EQ(clicks(), 1);
@@ -65,9 +63,9 @@ TEST_F(SoundAndDevice, TheFirstSoundObjectOutlivesEveryLoadAndALaterOneRemovesIt
     open(AppScreens::kFirst);
     EXPECT_EQ(soundObjects(), 1);
     // The choice screen's settings panel, built after that screen's own sound object, found the first.
-    ASSERT_EQ(settings().source.size(), 2u);
-    EXPECT_EQ(settings().source[0].get(), &clickSource());
-    EXPECT_EQ(settings().source[1].get(), &music());
+    ASSERT_EQ(settings().sources.size(), 2u);
+    EXPECT_EQ(settings().sources[0].get(), &clickSource());
+    EXPECT_EQ(settings().sources[1].get(), &music());
 }
 
 TEST_F(SoundAndDevice, EveryButtonOfAScreenClicksOnceWhetherShownHiddenOrCopiedLater) {
@@ -114,13 +112,13 @@ TEST_F(SoundAndDevice, MusicPausesInTheActivitiesAndGoesOnElsewhere) {
     LoadingData::sceneToLoad = "vorbeste";
     clickAndSettle("Start");
     EXPECT_FALSE(music().isPlaying());
-    fixture.object("SFX").getComponent<SFXController>()->UpdateMusic();
+    fixture.object("SFX").getComponent<SoundController>()->playMusic();
     EXPECT_TRUE(music().isPlaying()) << "a control can start it anywhere";
     clickAndSettle("Next");
     ASSERT_EQ(screen(), "Despre");
     EXPECT_TRUE(music().isPlaying());
     EXPECT_EQ(musicStarts(), 3);
-    fixture.object("SFX").getComponent<SFXController>()->UpdateMusic();
+    fixture.object("SFX").getComponent<SoundController>()->playMusic();
     EXPECT_EQ(musicStarts(), 3);
 }
 
@@ -164,28 +162,28 @@ INSTANTIATE_TEST_SUITE_P(StoredTexts, StoredVolume,
                                                             1.0f}));
 
 TEST(PlayableVolume, IsAFiniteValueWithinTheRangeOrTheDefault) {
-    EXPECT_EQ(SettingsController::playableVolume(0.25f), 0.25f);
-    EXPECT_EQ(SettingsController::playableVolume(-0.0f), 0.0f);
-    EXPECT_EQ(SettingsController::playableVolume(2.0f), 1.0f);
-    EXPECT_EQ(SettingsController::playableVolume(-2.0f), 0.0f);
-    EXPECT_EQ(SettingsController::playableVolume(std::numeric_limits<float>::quiet_NaN()), 1.0f);
-    EXPECT_EQ(SettingsController::playableVolume(std::numeric_limits<float>::infinity()), 1.0f);
-    EXPECT_EQ(SettingsController::playableVolume(-std::numeric_limits<float>::infinity()), 1.0f);
+    EXPECT_EQ(SettingsPanel::playableVolume(0.25f), 0.25f);
+    EXPECT_EQ(SettingsPanel::playableVolume(-0.0f), 0.0f);
+    EXPECT_EQ(SettingsPanel::playableVolume(2.0f), 1.0f);
+    EXPECT_EQ(SettingsPanel::playableVolume(-2.0f), 0.0f);
+    EXPECT_EQ(SettingsPanel::playableVolume(std::numeric_limits<float>::quiet_NaN()), 1.0f);
+    EXPECT_EQ(SettingsPanel::playableVolume(std::numeric_limits<float>::infinity()), 1.0f);
+    EXPECT_EQ(SettingsPanel::playableVolume(-std::numeric_limits<float>::infinity()), 1.0f);
 }
 
 TEST_F(SoundAndDevice, TheSettingsPanelOpensAndClosesWithEaseInBack) {
     open(AppScreens::kFirst);
     const ObjectRef panel = fixture.object("SettingsPanel");
     fixture.click("Settings");
-    expectScaleTween(panel, {0, 0, 0}, {1, 1, 1}, SettingsController::kPanelSeconds, Ease::InBack);
+    expectScaleTween(panel, {0, 0, 0}, {1, 1, 1}, SettingsPanel::kPanelSeconds, Ease::InBack);
     fixture.click("Close");
-    expectScaleTween(panel, {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds, Ease::InBack);
+    expectScaleTween(panel, {1, 1, 1}, {0, 0, 0}, SettingsPanel::kPanelSeconds, Ease::InBack);
     EXPECT_TRUE(panel.activeSelf());
 }
 
 TEST_F(SoundAndDevice, OpenTTSOpensTheDevicesVoiceSettings) {
     open(AppScreens::kFirst);
-    settings().Open();
+    settings().open();
     fixture.advance(kTransitionSeconds);
     fixture.click("Voice");
     ASSERT_EQ(fixture.speech().calls().size(), 1u);
@@ -194,14 +192,14 @@ TEST_F(SoundAndDevice, OpenTTSOpensTheDevicesVoiceSettings) {
 
 TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
     open(AppScreens::kFirst);
-    settings().Open();
+    settings().open();
     fixture.advance(kTransitionSeconds);
     fixture.object("Volume").getComponent<Slider>()->setValue(0.25f);
 
     fixture.click("Save");
     EXPECT_EQ(fixture.engine().preferences().getFloat("volume", -1.0f), 0.25f);
     EXPECT_EQ(music().volume(), 0.25f);
-    expectScaleTween(fixture.object("SettingsPanel"), {1, 1, 1}, {0, 0, 0}, SettingsController::kPanelSeconds,
+    expectScaleTween(fixture.object("SettingsPanel"), {1, 1, 1}, {0, 0, 0}, SettingsPanel::kPanelSeconds,
                      Ease::InBack);
 
     // A new run of the app: a new engine over a preference store that holds the same text.
@@ -215,7 +213,7 @@ TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
     restarted.loadScreen(AppScreens::kFirst);
     const ObjectRef sound = restarted.find("SFX");
     ASSERT_TRUE(sound.alive()) << "the new run has a sound object of its own";
-    EXPECT_EQ(SFXController::instance(restarted), sound.getComponent<SFXController>());
+    EXPECT_EQ(SoundController::instance(restarted), sound.getComponent<SoundController>());
     EXPECT_EQ(sound.child("Music").getComponent<AudioSource>()->volume(), 0.25f);
 }
 
@@ -223,7 +221,7 @@ TEST_F(SoundAndDevice, SavingAVolumeThatIsNoNumberStoresAndPlaysTheDefault) {
     open(AppScreens::kFirst);
     music().setVolume(0.5f);
     fixture.object("Volume").getComponent<Slider>()->setValue(std::numeric_limits<float>::quiet_NaN());
-    settings().Save();
+    settings().save();
     EXPECT_EQ(fixture.engine().preferences().getFloat("volume", -1.0f), 1.0f);
     EXPECT_EQ(music().volume(), 1.0f);
 }
@@ -234,16 +232,16 @@ TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks
         const ObjectRef panel = engine.createObject("SettingsPanel");
         Slider& volume = engine.createObject("Volume", panel).addComponent<Slider>();
         volume.setRange(0, 1);
-        panel.addComponent<SettingsController>().slider = volume;
-        CategController& category = engine.createObject("RowBani").addComponent<CategController>();
-        category.categ = "Bani";
-        category.middle = engine.createObject("MiddleBani");
-        category.panel = engine.createObject("PanelBani");
+        panel.addComponent<SettingsPanel>().musicSlider = volume;
+        CategorySwitch& category = engine.createObject("RowBani").addComponent<CategorySwitch>();
+        category.key = "Bani";
+        category.options = engine.createObject("MiddleBani");
+        category.closedFace = engine.createObject("PanelBani");
     });
     fixture.step();
-    EXPECT_TRUE(settings().source.empty());
-    settings().Save();
-    fixture.object("RowBani").getComponent<CategController>()->Toggle(true);
+    EXPECT_TRUE(settings().sources.empty());
+    settings().save();
+    fixture.object("RowBani").getComponent<CategorySwitch>()->setSelected(true);
     fixture.advance(1.0);
     EXPECT_TRUE(fixture.audio().calls().empty());
     EXPECT_EQ(LoadingData::categorii.count(), 1);
@@ -279,7 +277,7 @@ TEST_F(SoundAndDevice, QuittingLogsTheSecondsSinceTheStart) {
 TEST_F(SoundAndDevice, TheDecorationTurnsBySpeedTimesTheFrameTime) {
     open(AppScreens::kFirst);
     const ObjectRef decor = fixture.object("Sun");
-    decor.getComponent<RotateAnim>()->speed = 90.0f;
+    decor.getComponent<Spinner>()->speed = 90.0f;
     decor.setRotation(0);
     fixture.step();
     EXPECT_NEAR(decor.rotation(), 1.5f, 1e-4f);
@@ -288,7 +286,7 @@ TEST_F(SoundAndDevice, TheDecorationTurnsBySpeedTimesTheFrameTime) {
     fixture.step(300);
     EXPECT_NEAR(decor.rotation(), 180.0f, 1e-2f) << "within one turn after 450 degrees";
 
-    decor.getComponent<RotateAnim>()->speed = -90.0f;
+    decor.getComponent<Spinner>()->speed = -90.0f;
     decor.setRotation(0);
     fixture.step(60);
     EXPECT_NEAR(decor.rotation(), -90.0f, 1e-3f) << "clockwise";

@@ -1,4 +1,4 @@
-#include "shell/RotateAnim.h"
+#include "shell/Spinner.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 namespace numerale {
 
 // Within one turn, so that a decoration left turning for hours keeps the precision of its steps.
-void RotateAnim::update() {
+void Spinner::update() {
     const float turned = object().rotation() + speed * engine().deltaTime();
     object().setRotation(std::fmod(turned, 360.0f));
 }

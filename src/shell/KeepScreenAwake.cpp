@@ -1,20 +1,20 @@
-#include "shell/AppStates.h"
+#include "shell/KeepScreenAwake.h"
 
 #include "platform/engine/Engine.h"
 
 namespace numerale {
 
-void AppStates::start() { engine().device().setSleepPolicy(SleepPolicy::NeverSleep); }
+void KeepScreenAwake::start() { engine().device().setSleepPolicy(SleepPolicy::NeverSleep); }
 
-void AppStates::onApplicationFocus(bool focused) {
+void KeepScreenAwake::onApplicationFocus(bool focused) {
     engine().device().setSleepPolicy(focused ? SleepPolicy::NeverSleep : SleepPolicy::SystemSetting);
 }
 
-void AppStates::onApplicationPause(bool paused) {
+void KeepScreenAwake::onApplicationPause(bool paused) {
     engine().device().setSleepPolicy(paused ? SleepPolicy::SystemSetting : SleepPolicy::NeverSleep);
 }
 
-void AppStates::onApplicationQuit() {
+void KeepScreenAwake::onApplicationQuit() {
     engine().device().setSleepPolicy(SleepPolicy::SystemSetting);
     const float seconds = static_cast<float>(engine().time());
     engine().log().log("Application ending after " + engine().numberFormat().general(seconds) + " seconds");

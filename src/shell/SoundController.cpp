@@ -1,21 +1,21 @@
-#include "shell/SFXController.h"
+#include "shell/SoundController.h"
 
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/widgets/Button.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 
-SFXController::~SFXController() {
+SoundController::~SoundController() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-SFXController* SFXController::instance(const Engine& engine) {
+SoundController* SoundController::instance(const Engine& engine) {
     if (instance_ == nullptr || !instance_->alive() || &instance_->engine() != &engine) return nullptr;
     return instance_;
 }
 
-void SFXController::awake() {
+void SoundController::awake() {
     if (instance(engine()) != nullptr) {
         // A later screen's own sound object: gone before anything can use it.
         object().destroy();
@@ -23,36 +23,36 @@ void SFXController::awake() {
     }
     instance_ = this;
     object().keepAliveAcrossLoads();
-    if (AudioSource* click = object().getComponent<AudioSource>()) click->clip = clip;
+    if (AudioSource* click = object().getComponent<AudioSource>()) click->clip = clickClip;
     addClicksToCanvas();
 }
 
-void SFXController::onEnable() {
-    subscription_ = engine().subscribeSceneLoaded(
-        *this, [this](const std::string& scene) { OnLevelFinishedLoading(scene); });
+void SoundController::onEnable() {
+    subscription_ =
+        engine().subscribeSceneLoaded(*this, [this](const std::string& scene) { onScreenLoaded(scene); });
 }
 
-void SFXController::onDisable() { engine().unsubscribeSceneLoaded(subscription_); }
+void SoundController::onDisable() { engine().unsubscribeSceneLoaded(subscription_); }
 
-void SFXController::OnLevelFinishedLoading(const std::string& scene) {
+void SoundController::onScreenLoaded(const std::string& scene) {
     addClicksToCanvas();
-    if (SceneNames::isActivity(scene)) {
-        if (AudioSource* music = backgroundSource.get()) music->pause();
+    if (ScreenNames::isActivity(scene)) {
+        if (AudioSource* playing = music.get()) playing->pause();
     } else {
-        UpdateMusic();
+        playMusic();
     }
 }
 
-void SFXController::UpdateMusic() {
-    AudioSource* music = backgroundSource.get();
-    if (music != nullptr && !music->isPlaying()) music->play();
+void SoundController::playMusic() {
+    AudioSource* background = music.get();
+    if (background != nullptr && !background->isPlaying()) background->play();
 }
 
 // Every button of the canvas, hidden ones and templates included, clicks: the click is bound as the
 // screen's data binds a handler, so that it stays through the run-time handlers an activity replaces each
 // turn and travels with every copy of a template. The first screen's canvas is met twice, when this object is
 // created and when its screen is announced; its buttons click once all the same.
-void SFXController::addClicksToCanvas() {
+void SoundController::addClicksToCanvas() {
     const ObjectRef current = engine().find("Canvas");
     if (current == canvas) return;
     canvas = current;
@@ -63,8 +63,8 @@ void SFXController::addClicksToCanvas() {
     }
 }
 
-void SFXController::remapReferences(ReferenceRemap& remap) {
-    remap(backgroundSource);
+void SoundController::remapReferences(ReferenceRemap& remap) {
+    remap(music);
     remap(canvas);
 }
 

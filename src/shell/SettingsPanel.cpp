@@ -1,4 +1,4 @@
-#include "shell/SettingsController.h"
+#include "shell/SettingsPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,70 +12,68 @@
 
 namespace numerale {
 
-float SettingsController::playableVolume(float value) {
+float SettingsPanel::playableVolume(float value) {
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : kDefaultVolume;
 }
 
-float SettingsController::storedSoundsVolume(Engine& engine) {
-    return storedVolume(engine, kSoundsVolumeKey);
-}
+float SettingsPanel::storedSoundsVolume(Engine& engine) { return storedVolume(engine, kSoundsVolumeKey); }
 
-std::string SettingsController::percentSpelled(float volume) {
+std::string SettingsPanel::percentSpelled(float volume) {
     return std::to_string(NumberFormat::roundHalfEven(volume * 100.0f)) + " %";
 }
 
-void SettingsController::awake() {
-    source.clear();
+void SettingsPanel::awake() {
+    sources.clear();
     for (AudioSource* found : engine().find("SFX").componentsInChildren<AudioSource>())
-        source.push_back(found);
+        sources.push_back(found);
     applyVolumes(storedVolume(engine(), kVolumeKey), storedSoundsVolume(engine()));
 }
 
-void SettingsController::Open() {
+void SettingsPanel::open() {
     engine().tweens().scale(*this, object(), {1, 1, 1}, kPanelSeconds, Ease::InBack);
 }
 
-void SettingsController::OpenAtStoredVolume() {
-    if (Slider* volume = slider.get()) volume->setValue(storedVolume(engine(), kVolumeKey));
+void SettingsPanel::openAtStoredVolumes() {
+    if (Slider* volume = musicSlider.get()) volume->setValue(storedVolume(engine(), kVolumeKey));
     if (Slider* volume = soundsSlider.get()) volume->setValue(storedSoundsVolume(engine()));
-    Open();
+    open();
 }
 
-void SettingsController::Close() {
+void SettingsPanel::close() {
     engine().tweens().scale(*this, object(), {0, 0, 0}, kPanelSeconds, Ease::InBack);
 }
 
 // What is stored is what plays, so the next build of the panel applies the same volumes.
-void SettingsController::Save() {
+void SettingsPanel::save() {
     float music = storedVolume(engine(), kVolumeKey);
     float sounds = storedSoundsVolume(engine());
-    for (const auto& [shown, key, saved] : {std::tuple{slider.get(), kVolumeKey, &music},
+    for (const auto& [shown, key, saved] : {std::tuple{musicSlider.get(), kVolumeKey, &music},
                                             std::tuple{soundsSlider.get(), kSoundsVolumeKey, &sounds}}) {
         if (shown == nullptr) continue;
         *saved = playableVolume(shown->value());
         engine().preferences().setFloat(key, *saved);
     }
     applyVolumes(music, sounds);
-    Close();
+    close();
 }
 
-void SettingsController::OpenTTS() { engine().speech().openSettings(); }
+void SettingsPanel::openVoiceSettings() { engine().speech().openSettings(); }
 
-float SettingsController::storedVolume(Engine& engine, std::string_view key) {
+float SettingsPanel::storedVolume(Engine& engine, std::string_view key) {
     return playableVolume(engine.preferences().getFloat(key, kDefaultVolume));
 }
 
 // The second source plays the music, the first the clicks; a source that is not there has nothing to set.
-void SettingsController::applyVolumes(float music, float sounds) {
+void SettingsPanel::applyVolumes(float music, float sounds) {
     for (const auto& [place, volume] : {std::pair{size_t{0}, sounds}, std::pair{size_t{1}, music}}) {
-        if (place >= source.size()) continue;
-        if (AudioSource* controlled = source[place].get()) controlled->setVolume(volume);
+        if (place >= sources.size()) continue;
+        if (AudioSource* controlled = sources[place].get()) controlled->setVolume(volume);
     }
 }
 
-void SettingsController::remapReferences(ReferenceRemap& remap) {
-    remap(source);
-    remap(slider);
+void SettingsPanel::remapReferences(ReferenceRemap& remap) {
+    remap(sources);
+    remap(musicSlider);
     remap(soundsSlider);
 }
 

@@ -6,7 +6,7 @@ namespace numerale {
 
 // Turns a decoration continuously about the axis perpendicular to the screen; a positive speed turns it
 // counter-clockwise.
-class RotateAnim : public ComponentOf<RotateAnim> {
+class Spinner : public ComponentOf<Spinner> {
   public:
     float speed = 1.0f;  // degrees per second
 

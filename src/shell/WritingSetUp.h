@@ -8,10 +8,10 @@ namespace numerale {
 
 // On the set-up screen of the written activity, removes the controls that do not apply to it: the number
 // of answer buttons and the rows of the categories it cannot ask.
-class ChangeLayoutForWritten : public ComponentOf<ChangeLayoutForWritten> {
+class WritingSetUp : public ComponentOf<WritingSetUp> {
   public:
-    ObjectRef nrAlegeri;
-    std::vector<ObjectRef> unwritable;
+    ObjectRef answerButtonsRow;
+    std::vector<ObjectRef> unwritableRows;
 
     void awake() override;
     void remapReferences(ReferenceRemap& remap) override;

@@ -13,7 +13,7 @@ namespace numerale {
 // The settings panel: applies the stored volumes, the music's to the second audio source of "SFX" and the
 // sounds' (the clicks, and the activities' right and wrong) to its own, opens and closes, stores new volumes
 // and opens the device's voice settings. With both at 0 the app is silent; what it says is the voice's.
-class SettingsController : public ComponentOf<SettingsController> {
+class SettingsPanel : public ComponentOf<SettingsPanel> {
   public:
     static constexpr std::string_view kVolumeKey = "volume";
     static constexpr std::string_view kSoundsVolumeKey = "soundsVolume";
@@ -21,8 +21,8 @@ class SettingsController : public ComponentOf<SettingsController> {
     static constexpr float kPanelSeconds = 0.4f;
 
     // The audio sources of "SFX" and its shown descendants, its own first, then depth first.
-    std::vector<ComponentRef<AudioSource>> source;
-    ComponentRef<Slider> slider;        // the music's
+    std::vector<ComponentRef<AudioSource>> sources;
+    ComponentRef<Slider> musicSlider;
     ComponentRef<Slider> soundsSlider;  // the sounds'
 
     // A volume the sources can take: a finite value within 0 to 1; anything else (NaN, infinite) is no
@@ -34,12 +34,12 @@ class SettingsController : public ComponentOf<SettingsController> {
     static std::string percentSpelled(float volume);
 
     void awake() override;
-    void Open();
+    void open();
     // Opens with the slider at the stored volume, so that a volume moved but not saved is not shown again.
-    void OpenAtStoredVolume();
-    void Close();
-    void Save();
-    void OpenTTS();
+    void openAtStoredVolumes();
+    void close();
+    void save();
+    void openVoiceSettings();
     void remapReferences(ReferenceRemap& remap) override;
 
   private:

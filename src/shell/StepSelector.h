@@ -11,22 +11,22 @@ namespace numerale {
 
 // A choice among three values with a lowering and a raising arrow and a label: the base of the set-up
 // screen's difficulty and mode selectors. The arrow that would leave the range is hidden at each end.
-class ThreeStepSelector : public Component {
+class StepSelector : public Component {
   public:
     static constexpr int32_t kLowest = 0;
     static constexpr int32_t kHighest = 2;
 
-    std::array<std::string, 3> dificultati;  // the label of each value
-    std::array<ObjectRef, 2> buttons;        // [0] lowers, [1] raises
-    ComponentRef<Label> msg;
+    std::array<std::string, 3> labels;  // the label of each value
+    std::array<ObjectRef, 2> buttons;   // [0] lowers, [1] raises
+    ComponentRef<Label> valueLabel;
     int32_t index = kLowest;
 
-    void UpDif();
-    void DownDif();
+    void raise();
+    void lower();
     void remapReferences(ReferenceRemap& remap) override;
 
   protected:
-    ThreeStepSelector(std::string_view lowest, std::string_view middle, std::string_view highest);
+    StepSelector(std::string_view lowest, std::string_view middle, std::string_view highest);
     // Shows the arrows that stay within the range and the label, and writes the value.
     void showCurrent();
 

@@ -19,7 +19,7 @@ namespace numerale {
 // changes on a screen that is being left. The set-up screen opens with the categories it had when it was
 // last left (`LoadingData::setUpCategories`), with scores of 0, and for the speaking activity without the
 // rows of what it has not: lives and answer buttons.
-class SceneLoader : public ComponentOf<SceneLoader> {
+class ScreenLoader : public ComponentOf<ScreenLoader> {
   public:
     // The sliders' ranges. At least one life, so that a loss can end the level; from two answer buttons,
     // and at most as many as the smallest category (Roman numerals at Easy, nine items) has distinct
@@ -36,13 +36,13 @@ class SceneLoader : public ComponentOf<SceneLoader> {
     static constexpr float kShrinkSeconds = 0.1f;
     static constexpr float kNoticeGrowSeconds = 0.4f;
 
-    float animTime = 0.3f;
+    float fadeSeconds = 0.3f;
     // Set-up screen only.
-    ObjectRef problemPanel;
+    ObjectRef noCategoryNotice;
     std::vector<ObjectRef> unspokenRows;  // hidden for the speaking activity
-    ComponentRef<Slider> nrVieti;
-    ComponentRef<Slider> nrItemi;      // the answer buttons
-    ComponentRef<Slider> nrExercitii;  // the place of the level's length in kLevelLengths
+    ComponentRef<Slider> livesSlider;
+    ComponentRef<Slider> answerButtonsSlider;
+    ComponentRef<Slider> lengthSlider;  // the place of the level's length in kLevelLengths
 
     // The length at a place of the slider (within the places), and the place of a length (the nearest
     // shorter one for a length not listed).
@@ -52,12 +52,12 @@ class SceneLoader : public ComponentOf<SceneLoader> {
     // their order, or whole numbers alone when none is.
     static std::vector<std::string> openingCategories();
 
-    void Load(const std::string& scene);
-    void LoadAndSet(const std::string& scene);
-    void LoadFromScript();
-    void FadeIn(const ObjectRef& obj, std::function<void()> action);
-    void FadeOut(const ObjectRef& obj, std::function<void()> action);
-    void OnLevelFinishedLoading(const std::string& scene);
+    void load(const std::string& scene);
+    void openSetUpFor(const std::string& scene);
+    void startLevel();
+    void cover(const ObjectRef& obj, std::function<void()> action);
+    void uncover(const ObjectRef& obj, std::function<void()> action);
+    void onScreenLoaded(const std::string& scene);
 
     void onEnable() override;
     void onDisable() override;
@@ -66,8 +66,8 @@ class SceneLoader : public ComponentOf<SceneLoader> {
 
   private:
     void coverAndLoad(const std::string& scene);
-    void showProblem();
-    void prepareMainMenu();
+    void showNoCategoryNotice();
+    void prepareSetUp();
 
     SceneLoadedSubscription subscription_;
 };

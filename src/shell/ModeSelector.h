@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "shell/ThreeStepSelector.h"
+#include "shell/StepSelector.h"
 
 namespace numerale {
 
 // The presentation mode selector: "Auzit", "Scris", "Amândouă". The set-up screen opens with the mode chosen
 // last.
-class ModeController : public ComponentOf<ModeController, ThreeStepSelector> {
+class ModeSelector : public ComponentOf<ModeSelector, StepSelector> {
   public:
-    ModeController();
+    ModeSelector();
 
     void start() override;
 

@@ -1,4 +1,4 @@
-#include "shell/SceneLoader.h"
+#include "shell/ScreenLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/ReferenceRemap.h"
-#include "shell/SceneNames.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -24,79 +24,79 @@ int32_t wholeValueWithin(const Slider& slider, int32_t lowest, int32_t highest) 
 
 }  // namespace
 
-void SceneLoader::onEnable() {
-    subscription_ = engine().subscribeSceneLoaded(
-        *this, [this](const std::string& scene) { OnLevelFinishedLoading(scene); });
+void ScreenLoader::onEnable() {
+    subscription_ =
+        engine().subscribeSceneLoaded(*this, [this](const std::string& scene) { onScreenLoaded(scene); });
 }
 
-void SceneLoader::onDisable() { engine().unsubscribeSceneLoaded(subscription_); }
+void ScreenLoader::onDisable() { engine().unsubscribeSceneLoaded(subscription_); }
 
-void SceneLoader::Load(const std::string& scene) {
+void ScreenLoader::load(const std::string& scene) {
     engine().log().log("Pressed Load");
     engine().speech().stop();
     coverAndLoad(scene);
 }
 
-void SceneLoader::LoadAndSet(const std::string& scene) {
-    coverAndLoad(std::string(SceneNames::mainMenu));
+void ScreenLoader::openSetUpFor(const std::string& scene) {
+    coverAndLoad(std::string(ScreenNames::setUp));
     LoadingData::sceneToLoad = scene;
 }
 
-void SceneLoader::LoadFromScript() {
+void ScreenLoader::startLevel() {
     if (LoadingData::categorii.count() == 0) {
-        showProblem();
+        showNoCategoryNotice();
         return;
     }
     // On the way to the written activity the answer-button control is gone with its slider; only the
     // multiple-choice activity reads the number of buttons, so it keeps the value it had.
-    if (const Slider* buttons = nrItemi.get()) {
+    if (const Slider* buttons = answerButtonsSlider.get()) {
         LoadingData::nrOptions = wholeValueWithin(*buttons, kMinAnswerButtons, kMaxAnswerButtons);
     }
-    if (const Slider* lives = nrVieti.get()) {
+    if (const Slider* lives = livesSlider.get()) {
         LoadingData::nrLives = wholeValueWithin(*lives, kMinLives, kMaxLives);
     }
-    if (const Slider* length = nrExercitii.get()) {
+    if (const Slider* length = lengthSlider.get()) {
         LoadingData::nrExercitii =
             levelLengthAt(wholeValueWithin(*length, 0, static_cast<int32_t>(kLevelLengths.size()) - 1));
     }
     // The activity is read when the cover is complete.
-    FadeIn(object(), [this] { engine().loadScreen(LoadingData::sceneToLoad); });
+    cover(object(), [this] { engine().loadScreen(LoadingData::sceneToLoad); });
 }
 
-void SceneLoader::coverAndLoad(const std::string& scene) {
-    FadeIn(object(), [this, scene] { engine().loadScreen(scene); });
+void ScreenLoader::coverAndLoad(const std::string& scene) {
+    cover(object(), [this, scene] { engine().loadScreen(scene); });
 }
 
-void SceneLoader::FadeIn(const ObjectRef& obj, std::function<void()> action) {
+void ScreenLoader::cover(const ObjectRef& obj, std::function<void()> action) {
     obj.setScale(kCoveringScale);
     // The shrink that ends an uncovering may still be running; a tween to the covering scale takes its
     // place, so that the panel covers the screen (and takes its touches) until the load.
     engine().tweens().scale(*this, obj, kCoveringScale, 0.0f);
-    engine().tweens().fade(*this, obj, 1.0f, animTime, Ease::Linear, std::move(action));
+    engine().tweens().fade(*this, obj, 1.0f, fadeSeconds, Ease::Linear, std::move(action));
 }
 
-void SceneLoader::FadeOut(const ObjectRef& obj, std::function<void()> action) {
-    engine().tweens().fade(*this, obj, 0.0f, animTime, Ease::Linear, std::move(action));
+void ScreenLoader::uncover(const ObjectRef& obj, std::function<void()> action) {
+    engine().tweens().fade(*this, obj, 0.0f, fadeSeconds, Ease::Linear, std::move(action));
 }
 
-void SceneLoader::OnLevelFinishedLoading(const std::string& scene) {
+void ScreenLoader::onScreenLoaded(const std::string& scene) {
     const ObjectRef panel = object();
     panel.setScale(kUncoveringScale);
-    FadeOut(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
-    if (scene == SceneNames::mainMenu) prepareMainMenu();
+    uncover(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
+    if (scene == ScreenNames::setUp) prepareSetUp();
 }
 
-void SceneLoader::showProblem() {
-    problemPanel.setActive(true);
-    engine().tweens().scale(*this, problemPanel, {1, 1, 1}, kNoticeGrowSeconds, Ease::InBounce);
+void ScreenLoader::showNoCategoryNotice() {
+    noCategoryNotice.setActive(true);
+    engine().tweens().scale(*this, noCategoryNotice, {1, 1, 1}, kNoticeGrowSeconds, Ease::InBounce);
 }
 
-int32_t SceneLoader::levelLengthAt(int32_t place) {
+int32_t ScreenLoader::levelLengthAt(int32_t place) {
     const auto last = static_cast<int32_t>(kLevelLengths.size()) - 1;
     return kLevelLengths[static_cast<size_t>(std::clamp(place, 0, last))];
 }
 
-int32_t SceneLoader::placeOfLevelLength(int32_t length) {
+int32_t ScreenLoader::placeOfLevelLength(int32_t length) {
     int32_t place = 0;
     for (size_t i = 0; i < kLevelLengths.size(); ++i) {
         if (kLevelLengths[i] == length) return static_cast<int32_t>(i);
@@ -105,12 +105,12 @@ int32_t SceneLoader::placeOfLevelLength(int32_t length) {
     return place;
 }
 
-std::vector<std::string> SceneLoader::openingCategories() {
+std::vector<std::string> ScreenLoader::openingCategories() {
     std::vector<std::string> opening;
     for (const std::string& key : LoadingData::setUpCategories) {
         const Category* category = Categories::find(key);
         const bool asked =
-            category != nullptr && (LoadingData::sceneToLoad != SceneNames::scrie || category->writable);
+            category != nullptr && (LoadingData::sceneToLoad != ScreenNames::writing || category->writable);
         if (asked && std::find(opening.begin(), opening.end(), key) == opening.end()) opening.push_back(key);
     }
     if (opening.empty()) opening.emplace_back(CategoryKeys::numere);
@@ -118,20 +118,20 @@ std::vector<std::string> SceneLoader::openingCategories() {
 }
 
 // The categories chosen last, with every score cleared and no drill: the next level draws its items.
-void SceneLoader::prepareMainMenu() {
+void ScreenLoader::prepareSetUp() {
     LoadingData::categorii.clear();
     LoadingData::drill.clear();
     for (const std::string& key : openingCategories()) LoadingData::categorii.add(key, CategoryScore(0, 0));
-    if (LoadingData::sceneToLoad != SceneNames::vorbeste) return;
+    if (LoadingData::sceneToLoad != ScreenNames::speaking) return;
     for (const ObjectRef& row : unspokenRows) row.setActive(false);
 }
 
-void SceneLoader::remapReferences(ReferenceRemap& remap) {
-    remap(problemPanel);
+void ScreenLoader::remapReferences(ReferenceRemap& remap) {
+    remap(noCategoryNotice);
     remap(unspokenRows);
-    remap(nrVieti);
-    remap(nrItemi);
-    remap(nrExercitii);
+    remap(livesSlider);
+    remap(answerButtonsSlider);
+    remap(lengthSlider);
 }
 
 }  // namespace numerale

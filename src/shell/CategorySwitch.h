@@ -10,17 +10,17 @@ namespace numerale {
 // A category's on/off control on the set-up screen. Selecting it opens the category's options (with its
 // difficulty selector) and adds the category to the level; deselecting closes them and removes it, score
 // and all.
-class CategController : public ComponentOf<CategController> {
+class CategorySwitch : public ComponentOf<CategorySwitch> {
   public:
-    std::string categ;  // the category key
-    ObjectRef middle;   // the options, shown while selected
-    ObjectRef panel;    // the closed face, shrunk away while selected
-    float animTime = 0.4f;
-    ComponentRef<AudioSource> source;  // the click of "SFX"
+    std::string key;       // the category's
+    ObjectRef options;     // shown while selected
+    ObjectRef closedFace;  // shrunk away while selected
+    float openSeconds = 0.4f;
+    ComponentRef<AudioSource> click;  // the sound object's
 
     void start() override;
     // The control's new state: true when selected.
-    void Toggle(bool mode);
+    void setSelected(bool selected);
     void remapReferences(ReferenceRemap& remap) override;
 
   private:
