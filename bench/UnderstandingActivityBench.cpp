@@ -33,7 +33,7 @@ void buildTurnScreen(Engine& engine) {
         engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>();
     manager.buttonTemplates = {answer};
     manager.buttonContainer = answers;
-    manager.generator = generator;
+    manager.items = generator;
     manager.title = title;
     manager.source = manager.object().addComponent<AudioSource>();
 }

@@ -190,13 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Fractii 2/3", ItemBuilders::fractionItem(1, 2), {"2/3", "Două treimi", "Două treimi"}},
         ItemCase{"Fractii 1/6", ItemBuilders::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
 
-TEST(NrGeneratorText, FormatIntKeepsTheLastTwoCharacters) {
-    EXPECT_EQ(ItemBuilders::twoDigits(0), "00");
-    EXPECT_EQ(ItemBuilders::twoDigits(7), "07");
-    EXPECT_EQ(ItemBuilders::twoDigits(45), "45");
-    EXPECT_EQ(ItemBuilders::twoDigits(123), "23");
-}
-
 TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
     EXPECT_EQ(ItemBuilders::capitalizeFirst(""), "");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");

@@ -162,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberFormatGroups,
                                            GroupCase{"345,45 RON", "345,45 RON"}, GroupCase{"", ""},
                                            GroupCase{"12345 și 67890", "12_345 și 67_890"}));
 
+// Hours, minutes, days, months and bani are written with two digits.
+TEST(NumberFormat, LastTwoDigitsKeepsTheLastTwoOfAtLeastTwo) {
+    EXPECT_EQ(NumberFormat::lastTwoDigits(0), "00");
+    EXPECT_EQ(NumberFormat::lastTwoDigits(7), "07");
+    EXPECT_EQ(NumberFormat::lastTwoDigits(59), "59");
+    EXPECT_EQ(NumberFormat::lastTwoDigits(123), "23");
+}
+
 TEST(NumberFormat, UngroupsOnlyDigitsInTheShapeOfGroups) {
     for (const auto& [typed, plain] :
          std::vector<std::pair<std::string, std::string>>{{"9 748 443", "9748443"},

@@ -24,7 +24,7 @@ void ExerciseActivity::speak(std::string_view text) {
 void ExerciseActivity::finishLevel() {
     turn.endLevel();
     engine().sequences().stopAll(*this);
-    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+    if (LevelSummary* shown = summary.get()) shown->show();
 }
 
 void ExerciseActivity::onApplicationPause(bool paused) {
@@ -32,21 +32,21 @@ void ExerciseActivity::onApplicationPause(bool paused) {
 }
 
 void ExerciseActivity::onApplicationQuit() {
-    const ItemSource* items = generator.get();
-    if (items == nullptr) return;
+    const ItemSource* itemSource = items.get();
+    if (itemSource == nullptr) return;
     const LivesController* lives = livesController.get();
-    turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items,
-                lives != nullptr ? lives->indexer + 1 : 0,
+    turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *itemSource,
+                lives != nullptr ? lives->lastFullHeart + 1 : 0,
                 engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
 }
 
 void ExerciseActivity::onDestroy() { ExerciseTurn::forgetIn(engine().preferenceStore()); }
 
 bool ExerciseActivity::presentNextItem() {
-    // The screen's data always gives the activity its generator.
-    if (!turn.present(*generator.get())) {
+    // The screen's data always gives the activity its source of items.
+    if (!turn.present(*items.get())) {
         // A summary that the last life showed already stays as it is.
-        if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+        if (LevelSummary* shown = summary.get()) shown->show();
         return false;
     }
     wordsShown_ = showsItems();
@@ -130,9 +130,9 @@ void ExerciseActivity::playOnce(const AudioClip& clip) {
 }
 
 void ExerciseActivity::remapReferences(ReferenceRemap& remap) {
-    remap(generator);
+    remap(items);
     remap(livesController);
-    remap(finisher);
+    remap(summary);
     remap(source);
     remap(title);
     remap(prompt);

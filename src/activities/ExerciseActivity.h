@@ -10,7 +10,7 @@
 #include "platform/services/AudioClip.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Label.h"
-#include "progress/LevelFinisher.h"
+#include "progress/LevelSummary.h"
 #include "progress/LivesController.h"
 
 namespace numerale {
@@ -34,9 +34,9 @@ class ExerciseActivity : public Component {
     static constexpr std::string_view kPrompt = "Ascultă";
 
     // Set by the screen's data.
-    ComponentRef<ItemSource> generator;
+    ComponentRef<ItemSource> items;
     ComponentRef<LivesController> livesController;
-    ComponentRef<LevelFinisher> finisher;  // the summary, which the last life shows as well
+    ComponentRef<LevelSummary> summary;  // the summary, which the last life shows as well
     ComponentRef<AudioSource> source;
     AudioClip wrongSound;
     AudioClip correctSound;

@@ -24,9 +24,9 @@ bool ExerciseTurn::beginLevel() {
     return true;
 }
 
-bool ExerciseTurn::present(ItemSource& generator) {
+bool ExerciseTurn::present(ItemSource& items) {
     if (levelOver) return false;
-    std::optional<ExerciseItem> next = generator.nextItem();
+    std::optional<ExerciseItem> next = items.nextItem();
     if (!next) {
         endLevel();
         return false;
@@ -34,9 +34,9 @@ bool ExerciseTurn::present(ItemSource& generator) {
     LoadingData::nrItemi += 1;
     ++number;
     item = std::move(*next);
-    // The generator leaves its category as it was for the error item: taken from it, the error would count
+    // The source leaves its category as it was for the error item: taken from it, the error would count
     // in the previous item's category.
-    category = ItemBuilders::isErrorItem(item) ? std::string() : generator.category;
+    category = ItemBuilders::isErrorItem(item) ? std::string() : items.category;
     LoadingData::categorii.countPresented(category);
     scoring = resumedScoring_.value_or(true);
     resumedScoring_.reset();
@@ -45,7 +45,7 @@ bool ExerciseTurn::present(ItemSource& generator) {
     return true;
 }
 
-SavedLevel ExerciseTurn::saved(std::string scene, const ItemSource& generator, int32_t livesLeft,
+SavedLevel ExerciseTurn::saved(std::string scene, const ItemSource& items, int32_t livesLeft,
                                double seconds) const {
     SavedLevel level;
     level.scene = std::move(scene);
@@ -64,8 +64,8 @@ SavedLevel ExerciseTurn::saved(std::string scene, const ItemSource& generator, i
     level.missed = LoadingData::missed.items();
     level.drill = LoadingData::drill;
     level.itemsBefore = LoadingData::nrItemi - (asking ? 1 : 0);
-    level.drawnBefore = generator.drawn() - (asking && !generator.drills() ? 1 : 0);
-    level.drilledBefore = static_cast<int32_t>(generator.drilled()) - (asking && generator.drills() ? 1 : 0);
+    level.drawnBefore = items.drawn() - (asking && !items.drills() ? 1 : 0);
+    level.drilledBefore = static_cast<int32_t>(items.drilled()) - (asking && items.drills() ? 1 : 0);
     level.livesLeft = livesLeft;
     level.milliseconds = static_cast<int32_t>(seconds * 1000.0);
     level.number = number;
@@ -74,13 +74,13 @@ SavedLevel ExerciseTurn::saved(std::string scene, const ItemSource& generator, i
     return level;
 }
 
-void ExerciseTurn::keepIn(PreferenceStore& store, std::string scene, const ItemSource& generator,
+void ExerciseTurn::keepIn(PreferenceStore& store, std::string scene, const ItemSource& items,
                           int32_t livesLeft, double seconds) const {
     if (levelOver) {
         forgetIn(store);
         return;
     }
-    store.write(SavedLevel::kStoreKey, saved(std::move(scene), generator, livesLeft, seconds).serialize());
+    store.write(SavedLevel::kStoreKey, saved(std::move(scene), items, livesLeft, seconds).serialize());
 }
 
 void ExerciseTurn::forgetIn(PreferenceStore& store) { store.write(SavedLevel::kStoreKey, ""); }

@@ -34,10 +34,10 @@ struct ExerciseTurn {
     // forgets) goes on at its place, the item it was asking coming next with its chance to score as it was,
     // and true; a level started anew counts from no item, and false.
     bool beginLevel();
-    // The next item of `generator`: counted in the level and in its category, with a new chance to score.
-    // False, and nothing drawn, once the level is over; false, and the level over, when the generator has no
+    // The next item of `items`: counted in the level and in its category, with a new chance to score.
+    // False, and nothing drawn, once the level is over; false, and the level over, when the source has no
     // item left (a drill whose items have all been asked).
-    bool present(ItemSource& generator);
+    bool present(ItemSource& items);
     // A right answer: it scores if no wrong answer came before. False, and nothing changes, when the turn
     // takes no answer.
     bool acceptRight(std::string_view learnerGave);
@@ -51,9 +51,9 @@ struct ExerciseTurn {
     bool takesAnswers() const { return !answered && !levelOver; }
     // The level as it stands on `scene`, to be resumed: LoadingData's settings and counts, the item asked,
     // and what the caller gives.
-    SavedLevel saved(std::string scene, const ItemSource& generator, int32_t livesLeft, double seconds) const;
+    SavedLevel saved(std::string scene, const ItemSource& items, int32_t livesLeft, double seconds) const;
     // Keeps the level in `store` while it goes on (`saved`), and forgets it once it is over.
-    void keepIn(PreferenceStore& store, std::string scene, const ItemSource& generator, int32_t livesLeft,
+    void keepIn(PreferenceStore& store, std::string scene, const ItemSource& items, int32_t livesLeft,
                 double seconds) const;
     static void forgetIn(PreferenceStore& store);
 

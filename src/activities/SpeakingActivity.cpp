@@ -39,8 +39,8 @@ void SpeakingActivity::onApplicationPause(bool paused) {
 }
 
 void SpeakingActivity::onApplicationQuit() {
-    if (const ItemSource* items = generator.get()) {
-        turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *items, 0,
+    if (const ItemSource* itemSource = items.get()) {
+        turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *itemSource, 0,
                     engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
     }
 }
@@ -88,7 +88,7 @@ void SpeakingActivity::finishLevel() {
     endListening();
     cancelHostListening();  // and its notice, which would stay over the summary
     turn.endLevel();
-    if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+    if (LevelSummary* shown = summary.get()) shown->show();
 }
 
 // A final result ends the listening: the recogniser has stopped, or was told to.
@@ -179,9 +179,9 @@ Sequence SpeakingActivity::wrongFeedback() {
 }
 
 bool SpeakingActivity::presentNext() {
-    ItemSource* items = generator.get();
-    if (items == nullptr) return false;
-    if (!turn.present(*items)) {
+    ItemSource* itemSource = items.get();
+    if (itemSource == nullptr) return false;
+    if (!turn.present(*itemSource)) {
         finishLevel();  // a drill with no item left; a level already finished stays as it is
         return false;
     }
@@ -275,11 +275,11 @@ void SpeakingActivity::remapReferences(ReferenceRemap& remap) {
     remap(heardText);
     remap(hintPanel);
     remap(source);
-    remap(generator);
+    remap(items);
     remap(speechButton);
     remap(rightMark);
     remap(wrongMark);
-    remap(finisher);
+    remap(summary);
 }
 
 }  // namespace numerale

@@ -15,7 +15,7 @@
 #include "platform/services/AudioClip.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Label.h"
-#include "progress/LevelFinisher.h"
+#include "progress/LevelSummary.h"
 
 namespace numerale {
 
@@ -73,11 +73,11 @@ class SpeakingActivity : public ComponentOf<SpeakingActivity> {
     ComponentRef<AudioSource> source;
     std::vector<AudioClip> correctSounds;
     std::vector<AudioClip> errorSounds;
-    ComponentRef<ItemSource> generator;
+    ComponentRef<ItemSource> items;
     ComponentRef<SpeechButton> speechButton;
-    ObjectRef rightMark;                   // shown while a success plays
-    ObjectRef wrongMark;                   // shown while a failure plays
-    ComponentRef<LevelFinisher> finisher;  // the summary that FinishLevel shows, if the screen has one
+    ObjectRef rightMark;                 // shown while a success plays
+    ObjectRef wrongMark;                 // shown while a failure plays
+    ComponentRef<LevelSummary> summary;  // the summary that finishLevel shows, if the screen has one
 
     ExerciseTurn turn;
 

@@ -139,10 +139,10 @@ bool UnderstandingActivity::drawDistractor(ExerciseItem& distractor) {
 
 ExerciseItem UnderstandingActivity::drawOfTheItemsCategory() {
     const Category* category = Categories::find(turn.category);
-    if (category == nullptr) return generator->draw();
+    if (category == nullptr) return items->draw();
     // Drawn as the level draws its items; a drilled item may be of any difficulty, so its lookalikes are too.
     Difficulty difficulty = category->difficulty != nullptr ? *category->difficulty : Difficulty::Easy;
-    if (generator->drills()) difficulty = static_cast<Difficulty>(fruitlessDrawsInTurn_ % 3);
+    if (items->drills()) difficulty = static_cast<Difficulty>(fruitlessDrawsInTurn_ % 3);
     RandomSource& random = engine().random();
     const Range range = category->rangeAt(difficulty);
     return category->build(

@@ -131,7 +131,8 @@ bool ItemBuilders::hasColloquialSaying(int32_t hour, int32_t minute) {
 }
 
 ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying saying) {
-    ExerciseItem item{twoDigits(hour) + ":" + twoDigits(minute), "Ora ", "ora "};
+    ExerciseItem item{NumberFormat::lastTwoDigits(hour) + ":" + NumberFormat::lastTwoDigits(minute), "Ora ",
+                      "ora "};
     const Colloquial* colloquial =
         saying == ClockSaying::Colloquial ? colloquialSaying(hour, minute) : nullptr;
     if (colloquial == nullptr) {
@@ -148,13 +149,13 @@ ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying sa
 ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
     const std::string monthName(CalendarDay::monthName(month));
     const std::string dayWords = day == 1 ? "întâi" : cardinal(day);
-    return {twoDigits(day) + "." + twoDigits(month) + "." + decimal(year),
+    return {NumberFormat::lastTwoDigits(day) + "." + NumberFormat::lastTwoDigits(month) + "." + decimal(year),
             capitalizeFirst(dayWords + " " + monthName + " " + cardinal(year)),
             decimal(day) + " " + monthName + " " + decimal(year)};
 }
 
 ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
-    ExerciseItem item{decimal(lei) + "," + twoDigits(bani) + " lei", "", ""};
+    ExerciseItem item{decimal(lei) + "," + NumberFormat::lastTwoDigits(bani) + " lei", "", ""};
     // With no lei only the bani are said; a sum of nothing is "zero lei".
     const bool saysLei = lei != 0 || bani == 0;
     if (saysLei) {
@@ -187,8 +188,6 @@ int32_t ItemBuilders::fractionDenominator(int32_t index) {
 std::string_view ItemBuilders::fractionName(int32_t index) {
     return kFractions[static_cast<size_t>(index)].name;
 }
-
-std::string ItemBuilders::twoDigits(int32_t a) { return NumberFormat::lastTwoDigits(a); }
 
 std::string ItemBuilders::capitalizeFirst(std::string_view s) { return TextCase::upperFirst(s); }
 

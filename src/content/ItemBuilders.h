@@ -41,8 +41,6 @@ class ItemBuilders {
     static ExerciseItem errorItem();
     static bool isErrorItem(const ExerciseItem& item);
 
-    // The last two characters of "0" followed by the decimal digits of a: 7 gives "07", 45 gives "45".
-    static std::string twoDigits(int32_t a);
     // The first character upper-cased, the rest unchanged; empty text stays empty.
     static std::string capitalizeFirst(std::string_view s);
     // The last character replaced by "i"; empty text stays empty.

@@ -7,58 +7,57 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/widgets/Accessible.h"
-#include "progress/HeartController.h"
+#include "progress/Heart.h"
 
 namespace numerale {
 
 void LivesController::start() {
     if (LoadingData::nrLives > kLivesThatFitUnscaled) {
-        if (HorizontalLayout* row = layoutGroup.get()) row->controlChildWidth = true;
+        if (HorizontalLayout* layout = rowLayout.get()) layout->controlChildWidth = true;
     }
     for (int32_t life = 0; life < LoadingData::nrLives; ++life) {
-        const ObjectRef copy = engine().instantiate(heart, container);
+        const ObjectRef copy = engine().instantiate(heartTemplate, row);
         copy.setActive(true);
         hearts.push_back(copy);
     }
-    indexer = LoadingData::nrLives - 1;
+    lastFullHeart = LoadingData::nrLives - 1;
     // A level resumed after a reload has the lives it had left, at least one.
     if (const SavedLevel* saved = LoadingData::resumed.get()) {
-        while (indexer + 1 > std::max(saved->livesLeft, 1)) {
-            if (HeartController* gone = hearts[static_cast<size_t>(indexer)].getComponent<HeartController>())
-                gone->popHeart();
-            --indexer;
+        while (lastFullHeart + 1 > std::max(saved->livesLeft, 1)) {
+            if (Heart* gone = hearts[static_cast<size_t>(lastFullHeart)].getComponent<Heart>()) gone->pop();
+            --lastFullHeart;
         }
     }
     nameForScreenReaders();
 }
 
 std::string LivesController::spokenName() const {
-    return "Vieți: " + std::to_string(std::max(indexer + 1, 0)) + " din " +
+    return "Vieți: " + std::to_string(std::max(lastFullHeart + 1, 0)) + " din " +
            std::to_string(LoadingData::nrLives);
 }
 
 void LivesController::nameForScreenReaders() {
-    if (Accessible* row = container.getComponent<Accessible>()) row->name = spokenName();
+    if (Accessible* described = row.getComponent<Accessible>()) described->name = spokenName();
 }
 
 void LivesController::loseLife() {
-    if (indexer < 0) return;
-    if (HeartController* last = hearts[static_cast<size_t>(indexer)].getComponent<HeartController>()) {
-        last->popHeart();
+    if (lastFullHeart < 0) return;
+    if (Heart* last = hearts[static_cast<size_t>(lastFullHeart)].getComponent<Heart>()) {
+        last->pop();
     }
-    --indexer;
+    --lastFullHeart;
     nameForScreenReaders();
-    if (indexer < 0) {
-        if (LevelFinisher* summary = finisher.get()) summary->LevelFinished();
+    if (lastFullHeart < 0) {
+        if (LevelSummary* shown = summary.get()) shown->show();
     }
 }
 
 void LivesController::remapReferences(ReferenceRemap& remap) {
-    remap(heart);
-    remap(container);
-    remap(finisher);
+    remap(heartTemplate);
+    remap(row);
+    remap(summary);
     remap(hearts);
-    remap(layoutGroup);
+    remap(rowLayout);
 }
 
 }  // namespace numerale

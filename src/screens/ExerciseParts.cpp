@@ -45,7 +45,7 @@ ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight) {
 }
 
 void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, float buttonsFromTop) {
-    activity.generator = *screen.generator;
+    activity.items = *screen.items;
     activity.livesController = *screen.lives;
     activity.source = activity.object().addComponent<AudioSource>();
     activity.source->setVolume(SettingsPanel::storedSoundsVolume(*screen.canvas.engine()));
@@ -72,7 +72,7 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
             activity.object(),
             [finish = calling(activity, &ExerciseActivity::finishLevel)](ObjectRef) { finish(); });
     }
-    activity.finisher = screen.lives->finisher = parts::addSummary(screen.canvas, screen.loader);
+    activity.summary = screen.lives->summary = parts::addSummary(screen.canvas, screen.loader);
 }
 
 }  // namespace numerale::parts

@@ -8,10 +8,10 @@
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "progress/BarChart.h"
-#include "progress/HeartController.h"
+#include "progress/Heart.h"
 #include "progress/LevelChart.h"
 #include "progress/MistakeList.h"
-#include "progress/ToggleController.h"
+#include "progress/SummaryRow.h"
 #include "screens/ChartParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
@@ -45,7 +45,7 @@ ObjectRef addHeartTemplate(const ObjectRef& canvas) {
     kit::decoration(heart, "HeartEmpty", RectLayout::stretched(), Theme::kHeartEmpty, "heart");
     const ObjectRef full =
         kit::decoration(heart, "HeartFull", RectLayout::stretched(), Theme::kHeart, "heart");
-    heart.addComponent<HeartController>().heartFull = full;
+    heart.addComponent<Heart>().full = full;
     heart.setActive(false);
     return heart;
 }
@@ -56,7 +56,7 @@ ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color b
     const ObjectRef row = kit::box(canvas, name, kit::at({0.5f, 0.5f}, {240, 32}));
     kit::paint(row, background, "rounded").blocksPointer = false;
     kit::accessible(row, "listitem");
-    ToggleController& stars = row.addComponent<ToggleController>();
+    SummaryRow& stars = row.addComponent<SummaryRow>();
     stars.title = kit::text(row, "RowTitle", "", kit::inset(10, 0, 96, 0),
                             {kSummaryFont, Theme::kText, true, false, HorizontalAlignment::Left});
     for (int32_t i = 0; i < 3; ++i) {
@@ -108,7 +108,7 @@ ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
 
 // The list of missed items "MistakesPanel", closed until the summary opens it: the page of rows, or the line
 // that nothing was missed, and the way to the other pages.
-ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
+ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelSummary& summary) {
     const ObjectRef rowTemplate = addMistakeRowTemplate(canvas);
     const ObjectRef panel = kit::cover(canvas, "MistakesPanel", Theme::kShade, "Greșeli");
     const ObjectRef card = kit::box(panel, "MistakesCard", kit::at({0.5f, 0.5f}, kMistakesCard));
@@ -132,7 +132,7 @@ ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelFinisher& finisher) {
     kit::button(card, "MistakesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 14),
                 Theme::kPrimary, [panel] { panel.setActive(false); })
         .shortcut = "Escape";
-    finisher.mistakes = list;
+    summary.mistakes = list;
     panel.setActive(false);
     return panel;
 }
@@ -174,13 +174,13 @@ LivesController& addLives(const ObjectRef& canvas, float fromTop) {
     layout.controlChildHeight = true;
     kit::accessible(row, "img");  // named by the controller with the lives left
     LivesController& lives = row.addComponent<LivesController>();
-    lives.heart = heart;
-    lives.container = row;
-    lives.layoutGroup = layout;
+    lives.heartTemplate = heart;
+    lives.row = row;
+    lives.rowLayout = layout;
     return lives;
 }
 
-LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoader>& loader) {
+LevelSummary& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoader>& loader) {
     const ObjectRef rowA = addRowTemplate(canvas, "RowA", Theme::kPrimaryLight);
     const ObjectRef rowB = addRowTemplate(canvas, "RowB", Theme::kBackground);
 
@@ -189,15 +189,15 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoad
                Theme::kShade);  // over the whole screen once grown: the level can no longer be answered
     kit::accessible(stats, "dialog", "Nivel încheiat");
     stats.setScale({0, 0, 0});
-    LevelFinisher& finisher = stats.addComponent<LevelFinisher>();
+    LevelSummary& summary = stats.addComponent<LevelSummary>();
     const ObjectRef card = kit::box(stats, "SummaryCard", kit::inset(10, 10, 10, 10));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SummaryTitle", "Nivel încheiat", kit::atTop({230, 30}, 14),
               {kSummaryTitleFont, Theme::kPrimary, true});
-    finisher.stats = stats;
-    finisher.timpTotal = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
-    finisher.nrItemi = addSummaryLine(card, "NrItemi", "Exerciții: ", 78);
-    finisher.timpMediu = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
+    summary.panel = stats;
+    summary.totalTime = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
+    summary.itemCount = addSummaryLine(card, "NrItemi", "Exerciții: ", 78);
+    summary.averageTime = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
     // Room for a row of every category, above the two rows of controls.
     const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 110, 12, 130));
     kit::accessible(rows, "list");
@@ -205,11 +205,11 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoad
     list.spacing = 4;
     list.verticalAlignment = VerticalAlignment::Top;
     list.controlChildWidth = true;
-    finisher.container = rows;
-    finisher.templates = {rowA, rowB};
+    summary.rows = rows;
+    summary.rowTemplates = {rowA, rowB};
 
     const ObjectRef chart = addChartPanel(canvas);  // over the summary
-    const ObjectRef mistakes = addMistakesPanel(canvas, finisher);
+    const ObjectRef mistakes = addMistakesPanel(canvas, summary);
     const float width = 76;
     const float lowerRow = 12;
     const float upperRow = lowerRow + kSummaryTouch + 6;
@@ -217,12 +217,12 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoad
                      Theme::kSpeak, [mistakes] { mistakes.setActive(true); });
     addSummaryButton(card, "Drill", "Exersează greșelile",
                      kit::at({1, 0}, {154, kSummaryTouch}, {-8, upperRow}), Theme::kStart,
-                     calling(finisher, &LevelFinisher::DrillMistakes))
+                     calling(summary, &LevelSummary::drillMistakes))
         .wrap = true;  // in two lines, at the size of the other captions
-    finisher.drillButton = card.child("Drill");
-    finisher.drillButton.setActive(false);
+    summary.drillButton = card.child("Drill");
+    summary.drillButton.setActive(false);
     addSummaryButton(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}),
-                     Theme::kStart, calling(finisher, &LevelFinisher::Refresh));
+                     Theme::kStart, calling(summary, &LevelSummary::restart));
     addSummaryButton(
         card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}), Theme::kWrite,
         [chart, graph = ComponentRef<LevelChart>(chart.child("ChartCard/Chart").getComponent<LevelChart>())] {
@@ -234,7 +234,7 @@ LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoad
                      Theme::kPrimary, calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
     addHistoryNotice(canvas);  // over the summary and its panels: it tells of a level that was not stored
     card.child("Menu").getComponent<Button>()->shortcut = "BrowserBack";
-    return finisher;
+    return summary;
 }
 
 ObjectRef addChartPanel(const ObjectRef& canvas) {

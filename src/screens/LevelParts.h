@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "activities/ItemSource.h"
-#include "progress/LevelFinisher.h"
+#include "progress/LevelSummary.h"
 #include "progress/LivesController.h"
 #include "screens/ScreenKit.h"
 #include "shell/ScreenLoader.h"
@@ -19,7 +19,7 @@ namespace parts {
 // items, the fade panel and the bar under `title`, whose back arrow the activity makes end the level.
 struct ActivityFrame {
     ObjectRef canvas;
-    ItemSource* generator;   // made first, so that it starts before the activity
+    ItemSource* items;       // made first, so that it starts before the activity
     ScreenLoader* loader;    // may be none: the summary's way to the menu then leads nowhere
     Button* back = nullptr;  // none on a canvas without the bar
 };
@@ -35,7 +35,7 @@ LivesController& addLives(const ObjectRef& canvas, float fromTop);
 // The end-of-level summary, closed until the level ends, over the whole screen once it is shown: times,
 // items and a row of stars per category, and controls to see the missed items ("MistakesPanel"), practise
 // them, play again, see the chart or go back to the menu.
-LevelFinisher& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoader>& loader);
+LevelSummary& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoader>& loader);
 // The chart of first-try percentages "ChartPanel", closed until the summary opens it: its chart object
 // "ChartCard/Chart" draws itself anew each time it opens.
 ObjectRef addChartPanel(const ObjectRef& canvas);

@@ -82,7 +82,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef canvas = frame.canvas;
     const ObjectRef bridgeObject = kit::holder(canvas, "Bridge");
     SpeakingActivity& bridge = bridgeObject.addComponent<SpeakingActivity>();
-    bridge.generator = *frame.generator;
+    bridge.items = *frame.items;
     bridge.source = bridgeObject.addComponent<AudioSource>();
     bridge.source->setVolume(SettingsPanel::storedSoundsVolume(*canvas.engine()));
     bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
@@ -118,7 +118,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
                 parts::calling(bridge, &SpeakingActivity::finishLevel));
 
-    bridge.finisher = parts::addSummary(canvas, frame.loader);
+    bridge.summary = parts::addSummary(canvas, frame.loader);
     if (frame.back != nullptr) {
         frame.back->onClick.bind(
             bridgeObject,

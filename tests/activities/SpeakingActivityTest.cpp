@@ -585,7 +585,7 @@ TEST_F(Controls, FinishLevelShowsTheSummaryOnceHoweverOftenItIsPressed) {
     fixture.advance(2.0);
     bridge().finishLevel();
     bridge().finishLevel();
-    fixture.advance(LevelFinisher::kGrowSeconds);
+    fixture.advance(LevelSummary::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: 00:04");
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
@@ -623,7 +623,7 @@ TEST_F(Mistakes, AFailedAttemptIsListedAsItsFirstAlternativeAndASkippedItemAsNot
     EXPECT_THAT(mistakesShown(fixture.engine()),
                 ElementsAre("8 | Opt | Răspunsul tău: optzeci", "3 | Trei | Fără răspuns",
                             "5 | Cinci | Fără răspuns"));
-    EXPECT_TRUE(bridge().finisher->drillButton.activeSelf());
+    EXPECT_TRUE(bridge().summary->drillButton.activeSelf());
 }
 
 TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
@@ -634,7 +634,7 @@ TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
     fixture.advance(kSuccessWait);  // on to the next item
     bridge().finishLevel();
     EXPECT_THAT(mistakesShown(fixture.engine()), ElementsAre("Nicio greșeală"));
-    EXPECT_FALSE(bridge().finisher->drillButton.activeSelf());
+    EXPECT_FALSE(bridge().summary->drillButton.activeSelf());
 }
 
 // A drill asks its items in its order, and the last one answered finishes the level.
@@ -649,7 +649,7 @@ TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
     EXPECT_EQ(bridge().turn.item.written, "9");
     listen();
     send("OnResult", "opt~nouă");
-    fixture.advance(kSuccessWait + LevelFinisher::kGrowSeconds);
+    fixture.advance(kSuccessWait + LevelSummary::kGrowSeconds);
     EXPECT_EQ(stats.scale(), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
     EXPECT_EQ(numere().rightFirstTry, 2);

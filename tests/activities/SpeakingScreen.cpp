@@ -28,7 +28,7 @@ void SpeakingScreen::build(Engine& engine) {
     hintPanel = controller.hintPanel;
     speechButton = controller.speechButton->object();
     halo = controller.speechButton->halo;
-    stats = controller.finisher->stats;
+    stats = controller.summary->panel;
     rightMark = controller.rightMark;
     wrongMark = controller.wrongMark;
 }

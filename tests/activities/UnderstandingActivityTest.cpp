@@ -115,7 +115,7 @@ class UnderstandingActivityTest : public ::testing::Test {
     }
     void waitForTheNextTurn() { fixture.advance(kNextTurn, kNextTurn); }
     static constexpr float kNextTurn = ExerciseActivity::kRightMarkSeconds + 0.01f;
-    int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
+    int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->lastFullHeart + 1; }
 
     EngineFixture fixture{7};
 };
@@ -282,7 +282,7 @@ TEST_F(UnderstandingActivityTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel
     EXPECT_TRUE(manager().turn.levelOver);
     EXPECT_EQ(LoadingData::nrItemi, 2);
     EXPECT_EQ(score("Numere").rightFirstTry, 2);
-    fixture.advance(LevelFinisher::kGrowSeconds);
+    fixture.advance(LevelSummary::kGrowSeconds);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 2");
 }

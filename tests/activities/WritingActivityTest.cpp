@@ -69,7 +69,7 @@ class WritingActivityTest : public ::testing::Test {
     bool shownIn(const char* path) { return fixture.object("Canvas").child(path).activeInHierarchy(); }
     std::string typed() { return fixture.text("Input"); }
     const CategoryScore& score(const char* key) { return *LoadingData::categorii.find(key); }
-    int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->indexer + 1; }
+    int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->lastFullHeart + 1; }
     void type(const std::string& text) {
         manager().eraseAll();
         manager().append(text);

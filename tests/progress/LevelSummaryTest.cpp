@@ -10,10 +10,10 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
-#include "progress/HeartController.h"
-#include "progress/LevelFinisher.h"
+#include "progress/Heart.h"
+#include "progress/LevelSummary.h"
 #include "progress/LivesController.h"
-#include "progress/ToggleController.h"
+#include "progress/SummaryRow.h"
 #include "screens/ScreenParts.h"
 #include "support/ActivityScreen.h"
 #include "support/EngineFixture.h"
@@ -23,7 +23,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class LevelSummary : public ::testing::Test {
+class LivesAndSummary : public ::testing::Test {
   protected:
     void SetUp() override {
         LoadingData::resetToInitialValues();
@@ -57,7 +57,7 @@ class LevelSummary : public ::testing::Test {
     std::vector<std::string> rows() {
         std::vector<std::string> shown;
         for (const ObjectRef& row : fixture.object("Rows").children()) {
-            const ToggleController& stars = *row.getComponent<ToggleController>();
+            const SummaryRow& stars = *row.getComponent<SummaryRow>();
             int on = 0;
             for (const ComponentRef<Toggle>& star : stars.toggles) on += star->isOn() ? 1 : 0;
             shown.push_back(row.name() + " " + stars.title->text + " " + std::to_string(on));
@@ -68,7 +68,7 @@ class LevelSummary : public ::testing::Test {
     EngineFixture fixture;
 };
 
-TEST_F(LevelSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
+TEST_F(LivesAndSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
     struct Case {
         int32_t lives;
         bool controlsWidth;
@@ -79,7 +79,7 @@ TEST_F(LevelSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
         startLevel(c.lives);
         fixture.step();
         EXPECT_EQ(lives().hearts.size(), static_cast<size_t>(c.lives));
-        EXPECT_EQ(lives().indexer, c.lives - 1);
+        EXPECT_EQ(lives().lastFullHeart, c.lives - 1);
         EXPECT_EQ(fixture.object("Lives").children().size(), static_cast<size_t>(c.lives));
         EXPECT_EQ(fixture.object("Lives").getComponent<HorizontalLayout>()->controlChildWidth,
                   c.controlsWidth);
@@ -89,19 +89,19 @@ TEST_F(LevelSummary, BuildsOneFullHeartPerLifeAndSizesSixOrMoreToFit) {
     }
 }
 
-TEST_F(LevelSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce) {
+TEST_F(LivesAndSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce) {
     startLevel(3);
     std::vector<std::vector<float>> afterEachLoss;
     for (int loss = 0; loss < 3; ++loss) {
         lives().loseLife();
-        fixture.advance(HeartController::kTransitionSeconds);
+        fixture.advance(Heart::kTransitionSeconds);
         afterEachLoss.push_back(heartScales());
         EXPECT_EQ(countLines("You lost"), loss == 2 ? 1 : 0) << "after loss " << loss + 1;
     }
     EXPECT_THAT(afterEachLoss, ElementsAre(ElementsAre(1.0f, 1.0f, 0.0f), ElementsAre(1.0f, 0.0f, 0.0f),
                                            ElementsAre(0.0f, 0.0f, 0.0f)));
 
-    fixture.advance(LevelFinisher::kGrowSeconds);
+    fixture.advance(LevelSummary::kGrowSeconds);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
 
     const std::string total = fixture.text("TimpTotal");
@@ -109,16 +109,16 @@ TEST_F(LevelSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryOnce
     fixture.step();
     EXPECT_EQ(countLines("You lost"), 1);
     EXPECT_EQ(fixture.text("TimpTotal"), total);
-    EXPECT_EQ(lives().indexer, -1);
+    EXPECT_EQ(lives().lastFullHeart, -1);
 }
 
-TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
+TEST_F(LivesAndSummary, ASecondLevelFinishedRepeatsNothing) {
     LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     startLevel(3);
-    LevelFinisher& finisher = *fixture.object("Stats").getComponent<LevelFinisher>();
-    finisher.LevelFinished();
+    LevelSummary& summary = *fixture.object("Stats").getComponent<LevelSummary>();
+    summary.show();
     fixture.advance(1.0);
-    finisher.LevelFinished();
+    summary.show();
     lives().loseLife();
     lives().loseLife();
     lives().loseLife();
@@ -129,18 +129,18 @@ TEST_F(LevelSummary, ASecondLevelFinishedRepeatsNothing) {
     EXPECT_THAT(rows(), ElementsAre("RowA Numere: 1/2 1"));
 }
 
-TEST_F(LevelSummary, ASingleLifeEndsTheLevelAtTheFirstLoss) {
+TEST_F(LivesAndSummary, ASingleLifeEndsTheLevelAtTheFirstLoss) {
     startLevel(1);
     lives().loseLife();
     EXPECT_EQ(countLines("You lost"), 1);
 }
 
-TEST_F(LevelSummary, ARowWithNoHeartIgnoresLosses) {
+TEST_F(LivesAndSummary, ARowWithNoHeartIgnoresLosses) {
     startLevel(0);
     lives().loseLife();
     fixture.step();
     EXPECT_TRUE(lives().hearts.empty());
-    EXPECT_EQ(lives().indexer, -1);
+    EXPECT_EQ(lives().lastFullHeart, -1);
     EXPECT_EQ(countLines("You lost"), 0);
 }
 
@@ -152,7 +152,7 @@ struct TimeCase {
     const char* average;
 };
 
-class SummaryTimes : public LevelSummary, public ::testing::WithParamInterface<TimeCase> {};
+class SummaryTimes : public LivesAndSummary, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
     const TimeCase& c = GetParam();
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{6125, 1.0f, 49, "102:05", "125,00"},  // minutes in full from 100 on
                       TimeCase{60, 1.0f, 0, "01:00", "0,00"}));      // no item: no average to divide
 
-TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
+TEST_F(LivesAndSummary, TheAverageUsesTheAppsDecimalSeparator) {
     LoadingData::nrLives = 1;
     fixture.engine().numberFormat().decimalSeparator = "·";
     fixture.show("intelege", buildLivesAndSummaryScreen);
@@ -187,7 +187,7 @@ TEST_F(LevelSummary, TheAverageUsesTheAppsDecimalSeparator) {
     EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 31·25 secunde");
 }
 
-TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {
+TEST_F(LivesAndSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {
     LoadingData::nrLives = 1;
     LoadingData::categorii.add("Fractii", CategoryScore(9'999, 12'345));
     fixture.show("intelege", buildLivesAndSummaryScreen);
@@ -197,7 +197,7 @@ TEST_F(LevelSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts)
     EXPECT_THAT(rows(), ElementsAre("RowA Fracții: 9999/12\u00A0345 2"));
 }
 
-TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplates) {
+TEST_F(LivesAndSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplates) {
     LoadingData::categorii.add("Numere", CategoryScore(3, 5));
     LoadingData::categorii.add("Ore", CategoryScore(0, 0));
     LoadingData::categorii.add("Bani", CategoryScore(2, 2));
@@ -213,7 +213,7 @@ TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplate
     // The templates themselves keep their stars off.
     for (const char* name : {"RowA", "RowB"}) {
         const ObjectRef templ = fixture.engine().roots()[0].child(name);
-        for (const ComponentRef<Toggle>& star : templ.getComponent<ToggleController>()->toggles) {
+        for (const ComponentRef<Toggle>& star : templ.getComponent<SummaryRow>()->toggles) {
             EXPECT_FALSE(star->isOn());
         }
     }
@@ -222,7 +222,7 @@ TEST_F(LevelSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplate
                 ElementsAre("You lost", "Numere", "Bani", "Date"));
 }
 
-TEST_F(LevelSummary, TheSwitchedOffAndOnCategoryComesAfterTheOneThatTookItsPlace) {
+TEST_F(LivesAndSummary, TheSwitchedOffAndOnCategoryComesAfterTheOneThatTookItsPlace) {
     LoadingData::categorii.add("Numere", CategoryScore(0, 0));
     LoadingData::categorii.remove("Numere");
     LoadingData::categorii.add("Ore", CategoryScore(0, 0));
@@ -240,7 +240,7 @@ struct StarCase {
     int stars;
 };
 
-class SummaryStars : public LevelSummary, public ::testing::WithParamInterface<StarCase> {};
+class SummaryStars : public LivesAndSummary, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(SummaryStars, RatesThePercentageRoundedHalfToEven) {
     LoadingData::categorii.add("Numere", CategoryScore(GetParam().rightFirstTry, GetParam().presented));
@@ -259,33 +259,32 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, SummaryStars,
                                            StarCase{179, 200, 3},  // 89.5 -> 90
                                            StarCase{9, 10, 3}, StarCase{0, 5, 0}, StarCase{5, 5, 3}));
 
-TEST_F(LevelSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
+TEST_F(LivesAndSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
     startLevel(1);
-    ToggleController& row =
-        *fixture.engine()
-             .instantiate(fixture.engine().roots()[0].child("RowA"), fixture.object("Rows"))
-             .getComponent<ToggleController>();
+    SummaryRow& row = *fixture.engine()
+                           .instantiate(fixture.engine().roots()[0].child("RowA"), fixture.object("Rows"))
+                           .getComponent<SummaryRow>();
     auto starsOn = [&row] {
         std::vector<bool> on;
         for (const ComponentRef<Toggle>& star : row.toggles) on.push_back(star->isOn());
         return on;
     };
-    row.SetToggles(0);
-    row.SetToggles(4);
-    row.SetToggles(-1);
+    row.fillStars(0);
+    row.fillStars(4);
+    row.fillStars(-1);
     EXPECT_THAT(starsOn(), ElementsAre(false, false, false));
-    row.SetToggles(2);
+    row.fillStars(2);
     EXPECT_THAT(starsOn(), ElementsAre(true, true, false));
     std::vector<std::string> names;
     for (const ComponentRef<Toggle>& star : row.toggles) names.push_back(star->accessibleName);
     EXPECT_THAT(names, ElementsAre("stea plină", "stea plină", "stea goală"));
-    row.SetToggles(1);
+    row.fillStars(1);
     EXPECT_THAT(starsOn(), ElementsAre(true, true, false));
-    row.SetToggles(3);
+    row.fillStars(3);
     EXPECT_THAT(starsOn(), ElementsAre(true, true, true));
 }
 
-TEST_F(LevelSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
+TEST_F(LivesAndSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
     LoadingData::categorii.add("Numere", CategoryScore(2, 3));  // 67 %: two stars
     startLevel(1);
     lives().loseLife();
@@ -297,17 +296,17 @@ TEST_F(LevelSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
     EXPECT_THAT(names, ElementsAre("stea plină", "stea plină", "stea goală"));
 }
 
-TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredAnew) {
+TEST_F(LivesAndSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredAnew) {
     LoadingData::categorii.add("Ore", CategoryScore(3, 4));
     LoadingData::categorii.add("Numere", CategoryScore(1, 2));
     startLevel(2);
     lives().loseLife();
     lives().loseLife();
-    fixture.object("Stats").getComponent<LevelFinisher>()->Refresh();
+    fixture.object("Stats").getComponent<LevelSummary>()->restart();
     fixture.step();
 
     EXPECT_EQ(lives().hearts.size(), 2u);
-    EXPECT_EQ(lives().indexer, 1);
+    EXPECT_EQ(lives().lastFullHeart, 1);
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: ");
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0}));
     // The new level's summary covers that level alone: the same categories, in the same order, from 0/0.
@@ -316,13 +315,6 @@ TEST_F(LevelSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredA
     EXPECT_EQ(LoadingData::categorii.find("Ore")->rightFirstTry, 0);
     EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
     EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
-}
-
-TEST(LevelFinisherText, FormatIntKeepsTheLastTwoDigits) {
-    EXPECT_EQ(LevelFinisher::twoDigits(0), "00");
-    EXPECT_EQ(LevelFinisher::twoDigits(7), "07");
-    EXPECT_EQ(LevelFinisher::twoDigits(59), "59");
-    EXPECT_EQ(LevelFinisher::twoDigits(123), "23");
 }
 
 }  // namespace

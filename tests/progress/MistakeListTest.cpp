@@ -10,7 +10,7 @@
 
 #include "content/LoadingData.h"
 #include "platform/engine/layout/Snapshot.h"
-#include "progress/LevelFinisher.h"
+#include "progress/LevelSummary.h"
 #include "progress/LivesController.h"
 #include "progress/MistakeList.h"
 #include "screens/ScreenParts.h"
@@ -50,7 +50,7 @@ class MistakeListTest : public ::testing::Test {
         fixture.show("intelege", buildLivesAndSummaryScreen);
         fixture.step();
         fixture.object("Lives").getComponent<LivesController>()->loseLife();
-        fixture.advance(LevelFinisher::kGrowSeconds);
+        fixture.advance(LevelSummary::kGrowSeconds);
     }
     MistakeList& list() {
         return *fixture.engine().find("Canvas").child("MistakesPanel").getComponent<MistakeList>();
@@ -193,7 +193,7 @@ TEST_F(MistakeListTest, TheDrillRestartsTheScreenWithTheMissedItemsInANewOrderAn
 
 TEST_F(MistakeListTest, WithNothingMissedThereIsNothingToDrill) {
     finishLevel();
-    fixture.object("Stats").getComponent<LevelFinisher>()->DrillMistakes();
+    fixture.object("Stats").getComponent<LevelSummary>()->drillMistakes();
     fixture.step();
     EXPECT_THAT(LoadingData::drill, IsEmpty());
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1})) << "the summary stays";

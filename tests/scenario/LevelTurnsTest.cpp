@@ -231,7 +231,7 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
     EXPECT_EQ(numere().presented, 2);
     EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(app.engine().find("Lives").childCount(), 3);
-    EXPECT_EQ(app.engine().find("Lives").getComponent<LivesController>()->indexer, 2);
+    EXPECT_EQ(app.engine().find("Lives").getComponent<LivesController>()->lastFullHeart, 2);
 }
 
 TEST_F(LevelTurns, RepeatJustAfterARightAnswerSpeaksTheItemNowAsked) {

@@ -44,7 +44,7 @@ class ResumedLevel : public ::testing::Test {
         next.open();
     }
     int32_t livesLeft(AppSession& app) {
-        return app.engine().find("Lives").getComponent<LivesController>()->indexer + 1;
+        return app.engine().find("Lives").getComponent<LivesController>()->lastFullHeart + 1;
     }
 
     AppSession first{21};

@@ -23,7 +23,7 @@ std::string textOf(const ObjectRef& object) {
 
 LivesController& addLivesAndSummary(const ObjectRef& canvas) {
     LivesController& lives = parts::addLives(canvas, kLivesFromTop);
-    lives.finisher = parts::addSummary(canvas, {});
+    lives.summary = parts::addSummary(canvas, {});
     return lives;
 }
 

@@ -13,29 +13,27 @@ namespace numerale {
 // The end-of-level summary: total time, item count, average time per item, a row of stars per category
 // that had items, and the items missed, which the learner can practise at once in a level of their own. Its
 // labels and rows are appended to, so it is built once per level: a second call changes nothing.
-class LevelFinisher : public ComponentOf<LevelFinisher> {
+class LevelSummary : public ComponentOf<LevelSummary> {
   public:
     static constexpr float kGrowSeconds = 0.5f;
 
-    ObjectRef stats;
-    std::vector<ObjectRef> templates;  // category rows alternate between the first two
-    ObjectRef container;
-    ComponentRef<Label> timpTotal;
-    ComponentRef<Label> nrItemi;
-    ComponentRef<Label> timpMediu;
+    ObjectRef panel;
+    std::vector<ObjectRef> rowTemplates;  // category rows alternate between the first two
+    ObjectRef rows;
+    ComponentRef<Label> totalTime;
+    ComponentRef<Label> itemCount;
+    ComponentRef<Label> averageTime;
     ComponentRef<MistakeList> mistakes;
     ObjectRef drillButton;  // shown only when an item was missed
 
-    void LevelFinished();
+    void show();
     // Restarts the level: the current screen again, by its index, without covering it first, with every
     // category's score back to 0/0. A drill is drilled again.
-    void Refresh();
-    // A level of the items missed in this one and of nothing else, in a new order, restarted as `Refresh`
+    void restart();
+    // A level of the items missed in this one and of nothing else, in a new order, restarted as `restart`
     // does: the same activity, categories and lives. With nothing missed there is nothing to practise.
-    void DrillMistakes();
+    void drillMistakes();
 
-    // The last two characters of "0" followed by the digits of a: 7 gives "07", 123 gives "23".
-    static std::string twoDigits(int32_t a);
     // Stars for a percentage: none up to 32, one up to 66, two up to 89, three from 90.
     static int32_t starsFor(int32_t percentage);
 

@@ -1,4 +1,4 @@
-#include "progress/ToggleController.h"
+#include "progress/SummaryRow.h"
 
 #include <string>
 
@@ -6,11 +6,11 @@
 
 namespace numerale {
 
-void ToggleController::SetText(std::string_view msg) {
+void SummaryRow::appendText(std::string_view msg) {
     if (Label* label = title.get()) label->text += msg;
 }
 
-void ToggleController::SetToggles(int32_t nr) {
+void SummaryRow::fillStars(int32_t nr) {
     if (nr < 1 || nr > 3) return;
     for (size_t i = 0; i < static_cast<size_t>(nr) && i < toggles.size(); ++i) {
         if (Toggle* star = toggles[i].get()) star->setIsOn(true);
@@ -18,7 +18,7 @@ void ToggleController::SetToggles(int32_t nr) {
     nameStars();
 }
 
-void ToggleController::nameStars() {
+void SummaryRow::nameStars() {
     for (const ComponentRef<Toggle>& toggle : toggles) {
         if (Toggle* star = toggle.get()) {
             star->accessibleName = std::string(star->isOn() ? kFullStarName : kEmptyStarName);
@@ -26,7 +26,7 @@ void ToggleController::nameStars() {
     }
 }
 
-void ToggleController::remapReferences(ReferenceRemap& remap) {
+void SummaryRow::remapReferences(ReferenceRemap& remap) {
     remap(toggles);
     remap(title);
 }

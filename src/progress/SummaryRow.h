@@ -13,7 +13,7 @@ namespace numerale {
 
 // One category row of the level summary: its label and three stars. A star is a picture of the score, not a
 // switch: its name tells screen readers whether it is full, and follows it.
-class ToggleController : public ComponentOf<ToggleController> {
+class SummaryRow : public ComponentOf<SummaryRow> {
   public:
     static constexpr std::string_view kFullStarName = "stea plină";
     static constexpr std::string_view kEmptyStarName = "stea goală";
@@ -22,9 +22,9 @@ class ToggleController : public ComponentOf<ToggleController> {
     ComponentRef<Label> title;
 
     void awake() override { nameStars(); }
-    void SetText(std::string_view msg);
+    void appendText(std::string_view msg);
     // Switches on the first `nr` stars, for 1 to 3; any other value does nothing. Never switches one off.
-    void SetToggles(int32_t nr);
+    void fillStars(int32_t nr);
 
     void remapReferences(ReferenceRemap& remap) override;
 

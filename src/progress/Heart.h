@@ -4,14 +4,14 @@
 
 namespace numerale {
 
-// One heart of the lives row: full while `heartFull` has scale 1, popped at scale 0.
-class HeartController : public ComponentOf<HeartController> {
+// One heart of the lives row: full while `full` has scale 1, popped at scale 0.
+class Heart : public ComponentOf<Heart> {
   public:
     static constexpr float kTransitionSeconds = 0.3f;
 
-    ObjectRef heartFull;
+    ObjectRef full;
 
-    void popHeart();
+    void pop();
 
     void remapReferences(ReferenceRemap& remap) override;
 };
