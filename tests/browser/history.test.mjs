@@ -8,7 +8,8 @@ import {describe, test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
 import {
-  PHONE, accessibilityViolations, chooseLives, go, named, numberOf, openApp, pick, shiftableClock, titleText, useApp,
+  PHONE, accessibilityViolations, chooseLives, chooseMode, go, named, numberOf, openApp, pick, shiftableClock, titleText,
+  useApp,
   whenUncovered,
 } from './support.mjs';
 
@@ -78,7 +79,7 @@ async function reload(page) {
 async function levelBeforeItsEnd(page, rights) {
   await page.bringToFront();
   await go(page, 'Intelege');
-  await go(page, 'Raise', 300);  // the mode: read
+  await chooseMode(page, 'Scris');  // the words read
   await chooseLives(page, 1);
   await go(page, 'Start', 1200);
   const asked = [];
