@@ -322,6 +322,37 @@ export async function go(page, name, settle = 900) {
   await page.waitForTimeout(settle);
 }
 
+// Out of a level to its set-up screen: the way back shows the level's summary, whose own way goes on.
+export async function leaveLevel(page) {
+  await go(page, 'Back', 700);
+  await goToScreen(page, 'Menu');
+}
+
+// The set-up's mode selector stepped to `label` ("Auzit", "Scris", "Amândouă"), from whatever the set-up
+// remembered.
+const MODES = ['Auzit', 'Scris', 'Amândouă'];
+export async function chooseMode(page, label) {
+  const shown = async () => (await page.locator('[data-name="ModeLabel"]').textContent()).trim();
+  for (let steps = 0; steps < MODES.length && await shown() !== label; ++steps) {
+    const arrow = MODES.indexOf(await shown()) < MODES.indexOf(label) ? 'Raise' : 'Lower';
+    await tap(page, page.locator(`[data-name="Mode"] [data-name="${arrow}"]`));
+    await page.waitForTimeout(300);
+  }
+  assert.equal(await shown(), label);
+}
+
+// The set-up's pages of categories turned to the one that shows the switch of `key`.
+export async function showCategory(page, key) {
+  const category = page.locator(`[data-name="${key}"]`);
+  for (const way of ['PreviousPage', 'NextPage']) {
+    while (!(await category.isVisible()) && await named(page, way).isVisible()) {
+      await tap(page, named(page, way));
+      await page.waitForTimeout(100);
+    }
+  }
+  assert.ok(await category.isVisible(), `the set-up shows ${key}`);
+}
+
 // The speaking screen's speech button pressed and held at its centre, until the mouse is released.
 export async function holdSpeechButton(page) {
   const box = await named(page, 'SpeechButton').boundingBox();
