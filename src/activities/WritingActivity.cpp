@@ -93,7 +93,7 @@ void WritingActivity::followItem() {
 void WritingActivity::check() {
     if (turn.given.empty()) {
         if (Label* asked = emptyAnswer.get(); asked != nullptr && turn.takesAnswers()) {
-            asked->text = std::string(kAskForAnAnswer);
+            asked->text = std::string(engine().texts().text(kAskForAnAnswer));
             asked->object().setActive(true);
         }
         return;

@@ -17,7 +17,7 @@ namespace numerale {
 class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
   public:
     static constexpr std::string_view kTypedMessage = "Type";
-    static constexpr std::string_view kAskForAnAnswer = "Scrie un răspuns";
+    static constexpr std::string_view kAskForAnAnswer = "writing.askForAnswer";  // its text's key
 
     // Set by the screen's data.
     ComponentRef<Label> input;        // the answer typed so far

@@ -186,16 +186,11 @@ constexpr std::array<Range, 3> atEveryDifficulty(Range range) { return {range, r
 
 constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
-     .shown = "Numere",
-     .spoken = "Numere",
      .difficulty = &LoadingData::dificultateInt,
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
-     .shown = "Numere romane",
-     .brief = "Romane",
-     .spoken = "Numere romane",
      .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
@@ -203,16 +198,12 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
-     .shown = "Ordinale",
-     .spoken = "Numerale ordinale",
      .difficulty = &LoadingData::dificultateOrdinal,
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
      .heard = &NumeralReader::ordinal},
     {.key = CategoryKeys::ore,
-     .shown = "Ore",
-     .spoken = "Ore",
      .difficulty = &LoadingData::dificultateHour,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
@@ -220,8 +211,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .alsoRight = &timeWithoutLeadingZero,
      .heard = &NumeralReader::time},
     {.key = CategoryKeys::date,
-     .shown = "Date",
-     .spoken = "Date",
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
      .keyGroups = {.dot = true},
@@ -229,8 +218,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
-     .shown = "Bani",
-     .spoken = "Bani",
      .difficulty = &LoadingData::dificultateMoney,
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
@@ -239,8 +226,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
-     .shown = "Fracții",
-     .spoken = "Fracții",
      .difficulty = &LoadingData::dificultateFraction,
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
@@ -277,22 +262,36 @@ size_t Categories::indexOf(const Category& category) {
     return static_cast<size_t>(&category - kCategories.data());
 }
 
-std::string_view Categories::shownName(std::string_view key) {
-    const Category* category = find(key);
-    return category == nullptr ? key : category->shown;
+namespace {
+
+// The category's text `part` ("name", "brief", "spoken") in `texts`; an unknown key as it is.
+std::string_view nameOf(std::string_view key, const Catalog& texts, std::string_view part) {
+    if (Categories::find(key) == nullptr) return key;
+    return texts.text("category." + std::string(key) + "." + std::string(part));
+}
+
+}  // namespace
+
+std::string_view Categories::shownName(std::string_view key, const Catalog& texts) {
+    return nameOf(key, texts, "name");
+}
+
+std::string_view Categories::briefName(std::string_view key, const Catalog& texts) {
+    return nameOf(key, texts, "brief");
+}
+
+std::string_view Categories::spokenName(std::string_view key, const Catalog& texts) {
+    return nameOf(key, texts, "spoken");
 }
 
 std::string_view Categories::keyNamed(std::string_view name) {
     for (const Category& category : kCategories) {
-        if (category.key == name || category.shown == name) return category.key;
+        if (category.key == name) return category.key;
+        for (const Catalog& texts : Languages::all()) {
+            if (shownName(category.key, texts) == name) return category.key;
+        }
     }
     return name;
-}
-
-std::string_view Categories::briefName(std::string_view key) {
-    const Category* category = find(key);
-    if (category == nullptr) return key;
-    return category->brief.empty() ? category->shown : category->brief;
 }
 
 ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem& item) {

@@ -45,7 +45,7 @@ void LevelSummary::appendTimes() {
     const float average = LoadingData::nrItemi > 0
                               ? static_cast<float>(seconds) / static_cast<float>(LoadingData::nrItemi)
                               : 0.0f;
-    append(averageTime, engine().numberFormat().fixed2(average) + " secunde");
+    append(averageTime, engine().texts().format("summary.seconds", {engine().numberFormat().fixed2(average)}));
 }
 
 void LevelSummary::appendCategoryRows() {
@@ -58,7 +58,7 @@ void LevelSummary::appendCategoryRows() {
         row.setActive(true);
         row.setScale({1, 1, 1});
         if (SummaryRow* stars = row.getComponent<SummaryRow>()) {
-            stars->appendText(std::string(Categories::briefName(key)) + ": ");
+            stars->appendText(std::string(Categories::briefName(key, engine().texts())) + ": ");
             stars->appendText(NumberFormat::groupDigits(std::to_string(score->rightFirstTry) + "/" +
                                                         std::to_string(score->presented)));
             const int32_t starCount = starsFor(firstTryPercentage(*score));

@@ -16,9 +16,9 @@
 namespace numerale {
 namespace {
 
-std::string dueText(int32_t due) {
-    if (due <= 0) return std::string(ProgressView::kNothingDue);
-    return "De recapitulat azi: " + RomanianNumberWords::counted(due, "exercițiu", "exerciții");
+std::string dueText(const Catalog& texts, int32_t due) {
+    if (due <= 0) return std::string(texts.text(ProgressView::kNothingDue));
+    return texts.counted("progress.due", due);
 }
 
 // Each column is labelled with its day, oldest first as the chart draws them.
@@ -45,7 +45,7 @@ void ProgressView::start() {
 // The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::show() {
     if (Label* shown = dueLine.get())
-        shown->text = dueText(LoadingData::history.reviews().dueCount(HistoryKeeper::reviewDay(engine())));
+        shown->text = dueText(engine().texts(), LoadingData::history.reviews().dueCount(HistoryKeeper::reviewDay(engine())));
     categories_.clear();
     for (const Category& category : Categories::all()) {
         if (!LoadingData::history.practice().figuresOf(category.key).empty())
@@ -83,7 +83,7 @@ std::string ProgressView::shownCategory() const {
 void ProgressView::showCategory(size_t index) {
     shown_ = index;
     const std::string& key = categories_[index];
-    if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key));
+    if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key, engine().texts()));
 
     const std::vector<DayFigure> figures = LoadingData::history.practice().figuresOf(key);
     std::vector<int32_t> shares;
@@ -111,14 +111,15 @@ void ProgressView::showPage() {
 
 // The row's columns are short; screen readers read the day whole.
 void ProgressView::fillRow(const ObjectRef& row, const DayFigure& figure) {
-    const std::string date = CalendarDay::romanian(figure.day);
+    const Catalog& texts = engine().texts();
+    const CalendarDay::Date day = CalendarDay::toDate(figure.day);
+    const std::string date = texts.date(day.year, day.month, day.day);
     const std::string share = std::to_string(figure.firstTryPercent) + "%";
     setText(row.child("Date"), date);
     setText(row.child("Answered"), NumberFormat::groupDigits(std::to_string(figure.answered)));
     setText(row.child("FirstTry"), share);
     if (Accessible* named = row.getComponent<Accessible>()) {
-        named->name = date + ": " + RomanianNumberWords::counted(figure.answered, "răspuns", "răspunsuri") +
-                      ", " + share + " corecte din prima încercare";
+        named->name = texts.counted("progress.dayRow", figure.answered, {date, share});
     }
 }
 

@@ -21,7 +21,7 @@ namespace numerale {
 class ProgressView : public ComponentOf<ProgressView> {
   public:
     static constexpr int32_t kDaysPerPage = 7;
-    static constexpr std::string_view kNothingDue = "Nimic de recapitulat azi";
+    static constexpr std::string_view kNothingDue = "progress.nothingDue";  // its text's key
 
     // Set by the screen's data.
     ComponentRef<Label> dueLine;

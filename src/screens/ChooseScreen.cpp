@@ -25,17 +25,17 @@ constexpr float kBottomButtonsApart = 40;
 
 // One activity: a card with its picture, its name and what the learner does in it; a tap opens the set-up
 // screen for it, or starts the review chosen.
-void addActivityCard(const ObjectRef& list, std::string_view name, std::string_view caption,
-                     std::string_view hint, std::string_view picture, Color color, float fromTop,
+void addActivityCard(const ObjectRef& list, std::string_view name, std::string_view captionKey,
+                     std::string_view hintKey, std::string_view picture, Color color, float fromTop,
                      const ComponentRef<ReviewChoice>& review, std::string scene) {
     const ObjectRef card =
         kit::pressable(list, name, kit::atTop({kCardWidth, kCardHeight}, fromTop), color,
                        parts::calling(review, &ReviewChoice::openActivity, std::move(scene)))
             .object();
     kit::decoration(card, "Picture", kit::at({0, 0.5f}, {64, 64}, {18, 0}), Theme::kOnColour, picture);
-    kit::text(card, "Caption", caption, kit::inset(98, 50, 12, 12),
+    kit::text(card, "Caption", kit::localized(list, captionKey), kit::inset(98, 50, 12, 12),
               {Theme::kTitleFont, Theme::kOnColour, true, false, HorizontalAlignment::Left});
-    kit::text(card, "Hint", hint, kit::inset(98, 8, 12, 62),
+    kit::text(card, "Hint", kit::localized(list, hintKey), kit::inset(98, 8, 12, 62),
               {Theme::kSmallFont, Theme::kOnColour, false, true, HorizontalAlignment::Left,
                VerticalAlignment::Top});
 }
@@ -48,7 +48,7 @@ ReviewChoice& addReviewButton(const ObjectRef& canvas, ScreenLoader& loader, Lab
     ReviewChoice& review = button.object().addComponent<ReviewChoice>();
     review.loader = loader;
     review.subtitle = subtitle;
-    review.caption = kit::caption(button, "Recapitulare");
+    review.caption = kit::caption(button, kit::localized(canvas, "review.button"));
     button.onClick.bind(button.object(), [](ObjectRef target) {
         if (ReviewChoice* chosen = target.getComponent<ReviewChoice>()) chosen->toggle();
     });
@@ -57,7 +57,8 @@ ReviewChoice& addReviewButton(const ObjectRef& canvas, ScreenLoader& loader, Lab
 
 // A volume of the settings, `fromTop` below the card's top: its caption over its slider, which says its
 // value to screen readers as a percentage.
-Slider& addVolume(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
+Slider& addVolume(const ObjectRef& card, std::string_view name, std::string_view captionKey, float fromTop) {
+    const std::string_view caption = kit::localized(card, captionKey);
     kit::text(card, std::string(name) + "Caption", caption, kit::atTop({280, 28}, fromTop),
               {Theme::kBodyFont, Theme::kText, false, false, HorizontalAlignment::Left});
     Slider& volume = kit::slider(card, name, kit::atTop({280, 48}, fromTop + 32), 0, 1, 1, false);
@@ -69,20 +70,20 @@ Slider& addVolume(const ObjectRef& card, std::string_view name, std::string_view
 // The settings panel, closed at first: the volumes of the music and of the sounds, saved, and the voice's
 // settings.
 SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, "Setări");
+    const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, kit::localized(canvas, "settings.title"));
     panel.setScale({0, 0, 0});
     SettingsPanel& settings = panel.addComponent<SettingsPanel>();
     const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 420}));
     kit::paint(card, Theme::kCard, "rounded");
-    kit::text(card, "SettingsTitle", "Setări", kit::atTop({280, 40}, 16),
+    kit::text(card, "SettingsTitle", kit::localized(card, "settings.title"), kit::atTop({280, 40}, 16),
               {Theme::kTitleFont, Theme::kText, true});
-    settings.musicSlider = addVolume(card, "Volume", "Volumul muzicii", 64);
-    settings.soundsSlider = addVolume(card, "SoundsVolume", "Volumul sunetelor", 148);
-    kit::button(card, "Voice", "Setări voce", kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
+    settings.musicSlider = addVolume(card, "Volume", "settings.musicVolume", 64);
+    settings.soundsSlider = addVolume(card, "SoundsVolume", "settings.soundsVolume", 148);
+    kit::button(card, "Voice", kit::localized(card, "settings.voice"), kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
                 parts::calling(settings, &SettingsPanel::openVoiceSettings));
-    kit::button(card, "Save", "Salvează", kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
+    kit::button(card, "Save", kit::localized(card, "settings.save"), kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
                 Theme::kStart, parts::calling(settings, &SettingsPanel::save));
-    kit::button(card, "Close", "Închide", kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
+    kit::button(card, "Close", kit::localized(card, "common.close"), kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
                 Theme::kMutedText, parts::calling(settings, &SettingsPanel::close))
         .shortcut = "Escape";
     return settings;
@@ -99,19 +100,19 @@ void buildChooseScreen(Engine& engine) {
         .addComponent<Spinner>()
         .speed = 24;
     const Label& title =
-        kit::text(canvas, "AppTitle", "Numerale", kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
+        kit::text(canvas, "AppTitle", kit::localized(canvas, "app.name"), kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
     kit::heading(title.object(), 1);
-    Label& subtitle = kit::text(canvas, "Subtitle", "Exersează numeralele în limba română",
+    Label& subtitle = kit::text(canvas, "Subtitle", kit::localized(canvas, "choose.subtitle"),
                                 kit::atTop({300, 28}, 96), {Theme::kBodyFont, Theme::kMutedText});
     // Made before the cards, which open their activity through it.
     ReviewChoice& review = addReviewButton(canvas, loader, subtitle);
 
     const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
-    addActivityCard(list, "Intelege", "Înțelege", "Ascultă sau citește, apoi alege răspunsul.", "book",
+    addActivityCard(list, "Intelege", "choose.understand", "choose.understandHint", "book",
                     Theme::kPrimary, 0, review, std::string(ScreenNames::understanding));
-    addActivityCard(list, "Scrie", "Scrie", "Ascultă sau citește, apoi scrie numărul.", "pencil",
+    addActivityCard(list, "Scrie", "choose.write", "choose.writeHint", "pencil",
                     Theme::kWrite, kCardHeight + kCardGap, review, std::string(ScreenNames::writing));
-    addActivityCard(list, "Vorbeste", "Vorbește", "Citește numărul și spune-l cu voce tare.", "microphone",
+    addActivityCard(list, "Vorbeste", "choose.speak", "choose.speakHint", "microphone",
                     Theme::kSpeak, 2 * (kCardHeight + kCardGap), review, std::string(ScreenNames::speaking));
 
     // After the cards, for the eye and the keyboard alike.
@@ -119,10 +120,10 @@ void buildChooseScreen(Engine& engine) {
 
     SettingsPanel& settings = addSettingsPanel(canvas);
     // Side by side along the bottom edge.
-    kit::iconButton(canvas, "Progres", "chart", "Progres",
+    kit::iconButton(canvas, "Progres", "chart", kit::localized(canvas, "progress.title"),
                     kit::at({0.5f, 0}, {64, 64}, {-kBottomButtonsApart, 16}), Theme::kPrimary,
                     parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::progress)));
-    kit::iconButton(canvas, "Settings", "gear", "Setări",
+    kit::iconButton(canvas, "Settings", "gear", kit::localized(canvas, "settings.title"),
                     kit::at({0.5f, 0}, {64, 64}, {kBottomButtonsApart, 16}), Theme::kMutedText,
                     parts::calling(settings, &SettingsPanel::openAtStoredVolumes));
     // Over the other controls of the screen, under the fade panel.

@@ -50,7 +50,7 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
     const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
     // Its key is the browser's own Back, which a page follows through the tab's history.
     Button& arrow =
-        kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
+        kit::iconButton(bar, "Back", "back", kit::localized(bar, "common.back"), kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
                         Theme::kPrimary, std::move(back));
     arrow.shortcut = "BrowserBack";
     const Label& screenTitle = kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0),
@@ -60,7 +60,7 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
 }
 
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "HistoryNotice", Theme::kShade, "Istoricul");
+    const ObjectRef panel = kit::cover(canvas, "HistoryNotice", Theme::kShade, kit::localized(canvas, "history.notice"));
     HistoryNotice& notice = panel.addComponent<HistoryNotice>();
     const ObjectRef card = kit::box(panel, "HistoryNoticeCard", kit::at({0.5f, 0.5f}, {320, 300}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -75,7 +75,7 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
                                     Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::close)),
                      "");
     notice.restartButton =
-        kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),
+        kit::button(buttons, "HistoryNoticeReload", kit::localized(buttons, "history.reload"), kit::at({0.5f, 0.5f}, buttonSize),
                     Theme::kStart, calling(notice, &HistoryNotice::restart))
             .object();
     // Out of sight but awake, so that its screen's start tells it to the keeper.

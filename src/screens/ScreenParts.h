@@ -53,10 +53,10 @@ std::function<void()> calling(const std::type_identity_t<ComponentRef<T>>& compo
     };
 }
 
-// What the ways to a list's other pages say, and how wide they are.
+// What the ways to a list's other pages say (their keys in the interface's catalog), and how wide they are.
 struct PagerCaptions {
-    std::string_view previous = "Înapoi";
-    std::string_view next = "Înainte";
+    std::string_view previous = "common.previous";
+    std::string_view next = "common.next";
     float width = 96;
 };
 
@@ -68,13 +68,13 @@ void addPager(const ObjectRef& parent, const RectLayout& layout, List& list,
               const PagerCaptions& captions = {}) {
     list.pager = kit::box(parent, "Pages", layout);
     list.previousPage =
-        kit::button(list.pager, "PreviousPage", captions.previous, kit::at({0, 0.5f}, {captions.width, 48}),
+        kit::button(list.pager, "PreviousPage", kit::localized(parent, captions.previous), kit::at({0, 0.5f}, {captions.width, 48}),
                     Theme::kPrimary, calling(list, &List::showPreviousPage))
             .object();
     list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
                                 {Theme::kSmallFont, Theme::kText});
     list.nextPage =
-        kit::button(list.pager, "NextPage", captions.next, kit::at({1, 0.5f}, {captions.width, 48}),
+        kit::button(list.pager, "NextPage", kit::localized(parent, captions.next), kit::at({1, 0.5f}, {captions.width, 48}),
                     Theme::kPrimary, calling(list, &List::showNextPage))
             .object();
 }

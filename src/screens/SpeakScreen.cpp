@@ -44,12 +44,12 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
     speech.activity = bridge;
     speech.halo = halo;
     bridge.speechButton = speech;
-    bridge.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
-    bridge.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
-    kit::text(area, "SpeechCaption", "Ține apăsat și vorbește", kit::atBottom({336, 40}, 10),
+    bridge.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", kit::localized(area, "activity.right"));
+    bridge.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", kit::localized(area, "activity.wrong"));
+    kit::text(area, "SpeechCaption", kit::localized(area, "speaking.holdAndSpeak"), kit::atBottom({336, 40}, 10),
               {Theme::kBodyFont, Theme::kText, true});
     // Beside the speech button, to hear the item again (or, reading, at all).
-    kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
+    kit::iconButton(area, "Repeat", "speaker", kit::localized(area, "activity.repeat"),
                     kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
                     Theme::kPrimary, parts::calling(bridge, &SpeakingActivity::repeat));
 }
@@ -70,7 +70,7 @@ void addPermissionDialog(const ObjectRef& canvas) {
         kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80), Theme::kSpeak,
                        parts::calling(test, &MicrophonePermission::askPermission)),
         "");
-    kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
+    kit::button(card, "Later", kit::localized(card, "microphone.later"), kit::atBottom({270, 48}, 20), Theme::kMutedText,
                 parts::calling(test, &MicrophonePermission::putAside));
 }
 
@@ -89,7 +89,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
     bridge.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
-    bridge.prompt = kit::text(bridge.title->object().parent(), "Prompt", "Ascultă și spune numărul",
+    bridge.prompt = kit::text(bridge.title->object().parent(), "Prompt", kit::localized(bridge.title->object().parent(), "speaking.listenAndSay"),
                               kit::inset(12, 6, 12, 6), {Theme::kBodyFont, Theme::kMutedText, true, true});
     bridge.prompt->object().setActive(false);
 
@@ -105,7 +105,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
 
     const ObjectRef heard = kit::box(canvas, "Heard", kit::atTop({336, 64}, 472));
     kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
-    kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
+    kit::text(heard, "HeardCaption", kit::localized(heard, "speaking.heard"), kit::at({0, 1}, {90, 22}, {10, -4}),
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     bridge.heardText = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
                                  {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
@@ -113,9 +113,9 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
     kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
                 parts::calling(bridge, &SpeakingActivity::showWords));
-    kit::button(controls, "Next", "Următorul", kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
+    kit::button(controls, "Next", kit::localized(controls, "speaking.next"), kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
                 parts::calling(bridge, &SpeakingActivity::next));
-    kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
+    kit::button(controls, "Finish", kit::localized(controls, "activity.finish"), kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
                 parts::calling(bridge, &SpeakingActivity::finishLevel));
 
     bridge.summary = parts::addSummary(canvas, frame.loader);
@@ -130,7 +130,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
 }  // namespace parts
 
 void buildSpeakScreen(Engine& engine) {
-    const parts::ActivityFrame frame = parts::addActivityFrame(engine, "Spune numărul");
+    const parts::ActivityFrame frame = parts::addActivityFrame(engine, engine.texts().text("speaking.title"));
     parts::addSpeakingParts(frame);
     addPermissionDialog(frame.canvas);
     frame.loader->object().bringToFront();

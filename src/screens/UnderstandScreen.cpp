@@ -22,7 +22,7 @@ ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Colo
 }  // namespace
 
 void buildUnderstandScreen(Engine& engine) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Alege răspunsul", 104);
+    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, engine.texts().text("understanding.title"), 104);
 
     const ObjectRef answers =
         kit::box(screen.canvas, "Answers", kit::inset(Theme::kMargin, 16, Theme::kMargin, 300));

@@ -40,7 +40,7 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 }  // namespace
 
 void buildWriteScreen(Engine& engine) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Scrie răspunsul", 84);
+    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, engine.texts().text("writing.title"), 84);
     WritingActivity& manager = kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>();
 
     // What was typed, or after a check of nothing what to do, with the key that erases: a character a tap,
@@ -55,7 +55,7 @@ void buildWriteScreen(Engine& engine) {
     kit::accessible(manager.emptyAnswer->object(), "status").announce = true;
     manager.emptyAnswer->object().setActive(false);
     Button& erase =
-        kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
+        kit::iconButton(answer, "Erase", "eraser", kit::localized(answer, "writing.erase"), kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
                         Theme::kMutedText, parts::calling(manager, &WritingActivity::eraseLast));
     erase.shortcut = "Backspace";
     erase.holdSeconds = kEraseAllSeconds;
@@ -82,7 +82,7 @@ void buildWriteScreen(Engine& engine) {
     manager.romane = kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
                                  parts::calling(manager, &WritingActivity::switchLayout))
                          .object();
-    kit::button(bottom, "Check", "VERIFICĂ", kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
+    kit::button(bottom, "Check", kit::localized(bottom, "writing.check"), kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
                 parts::calling(manager, &WritingActivity::check))
         .shortcut = "Enter";
 
