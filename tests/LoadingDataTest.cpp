@@ -51,12 +51,12 @@ TEST(LoadingData, EnumerationsKeepTheirValuesAndLabels) {
     EXPECT_EQ(static_cast<int32_t>(Difficulty::Easy), 0);
     EXPECT_EQ(static_cast<int32_t>(Difficulty::Medium), 1);
     EXPECT_EQ(static_cast<int32_t>(Difficulty::Hard), 2);
-    EXPECT_EQ(label(Mode::Audio), "Auzit");
-    EXPECT_EQ(label(Mode::Read), "Scris");
-    EXPECT_EQ(label(Mode::Both), "Amândouă");
-    EXPECT_EQ(label(Difficulty::Easy), "UȘOR");
-    EXPECT_EQ(label(Difficulty::Medium), "MEDIU");
-    EXPECT_EQ(label(Difficulty::Hard), "GREU");
+    EXPECT_EQ(label(Mode::Audio), "mode.heard");
+    EXPECT_EQ(label(Mode::Read), "mode.read");
+    EXPECT_EQ(label(Mode::Both), "mode.both");
+    EXPECT_EQ(label(Difficulty::Easy), "difficulty.easy");
+    EXPECT_EQ(label(Difficulty::Medium), "difficulty.medium");
+    EXPECT_EQ(label(Difficulty::Hard), "difficulty.hard");
 }
 
 }  // namespace
