@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
+#include "shell/LanguageKeeper.h"
 #include "shell/ReviewChoice.h"
 #include "shell/ScreenNames.h"
 #include "shell/SettingsPanel.h"
@@ -67,13 +68,26 @@ Slider& addVolume(const ObjectRef& card, std::string_view name, std::string_view
     return volume;
 }
 
+// The language of the interface, `fromTop` below the card's top: "Limba / Language" in both languages, so
+// that whoever does not read the one shown finds it, and the language spoken now, which turns to the next.
+void addLanguageChoice(const ObjectRef& card, float fromTop) {
+    const std::string_view caption = kit::localized(card, "settings.language");
+    kit::text(card, "LanguageCaption", caption, kit::at({0, 1}, {136, 48}, {20, -fromTop}),
+              {Theme::kBodyFont, Theme::kText, false, true, HorizontalAlignment::Left});
+    Button& choice = kit::button(card, "Language", kit::texts(card).name(), kit::at({1, 1}, {136, 48}, {-20, -fromTop}),
+                                 Theme::kPrimary, [engine = card.engine()] {
+                                     if (LanguageKeeper* keeper = LanguageKeeper::of(*engine)) keeper->next();
+                                 });
+    choice.accessibleName = std::string(caption) + ": " + std::string(kit::texts(card).name());
+}
+
 // The settings panel, closed at first: the volumes of the music and of the sounds, saved, and the voice's
 // settings.
 SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
     const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, kit::localized(canvas, "settings.title"));
     panel.setScale({0, 0, 0});
     SettingsPanel& settings = panel.addComponent<SettingsPanel>();
-    const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 420}));
+    const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 480}));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SettingsTitle", kit::localized(card, "settings.title"), kit::atTop({280, 40}, 16),
               {Theme::kTitleFont, Theme::kText, true});
@@ -81,6 +95,7 @@ SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
     settings.soundsSlider = addVolume(card, "SoundsVolume", "settings.soundsVolume", 148);
     kit::button(card, "Voice", kit::localized(card, "settings.voice"), kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
                 parts::calling(settings, &SettingsPanel::openVoiceSettings));
+    addLanguageChoice(card, 304);
     kit::button(card, "Save", kit::localized(card, "settings.save"), kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
                 Theme::kStart, parts::calling(settings, &SettingsPanel::save));
     kit::button(card, "Close", kit::localized(card, "common.close"), kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),

@@ -10,6 +10,7 @@
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "shell/KeepScreenAwake.h"
+#include "shell/LanguageKeeper.h"
 #include "shell/SetUpKeeper.h"
 #include "shell/SoundController.h"
 
@@ -29,6 +30,7 @@ void addSoundObject(Engine& engine) {
     // After the controller, which removes a later screen's copy of the object before the keepers wake.
     sound.addComponent<HistoryKeeper>();
     sound.addComponent<SetUpKeeper>();
+    sound.addComponent<LanguageKeeper>();
 }
 
 ObjectRef addCanvas(Engine& engine) {
