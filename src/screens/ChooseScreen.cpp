@@ -6,7 +6,6 @@
 #include "platform/engine/Engine.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
-#include "shell/LanguageKeeper.h"
 #include "shell/ReviewChoice.h"
 #include "shell/ScreenNames.h"
 #include "shell/SettingsPanel.h"
@@ -74,11 +73,7 @@ void addLanguageChoice(const ObjectRef& card, float fromTop) {
     const std::string_view caption = kit::localized(card, "settings.language");
     kit::text(card, "LanguageCaption", caption, kit::at({0, 1}, {136, 48}, {20, -fromTop}),
               {Theme::kBodyFont, Theme::kText, false, true, HorizontalAlignment::Left});
-    Button& choice = kit::button(card, "Language", kit::texts(card).name(), kit::at({1, 1}, {136, 48}, {-20, -fromTop}),
-                                 Theme::kPrimary, [engine = card.engine()] {
-                                     if (LanguageKeeper* keeper = LanguageKeeper::of(*engine)) keeper->next();
-                                 });
-    choice.accessibleName = std::string(caption) + ": " + std::string(kit::texts(card).name());
+    parts::addLanguageButton(card, kit::texts(card).name(), kit::at({1, 1}, {136, 48}, {-20, -fromTop}));
 }
 
 // The settings panel, closed at first: the volumes of the music and of the sounds, saved, and the voice's

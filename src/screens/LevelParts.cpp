@@ -151,6 +151,7 @@ ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
     ItemSource& generator = addGenerator(canvas);
     ScreenLoader& loader = addFadePanel(canvas);
     Button& back = addTopBar(canvas, title, {});
+    addLanguageToTopBar(back.object().parent());
     return {canvas, &generator, &loader, &back};
 }
 

@@ -219,8 +219,11 @@ void buildMainMenuScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
     ScreenLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, kit::localized(canvas, "setUp.title"),
-                     parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)));
+    parts::addLanguageToTopBar(
+        parts::addTopBar(canvas, kit::localized(canvas, "setUp.title"),
+                         parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)))
+            .object()
+            .parent());
 
     const ObjectRef column = kit::box(
         canvas, "SetUp", kit::inset(Theme::kMargin, kColumnFromBottom, Theme::kMargin, kTopBarHeight));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/text/TextCase.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "progress/HistoryKeeper.h"
@@ -59,6 +60,20 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
                                          {Theme::kHeadingFont, Theme::kText, true});
     kit::heading(screenTitle.object(), 1);
     return arrow;
+}
+
+Button& addLanguageButton(const ObjectRef& parent, std::string_view caption, const RectLayout& layout) {
+    Button& choice = kit::button(parent, "Language", caption, layout, Theme::kPrimary, [engine = parent.engine()] {
+        if (LanguageKeeper* keeper = LanguageKeeper::of(*engine)) keeper->next();
+    });
+    const Catalog& texts = kit::texts(parent);
+    choice.accessibleName = std::string(texts.text("settings.language")) + ": " + std::string(texts.name());
+    return choice;
+}
+
+void addLanguageToTopBar(const ObjectRef& bar) {
+    addLanguageButton(bar, TextCase::toUpper(kit::texts(bar).code()),
+                      kit::at({1, 0.5f}, {48, 48}, {-Theme::kMargin, 0}));
 }
 
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {

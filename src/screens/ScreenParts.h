@@ -31,6 +31,13 @@ ScreenLoader& addFadePanel(const ObjectRef& canvas);
 // screen's title; gives the arrow.
 Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back);
 
+// A button that turns the interface to its next language (LanguageKeeper::next), showing `caption`; named
+// "Limba / Language: English" to screen readers, in both languages, so that whoever reads neither finds it.
+Button& addLanguageButton(const ObjectRef& parent, std::string_view caption, const RectLayout& layout);
+// The language button at the right of a screen's top bar `bar`, showing the language's code ("EN"): the way
+// to another language in the middle of a level.
+void addLanguageToTopBar(const ObjectRef& bar);
+
 // The notice of what became of the history kept on the device, "HistoryNotice", hidden until the history's
 // keeper tells it something: made after the screen's other panels, so that it is drawn over them.
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas);

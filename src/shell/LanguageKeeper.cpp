@@ -23,7 +23,7 @@ void LanguageKeeper::awake() {
     subscription_ = engine().subscribeSceneLoaded(*this, [this](const std::string&) {
         if (!reopenSettings_) return;
         reopenSettings_ = false;
-        if (SettingsPanel* settings = engine().find("Canvas/SettingsPanel").getComponent<SettingsPanel>())
+        if (SettingsPanel* settings = engine().find("Canvas").child("SettingsPanel").getComponent<SettingsPanel>())
             settings->openAtStoredVolumes();
     });
 }
@@ -31,13 +31,13 @@ void LanguageKeeper::awake() {
 void LanguageKeeper::choose(const Catalog& catalog) {
     engine().preferenceStore().write(kStoreKey, std::string(catalog.code()));
     apply(catalog);
-    const ObjectRef settings = engine().find("Canvas/SettingsPanel");
+    const ObjectRef settings = engine().find("Canvas").child("SettingsPanel");
     reopenSettings_ = settings.activeInHierarchy() && settings.scale().x > 0;
     // What the app keeps when it goes to the background (a level in the middle, the answers, the set-up)
     // is kept at the start of the next frame, and the screen then drawn anew.
     engine().notifyPause(true);
     engine().notifyPause(false);
-    redrawDue_ = true;
+    redrawAfterFrame_ = engine().frameCount();
 }
 
 void LanguageKeeper::next() {
@@ -48,8 +48,8 @@ void LanguageKeeper::next() {
 }
 
 void LanguageKeeper::update() {
-    if (!redrawDue_) return;
-    redrawDue_ = false;
+    if (!redrawAfterFrame_ || engine().frameCount() <= *redrawAfterFrame_) return;
+    redrawAfterFrame_.reset();
     const std::string screen = engine().currentScreenName();
     if (ScreenNames::isActivity(screen)) ScreenLoader::resumeKeptLevel(engine());
     engine().loadScreen(screen);

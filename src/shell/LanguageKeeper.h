@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -34,7 +36,8 @@ class LanguageKeeper : public ComponentOf<LanguageKeeper> {
     void apply(const Catalog& catalog);
     void redraw();
 
-    bool redrawDue_ = false;
+    // The frame the change came in: the screen is drawn anew in a later one, once what it keeps is kept.
+    std::optional<uint64_t> redrawAfterFrame_;
     bool reopenSettings_ = false;
     SceneLoadedSubscription subscription_{};
 };
