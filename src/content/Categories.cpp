@@ -186,31 +186,28 @@ constexpr std::array<Range, 3> atEveryDifficulty(Range range) { return {range, r
 
 constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
-     .difficulty = &LoadingData::dificultateInt,
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
-     .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
      .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
-     .difficulty = &LoadingData::dificultateOrdinal,
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
      .heard = &NumeralReader::ordinal},
     {.key = CategoryKeys::ore,
-     .difficulty = &LoadingData::dificultateHour,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
      .alsoRight = &timeWithoutLeadingZero,
      .heard = &NumeralReader::time},
     {.key = CategoryKeys::date,
+     .difficulty = std::nullopt,
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
      .keyGroups = {.dot = true},
@@ -218,7 +215,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
-     .difficulty = &LoadingData::dificultateMoney,
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
      .keyGroups = {.money = true},
@@ -226,7 +222,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
-     .difficulty = &LoadingData::dificultateFraction,
+     .difficulty = Difficulty::Hard,
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
      .keyGroups = {.slash = true},
@@ -300,13 +296,18 @@ ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem&
     return category->fromOlderForm(item.written).value_or(item);
 }
 
-Difficulties currentDifficulties() {
-    Difficulties difficulties;
-    for (const Category& category : kCategories) {
-        const Difficulty* field = category.difficulty;
-        difficulties[Categories::indexOf(category)] = field == nullptr ? Difficulty::Easy : *field;
-    }
+std::array<Difficulty, Categories::kCount> Categories::initialDifficulties() {
+    std::array<Difficulty, kCount> difficulties{};
+    for (const Category& category : kCategories)
+        difficulties[indexOf(category)] = category.difficulty.value_or(Difficulty::Easy);
     return difficulties;
+}
+
+void takeDifficulties(Difficulties& into, const Difficulties& from) {
+    for (const Category& category : kCategories) {
+        const size_t index = Categories::indexOf(category);
+        if (category.difficulty) into[index] = from[index];
+    }
 }
 
 }  // namespace numerale

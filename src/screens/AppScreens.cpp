@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "screens/ChooseScreen.h"
@@ -20,18 +20,21 @@
 
 namespace numerale {
 
-std::string AppScreens::firstScreen(Engine& engine) {
+std::string AppScreens::firstScreen(Engine& engine, Practice& practice) {
     engine.setTexts(LanguageKeeper::deviceLanguage(engine));
-    return ScreenLoader::resumeKeptLevel(engine).value_or(std::string(kFirst));
+    return ScreenLoader::resumeKeptLevel(engine, practice).value_or(std::string(kFirst));
 }
 
-void AppScreens::registerAll(Engine& engine) {
-    engine.registerScreen(std::string(kFirst), buildChooseScreen);
-    engine.registerScreen(std::string(ScreenNames::setUp), buildMainMenuScreen);
-    engine.registerScreen(std::string(ScreenNames::understanding), buildUnderstandScreen);
-    engine.registerScreen(std::string(ScreenNames::writing), buildWriteScreen);
-    engine.registerScreen(std::string(ScreenNames::speaking), buildSpeakScreen);
-    engine.registerScreen(std::string(ScreenNames::progress), buildProgressScreen);
+void AppScreens::registerAll(Engine& engine, Practice& practice) {
+    const auto with = [&practice](void (*build)(Engine&, Practice&)) {
+        return [&practice, build](Engine& screenEngine) { build(screenEngine, practice); };
+    };
+    engine.registerScreen(std::string(kFirst), with(buildChooseScreen));
+    engine.registerScreen(std::string(ScreenNames::setUp), with(buildMainMenuScreen));
+    engine.registerScreen(std::string(ScreenNames::understanding), with(buildUnderstandScreen));
+    engine.registerScreen(std::string(ScreenNames::writing), with(buildWriteScreen));
+    engine.registerScreen(std::string(ScreenNames::speaking), with(buildSpeakScreen));
+    engine.registerScreen(std::string(ScreenNames::progress), with(buildProgressScreen));
 }
 
 }  // namespace numerale

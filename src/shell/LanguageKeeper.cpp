@@ -51,7 +51,7 @@ void LanguageKeeper::update() {
     if (!redrawAfterFrame_ || engine().frameCount() <= *redrawAfterFrame_) return;
     redrawAfterFrame_.reset();
     const std::string screen = engine().currentScreenName();
-    if (ScreenNames::isActivity(screen)) ScreenLoader::resumeKeptLevel(engine());
+    if (ScreenNames::isActivity(screen)) ScreenLoader::resumeKeptLevel(engine(), *practice_);
     engine().loadScreen(screen);
 }
 

@@ -10,6 +10,7 @@
 namespace numerale {
 
 class Catalog;
+struct Practice;
 
 // The language the interface speaks, on the persistent sound object: the one the device chose in Settings
 // (stored under kStoreKey), else the one the address asks or the browser reads (Languages::forDevice), set
@@ -18,6 +19,8 @@ class Catalog;
 // goes to the background, and taken up again), and the settings the change was made in stay open.
 class LanguageKeeper : public ComponentOf<LanguageKeeper> {
   public:
+    explicit LanguageKeeper(Practice& practice) : practice_(&practice) {}
+
     static constexpr std::string_view kStoreKey = "language";
 
     void awake() override;
@@ -38,6 +41,7 @@ class LanguageKeeper : public ComponentOf<LanguageKeeper> {
 
     // The frame the change came in: the screen is drawn anew in a later one, once what it keeps is kept.
     std::optional<uint64_t> redrawAfterFrame_;
+    Practice* practice_;
     bool reopenSettings_ = false;
     SceneLoadedSubscription subscription_{};
 };

@@ -4,7 +4,6 @@
 
 #include "activities/WritingActivity.h"
 #include "content/CategoryKeys.h"
-#include "content/LoadingData.h"
 #include "platform/text/Catalog.h"
 #include "progress/LivesController.h"
 #include "scenario/AppSession.h"
@@ -18,9 +17,6 @@ namespace {
 
 class LanguageKeeping : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
-
     WritingActivity& writing() {
         return *app.engine().find("WritingActivity").getComponent<WritingActivity>();
     }
@@ -90,7 +86,7 @@ TEST_F(LanguageKeeping, ALevelInTheMiddleGoesOnInTheNewLanguageWithItsItemLivesA
     app.tap("Check");
     app.wait(1.0);
     const std::string asked = writing().turn.item.written;
-    const CategoryScore before = *LoadingData::categorii.find(CategoryKeys::numere);
+    const CategoryScore before = *app.practice.scores.find(CategoryKeys::numere);
     ASSERT_EQ(app.engine().find("Lives").getComponent<LivesController>()->lastFullHeart, 1);
 
     app.tap("Language");
@@ -99,16 +95,16 @@ TEST_F(LanguageKeeping, ALevelInTheMiddleGoesOnInTheNewLanguageWithItsItemLivesA
     EXPECT_EQ(app.fixture().text("ScreenTitle"), "Write the answer");
     EXPECT_EQ(writing().turn.item.written, asked);
     EXPECT_EQ(app.engine().find("Lives").getComponent<LivesController>()->lastFullHeart, 1);
-    const CategoryScore after = *LoadingData::categorii.find(CategoryKeys::numere);
+    const CategoryScore after = *app.practice.scores.find(CategoryKeys::numere);
     EXPECT_EQ(after.rightFirstTry, before.rightFirstTry);
     EXPECT_EQ(after.presented, before.presented);
 
     type(asked);
     app.tap("Check");
     app.wait(1.0);
-    EXPECT_EQ(LoadingData::categorii.find(CategoryKeys::numere)->rightFirstTry, before.rightFirstTry)
+    EXPECT_EQ(app.practice.scores.find(CategoryKeys::numere)->rightFirstTry, before.rightFirstTry)
         << "the item asked again scores as it did: not at all";
-    EXPECT_EQ(LoadingData::categorii.find(CategoryKeys::numere)->presented, before.presented + 1);
+    EXPECT_EQ(app.practice.scores.find(CategoryKeys::numere)->presented, before.presented + 1);
 }
 
 }  // namespace
