@@ -631,6 +631,8 @@
       span.style('text-align', {left: 'left', centre: '', right: 'right'}[node.align]);
       span.style('white-space', node.wrap ? 'pre-wrap' : '');
       span.style('font-weight', node.bold ? 'bold' : '');
+      // An item, an answer, the words shown: read with a Romanian voice whatever the page's language.
+      span.attribute('lang', node.lang || null);
       span.style('color', css(node.textColor));
       const textChanged = !before || before.text !== node.text || before.font !== node.font ||
         before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap || before.bold !== node.bold ||

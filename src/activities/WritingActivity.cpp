@@ -120,7 +120,7 @@ void WritingActivity::switchLayout() {
     roman = !roman;
     setActive(layoutRoman, roman);
     setActive(layoutNormal, !roman);
-    setFirstLabelText(romane, roman ? "NORMAL" : "ROMANE");
+    setFirstLabelText(romane, engine().texts().text(roman ? "writing.digitKeys" : "writing.romanKeys"));
     if (!roman) showNeededKeys();
 }
 

@@ -81,9 +81,9 @@ Label& addSummaryButton(const ObjectRef& card, std::string_view name, std::strin
 }
 
 // A text of a row of missed items, in lines as high as `MistakeList` makes it.
-void addRowLines(const ObjectRef& row, std::string_view name, Color color) {
-    kit::text(row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
-              {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
+Label& addRowLines(const ObjectRef& row, std::string_view name, Color color) {
+    return kit::text(row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
+                     {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
 }
 
 // A row of the list of missed items, its texts one under the other: the written form, the words and what
@@ -99,8 +99,9 @@ ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
     column.verticalAlignment = VerticalAlignment::Top;
     column.controlChildWidth = true;
     kit::text(row, "Written", "", kit::at({0.5f, 0.5f}, {0, MistakeList::kWrittenHeight}),
-              {Theme::kBodyFont, Theme::kText, true, false, HorizontalAlignment::Left});
-    addRowLines(row, "Words", Theme::kText);
+              {Theme::kBodyFont, Theme::kText, true, false, HorizontalAlignment::Left})
+        .romanian = true;
+    addRowLines(row, "Words", Theme::kText).romanian = true;
     addRowLines(row, "Given", Theme::kMutedText);
     row.setActive(false);
     return row;
@@ -163,6 +164,7 @@ Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::Text
     const ObjectRef card = kit::box(canvas, "TitleCard", kit::atTop(size, fromTop));
     kit::paint(card, Theme::kCard, "rounded");
     Label& title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), style);
+    title.romanian = true;  // the item's words
     title.object().setScale({0, 0, 0});
     kit::heading(title.object(), 2).announce = true;
     return title;

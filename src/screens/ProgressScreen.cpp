@@ -92,7 +92,7 @@ void addDayList(const ObjectRef& practised, ProgressView& view) {
         kit::box(practised, "Days",
                  kit::atTop({kContentWidth, ProgressView::kDaysPerPage * (kDayRowHeight + kDayRowSpacing)},
                             kListTop + kDayRowHeight));
-    kit::accessible(view.dayRows, "list", "Zilele de exersare");
+    kit::accessible(view.dayRows, "list", kit::localized(view.dayRows, "progress.days"));
     VerticalLayout& column = view.dayRows.addComponent<VerticalLayout>();
     column.spacing = kDayRowSpacing;
     column.verticalAlignment = VerticalAlignment::Top;

@@ -57,7 +57,7 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
 // the card above the two buttons.
 void addPermissionDialog(const ObjectRef& canvas) {
-    const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
+    const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, kit::localized(canvas, "microphone.title"));
     MicrophoneNotice& alert = dialog.addComponent<MicrophoneNotice>();
     MicrophonePermission& test =
         kit::holder(canvas, "MicrophonePermission").addComponent<MicrophonePermission>();
@@ -96,8 +96,8 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     // Room for three lines of the longest words at full size.
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));
     kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;
-    kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4),
-              {Theme::kBodyFont, Theme::kPrimary, true, true});
+    kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4), {Theme::kBodyFont, Theme::kPrimary, true, true})
+        .romanian = true;
     hint.setScale({0, 0, 0});
     bridge.hintPanel = hint;
 
@@ -109,9 +109,10 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     bridge.heardText = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
                                  {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
+    bridge.heardText->romanian = true;  // what the recogniser heard
 
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
-    kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
+    kit::button(controls, "ShowAnswer", kit::localized(controls, "speaking.words"), kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
                 parts::calling(bridge, &SpeakingActivity::showWords));
     kit::button(controls, "Next", kit::localized(controls, "speaking.next"), kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
                 parts::calling(bridge, &SpeakingActivity::next));

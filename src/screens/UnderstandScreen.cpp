@@ -14,7 +14,9 @@ constexpr Vec2 kAnswerSize{164, 64};
 ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Color color) {
     Button& answer = kit::pressable(canvas, name, kit::at({0.5f, 0.5f}, kAnswerSize), color);
     // Most of the width: the widest answer, a Roman numeral of fifteen letters, stays readable.
-    kit::caption(answer, "", 24).object().setLayout(kit::inset(3, 2, 3, 2));
+    Label& caption = kit::caption(answer, "", 24);
+    caption.object().setLayout(kit::inset(3, 2, 3, 2));
+    caption.romanian = true;
     answer.object().setActive(false);
     return answer.object();
 }

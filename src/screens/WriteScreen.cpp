@@ -50,6 +50,7 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
     kit::paint(answer, Theme::kCard, "rounded");
     manager.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
                               {26, Theme::kText, true, false, HorizontalAlignment::Left});
+    manager.input->romanian = true;
     manager.emptyAnswer =
         kit::text(answer, "EmptyAnswer", "", kit::inset(14, 0, 64, 0),
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
@@ -80,7 +81,7 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
 
     const ObjectRef bottom =
         kit::box(screen.canvas, "BottomKeys", kit::inset(Theme::kMargin, 16, Theme::kMargin, 568));
-    manager.romane = kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
+    manager.romane = kit::button(bottom, "Layout", kit::localized(bottom, "writing.romanKeys"), kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
                                  parts::calling(manager, &WritingActivity::switchLayout))
                          .object();
     kit::button(bottom, "Check", kit::localized(bottom, "writing.check"), kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
@@ -88,7 +89,7 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
         .shortcut = "Enter";
 
     parts::wireExercise(manager, screen, 196);
-    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", "Indiciu",
+    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", kit::localized(screen.canvas.child("ItemControls"), "writing.hint"),
                     kit::at({0.5f, 0.5f}, {64, 64}, {132, 0}), Theme::kStar,
                     parts::calling(manager, &WritingActivity::showHint));
     screen.loader->object().bringToFront();
