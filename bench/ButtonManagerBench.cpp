@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "QuietServices.h"
 #include "activities/ButtonManager.h"
 #include "activities/NrGenerator.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessAudioOutput.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "platform/services/headless/HeadlessTextToSpeech.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
@@ -49,7 +49,7 @@ void BM_ButtonManagerTurn(benchmark::State& state, const std::vector<const char*
         difficulty;
     LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
     for (const char* key : keys) LoadingData::categorii.add(key, Categorie(0, 0));
-    Engine engine(headlessServices(), 99);
+    Engine engine(quietServices(), 99);
     engine.log().setPrinter({});
     engine.registerScreen("intelege", buildTurnScreen);
     engine.loadScreen("intelege");

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "QuietServices.h"
 #include "activities/NrGenerator.h"
 #include "content/CategoryKeys.h"
 #include "content/LoadingData.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/headless/HeadlessServices.h"
 
 namespace numerale {
 namespace {
@@ -19,7 +19,7 @@ void BM_GenerateElement(benchmark::State& state, std::string_view key) {
         difficulty;
     LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
     LoadingData::categorii.add(key, Categorie(0, 0));
-    Engine engine(headlessServices(), 2024);
+    Engine engine(quietServices(), 2024);
     engine.registerScreen("items",
                           [](Engine& host) { host.createObject("Generator").addComponent<NrGenerator>(); });
     engine.loadScreen("items");
