@@ -80,6 +80,11 @@ std::string CalendarDay::romanian(int32_t dayNumber) {
            std::to_string(date.year);
 }
 
+std::string CalendarDay::iso(int32_t dayNumber) {
+    const Date date = toDate(dayNumber);
+    return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
 std::string CalendarDay::dayAndMonth(int32_t dayNumber) {
     const Date date = toDate(dayNumber);
     return twoDigits(date.day) + "." + twoDigits(date.month);

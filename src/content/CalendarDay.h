@@ -32,6 +32,8 @@ class CalendarDay {
     static std::string_view monthName(int32_t month);
     // A day as Romanian writes a date, the month in lower case: "25 decembrie 2026", "1 ianuarie 1970".
     static std::string romanian(int32_t dayNumber);
+    // A day as "2026-12-25", as `fromIso` reads it.
+    static std::string iso(int32_t dayNumber);
     // The day and month of a day, as a chart writes them under its columns: "25.12", "01.01".
     static std::string dayAndMonth(int32_t dayNumber);
 };

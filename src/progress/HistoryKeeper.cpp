@@ -1,5 +1,6 @@
 #include "progress/HistoryKeeper.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "content/LoadingData.h"
@@ -35,6 +36,14 @@ void HistoryKeeper::onApplicationPause(bool paused) {
 void HistoryKeeper::onApplicationQuit() { save(false); }
 
 void HistoryKeeper::saveLevel() { save(true); }
+
+bool HistoryKeeper::takeIn(LearningHistory other) {
+    LoadingData::history.takeIn(other);
+    if (readOnly_) return false;
+    takenIn_.push_back(std::move(other));
+    save(true);
+    return true;
+}
 
 void HistoryKeeper::tellOn(HistoryNotice& notice) {
     notice_ = notice;
@@ -88,7 +97,7 @@ void HistoryKeeper::save(bool tellFailure) {
         tellAgain_ = tellAgain_ || tellFailure;
         return;
     }
-    if (LoadingData::history.unstoredAnswers().empty() && !unreadable_) return;
+    if (LoadingData::history.unstoredAnswers().empty() && !unreadable_ && takenIn_.empty()) return;
     saving_ = true;
     const ComponentRef<HistoryKeeper> keeper(*this);
     engine().preferenceStore().update(
@@ -109,8 +118,10 @@ StoredTextChange HistoryKeeper::changeFor(const std::optional<std::string>& stor
     if (!parsed.history) {
         engine().log().log("Stored learning history not read (" + parsed.problem + "): keeping it aside");
     }
-    Merge merge{LoadingData::history.addedTo(std::move(parsed.history).value_or(LearningHistory())),
-                LoadingData::history.unstoredAnswers().size(), ""};
+    LearningHistory base = std::move(parsed.history).value_or(LearningHistory());
+    for (const LearningHistory& other : takenIn_) base.takeIn(other);
+    Merge merge{LoadingData::history.addedTo(std::move(base)), LoadingData::history.unstoredAnswers().size(),
+                takenIn_.size(), ""};
     merge.text = merge.history.serialize();
     merge_ = std::move(merge);
     return {merge_->text, stored.has_value() && !parsed.history};
@@ -122,6 +133,7 @@ void HistoryKeeper::finished(UpdateOutcome outcome, bool tellFailure) {
     std::optional<Merge> merge = std::exchange(merge_, std::nullopt);
     if (outcome == UpdateOutcome::Done && merge) {
         LoadingData::history.rebase(std::move(merge->history), merge->answers);
+        takenIn_.erase(takenIn_.begin(), takenIn_.begin() + static_cast<std::ptrdiff_t>(merge->takenIn));
         lastSeen_ = std::move(merge->text);
         unreadable_ = false;
     } else if (outcome == UpdateOutcome::Done || outcome == UpdateOutcome::Superseded) {

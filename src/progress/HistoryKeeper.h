@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/LearningHistory.h"
 #include "platform/engine/Component.h"
@@ -40,6 +41,10 @@ class HistoryKeeper : public ComponentOf<HistoryKeeper> {
 
     // Stores the answers of the level that ended; the learner is told when they could not be.
     void saveLevel();
+    // Takes in a history saved on another device (LearningHistory::takeIn) and stores it with the history
+    // stored at that moment, as the answers of a level are; false when this copy stores nothing more (a newer
+    // version keeps the history), and it is taken in here alone, for this visit.
+    bool takeIn(LearningHistory other);
     // Where the learner is told from now on: the notice of the screen shown, which is told at once what was
     // waiting to be told.
     void tellOn(HistoryNotice& notice);
@@ -49,6 +54,7 @@ class HistoryKeeper : public ComponentOf<HistoryKeeper> {
     struct Merge {
         LearningHistory history;
         size_t answers = 0;  // of the unstored ones, which it holds
+        size_t takenIn = 0;  // of the histories taken in, which it holds
         std::string text;
     };
 
@@ -69,6 +75,7 @@ class HistoryKeeper : public ComponentOf<HistoryKeeper> {
     bool saveAgain_ = false;
     bool tellAgain_ = false;
     std::optional<Merge> merge_;
+    std::vector<LearningHistory> takenIn_;  // from other devices, not stored yet
     ComponentRef<HistoryNotice> notice_;
     std::optional<HistoryNotice::Kind> untold_;
 };

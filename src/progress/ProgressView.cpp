@@ -36,16 +36,21 @@ void setText(const ObjectRef& object, std::string text) {
 
 }  // namespace
 
-// The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::start() {
+    while (made_.size() < static_cast<size_t>(kDaysPerPage))
+        made_.push_back(engine().instantiate(dayRowTemplate, dayRows));
+    show();
+}
+
+// The day is the device's, as on the first screen, so that both count the same items due.
+void ProgressView::show() {
     if (Label* shown = dueLine.get())
         shown->text = dueText(LoadingData::history.reviews().dueCount(HistoryKeeper::reviewDay(engine())));
+    categories_.clear();
     for (const Category& category : Categories::all()) {
         if (!LoadingData::history.practice().figuresOf(category.key).empty())
             categories_.emplace_back(category.key);
     }
-    while (made_.size() < static_cast<size_t>(kDaysPerPage))
-        made_.push_back(engine().instantiate(dayRowTemplate, dayRows));
     practised.setActive(!categories_.empty());
     none.setActive(categories_.empty());
     previousCategory.setActive(categories_.size() > 1);

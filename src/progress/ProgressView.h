@@ -39,6 +39,8 @@ class ProgressView : public ComponentOf<ProgressView> {
     ComponentRef<Label> pageNumber;
 
     void start() override;
+    // The history as it is now, its first category practised shown.
+    void show();
     void NextCategory();
     void PreviousCategory();
     void NextPage();

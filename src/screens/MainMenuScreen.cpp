@@ -191,7 +191,9 @@ void addCategoryPages(const ObjectRef& canvas, const ObjectRef& column, std::vec
     }
     pages.room = Theme::kStage.y - kColumnFromBottom - kTopBarHeight;
     pages.rowPitch = kRowHeight + kRowSpacing;
-    parts::addPager(canvas, kit::atBottom({kRowWidth, kRowHeight}, kColumnFromBottom), pages);
+    // Named apart from the screen's own way back, "Înapoi".
+    parts::addPager(canvas, kit::atBottom({kRowWidth, kRowHeight}, kColumnFromBottom), pages,
+                    {"Anterioare", "Următoare", 112});
 }
 
 // The notice for a start with no category: its texts come from its component each time it is shown.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/widgets/VerticalLayout.h"
+#include "progress/HistoryFiles.h"
 #include "progress/ProgressView.h"
 #include "screens/AppScreens.h"
 #include "screens/ChartParts.h"
@@ -98,14 +99,48 @@ void addDayList(const ObjectRef& practised, ProgressView& view) {
     column.controlChildWidth = true;
 }
 
+// The panel of the history in a file, closed at first, and the way to it at the right of the top `bar`.
+void addHistoryFiles(const ObjectRef& canvas, const ObjectRef& bar, ProgressView& view) {
+    const ObjectRef panel = kit::cover(canvas, "HistoryFilesPanel", Theme::kShade, "Istoricul în fișier");
+    HistoryFiles& files =
+        kit::holder(canvas, std::string(HistoryFiles::kObjectName)).addComponent<HistoryFiles>();
+    files.panel = panel;
+    files.view = view;
+    const ObjectRef card = kit::box(panel, "HistoryFilesCard", kit::at({0.5f, 0.5f}, {320, 440}));
+    kit::paint(card, Theme::kCard, "rounded");
+    kit::text(card, "HistoryFilesTitle", "Istoricul în fișier", kit::atTop({280, 40}, 16),
+              {Theme::kHeadingFont, Theme::kText, true});
+    kit::text(
+        card, "HistoryFilesText",
+        "Salvează istoricul într-un fișier, ca să-l muți pe alt dispozitiv sau să-l arăți profesorului. "
+        "Încărcat pe alt dispozitiv, se adaugă la istoricul de acolo.",
+        kit::atTop({280, 120}, 60), {Theme::kBodyFont, Theme::kText, false, true});
+    kit::button(card, "SaveHistory", "Salvează în fișier", kit::atTop({280, Theme::kButtonHeight}, 188),
+                Theme::kStart, parts::calling(files, &HistoryFiles::Save));
+    kit::button(card, "LoadHistory", "Încarcă din fișier", kit::atTop({280, Theme::kButtonHeight}, 252),
+                Theme::kPrimary, parts::calling(files, &HistoryFiles::Load));
+    files.status = kit::text(card, "HistoryFilesStatus", "", kit::atTop({280, 66}, 314),
+                             {Theme::kSmallFont, Theme::kText, false, true});
+    kit::button(card, "HistoryFilesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 16),
+                Theme::kMutedText, parts::calling(files, &HistoryFiles::Close))
+        .shortcut = "Escape";
+    panel.setActive(false);
+    kit::iconButton(bar, "OpenHistoryFiles", "file", "Istoricul în fișier",
+                    kit::at({1, 0.5f}, {48, 48}, {-Theme::kMargin, 0}), Theme::kPrimary,
+                    parts::calling(files, &HistoryFiles::Open));
+}
+
 }  // namespace
 
 void buildProgressScreen(Engine& engine) {
     parts::addSoundObject(engine);
     const ObjectRef canvas = parts::addCanvas(engine);
     SceneLoader& loader = parts::addFadePanel(canvas);
-    parts::addTopBar(canvas, "Progres",
-                     parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)));
+    const ObjectRef bar =
+        parts::addTopBar(canvas, "Progres",
+                         parts::calling(loader, &SceneLoader::Load, std::string(AppScreens::kFirst)))
+            .object()
+            .parent();
 
     ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>();
     view.dayRowTemplate = addDayRowTemplate(canvas);
@@ -126,6 +161,7 @@ void buildProgressScreen(Engine& engine) {
                                  "Corecte din prima încercare, pe zile");
     addDayList(view.practised, view);
     parts::addPager(view.practised, kit::atBottom({kContentWidth, kPagerHeight}, kPagerFromBottom), view);
+    addHistoryFiles(canvas, bar, view);
 
     loader.object().bringToFront();
 }

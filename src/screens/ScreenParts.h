@@ -53,19 +53,30 @@ std::function<void()> calling(const std::type_identity_t<ComponentRef<T>>& compo
     };
 }
 
-// The way to the other pages of `list` "Pages", in `parent` at `layout`: "Înapoi", the page's number and
-// "Înainte", which call the list's PreviousPage and NextPage and are kept in its fields of the same names.
+// What the ways to a list's other pages say, and how wide they are.
+struct PagerCaptions {
+    std::string_view previous = "Înapoi";
+    std::string_view next = "Înainte";
+    float width = 96;
+};
+
+// The way to the other pages of `list` "Pages", in `parent` at `layout`: the way to the page before, the
+// page's number and the way to the page after, which call the list's PreviousPage and NextPage and are kept
+// in its fields of the same names.
 template <typename List>
-void addPager(const ObjectRef& parent, const RectLayout& layout, List& list) {
+void addPager(const ObjectRef& parent, const RectLayout& layout, List& list,
+              const PagerCaptions& captions = {}) {
     list.pager = kit::box(parent, "Pages", layout);
-    list.previousPage = kit::button(list.pager, "PreviousPage", "Înapoi", kit::at({0, 0.5f}, {96, 48}),
-                                    Theme::kPrimary, calling(list, &List::PreviousPage))
-                            .object();
+    list.previousPage =
+        kit::button(list.pager, "PreviousPage", captions.previous, kit::at({0, 0.5f}, {captions.width, 48}),
+                    Theme::kPrimary, calling(list, &List::PreviousPage))
+            .object();
     list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
                                 {Theme::kSmallFont, Theme::kText});
-    list.nextPage = kit::button(list.pager, "NextPage", "Înainte", kit::at({1, 0.5f}, {96, 48}),
-                                Theme::kPrimary, calling(list, &List::NextPage))
-                        .object();
+    list.nextPage =
+        kit::button(list.pager, "NextPage", captions.next, kit::at({1, 0.5f}, {captions.width, 48}),
+                    Theme::kPrimary, calling(list, &List::NextPage))
+            .object();
 }
 
 }  // namespace parts

@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  DESKTOP, PHONE, WORDS, accessibilityViolations, go, goToScreen, hear, holdSpeechButton, named, openApp, tap,
-  useApp, whenUncovered, withoutRecognition,
+  DESKTOP, PHONE, WORDS, accessibilityViolations, chooseMode, go, goToScreen, hear, holdSpeechButton, named, openApp,
+  tap, useApp, whenUncovered, withoutRecognition,
 } from './support.mjs';
 
 const app = useApp();
@@ -42,7 +42,7 @@ async function walkUnderstanding(page, check) {
   await check('the set-up\'s notice of no category');
   await go(page, 'NoticeClose', 600);
   await go(page, 'Numere', 300);
-  await go(page, 'Raise', 300);  // the mode: read
+  await chooseMode(page, 'Scris');  // the words read
   await goToScreen(page, 'Start');
   await page.waitForFunction(() => document.querySelector('[data-name="Title"]')?.textContent.trim());
   const number = WORDS.indexOf((await named(page, 'Title').textContent()).trim().toLocaleLowerCase('ro'));
@@ -62,7 +62,10 @@ async function walkWriting(page, check) {
   await goToScreen(page, 'Scrie');
   await check('the set-up of writing');
   await goToScreen(page, 'Start');
-  await go(page, 'Key 7', 100);
+  // A digit that is not the number asked (the mode chosen last, read, shows its words).
+  await page.waitForFunction(() => document.querySelector('[data-name="Title"]')?.textContent.trim());
+  const number = WORDS.indexOf((await named(page, 'Title').textContent()).trim().toLocaleLowerCase('ro'));
+  await go(page, `Key ${(number + 1) % 10}`, 100);
   await check('writing, in the middle of a level');
   for (let wrong = 0; wrong < 5; ++wrong) await go(page, 'Check', 400);
   await check('the summary');

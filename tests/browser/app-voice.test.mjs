@@ -7,8 +7,10 @@ import {readFileSync} from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {appFolder, copyOfApp, go, goToScreen, named, newVersion, openApp, repository, serveApp, tap, useApp}
-  from './support.mjs';
+import {
+  appFolder, chooseMode, copyOfApp, go, goToScreen, leaveLevel, named, newVersion, openApp, repository, serveApp,
+  showCategory, tap, useApp,
+} from './support.mjs';
 
 const app = useApp();
 const NO_VOICES = {voices: []};
@@ -62,11 +64,12 @@ test('with no voice, an item of each category is said as its words\' clips, one 
     for (const {key, unsaid = []} of CATEGORIES) {
       // The set-up screen starts with Numere alone; the mode heard and read, so that the title shows what is said.
       if (key !== 'Numere') {
+        await showCategory(page, key);
         await tap(page, named(page, key));
+        await showCategory(page, 'Numere');
         await tap(page, named(page, 'Numere'));
       }
-      await tap(page, named(page, 'Raise'));
-      await tap(page, named(page, 'Raise'));
+      await chooseMode(page, 'Amândouă');
       const before = (await wordsStarted(page)).clips.length;
       await goToScreen(page, 'Start');
       await whenStarted(page, before + 1);
@@ -78,7 +81,7 @@ test('with no voice, an item of each category is said as its words\' clips, one 
       assert.deepEqual(words, expected, `${key}: "${title}"`);
       const pauses = clips.slice(1).map((clip, i) => clip.when - clips[i].when - clips[i].duration / clips[i].rate);
       assert.ok(pauses.every((pause) => Math.abs(pause - pauses[0]) < 1e-6 && pause > 0 && pause < 0.1), `${key}: ${pauses}`);
-      await goToScreen(page, 'Back');
+      await leaveLevel(page);
     }
     assert.deepEqual(errors, []);
   });
@@ -101,7 +104,7 @@ test('a new text stops the one still being said, and so does leaving the screen'
   assert.ok(first >= 4 && clips.length === 2 * first, `clips: ${first} then ${clips.length}`);
   assert.ok(cutShort(clips[first - 1]), 'the first saying is cut short');
   assert.ok(clips.slice(first).every((clip) => clip.stoppedAt === null), 'the second goes on');
-  await goToScreen(page, 'Back');
+  await leaveLevel(page);
   assert.ok(cutShort((await wordsStarted(page)).clips.at(-1)), 'leaving the screen cuts it short');
   assert.deepEqual(errors, []);
 });
@@ -148,10 +151,9 @@ test('once used, the app\'s own voice is kept, by a new version too, and speaks 
   assert.equal(await kept(page), true, 'the new version keeps it');
   server.stop();
 
+  // The level left in the middle comes back, and its item is said again.
   await page.reload();
   await page.waitForSelector('#loading', {state: 'detached'});
-  await go(page, 'Intelege');
-  await go(page, 'Start', 1500);
   await whenStarted(page, 1);
   assert.notEqual((await wordsStarted(page)).words[0], '?');
   await context.close();
@@ -166,8 +168,8 @@ test('with a Romanian voice, the app\'s own voice is never fetched', async () =>
   await go(page, 'Intelege');
   await go(page, 'Start', 1500);
   assert.equal((await page.evaluate(() => globalThis.__spoken)).length, 1);
-  await go(page, 'Back');
-  await go(page, 'Back');
+  await leaveLevel(page);
+  await goToScreen(page, 'Back');
   await go(page, 'Settings', 600);
   await go(page, 'Voice', 300);
   await page.locator('#voice-test').click();

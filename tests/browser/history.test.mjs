@@ -1,15 +1,20 @@
 // The learner's history as the browser keeps it: two tabs that play at once keep every answer of both; a
 // stored text the app cannot read is kept aside whole and a new history begins; a text of a newer version is
 // left as it is; a level that a full store refuses is kept and stored with the next; a clock that makes no
-// sense records on the last day kept. Each stored text is read back from the browser's database and compared
+// sense records on the last day kept; the history saved as a file is read by the command and taken in on another
+// device. Each stored text is read back from the browser's database and compared
 // whole, before and after.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
 import {describe, test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
 import {
-  PHONE, accessibilityViolations, chooseLives, go, named, numberOf, openApp, pick, shiftableClock, titleText, useApp,
-  whenUncovered,
+  PHONE, accessibilityViolations, chooseLives, chooseMode, go, named, numberOf, openApp, pick, repository,
+  shiftableClock, titleText, useApp, whenUncovered,
 } from './support.mjs';
 
 const app = useApp();
@@ -78,7 +83,7 @@ async function reload(page) {
 async function levelBeforeItsEnd(page, rights) {
   await page.bringToFront();
   await go(page, 'Intelege');
-  await go(page, 'Raise', 300);  // the mode: read
+  await chooseMode(page, 'Scris');  // the words read
   await chooseLives(page, 1);
   await go(page, 'Start', 1200);
   const asked = [];
@@ -130,7 +135,7 @@ function countPersistRequests() {
   };
 }
 
-// The three at once, each in a context of its own.
+// All at once, each in a context of its own.
 describe('the history kept in the browser', {concurrency: true}, () => {
   test('two tabs that play at once keep every answer of both', async () => {
     const first = await openApp(app.browser, app.url);
@@ -232,5 +237,49 @@ describe('the history kept in the browser', {concurrency: true}, () => {
       .map((line) => Number(line.split('\t')[3]));
     assert.ok(dueDays.every((due) => due === day + 1), `due the day after: ${dueDays}`);
     assert.deepEqual(errors, []);
+  });
+
+  // Saved as a file on one device (the text the app stores), read by the command as a teacher would, and
+  // taken in on another, where it joins what that one practised.
+  test('the history saved as a file is read by the command and taken in on another device', async () => {
+    const first = await openApp(app.browser, app.url);
+    const day = await today(first.page);
+    const practised = `numerale-history 1\nday\t${day - 1}\tOre\t4\t3\n`;
+    await first.page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, practised]);
+    await reload(first.page);
+    await go(first.page, 'Progres');
+    await go(first.page, 'OpenHistoryFiles', 500);
+    const [download] = await Promise.all([first.page.waitForEvent('download'), go(first.page, 'SaveHistory')]);
+    assert.match(download.suggestedFilename(), /^numerale-istoric-\d{4}-\d{2}-\d{2}\.txt$/);
+    const file = path.join(mkdtempSync(path.join(tmpdir(), 'numerale-')), download.suggestedFilename());
+    await download.saveAs(file);
+    assert.equal(readFileSync(file, 'utf8'), practised);
+    const report = execFileSync(process.execPath, ['--no-experimental-fetch', path.join(repository, 'build/web/numerale.js'),
+      'progress', file], {encoding: 'utf8'});
+    assert.match(report, /^Ore\n {2}\d+ \S+ \d{4}: 4 răspunsuri, 75% corecte din prima încercare\n/);
+
+    const second = await openApp(app.browser, app.url);
+    const here = `numerale-history 1\nday\t${day}\tNumere\t2\t2\n`;
+    await second.page.evaluate(([key, text]) => localStorage.setItem(key, text), [EARLIER_KEY, here]);
+    await reload(second.page);
+    await go(second.page, 'Progres');
+    await go(second.page, 'OpenHistoryFiles', 500);
+    const [chooser] = await Promise.all([second.page.waitForEvent('filechooser'), go(second.page, 'LoadHistory')]);
+    await chooser.setFiles(file);
+    await second.page.waitForFunction(() => document.querySelector('[data-name="HistoryFilesStatus"]')?.textContent.trim());
+    assert.equal((await named(second.page, 'HistoryFilesStatus').textContent()).trim(),
+      'Am adăugat istoricul din fișier la cel de pe acest dispozitiv.');
+    await second.page.waitForFunction((key) => new Promise((resolve) => {
+      const opening = globalThis.indexedDB.open('numerale');
+      opening.onsuccess = () => {
+        const request = opening.result.transaction('texts').objectStore('texts').get(key);
+        request.onsuccess = () => resolve(request.result !== undefined);
+      };
+    }), KEY);
+    assert.equal(await stored(second.page), `numerale-history 1\nday\t${day - 1}\tOre\t4\t3\nday\t${day}\tNumere\t2\t2\n`);
+    await go(second.page, 'HistoryFilesClose');
+    assert.equal((await named(second.page, 'CategoryName').textContent()).trim(), 'Numere', 'both shown');
+    assert.equal(await named(second.page, 'NextCategory').isVisible(), true);
+    assert.deepEqual([...first.errors, ...second.errors], []);
   });
 });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, openApp, useApp, whenUncovered} from './support.mjs';
+import {WORDS, go, openApp, showCategory, useApp, whenUncovered} from './support.mjs';
 
 const app = useApp();
 
@@ -138,7 +138,10 @@ test('every control of every screen has a Romanian name of its own, the one the 
   await checkNames(page, 'the settings');
   await choose(page, 'Close');
   await choose(page, 'Intelege', 900);
-  for (const category of ['Romane', 'Ore', 'Fractii']) await choose(page, category, 200);
+  for (const category of ['Romane', 'Ore', 'Fractii']) {
+    await showCategory(page, category);
+    await choose(page, category, 200);
+  }
   await checkNames(page, 'the set-up');
   await choose(page, 'Modul următor', 200);  // read, so that the title is shown
   const announced = [];

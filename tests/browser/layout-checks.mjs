@@ -4,7 +4,7 @@
 // is drawn below 14 pixels. A screenshot of each screen checked at phone size goes to build/screenshots.
 import assert from 'node:assert/strict';
 
-import {PHONE, screenshot, tap} from './support.mjs';
+import {PHONE, screenshot, showCategory, tap} from './support.mjs';
 
 const SMALLEST_TARGET = 48;
 // Panels that cover what lies beneath them while they are shown.
@@ -131,6 +131,7 @@ export async function check(page, viewport, screenName) {
 // The categories of the set-up screen with the longest texts, chosen at Hard, whatever the set-up remembered.
 export async function chooseLongItems(page, categories) {
   for (const category of categories) {
+    await showCategory(page, category);
     const row = page.locator(`[data-name="${category}Row"]`);
     const toggle = row.locator(`[data-name="${category}"]`);
     if (await toggle.getAttribute('aria-checked') !== 'true') {

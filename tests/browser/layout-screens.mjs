@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
-import {go, named, openApp, useApp, WORDS} from './support.mjs';
+import {WORDS, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
 
 // The tests of every screen at `viewport`, the browser's page size.
 export function screenTests(viewport) {
@@ -22,14 +22,21 @@ export function screenTests(viewport) {
 
     await go(page, 'Intelege');
     await check(page, viewport, 'mainmenu');
-    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii']) await go(page, category);
+    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii']) {
+      await showCategory(page, category);
+      await go(page, category);
+    }
     await check(page, viewport, 'mainmenu-toate');
-    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numere']) await go(page, category);
+    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numere']) {
+      await showCategory(page, category);
+      await go(page, category);
+    }
     await go(page, 'Start');
     await check(page, viewport, 'mainmenu-atentionare');
     await go(page, 'NoticeClose');
+    await showCategory(page, 'Numere');
     await go(page, 'Numere');
-    await go(page, 'Raise');  // the mode: read
+    await chooseMode(page, 'Scris');  // the words read
     await go(page, 'Start');
     await check(page, viewport, 'intelege');
     await go(page, 'Back');  // the level's summary
@@ -38,7 +45,10 @@ export function screenTests(viewport) {
     await go(page, 'Back');
     await go(page, 'Scrie');
     await check(page, viewport, 'mainmenu-scrie');
-    for (const category of ['Romane', 'Ore', 'Date', 'Bani']) await go(page, category);
+    for (const category of ['Romane', 'Ore', 'Date', 'Bani']) {
+      await showCategory(page, category);
+      await go(page, category);
+    }
     await go(page, 'Start');
     await check(page, viewport, 'scrie');
     await go(page, 'Layout');

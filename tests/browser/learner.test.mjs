@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, hear, holdSpeechButton, named, openApp, tap, useApp, whenUncovered} from './support.mjs';
+import {WORDS, chooseMode, go, hear, holdSpeechButton, named, openApp, tap, useApp, whenUncovered} from './support.mjs';
 
 const app = useApp();
 
@@ -59,7 +59,7 @@ test('with a screen reader and the keyboard: screens, dialogs, the lives, right 
   assert.equal(await focused(page), 'Settings', 'the focus back where it was');
 
   await go(page, 'Intelege', 900);
-  await go(page, 'Raise', 300);  // read: the words shown
+  await chooseMode(page, 'Scris');  // the words shown
   await go(page, 'Start', 1500);
   assert.equal(await focused(page), 'ScreenTitle');
   assert.ok((await announced(page)).includes('Alege răspunsul'), 'the new screen announced');
@@ -148,7 +148,7 @@ test('the writing keypad follows the item and takes the physical keyboard; an em
 test('offline, a listening tells why it heard nothing and judges nothing; "Am auzit" shows the latest', async () => {
   const {context, page, errors} = await openApp(app.browser, app.url, {permissions: ['microphone']});
   await go(page, 'Vorbeste', 900);
-  await go(page, 'Raise', 300);  // read: the item shown, said once answered
+  await chooseMode(page, 'Scris');  // the item shown, said once answered
   await go(page, 'Start', 1500);
   assert.deepEqual(await page.evaluate(() => globalThis.__spoken.length), 0, 'read, not heard');
   await context.setOffline(true);

@@ -4,18 +4,15 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {
-  NEXT_ITEM, WORDS, answerButtons, chooseLives, go, hear, named, numberOf, openApp, pick, screenshot, shiftableClock, tap,
+  NEXT_ITEM, WORDS, answerButtons, chooseLives, chooseMode, go, hear, named, numberOf, openApp, pick, screenshot,
+  shiftableClock, tap,
   titleText, useApp, whenUncovered,
 } from './support.mjs';
 
 const app = useApp();
 
-// The mode selector raised from "Auzit" to "Amândouă": the words are shown and spoken.
-async function chooseBothModes(page) {
-  await go(page, 'Raise', 300);
-  await go(page, 'Raise', 300);
-  assert.equal(await named(page, 'ModeLabel').textContent(), 'Amândouă');
-}
+// The mode "Amândouă": the words are shown and spoken.
+const chooseBothModes = (page) => chooseMode(page, 'Amândouă');
 async function heartsLeft(page) {
   return page.locator('[data-name="HeartFull"]:not(.hidden)').count();
 }

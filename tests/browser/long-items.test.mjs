@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {check, chooseLongItems} from './layout-checks.mjs';
-import {go, named, openApp, PHONE, tap, useApp} from './support.mjs';
+import {PHONE, chooseMode, go, named, openApp, tap, useApp} from './support.mjs';
 
 const app = useApp();
 
@@ -15,7 +15,7 @@ test('every text of every screen is drawn at 14 pixels or more at phone size, lo
   const {page, errors} = await openApp(app.browser, app.url, {viewport, query: '?seed=11'});
   await go(page, 'Intelege');
   await chooseLongItems(page, ['Numere', 'Romane', 'Ordinale', 'Bani']);
-  await go(page, 'Raise');  // the mode: read, with the words as the title
+  await chooseMode(page, 'Scris');  // the words as the title
   await go(page, 'Start', 1500);
   // At most its ten items and five lives.
   for (let turn = 0; turn < 15 && !(await named(page, 'SummaryTitle').isVisible()); ++turn) {
@@ -39,7 +39,7 @@ test('every text of every screen is drawn at 14 pixels or more at phone size, lo
 
   await go(page, 'Scrie');
   await chooseLongItems(page, ['Numere', 'Romane', 'Bani']);
-  await go(page, 'Raise');
+  await chooseMode(page, 'Scris');
   await go(page, 'Start', 1500);
   await check(page, viewport, 'scrie-lung');
   await go(page, 'Back');  // the level's summary

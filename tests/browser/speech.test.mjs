@@ -5,15 +5,14 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {WORDS, go, hear, holdSpeechButton, named, openApp, useApp} from './support.mjs';
+import {WORDS, chooseMode, go, hear, holdSpeechButton, named, openApp, useApp} from './support.mjs';
 
 const app = useApp();
 
 async function speakingLevel(options = {}) {
   const opened = await openApp(app.browser, app.url, {permissions: ['microphone'], ...options});
   await go(opened.page, 'Vorbeste');
-  await go(opened.page, 'Raise', 300);
-  await go(opened.page, 'Raise', 300);  // "Amândouă": the item shown and said
+  await chooseMode(opened.page, 'Amândouă');  // the item shown and said
   await go(opened.page, 'Start', 1500);
   return opened;
 }

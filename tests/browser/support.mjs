@@ -26,18 +26,21 @@ export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', '
   'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
   'optsprezece', 'nouăsprezece'];
 
-// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given, and as many
-// open files as the shell's limit gives unless `openFiles` is; resolves to {url, pid, stop}.
-export function serveApp({root = appFolder, timeoutSeconds = null, openFiles = null} = {}) {
+// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given, on its own
+// host unless `host` is, and with as many open files as the shell's limit gives unless `openFiles` is; resolves
+// to {url, printed, pid, stop}, `url` the first address it printed and `printed` what it printed first.
+export function serveApp({root = appFolder, timeoutSeconds = null, openFiles = null, host = null} = {}) {
   const timeout = timeoutSeconds === null ? [] : ['--timeout', String(timeoutSeconds)];
-  const command = [process.execPath, path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout];
+  const listening = host === null ? [] : ['--host', host];
+  const command = [process.execPath, path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0',
+    ...timeout, ...listening];
   const limited = openFiles === null ? command : ['sh', '-c', `ulimit -n ${openFiles} && exec "$@"`, 'sh', ...command];
   return new Promise((resolve, reject) => {
     const server = spawn(limited[0], limited.slice(1), {stdio: ['ignore', 'pipe', 'inherit']});
     server.stdout.setEncoding('utf8');
     server.stdout.on('data', (line) => {
       const address = /http:\/\/[\d.]+:\d+\//.exec(line);
-      if (address) resolve({url: address[0], pid: server.pid, stop: () => server.kill()});
+      if (address) resolve({url: address[0], printed: line, pid: server.pid, stop: () => server.kill()});
     });
     server.on('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
   });
@@ -320,6 +323,37 @@ export async function onTrack(slider, fraction) {
 export async function go(page, name, settle = 900) {
   await tap(page, named(page, name));
   await page.waitForTimeout(settle);
+}
+
+// Out of a level to its set-up screen: the way back shows the level's summary, whose own way goes on.
+export async function leaveLevel(page) {
+  await go(page, 'Back', 700);
+  await goToScreen(page, 'Menu');
+}
+
+// The set-up's mode selector stepped to `label` ("Auzit", "Scris", "Amândouă"), from whatever the set-up
+// remembered.
+const MODES = ['Auzit', 'Scris', 'Amândouă'];
+export async function chooseMode(page, label) {
+  const shown = async () => (await page.locator('[data-name="ModeLabel"]').textContent()).trim();
+  for (let steps = 0; steps < MODES.length && await shown() !== label; ++steps) {
+    const arrow = MODES.indexOf(await shown()) < MODES.indexOf(label) ? 'Raise' : 'Lower';
+    await tap(page, page.locator(`[data-name="Mode"] [data-name="${arrow}"]`));
+    await page.waitForTimeout(300);
+  }
+  assert.equal(await shown(), label);
+}
+
+// The set-up's pages of categories turned to the one that shows the switch of `key`.
+export async function showCategory(page, key) {
+  const category = page.locator(`[data-name="${key}"]`);
+  for (const way of ['PreviousPage', 'NextPage']) {
+    while (!(await category.isVisible()) && await named(page, way).isVisible()) {
+      await tap(page, named(page, way));
+      await page.waitForTimeout(100);
+    }
+  }
+  assert.ok(await category.isVisible(), `the set-up shows ${key}`);
 }
 
 // The speaking screen's speech button pressed and held at its centre, until the mouse is released.

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/LoadingData.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Label.h"
+#include "progress/HistoryFiles.h"
 #include "progress/ProgressView.h"
 #include "progress/Window_Graph.h"
 #include "scenario/AppSession.h"
@@ -121,6 +123,57 @@ TEST_F(ProgressScreen, WithNothingPractisedSaysSoInPlaceOfTheChart) {
     EXPECT_FALSE(app.drawn("Chart"));
     EXPECT_EQ(text("DueLine"), ProgressView::kNothingDue);
     EXPECT_EQ(app.engine().log().errorCount(), 0u);
+}
+
+// The history saved as a file is the text the app stores, unstored answers and all; a file of another device
+// is taken in (its days beside these, each counted once), shown at once and stored; a file that is no history
+// of this version changes nothing and says why.
+TEST_F(ProgressScreen, SavesTheHistoryAsAFileAndTakesInOneOfAnotherDevice) {
+    practise("Numere", kToday - 1, 4, 3);
+    openProgress();
+    app.tap("OpenHistoryFiles");
+    app.tap("SaveHistory");
+    HeadlessDeviceState& device = app.fixture().device();
+    ASSERT_EQ(device.offeredFiles().size(), 1u);
+    EXPECT_EQ(device.offeredFiles()[0].name, "numerale-istoric-2026-12-25.txt");
+    EXPECT_EQ(device.offeredFiles()[0].text, stored.serialize());
+    EXPECT_EQ(text("HistoryFilesStatus"),
+              "Istoricul este salvat în fișierul „numerale-istoric-2026-12-25.txt”.");
+
+    app.tap("LoadHistory");
+    ASSERT_EQ(device.fileRequests().size(), 1u);
+    EXPECT_EQ(device.fileRequests()[0].receiver, HistoryFiles::kObjectName);
+    EXPECT_EQ(device.fileRequests()[0].mostBytes, LearningHistory::kLongestSavedBytes);
+    const std::string stale = *app.fixture().preferenceStore().raw(LearningHistory::kStoreKey);
+    for (const auto& [method, given, said] :
+         std::vector<std::tuple<std::string, std::string, std::string_view>>{
+             {"FileRefused", "too long", HistoryFiles::kTooLong},
+             {"FileRefused", "not text", HistoryFiles::kNotAHistory},
+             {"FileChosen", "lista de cumpărături\n", HistoryFiles::kNotAHistory},
+             {"FileChosen", "numerale-history 2\nzi\t1\n", HistoryFiles::kNewer},
+         }) {
+        app.send(HistoryFiles::kObjectName, method, given);
+        app.frame();
+        EXPECT_EQ(text("HistoryFilesStatus"), said) << given;
+    }
+    EXPECT_EQ(*app.fixture().preferenceStore().raw(LearningHistory::kStoreKey), stale) << "nothing changed";
+
+    LearningHistory other;
+    for (int32_t i = 0; i < 3; ++i)
+        other.recordAnswer("Ore", {"08:00", "Ora opt", "ora 8"}, i > 0, kToday - 2);
+    const std::string otherFile = "\xEF\xBB\xBF" + other.serialize();  // as an editor may save it
+    for (int times = 0; times < 2; ++times) {
+        app.send(HistoryFiles::kObjectName, "FileChosen", otherFile);
+        app.frame();
+        EXPECT_EQ(text("HistoryFilesStatus"), HistoryFiles::kTakenIn);
+    }
+    EXPECT_EQ(app.engine().find("Progress").getComponent<ProgressView>()->categories(),
+              (std::vector<std::string>{"Numere", "Ore"}))
+        << "shown at once";
+    LearningHistory both = stored;
+    both.takeIn(other);
+    EXPECT_EQ(*app.fixture().preferenceStore().raw(LearningHistory::kStoreKey), both.serialize())
+        << "stored, each day once however often it is taken in";
 }
 
 }  // namespace

@@ -105,7 +105,10 @@ std::string recognised(Choices& choose, const std::string& spoken, bool matching
             const std::string capitals = TextCase::toUpper(spoken);
             const bool shout =
                 choose.chance(0.3f) && TextCase::toLower(capitals) == TextCase::toLower(spoken);
-            text += noise(choose) + " " + (shout ? capitals : spoken) + " " + noise(choose);
+            // One draw after the other, as written: the order of a sum's operands is the compiler's.
+            const std::string before = noise(choose);
+            const std::string after = noise(choose);
+            text += before + " " + (shout ? capitals : spoken) + " " + after;
         } else {
             text += noise(choose);
         }
@@ -145,7 +148,9 @@ struct LongRunCase {
 class LongRun : public ::testing::TestWithParam<LongRunCase> {
   protected:
     static constexpr double kSummaryGrows = 0.6;
-    static constexpr double kFeedbackPasses = 1.5;  // the longest clip and the pause after it
+    // The longest clip and the pause after it, with the while an answer said in the other gender (a learner's
+    // "a primul") shows its words.
+    static constexpr double kFeedbackPasses = 1.5 + AndroidBridge::kCorrectionSeconds;
     // After a right answer, "Corect!" shows a moment before the next item comes.
     static constexpr double kNextItemComes = ExerciseActivity::kRightMarkSeconds + 0.05;
 
@@ -592,8 +597,10 @@ void LongRun::sendNoiseToNobody() {
         app.frame();
         EXPECT_EQ(app.fixture().device().sleepPolicy(), SleepPolicy::NeverSleep);
     }
-    app.send(choose.chance(0.5f) ? "Nimeni" : AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "Spune",
-             noise(choose));
+    // One draw after the other, as written: the order of a call's arguments is the compiler's.
+    const std::string_view nobody =
+        choose.chance(0.5f) ? "Nimeni" : AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME;
+    app.send(nobody, "Spune", noise(choose));
     if (app.screen() != SceneNames::vorbeste) {
         app.send(AndroidBridgeUtils::ANDROIDBRIDGE_GO_NAME, "OnResult", noise(choose));
     }

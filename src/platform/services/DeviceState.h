@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,17 @@ class DeviceState {
     virtual int32_t today() const = 0;
     // Starts the app anew, in the version the device holds now (a browser reloads the page).
     virtual void restartApp() = 0;
+    // Gives `text` to the user as a file named `name` to keep (a browser downloads it).
+    virtual void offerFile(std::string_view name, std::string_view text) = 0;
+    // Asks the user for a text file; what comes of it comes later, as a host message to the object
+    // `receiver`: kFileChosen with the file's text (UTF-8, of at most `mostBytes` bytes, no NUL), or
+    // kFileRefused with why (kFileTooLong, kFileNotText); nothing when the user chooses none.
+    virtual void chooseFile(std::string_view receiver, size_t mostBytes) = 0;
+
+    static constexpr std::string_view kFileChosen = "FileChosen";
+    static constexpr std::string_view kFileRefused = "FileRefused";
+    static constexpr std::string_view kFileTooLong = "too long";
+    static constexpr std::string_view kFileNotText = "not text";
 };
 
 }  // namespace numerale

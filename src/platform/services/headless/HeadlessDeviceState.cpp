@@ -2,6 +2,14 @@
 
 namespace numerale {
 
+void HeadlessDeviceState::offerFile(std::string_view name, std::string_view text) {
+    offeredFiles_.push_back({std::string(name), std::string(text)});
+}
+
+void HeadlessDeviceState::chooseFile(std::string_view receiver, size_t mostBytes) {
+    fileRequests_.push_back({std::string(receiver), mostBytes});
+}
+
 void HeadlessDeviceState::setSleepPolicy(SleepPolicy policy) { sleepPolicy_ = policy; }
 
 bool HeadlessDeviceState::hasPermission(std::string_view permission) const {

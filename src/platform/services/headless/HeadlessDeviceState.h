@@ -10,8 +10,9 @@
 
 namespace numerale {
 
-// Records the sleep policy, the permission requests and the restarts; tests answer a request with grant or
-// revoke, and move the clock with setToday.
+// Records the sleep policy, the permission requests, the restarts, the files offered and the files asked
+// for; tests answer a request with grant or revoke, move the clock with setToday, and send what a file chosen
+// gives as the host would.
 class HeadlessDeviceState : public DeviceState {
   public:
     void setSleepPolicy(SleepPolicy policy) override;
@@ -19,6 +20,19 @@ class HeadlessDeviceState : public DeviceState {
     void requestPermission(std::string_view permission) override;
     int32_t today() const override;
     void restartApp() override { ++restarts_; }
+    void offerFile(std::string_view name, std::string_view text) override;
+    void chooseFile(std::string_view receiver, size_t mostBytes) override;
+
+    struct OfferedFile {
+        std::string name;
+        std::string text;
+    };
+    struct FileRequest {
+        std::string receiver;
+        size_t mostBytes;
+    };
+    const std::vector<OfferedFile>& offeredFiles() const { return offeredFiles_; }
+    const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
 
     SleepPolicy sleepPolicy() const;
     // Every request, in order, repeats included.
@@ -37,6 +51,8 @@ class HeadlessDeviceState : public DeviceState {
     std::set<std::string, std::less<>> granted_;
     int32_t today_ = kDefaultToday;
     int32_t restarts_ = 0;
+    std::vector<OfferedFile> offeredFiles_;
+    std::vector<FileRequest> fileRequests_;
 };
 
 }  // namespace numerale

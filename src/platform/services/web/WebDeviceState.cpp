@@ -21,6 +21,11 @@ EM_JS(int, hostToday, (), {
     return Number.isFinite(day) ? day : -1;
 });
 EM_JS(void, hostRestart, (), { location.reload(); });
+// A text comes by its length, so that a NUL in it is kept.
+EM_JS(void, hostOfferFile, (const char* name, const char* text, size_t length),
+      { numeraleHost.device.offerFile(UTF8ToString(name), UTF8ToString(text, length)); });
+EM_JS(void, hostChooseFile, (const char* receiver, size_t mostBytes),
+      { numeraleHost.device.chooseFile(UTF8ToString(receiver), mostBytes); });
 
 }  // namespace
 
@@ -35,6 +40,14 @@ bool WebDeviceState::hasPermission(std::string_view permission) const {
 int32_t WebDeviceState::today() const { return hostToday(); }
 
 void WebDeviceState::restartApp() { hostRestart(); }
+
+void WebDeviceState::offerFile(std::string_view name, std::string_view text) {
+    hostOfferFile(std::string(name).c_str(), text.data(), text.size());
+}
+
+void WebDeviceState::chooseFile(std::string_view receiver, size_t mostBytes) {
+    hostChooseFile(std::string(receiver).c_str(), mostBytes);
+}
 
 void WebDeviceState::requestPermission(std::string_view permission) {
     hostRequestPermission(std::string(permission).c_str());

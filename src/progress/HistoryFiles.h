@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRef.h"
+#include "platform/widgets/Label.h"
+#include "progress/ProgressView.h"
+
+namespace numerale {
+
+// The progress screen's way to move a learner's history to another device, or to give it to a teacher: the
+// history saved as a file of the text the app stores (which `numerale progress` reads), and the file of
+// another device taken in, once it reads as a history (HistoryKeeper::takeIn). Its panel says what came of
+// each. The device's answer to a file asked for comes as a host message to the object kObjectName.
+class HistoryFiles : public ComponentOf<HistoryFiles> {
+  public:
+    static constexpr std::string_view kObjectName = "HistoryFiles";
+    static constexpr std::string_view kTakenIn =
+        "Am adăugat istoricul din fișier la cel de pe acest dispozitiv.";
+    static constexpr std::string_view kNotAHistory = "Fișierul ales nu este un istoric Numerale.";
+    static constexpr std::string_view kTooLong = "Fișierul ales este prea mare pentru un istoric Numerale.";
+    static constexpr std::string_view kNewer =
+        "Fișierul este scris de o versiune mai nouă a aplicației: reîncarcă aplicația, apoi încearcă din "
+        "nou.";
+    static constexpr std::string_view kKeptHereAlone =
+        "Am adăugat istoricul din fișier, dar numai pentru acum: aplicația a fost actualizată în altă filă.";
+
+    // Set by the screen's data.
+    ObjectRef panel;
+    ComponentRef<Label> status;       // what came of the last save or file taken in
+    ComponentRef<ProgressView> view;  // shown again once a history is taken in
+
+    // The file's name for the history saved on `day`: "numerale-istoric-2027-01-04.txt".
+    static std::string fileName(int32_t day);
+
+    void Open();
+    void Close();
+    void Save();
+    void Load();
+    bool receiveMessage(std::string_view method, const std::string& text) override;
+    void remapReferences(ReferenceRemap& remap) override;
+
+  private:
+    void say(std::string_view text);
+    void takeIn(const std::string& text);
+};
+
+}  // namespace numerale
