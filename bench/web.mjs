@@ -30,8 +30,10 @@ const appFolder = process.argv[2] ? path.resolve(process.argv[2]) : builtApp;
 const RUNS = 3;
 const SLOW_CPU = 4;
 const SLOW_NETWORK = {offline: false, latency: 400, downloadThroughput: 400000 / 8, uploadThroughput: 400000 / 8};
-// The screen changes of a learner's round through the three activities: the control tapped for each.
-const SCREEN_CHANGES = ['Intelege', 'Start', 'Back', 'Back', 'Scrie', 'Start', 'Back', 'Back', 'Vorbeste', 'Start'];
+// The screen changes of a learner's round through the three activities: the control tapped for each (an
+// activity's arrow ends its level with the summary, whose "Meniu" goes back to the set-up screen).
+const SCREEN_CHANGES = ['Intelege', 'Start', 'Back', 'Menu', 'Back', 'Scrie', 'Start', 'Back', 'Menu', 'Back',
+  'Vorbeste', 'Start'];
 
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1,
   Math.floor(values.length * p))];
