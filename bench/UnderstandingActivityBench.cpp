@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "QuietServices.h"
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/CategoryKeys.h"
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessAudioOutput.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "platform/services/headless/HeadlessTextToSpeech.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
@@ -48,7 +48,7 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*
     practice.mode = Mode::Both;
     practice.difficulties.fill(difficulty);
     for (const char* key : keys) practice.scores.add(key, CategoryScore(0, 0));
-    Engine engine(headlessServices(), 99);
+    Engine engine(quietServices(), 99);
     engine.log().setPrinter({});
     engine.registerScreen("intelege", [&practice](Engine& host) { buildTurnScreen(host, practice); });
     engine.loadScreen("intelege");
