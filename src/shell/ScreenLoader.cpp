@@ -83,8 +83,15 @@ void ScreenLoader::uncover(const ObjectRef& obj, std::function<void()> action) {
 
 void ScreenLoader::onScreenLoaded(const std::string& scene) {
     const ObjectRef panel = object();
-    panel.setScale(kUncoveringScale);
-    uncover(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
+    if (engine().frameCount() == 0) {
+        // The screen the app opens with comes uncovered: there is no screen before it to fade from, and the
+        // page shows it as it loads, before the program runs.
+        panel.setScale({0, 0, 0});
+        panel.setOpacity(0.0f);
+    } else {
+        panel.setScale(kUncoveringScale);
+        uncover(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
+    }
     if (scene == ScreenNames::setUp) prepareSetUp();
 }
 
