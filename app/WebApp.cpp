@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "AppStart.h"
 #include "content/Categories.h"
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
@@ -18,7 +19,6 @@
 #include "platform/services/web/WebHostActivity.h"
 #include "platform/services/web/WebPreferenceStore.h"
 #include "platform/services/web/WebServices.h"
-#include "screens/AppScreens.h"
 
 namespace {
 
@@ -55,11 +55,7 @@ EMSCRIPTEN_KEEPALIVE void numerale_start(float width, float height, double seed)
     host = static_cast<numerale::WebHostActivity*>(services.host.get());
     store = static_cast<numerale::WebPreferenceStore*>(services.preferenceStore.get());
     app = std::make_unique<App>(std::move(services), static_cast<uint64_t>(seed));
-    app->engine.setScreenSize({width, height});
-    // Everything the page changes reaches the app as input for its next frame.
-    app->engine.setKeepsSnapshotWhenQuiet(true);
-    numerale::AppScreens::registerAll(app->engine, app->practice);
-    app->engine.buildScreen(numerale::AppScreens::firstScreen(app->engine, app->practice));
+    numerale::buildFirstScreen(app->engine, app->practice, {width, height});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_show_first_screen() {

@@ -113,26 +113,8 @@
     },
   };
 
-  // The stage at the largest size that fits the window, centred. In a window wider than high (a phone on its
-  // side) that would make the stage too small to touch: it is drawn no smaller than its answer buttons (64
-  // units high) at 44 pixels, and the page scrolls along it.
-  const SMALLEST_LYING_SCALE = 44 / 64;
-  let scale = 1;
-  function fitStage() {
-    const width = viewport.clientWidth;
-    const height = viewport.clientHeight;
-    const fitted = Math.min(width / STAGE_WIDTH, height / STAGE_HEIGHT);
-    scale = width > height ? Math.min(width / STAGE_WIDTH, Math.max(fitted, SMALLEST_LYING_SCALE)) : fitted;
-    const left = (width - STAGE_WIDTH * scale) / 2;
-    const top = Math.max(0, (height - STAGE_HEIGHT * scale) / 2);
-    viewport.classList.toggle('scrolls', STAGE_HEIGHT * scale > height + 0.5);
-    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-  }
-
-  function stagePoint(event) {
-    const box = stage.getBoundingClientRect();
-    return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
-  }
+  // The stage is fitted to the window by the page's inline script (index.html), before the first paint.
+  const stagePoint = numeralePage.stagePoint;
 
   function seed() {
     const fromAddress = new URLSearchParams(location.search).get('seed');
@@ -310,13 +292,19 @@
       for (let step = 0; app.warmUp(step); ++step) yield;
     }
 
+    // The first screen's texts that the page came with, fitted to their boxes (one job).
+    function* adoptedTextsFitted() {
+      renderer.fitAdoptedTexts();
+      yield;
+    }
+
     // The loading notice stays until the whole first screen is on the page; the mark is for the speed benchmark.
     let firstScreenShown = false;
     function showFirstScreen() {
       if (firstScreenShown) return;
       firstScreenShown = true;
       document.getElementById('loading').remove();
-      readyWhenIdle(programRunOnce(), fontSizesSetUp());
+      readyWhenIdle(adoptedTextsFitted(), programRunOnce(), fontSizesSetUp());
       NumeraleAudio.begin();
       requestAnimationFrame(() => performance.mark('numerale-first-screen-drawn'));
     }
@@ -334,8 +322,6 @@
       requestAnimationFrame(frame);
     }
 
-    fitStage();
-    globalThis.addEventListener('resize', fitStage);
     // Once the program is loaded, the start goes on in tasks of its own (see `inNextTask`): the page's storage
     // is opened and the database's texts read (slow the first time, and the program reads its setting and the
     // learner's history as it starts); the program starts and builds its first screen; the screen's components start; its first
@@ -350,8 +336,14 @@
         firstChanges = app.showFirstScreen();
       },
       () => {
-        draw(firstChanges);
+        // The first screen the page came with, taken over; a tap on it before now is played, unless the
+        // app's first screen is another (a level kept in the middle, a review due).
+        const sameScreen = renderer.adoptFirstScreen(firstChanges);
         listen();
+        const tap = numeralePage.takeTap();
+        if (sameScreen) {
+          for (const {kind, pointer, at: [x, y]} of tap) app.pointer(kind, pointer, x, y);
+        }
         drawFirstScreen();
       });
 

@@ -117,6 +117,7 @@
 
   // What the renderer last wrote on an element, so that it writes only what differs: a frame touches the
   // page only where the app changed.
+  let pageWrites = 0;  // every write to the page, counted: the first screen adopted must take none
   class Written {
     constructor(element) {
       this.element = element;
@@ -125,16 +126,34 @@
       this.properties = new Map();
       this.classes = new Map();
     }
+    // What an element that the page came with shows, as the renderer wrote it at build time: its attributes
+    // and its inline style as written (the style attribute's own text, which the browser keeps as it was
+    // until a style is set), its classes and its tab index.
+    static of(element) {
+      const written = new Written(element);
+      for (const {name, value} of element.attributes) {
+        if (name !== 'style' && name !== 'class') written.attributes.set(name, value);
+      }
+      for (const declaration of (element.getAttribute('style') || '').split(';')) {
+        const colon = declaration.indexOf(':');
+        if (colon > 0) written.styles.set(declaration.slice(0, colon).trim(), declaration.slice(colon + 1).trim());
+      }
+      for (const name of element.classList) written.classes.set(name, true);
+      if (element.hasAttribute('tabindex')) written.properties.set('tabIndex', element.tabIndex);
+      return written;
+    }
     // '' for what the style sheet gives: a new element has no inline style.
     style(name, value) {
       if ((this.styles.get(name) ?? '') === value) return;
       this.styles.set(name, value);
+      pageWrites += 1;
       this.element.style.setProperty(name, value);
     }
     // No attribute for `null`; true when it changed.
     attribute(name, value) {
       if ((this.attributes.get(name) ?? null) === value) return false;
       this.attributes.set(name, value);
+      pageWrites += 1;
       if (value === null) this.element.removeAttribute(name);
       else this.element.setAttribute(name, value);
       return true;
@@ -142,11 +161,13 @@
     property(name, value) {
       if (this.properties.get(name) === value) return;
       this.properties.set(name, value);
+      pageWrites += 1;
       this.element[name] = value;
     }
     flag(className, on) {
       if ((this.classes.get(className) ?? false) === on) return;
       this.classes.set(className, on);
+      pageWrites += 1;
       this.element.classList.toggle(className, on);
     }
   }
@@ -160,8 +181,14 @@
       element = document.createElement('div');
       if (kind === 'slider') {
         element.setAttribute('role', 'slider');
-        element.innerHTML = '<div class="slider-track"><div class="slider-fill"></div>' +
-          '<div class="slider-thumb"></div></div>';
+        const track = document.createElement('div');
+        track.className = 'slider-track';
+        for (const part of ['slider-fill', 'slider-thumb']) {
+          const piece = document.createElement('div');
+          piece.className = part;
+          track.appendChild(piece);
+        }
+        element.appendChild(track);
       }
     }
     element.classList.add('node');
@@ -185,6 +212,30 @@
       entry.fill = new Written(element.querySelector('.slider-fill'));
       entry.thumb = new Written(element.querySelector('.slider-thumb'));
     }
+  }
+
+  const tagOf = (kind) => (kind === 'button' || kind === 'toggle' ? 'BUTTON' : 'DIV');
+
+  // The entry of an element that the page came with (the first screen, written into it by the build), taken
+  // over as it is: its picture, its text and its slider's parts, with what each shows.
+  function adoptedEntry(id, kind, element) {
+    const entry = {id, node: null, parent: null, children: new Set(), adopted: true, kind, element,
+      written: Written.of(element), shape: undefined, span: undefined, text: undefined,
+      shown: !element.classList.contains('hidden')};
+    for (const child of element.children) {
+      if (child.localName === 'svg') {
+        const path = child.firstElementChild;
+        entry.shape = {element: child, path: Written.of(path), remove: () => child.remove()};
+      } else if (child.localName === 'span') {
+        entry.span = Written.of(child);
+        entry.text = child.textContent;
+      }
+    }
+    if (kind === 'slider') {
+      entry.fill = Written.of(element.querySelector('.slider-fill'));
+      entry.thumb = Written.of(element.querySelector('.slider-thumb'));
+    }
+    return entry;
   }
 
   const sameMap = (a, b) => a.every((value, i) => value === b[i]);
@@ -231,6 +282,48 @@
       this.making = 0;
       this.placing = 0;
       this.offPage = false;  // while they are made: nothing goes onto the page
+      this.prerendered = null;  // id -> an element the page came with, while the first screen takes it over
+      this.adoptedTexts = new Set();  // texts taken over at the size written, fitted once the page is idle
+    }
+
+    // The first screen as the page came with it (the elements with ids on the stage, which the build wrote
+    // from the app's first snapshot): taken over by the app's first changes when these describe those very
+    // elements, each left where it is and written only where it differs, with no text measured; else the
+    // page's copy goes and the changes are drawn as any. Answers whether the screen the page showed is the
+    // app's, with nothing written: a tap on it before the app was ready is a tap on the app's screen.
+    adoptFirstScreen(changes) {
+      const elements = new Map();
+      for (const element of this.stage.querySelectorAll('.node[data-id]')) elements.set(element.dataset.id, element);
+      const nodes = changes.changed;
+      const matches = (node) => {
+        const element = elements.get(node.id);
+        if (!element || element.tagName !== tagOf(kindOf(node))) return false;
+        const parent = element.parentElement;
+        return node.parent ? parent.dataset.id === node.parent : parent === this.stage;
+      };
+      if (elements.size === 0 || elements.size !== nodes.length || !nodes.every(matches)) {
+        for (const element of elements.values()) {
+          if (element.parentElement === this.stage) element.remove();
+        }
+        this.apply(changes);
+        return false;
+      }
+      const writesBefore = pageWrites;
+      this.prerendered = elements;
+      this.shutOut = new Set(this.stage.querySelectorAll('.node[inert]'));
+      this.draw([changes], false);
+      this.prerendered = null;
+      return pageWrites === writesBefore;
+    }
+
+    // The texts taken over with the first screen, fitted to their boxes as any text is (the build wrote each
+    // at its own size, which the screens give room for): after the first paint, in the page's idle time.
+    fitAdoptedTexts() {
+      for (const entry of this.adoptedTexts) {
+        if (entry.node.fit && this.entries.get(entry.id) === entry) this.toFit.add(entry);
+      }
+      this.adoptedTexts.clear();
+      this.fitTexts();
     }
 
     // A frame's changes, drawn as the page shows them; with `whole`, everything held is drawn with them.
@@ -272,7 +365,7 @@
       const title = this.stage.querySelector('[role="heading"][aria-level="1"]:not(.hidden)');
       if (!title) return;
       this.announce(title.textContent);
-      title.tabIndex = -1;
+      if (title.tabIndex !== -1) title.tabIndex = -1;
       this.titleToFocus = title;
       this.focusTitle();
     }
@@ -437,7 +530,8 @@
       }
       const kind = kindOf(node);
       if (!entry) {
-        entry = newEntry(node.id, kind);
+        const element = this.prerendered && this.prerendered.get(node.id);
+        entry = element ? adoptedEntry(node.id, kind, element) : newEntry(node.id, kind);
         this.entries.set(node.id, entry);
         this.controlsMayHaveChanged = true;
         if (node.role === 'heading' && node.level === 1) this.titleCame = true;
@@ -458,6 +552,7 @@
       }
       // A cover that appears, goes or moves, and any element that comes before one, change what it shuts out.
       if (placed || node.blocks || (before && before.blocks)) this.coverMayHaveChanged = true;
+      entry.adopted = false;
     }
 
     // What describes it is as it was: only its box and those of its children are placed anew.
@@ -518,7 +613,7 @@
         return false;
       }
       const container = parent ? parent.element : this.stage;
-      if (this.offPage) return false;
+      if (this.offPage || (entry.adopted && entry.element.parentNode === container)) return false;
       let next = null;
       for (const sibling of this.siblingsOf(parent)) {
         if (sibling !== entry && sibling.element.parentNode === container && sibling.node.index > entry.node.index &&
@@ -620,6 +715,7 @@
         entry.span = new Written(span);
       }
       const span = entry.span;
+      const asWritten = entry.adopted && entry.text === node.text;
       if (entry.text !== node.text) {
         span.element.textContent = node.text;
         entry.text = node.text;
@@ -638,7 +734,9 @@
         before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap || before.bold !== node.bold ||
         before.fit !== node.fit;
       if (textChanged) {
-        if (node.fit) this.toFit.add(entry);
+        // A text the page came with, as written: fitted later (fitAdoptedTexts).
+        if (node.fit && asWritten) this.adoptedTexts.add(entry);
+        else if (node.fit) this.toFit.add(entry);
         else span.style('font-size', `${node.font}px`);
       }
       written.attribute('data-fit', node.fit ? 'shrink' : 'clip');
