@@ -15,6 +15,7 @@ const PAGE_GLOBALS = {
   NumeraleStore: 'readonly',
   NumeraleVoice: 'readonly',
   numeraleHost: 'readonly',
+  numeralePage: 'readonly',
   createNumerale: 'readonly',
 };
 

@@ -40,7 +40,9 @@ async function pageIn(locale, {programDelay = 0} = {}) {
   page.on('pageerror', (error) => errors.push(error.message));
   if (programDelay > 0) {
     await page.route('**/numerale.wasm', async (route) => {
-      await new Promise((resolve) => setTimeout(resolve, programDelay));
+      await new Promise((resolve) => {
+        setTimeout(resolve, programDelay);
+      });
       await route.continue();
     });
   }
