@@ -21,7 +21,8 @@ namespace {
 std::string firstScreenIn(std::string_view language) {
     numerale::EngineServices services = numerale::headlessServices();
     services.logPrinter = {};
-    static_cast<numerale::HeadlessDeviceState&>(*services.device).setPreferredLanguages({std::string(language)});
+    static_cast<numerale::HeadlessDeviceState&>(*services.device)
+        .setPreferredLanguages({std::string(language)});
     numerale::Practice practice;
     numerale::Engine engine(std::move(services));
     numerale::buildFirstScreen(engine, practice, {360.0f, 640.0f});
