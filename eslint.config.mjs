@@ -13,6 +13,7 @@ const PAGE_GLOBALS = {
   NumeraleRenderer: 'readonly',
   NumeraleSpeech: 'readonly',
   NumeraleStore: 'readonly',
+  NumeraleTexts: 'readonly',
   NumeraleVoice: 'readonly',
   numeraleHost: 'readonly',
   createNumerale: 'readonly',

@@ -1,5 +1,7 @@
 #include "platform/text/Catalog.h"
 
+#include "content/CalendarDay.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -89,6 +91,18 @@ TEST(Catalogs, DatesAndFormattedTextsAreWrittenAsEachLanguageWritesThem) {
     EXPECT_EQ(english.format("lives.left", {"4", "5"}), "Lives: 4 of 5");
     EXPECT_EQ(Languages::romanian().format("lives.left", {"4", "5"}), "Vieți: 4 din 5");
     EXPECT_EQ(english.text("no.such.key"), "no.such.key");
+}
+
+// The interface writes a Romanian date with the months the items' dates have; English its own.
+TEST(Catalogs, DatesOfTheInterfaceAreInTheLanguageAndRomanianMonthsAreTheItemsOwn) {
+    for (int32_t month = 1; month <= 12; ++month) {
+        EXPECT_EQ(Languages::romanian().text("month." + std::to_string(month)), CalendarDay::monthName(month));
+    }
+    const int32_t day = *CalendarDay::fromIso("2027-01-04");
+    EXPECT_EQ(CalendarDay::written(day, *Languages::find("en")), "4 January 2027");
+    EXPECT_EQ(CalendarDay::written(day, Languages::romanian()), "4 ianuarie 2027");
+    EXPECT_EQ(CalendarDay::dayAndMonth(day, *Languages::find("en")), "04/01");
+    EXPECT_EQ(CalendarDay::dayAndMonth(day, Languages::romanian()), "04.01");
 }
 
 TEST(Catalogs, ParseSkipsCommentsAndBlankLinesAndKeepsLineBreaks) {

@@ -507,11 +507,6 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
     return problem;
 }
 
-std::string dateIn(const Catalog& texts, int32_t day) {
-    const CalendarDay::Date date = CalendarDay::toDate(day);
-    return texts.date(date.year, date.month, date.day);
-}
-
 // The history as a teacher reads it, in the language of `texts`: each category practised with its days, then
 // the items due for review on `today`.
 std::string progressReport(const LearningHistory& history, int32_t today, const Catalog& texts) {
@@ -521,12 +516,12 @@ std::string progressReport(const LearningHistory& history, int32_t today, const 
         if (!figures.empty()) report.append(Categories::shownName(category.key, texts)).append("\n");
         for (const DayFigure& figure : figures) {
             report += "  " + texts.counted("report.day", figure.answered,
-                                           {dateIn(texts, figure.day), std::to_string(figure.firstTryPercent)}) +
+                                           {CalendarDay::written(figure.day, texts), std::to_string(figure.firstTryPercent)}) +
                       "\n";
         }
     }
     if (report.empty()) report = std::string(texts.text("report.noDays")) + "\n";
-    return report + texts.counted("report.due", history.reviews().dueCount(today), {dateIn(texts, today)}) + "\n";
+    return report + texts.counted("report.due", history.reviews().dueCount(today), {CalendarDay::written(today, texts)}) + "\n";
 }
 
 Problem runProgress(const std::vector<std::string_view>& args,

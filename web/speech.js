@@ -88,7 +88,8 @@
   // The chosen voice's whole name, which a narrow list cuts, and the rate in words for screen readers.
   function showChoice() {
     chosenName.textContent = choice.selectedOptions[0]?.textContent || '';
-    rate.setAttribute('aria-valuetext', `viteza ${Number(rate.value).toLocaleString('ro-RO')}`);
+    const shown = Number(rate.value).toLocaleString(NumeraleTexts.language);
+    rate.setAttribute('aria-valuetext', NumeraleTexts.text('page.rate').replace('{0}', shown));
   }
 
   // The voices of the locale's language first, then the app's own, then the others; the app's own first of
@@ -98,7 +99,7 @@
     const appVoice = speaksWithAppVoice();
     const chosen = appVoice ? null : chosenVoice();
     const ofVoice = (voice) => option(voice.voiceURI, `${voice.name} (${voice.lang})`, voice === chosen);
-    choice.replaceChildren(...all.filter(speaksLocale).map(ofVoice), option(APP_VOICE, 'Vocea aplicației', appVoice),
+    choice.replaceChildren(...all.filter(speaksLocale).map(ofVoice), option(APP_VOICE, NumeraleTexts.text('page.appVoice'), appVoice),
       ...all.filter((voice) => !speaksLocale(voice)).map(ofVoice));
     missing.hidden = all.some(speaksLocale);
     showChoice();

@@ -91,7 +91,7 @@ SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
     settings.soundsSlider = addVolume(card, "SoundsVolume", "settings.soundsVolume", 148);
     kit::button(card, "Voice", kit::localized(card, "settings.voice"), kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
                 parts::calling(settings, &SettingsPanel::openVoiceSettings));
-    addLanguageChoice(card, 304);
+    addLanguageChoice(card, 318);
     kit::button(card, "Save", kit::localized(card, "settings.save"), kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
                 Theme::kStart, parts::calling(settings, &SettingsPanel::save));
     kit::button(card, "Close", kit::localized(card, "common.close"), kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
