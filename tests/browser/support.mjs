@@ -42,10 +42,11 @@ export const LANGUAGES = Object.fromEntries([['ro', 'ro-RO'], ['en', 'en-GB']].m
 }));
 
 // The texts of the page that a learner reads or a screen reader says (its captions, its controls' names, the
-// page's own), outside what stays Romanian whatever the interface speaks (lang="ro": the items, the answers).
+// page's own), outside what stays Romanian whatever the interface speaks (lang="ro": the items, the answers,
+// a Romanian voice's name).
 function pageTexts() {
   const shown = (element) => element.checkVisibility({checkOpacity: true, checkVisibilityCSS: true}) &&
-    !element.closest('[aria-hidden="true"], [lang="ro"]');
+    !element.closest('[aria-hidden="true"], [lang|="ro"]');
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
