@@ -45,8 +45,8 @@ void ProgressView::start() {
 // The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::show() {
     if (Label* shown = dueLine.get())
-        shown->text = dueText(engine().texts(),
-            practice_->history.reviews().dueCount(HistoryKeeper::reviewDay(practice_->history, engine())));
+        shown->text = dueText(engine().texts(), practice_->history.reviews().dueCount(
+                                                    HistoryKeeper::reviewDay(practice_->history, engine())));
     categories_.clear();
     for (const Category& category : Categories::all()) {
         if (!practice_->history.practice().figuresOf(category.key).empty())
@@ -84,7 +84,8 @@ std::string ProgressView::shownCategory() const {
 void ProgressView::showCategory(size_t index) {
     shown_ = index;
     const std::string& key = categories_[index];
-    if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key, engine().texts()));
+    if (Label* name = categoryName.get())
+        name->text = std::string(Categories::shownName(key, engine().texts()));
 
     const std::vector<DayFigure> figures = practice_->history.practice().figuresOf(key);
     std::vector<int32_t> shares;

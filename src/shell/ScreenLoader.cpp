@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "content/Categories.h"
-#include "content/SavedLevel.h"
 #include "content/CategoryKeys.h"
 #include "content/Practice.h"
+#include "content/SavedLevel.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "shell/ScreenNames.h"
 

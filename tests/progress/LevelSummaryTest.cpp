@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The average is written as the interface's language writes a decimal: "31,25 secunde", "31.25 seconds".
 TEST_F(LivesAndSummary, TheAverageUsesTheDecimalSeparatorOfTheInterfacesLanguage) {
-    for (const auto& [language, shown] : {std::pair{"ro", "Timp mediu: 31,25 secunde"},
-                                          std::pair{"en", "Average time: 31.25 seconds"}}) {
+    for (const auto& [language, shown] :
+         {std::pair{"ro", "Timp mediu: 31,25 secunde"}, std::pair{"en", "Average time: 31.25 seconds"}}) {
         practice.lives = 1;
         fixture.engine().setTexts(*Languages::find(language));
         fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
