@@ -13,6 +13,7 @@ const PAGE_GLOBALS = {
   NumeraleRenderer: 'readonly',
   NumeraleSpeech: 'readonly',
   NumeraleStore: 'readonly',
+  NumeraleTexts: 'readonly',
   NumeraleVoice: 'readonly',
   numeraleHost: 'readonly',
   numeralePage: 'readonly',
@@ -20,7 +21,7 @@ const PAGE_GLOBALS = {
 };
 
 // The page's names that the functions the tests run in the page use.
-const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'addEventListener', 'caches', 'document',
+const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'NodeFilter', 'addEventListener', 'caches', 'document',
   'getComputedStyle', 'localStorage', 'requestAnimationFrame'];
 const pick = (all, names) => Object.fromEntries(names.map((name) => [name, all[name]]));
 

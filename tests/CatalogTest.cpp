@@ -1,10 +1,11 @@
-#include "platform/text/Catalog.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
+
+#include "content/CalendarDay.h"
+#include "platform/text/Catalog.h"
 
 namespace numerale {
 namespace {
@@ -14,7 +15,8 @@ std::string baseKey(const std::string& key) {
     for (const Catalog::PluralForm form :
          {Catalog::PluralForm::One, Catalog::PluralForm::Few, Catalog::PluralForm::Other}) {
         const std::string_view suffix = Catalog::suffix(form);
-        if (key.size() > suffix.size() && key.ends_with(suffix)) return key.substr(0, key.size() - suffix.size());
+        if (key.size() > suffix.size() && key.ends_with(suffix))
+            return key.substr(0, key.size() - suffix.size());
     }
     return key;
 }
@@ -69,9 +71,9 @@ TEST(Catalogs, CountsTakeTheFormOfTheirLanguage) {
         std::string_view romanian;
         std::string_view english;
     } cases[] = {
-        {1, "1 exercițiu", "1 item"},          {2, "2 exerciții", "2 items"},
-        {19, "19 exerciții", "19 items"},      {20, "20 de exerciții", "20 items"},
-        {0, "0 exerciții", "0 items"},         {101, "101 exerciții", "101 items"},
+        {1, "1 exercițiu", "1 item"},           {2, "2 exerciții", "2 items"},
+        {19, "19 exerciții", "19 items"},       {20, "20 de exerciții", "20 items"},
+        {0, "0 exerciții", "0 items"},          {101, "101 exerciții", "101 items"},
         {100, "100 de exerciții", "100 items"}, {12345, "12\u00A0345 de exerciții", "12\u00A0345 items"},
     };
     for (const auto& each : cases) {
@@ -91,8 +93,22 @@ TEST(Catalogs, DatesAndFormattedTextsAreWrittenAsEachLanguageWritesThem) {
     EXPECT_EQ(english.text("no.such.key"), "no.such.key");
 }
 
+// The interface writes a Romanian date with the months the items' dates have; English its own.
+TEST(Catalogs, DatesOfTheInterfaceAreInTheLanguageAndRomanianMonthsAreTheItemsOwn) {
+    for (int32_t month = 1; month <= 12; ++month) {
+        EXPECT_EQ(Languages::romanian().text("month." + std::to_string(month)),
+                  CalendarDay::monthName(month));
+    }
+    const int32_t day = *CalendarDay::fromIso("2027-01-04");
+    EXPECT_EQ(CalendarDay::written(day, *Languages::find("en")), "4 January 2027");
+    EXPECT_EQ(CalendarDay::written(day, Languages::romanian()), "4 ianuarie 2027");
+    EXPECT_EQ(CalendarDay::dayAndMonth(day, *Languages::find("en")), "04/01");
+    EXPECT_EQ(CalendarDay::dayAndMonth(day, Languages::romanian()), "04.01");
+}
+
 TEST(Catalogs, ParseSkipsCommentsAndBlankLinesAndKeepsLineBreaks) {
-    const Catalog catalog = Catalog::parse("# a comment\n\nfirst = One\\ntwo\r\nno separator\nsecond =  Two  \n");
+    const Catalog catalog =
+        Catalog::parse("# a comment\n\nfirst = One\\ntwo\r\nno separator\nsecond =  Two  \n");
     EXPECT_EQ(catalog.text("first"), "One\ntwo");
     EXPECT_EQ(catalog.text("second"), "Two");
     EXPECT_EQ(catalog.entries().size(), 2u);
@@ -104,9 +120,9 @@ TEST(Languages, TheDeviceSpeaksTheLanguageChosenElseRomanianForARomanianReaderEl
         std::vector<std::string> preferred;
         std::string_view spoken;
     } cases[] = {
-        {"", {"ro-RO"}, "ro"},        {"", {"en-GB", "ro"}, "ro"}, {"", {"de-DE", "fr"}, "en"},
-        {"", {}, "en"},               {"en", {"ro-RO"}, "en"},     {"ro", {"en-US"}, "ro"},
-        {"xx", {"en-US"}, "en"},      {"EN-us", {}, "en"},         {"", {"RO"}, "ro"},
+        {"", {"ro-RO"}, "ro"},   {"", {"en-GB", "ro"}, "ro"}, {"", {"de-DE", "fr"}, "en"},
+        {"", {}, "en"},          {"en", {"ro-RO"}, "en"},     {"ro", {"en-US"}, "ro"},
+        {"xx", {"en-US"}, "en"}, {"EN-us", {}, "en"},         {"", {"RO"}, "ro"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(Languages::forDevice(each.chosen, each.preferred).code(), each.spoken) << each.chosen;

@@ -512,11 +512,6 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
     return problem;
 }
 
-std::string dateIn(const Catalog& texts, int32_t day) {
-    const CalendarDay::Date date = CalendarDay::toDate(day);
-    return texts.date(date.year, date.month, date.day);
-}
-
 // The history as a teacher reads it, in the language of `texts`: each category practised with its days, then
 // the items due for review on `today`.
 std::string progressReport(const LearningHistory& history, int32_t today, const Catalog& texts) {
@@ -525,13 +520,18 @@ std::string progressReport(const LearningHistory& history, int32_t today, const 
         const std::vector<DayFigure> figures = history.practice().figuresOf(category.key);
         if (!figures.empty()) report.append(Categories::shownName(category.key, texts)).append("\n");
         for (const DayFigure& figure : figures) {
-            report += "  " + texts.counted("report.day", figure.answered,
-                                           {dateIn(texts, figure.day), std::to_string(figure.firstTryPercent)}) +
+            report += "  " +
+                      texts.counted(
+                          "report.day", figure.answered,
+                          {CalendarDay::written(figure.day, texts), std::to_string(figure.firstTryPercent)}) +
                       "\n";
         }
     }
     if (report.empty()) report = std::string(texts.text("report.noDays")) + "\n";
-    return report + texts.counted("report.due", history.reviews().dueCount(today), {dateIn(texts, today)}) + "\n";
+    return report +
+           texts.counted("report.due", history.reviews().dueCount(today),
+                         {CalendarDay::written(today, texts)}) +
+           "\n";
 }
 
 Problem runProgress(const std::vector<std::string_view>& args,
@@ -672,9 +672,10 @@ std::string NumeraleCli::usage() {
            "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
-           "       computer's date); --lang en prints it in English (ro, Romanian, by default). A category may be named by its key or as a learner reads it\n"
-           "       (\"Fracții\"). The file may be as an editor saved it: with CRLF line ends, a byte-order\n"
-           "       mark, no newline at the end. Its errors are in Romanian too.\n"
+           "       computer's date); --lang en writes the report in English (--lang ro, the default, in\n"
+           "       Romanian). A category may be named by its key or as a learner reads it (\"Fracții\",\n"
+           "       \"Fractions\"). The file may be as an editor saved it: with CRLF line ends, a byte-order\n"
+           "       mark, no newline at the end. Its errors are in Romanian.\n"
            "vocabulary\n"
            "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
            "       own voice has a recording of.\n"

@@ -55,9 +55,10 @@ bool ExerciseActivity::presentNextItem() {
         const Category* category = Categories::find(turn.category);
         const bool suffixed = category != nullptr && !category->titleSuffix.empty();
         const Catalog& texts = engine().texts();
-        asked->text = suffixed ? texts.format("activity.listenFor",
-                                              {texts.text("category." + std::string(category->key) + ".suffix")})
-                               : std::string(texts.text(kPrompt));
+        asked->text = suffixed
+                          ? texts.format("activity.listenFor",
+                                         {texts.text("category." + std::string(category->key) + ".suffix")})
+                          : std::string(texts.text(kPrompt));
     }
     showItemInCard();
     if (speaksItems()) speak(turn.item.wordsAloud());

@@ -45,7 +45,10 @@ void LevelSummary::appendTimes() {
     const float average = practice_->itemsPresented > 0
                               ? static_cast<float>(seconds) / static_cast<float>(practice_->itemsPresented)
                               : 0.0f;
-    append(averageTime, engine().texts().format("summary.seconds", {engine().numberFormat().fixed2(average)}));
+    // Written with the decimal separator of the interface's language ("8,50", "8.50").
+    NumberFormat inLanguage = engine().numberFormat();
+    inLanguage.decimalSeparator = engine().texts().text("number.decimalSeparator");
+    append(averageTime, engine().texts().format("summary.seconds", {inLanguage.fixed2(average)}));
 }
 
 void LevelSummary::appendCategoryRows() {

@@ -85,7 +85,8 @@ float MistakeList::fillRow(const ObjectRef& row, const MissedItem& missed) {
         written->text = missed.item.writtenShown();
     const float words =
         showInLines(row.child("Words"), NumberFormat::groupDigits(missed.item.words), kMostWordsHeight);
-    const float given = showInLines(row.child("Given"), givenText(engine().texts(), missed), kMostGivenHeight);
+    const float given =
+        showInLines(row.child("Given"), givenText(engine().texts(), missed), kMostGivenHeight);
     const float height = kHighestRow - kMostWordsHeight - kMostGivenHeight + words + given;
     row.setSize({row.layout().sizeDelta.x, height});
     return height;

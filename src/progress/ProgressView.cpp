@@ -22,10 +22,10 @@ std::string dueText(const Catalog& texts, int32_t due) {
 }
 
 // Each column is labelled with its day, oldest first as the chart draws them.
-BarChart::AxisLabelX dayLabels(std::vector<int32_t> days) {
-    return [days = std::move(days)](int32_t listIndex) {
+BarChart::AxisLabelX dayLabels(const Catalog& texts, std::vector<int32_t> days) {
+    return [&texts, days = std::move(days)](int32_t listIndex) {
         return listIndex >= 0 && static_cast<size_t>(listIndex) < days.size()
-                   ? CalendarDay::dayAndMonth(days[static_cast<size_t>(listIndex)])
+                   ? CalendarDay::dayAndMonth(days[static_cast<size_t>(listIndex)], texts)
                    : std::string();
     };
 }
@@ -45,8 +45,8 @@ void ProgressView::start() {
 // The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::show() {
     if (Label* shown = dueLine.get())
-        shown->text = dueText(engine().texts(),
-            practice_->history.reviews().dueCount(HistoryKeeper::reviewDay(practice_->history, engine())));
+        shown->text = dueText(engine().texts(), practice_->history.reviews().dueCount(
+                                                    HistoryKeeper::reviewDay(practice_->history, engine())));
     categories_.clear();
     for (const Category& category : Categories::all()) {
         if (!practice_->history.practice().figuresOf(category.key).empty())
@@ -84,7 +84,8 @@ std::string ProgressView::shownCategory() const {
 void ProgressView::showCategory(size_t index) {
     shown_ = index;
     const std::string& key = categories_[index];
-    if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key, engine().texts()));
+    if (Label* name = categoryName.get())
+        name->text = std::string(Categories::shownName(key, engine().texts()));
 
     const std::vector<DayFigure> figures = practice_->history.practice().figuresOf(key);
     std::vector<int32_t> shares;
@@ -94,7 +95,7 @@ void ProgressView::showCategory(size_t index) {
         days.push_back(figure.day);
     }
     if (BarChart* chart = graph.get()) {
-        chart->draw(std::move(shares), nullptr, -1, dayLabels(std::move(days)),
+        chart->draw(std::move(shares), nullptr, -1, dayLabels(engine().texts(), std::move(days)),
                     BarChart::percentLabels(engine().numberFormat()));
     }
 
@@ -113,8 +114,7 @@ void ProgressView::showPage() {
 // The row's columns are short; screen readers read the day whole.
 void ProgressView::fillRow(const ObjectRef& row, const DayFigure& figure) {
     const Catalog& texts = engine().texts();
-    const CalendarDay::Date day = CalendarDay::toDate(figure.day);
-    const std::string date = texts.date(day.year, day.month, day.day);
+    const std::string date = CalendarDay::written(figure.day, texts);
     const std::string share = std::to_string(figure.firstTryPercent) + "%";
     setText(row.child("Date"), date);
     setText(row.child("Answered"), NumberFormat::groupDigits(std::to_string(figure.answered)));

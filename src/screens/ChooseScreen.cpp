@@ -80,7 +80,8 @@ void addLanguageChoice(const ObjectRef& card, float fromTop) {
 // The settings panel, closed at first: the volumes of the music and of the sounds, saved, and the voice's
 // settings.
 SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "SettingsPanel", Theme::kShade, kit::localized(canvas, "settings.title"));
+    const ObjectRef panel =
+        kit::cover(canvas, "SettingsPanel", Theme::kShade, kit::localized(canvas, "settings.title"));
     panel.setScale({0, 0, 0});
     SettingsPanel& settings = panel.addComponent<SettingsPanel>();
     const ObjectRef card = kit::box(panel, "SettingsCard", kit::at({0.5f, 0.5f}, {320, 480}));
@@ -89,13 +90,16 @@ SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
               {Theme::kTitleFont, Theme::kText, true});
     settings.musicSlider = addVolume(card, "Volume", "settings.musicVolume", 64);
     settings.soundsSlider = addVolume(card, "SoundsVolume", "settings.soundsVolume", 148);
-    kit::button(card, "Voice", kit::localized(card, "settings.voice"), kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
+    kit::button(card, "Voice", kit::localized(card, "settings.voice"),
+                kit::atTop({280, Theme::kButtonHeight}, 244), Theme::kWrite,
                 parts::calling(settings, &SettingsPanel::openVoiceSettings));
-    addLanguageChoice(card, 304);
-    kit::button(card, "Save", kit::localized(card, "settings.save"), kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}),
-                Theme::kStart, parts::calling(settings, &SettingsPanel::save));
-    kit::button(card, "Close", kit::localized(card, "common.close"), kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}),
-                Theme::kMutedText, parts::calling(settings, &SettingsPanel::close))
+    addLanguageChoice(card, 318);
+    kit::button(card, "Save", kit::localized(card, "settings.save"),
+                kit::at({0, 0}, {134, Theme::kButtonHeight}, {20, 20}), Theme::kStart,
+                parts::calling(settings, &SettingsPanel::save));
+    kit::button(card, "Close", kit::localized(card, "common.close"),
+                kit::at({1, 0}, {134, Theme::kButtonHeight}, {-20, 20}), Theme::kMutedText,
+                parts::calling(settings, &SettingsPanel::close))
         .shortcut = "Escape";
     return settings;
 }
@@ -110,8 +114,8 @@ void buildChooseScreen(Engine& engine, Practice& practice) {
     kit::decoration(canvas, "Sun", kit::at({0, 1}, {44, 44}, {14, -14}), Theme::kStar, "sun")
         .addComponent<Spinner>()
         .speed = 24;
-    const Label& title =
-        kit::text(canvas, "AppTitle", kit::localized(canvas, "app.name"), kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
+    const Label& title = kit::text(canvas, "AppTitle", kit::localized(canvas, "app.name"),
+                                   kit::atTop({300, 52}, 40), {40, Theme::kPrimary, true});
     kit::heading(title.object(), 1);
     Label& subtitle = kit::text(canvas, "Subtitle", kit::localized(canvas, "choose.subtitle"),
                                 kit::atTop({300, 28}, 96), {Theme::kBodyFont, Theme::kMutedText});
@@ -119,12 +123,12 @@ void buildChooseScreen(Engine& engine, Practice& practice) {
     ReviewChoice& review = addReviewButton(canvas, practice, loader, subtitle);
 
     const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
-    addActivityCard(list, "Intelege", "choose.understand", "choose.understandHint", "book",
-                    Theme::kPrimary, 0, review, std::string(ScreenNames::understanding));
-    addActivityCard(list, "Scrie", "choose.write", "choose.writeHint", "pencil",
-                    Theme::kWrite, kCardHeight + kCardGap, review, std::string(ScreenNames::writing));
-    addActivityCard(list, "Vorbeste", "choose.speak", "choose.speakHint", "microphone",
-                    Theme::kSpeak, 2 * (kCardHeight + kCardGap), review, std::string(ScreenNames::speaking));
+    addActivityCard(list, "Intelege", "choose.understand", "choose.understandHint", "book", Theme::kPrimary,
+                    0, review, std::string(ScreenNames::understanding));
+    addActivityCard(list, "Scrie", "choose.write", "choose.writeHint", "pencil", Theme::kWrite,
+                    kCardHeight + kCardGap, review, std::string(ScreenNames::writing));
+    addActivityCard(list, "Vorbeste", "choose.speak", "choose.speakHint", "microphone", Theme::kSpeak,
+                    2 * (kCardHeight + kCardGap), review, std::string(ScreenNames::speaking));
 
     // After the cards, for the eye and the keyboard alike.
     review.object().bringToFront();

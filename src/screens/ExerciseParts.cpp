@@ -62,11 +62,13 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
                                             calling(activity, &ExerciseActivity::repeat))
                                 .object();
     activity.showWordsButton =
-        kit::iconButton(row, "ShowWords", "book", kit::localized(row, "activity.showWords"), kit::at({0.5f, 0.5f}, {64, 64}, {44, 0}),
-                        Theme::kPrimary, calling(activity, &ExerciseActivity::showWords))
+        kit::iconButton(row, "ShowWords", "book", kit::localized(row, "activity.showWords"),
+                        kit::at({0.5f, 0.5f}, {64, 64}, {44, 0}), Theme::kPrimary,
+                        calling(activity, &ExerciseActivity::showWords))
             .object();
     activity.showWordsButton.setActive(false);
-    kit::button(row, "Finish", kit::localized(row, "activity.finish"), kit::at({0.5f, 0.5f}, {80, 56}, {-128, 0}), Theme::kStart,
+    kit::button(row, "Finish", kit::localized(row, "activity.finish"),
+                kit::at({0.5f, 0.5f}, {80, 56}, {-128, 0}), Theme::kStart,
                 calling(activity, &ExerciseActivity::finishLevel));
     if (screen.back != nullptr) {
         screen.back->onClick.bind(

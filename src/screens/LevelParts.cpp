@@ -82,8 +82,9 @@ Label& addSummaryButton(const ObjectRef& card, std::string_view name, std::strin
 
 // A text of a row of missed items, in lines as high as `MistakeList` makes it.
 Label& addRowLines(const ObjectRef& row, std::string_view name, Color color) {
-    return kit::text(row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
-                     {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
+    return kit::text(
+        row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
+        {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
 }
 
 // A row of the list of missed items, its texts one under the other: the written form, the words and what
@@ -111,7 +112,8 @@ ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
 // that nothing was missed, and the way to the other pages.
 ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelSummary& summary) {
     const ObjectRef rowTemplate = addMistakeRowTemplate(canvas);
-    const ObjectRef panel = kit::cover(canvas, "MistakesPanel", Theme::kShade, kit::localized(canvas, "mistakes.title"));
+    const ObjectRef panel =
+        kit::cover(canvas, "MistakesPanel", Theme::kShade, kit::localized(canvas, "mistakes.title"));
     const ObjectRef card = kit::box(panel, "MistakesCard", kit::at({0.5f, 0.5f}, kMistakesCard));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "MistakesTitle", kit::localized(card, "mistakes.title"), kit::atTop({300, 32}, 12),
@@ -125,13 +127,14 @@ ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelSummary& summary) {
     column.spacing = kMistakeRowSpacing;
     column.verticalAlignment = VerticalAlignment::Top;
     column.controlChildWidth = true;
-    list.none = kit::text(card, "NoMistakes", kit::localized(card, "mistakes.none"), kit::atTop({300, 40}, 64),
-                          {Theme::kBodyFont, Theme::kMutedText})
+    list.none = kit::text(card, "NoMistakes", kit::localized(card, "mistakes.none"),
+                          kit::atTop({300, 40}, 64), {Theme::kBodyFont, Theme::kMutedText})
                     .object();
 
     addPager(card, kit::atBottom({316, 48}, 78), list);
-    kit::button(card, "MistakesClose", kit::localized(card, "common.close"), kit::atBottom({160, Theme::kButtonHeight}, 14),
-                Theme::kPrimary, [panel] { panel.setActive(false); })
+    kit::button(card, "MistakesClose", kit::localized(card, "common.close"),
+                kit::atBottom({160, Theme::kButtonHeight}, 14), Theme::kPrimary,
+                [panel] { panel.setActive(false); })
         .shortcut = "Escape";
     summary.mistakes = list;
     panel.setActive(false);
@@ -218,32 +221,37 @@ LevelSummary& addSummary(const ObjectRef& canvas, Practice& practice,
     const float width = 76;
     const float lowerRow = 12;
     const float upperRow = lowerRow + kSummaryTouch + 6;
-    addSummaryButton(card, "OpenMistakes", kit::localized(card, "mistakes.title"), kit::at({0, 0}, {90, kSummaryTouch}, {8, upperRow}),
-                     Theme::kSpeak, [mistakes] { mistakes.setActive(true); });
+    addSummaryButton(card, "OpenMistakes", kit::localized(card, "mistakes.title"),
+                     kit::at({0, 0}, {90, kSummaryTouch}, {8, upperRow}), Theme::kSpeak,
+                     [mistakes] { mistakes.setActive(true); });
     addSummaryButton(card, "Drill", kit::localized(card, "summary.drill"),
                      kit::at({1, 0}, {154, kSummaryTouch}, {-8, upperRow}), Theme::kStart,
                      calling(summary, &LevelSummary::drillMistakes))
         .wrap = true;  // in two lines, at the size of the other captions
     summary.drillButton = card.child("Drill");
     summary.drillButton.setActive(false);
-    addSummaryButton(card, "Restart", kit::localized(card, "summary.restart"), kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}),
-                     Theme::kStart, calling(summary, &LevelSummary::restart));
+    addSummaryButton(card, "Restart", kit::localized(card, "summary.restart"),
+                     kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}), Theme::kStart,
+                     calling(summary, &LevelSummary::restart));
     addSummaryButton(
-        card, "OpenChart", kit::localized(card, "summary.chart"), kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}), Theme::kWrite,
+        card, "OpenChart", kit::localized(card, "summary.chart"),
+        kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}), Theme::kWrite,
         [chart, graph = ComponentRef<LevelChart>(chart.child("ChartCard/Chart").getComponent<LevelChart>())] {
             chart.setActive(true);
             if (LevelChart* drawn = graph.get()) drawn->showResults();
         });
     // The summary's way back: the browser's Back, once the summary covers the screen's own arrow.
-    addSummaryButton(card, "Menu", kit::localized(card, "summary.menu"), kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
-                     Theme::kPrimary, calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
+    addSummaryButton(card, "Menu", kit::localized(card, "summary.menu"),
+                     kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}), Theme::kPrimary,
+                     calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
     addHistoryNotice(canvas);  // over the summary and its panels: it tells of a level that was not stored
     card.child("Menu").getComponent<Button>()->shortcut = "BrowserBack";
     return summary;
 }
 
 ObjectRef addChartPanel(const ObjectRef& canvas, Practice& practice) {
-    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade, kit::localized(canvas, "chart.panel"));
+    const ObjectRef panel =
+        kit::cover(canvas, "ChartPanel", Theme::kShade, kit::localized(canvas, "chart.panel"));
     const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "ChartTitle", kit::localized(card, "chart.title"), kit::atTop({300, 52}, 12),
@@ -253,8 +261,9 @@ ObjectRef addChartPanel(const ObjectRef& canvas, Practice& practice) {
                                kit::localized(card, "chart.spoken"));
     graph.object().addComponent<LevelChart>(practice).graph = graph;
     addChartLegend(card, kit::atBottom({312, 24}, 76));
-    kit::button(card, "ChartClose", kit::localized(card, "common.close"), kit::atBottom({160, Theme::kButtonHeight}, 12),
-                Theme::kPrimary, [panel] { panel.setActive(false); })
+    kit::button(card, "ChartClose", kit::localized(card, "common.close"),
+                kit::atBottom({160, Theme::kButtonHeight}, 12), Theme::kPrimary,
+                [panel] { panel.setActive(false); })
         .shortcut = "Escape";
     panel.setActive(false);
     return panel;

@@ -85,7 +85,8 @@ std::string lengthShown(int32_t place) {
 
 std::string lengthSpelled(const Catalog& texts, float place) {
     const int32_t length = ScreenLoader::levelLengthAt(static_cast<int32_t>(place));
-    return length == kWithoutEnd ? std::string(texts.text("setUp.withoutEnd")) : texts.counted("setUp.items", length);
+    return length == kWithoutEnd ? std::string(texts.text("setUp.withoutEnd"))
+                                 : texts.counted("setUp.items", length);
 }
 
 std::string livesSpelled(const Catalog& texts, float lives) {
@@ -102,7 +103,8 @@ ObjectRef addModeRow(const ObjectRef& column, Practice& practice) {
     ModeSelector& mode = selector.addComponent<ModeSelector>(practice);
     mode.valueLabel = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                                 {Theme::kBodyFont, Theme::kPrimary, true});
-    addArrows(selector, mode, kit::localized(selector, "setUp.previousMode"), kit::localized(selector, "setUp.nextMode"));
+    addArrows(selector, mode, kit::localized(selector, "setUp.previousMode"),
+              kit::localized(selector, "setUp.nextMode"));
     return row;
 }
 
@@ -142,7 +144,8 @@ void addDifficultyOptions(const ObjectRef& row, Practice& practice, const Catego
                                       {Theme::kSmallFont, Theme::kPrimary, true});
     const Catalog& texts = kit::texts(row);
     const std::string_view spoken = Categories::spokenName(category.key, texts);
-    addArrows(selector, difficulty, texts.format("setUp.easier", {spoken}), texts.format("setUp.harder", {spoken}));
+    addArrows(selector, difficulty, texts.format("setUp.easier", {spoken}),
+              texts.format("setUp.harder", {spoken}));
     open.setActive(selected);
     open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
     controller.options = open;
@@ -196,7 +199,8 @@ void addCategoryPages(const ObjectRef& canvas, const ObjectRef& column, std::vec
 
 // The notice for a start with no category: its texts come from its component each time it is shown.
 ObjectRef addNotice(const ObjectRef& canvas) {
-    const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade, kit::localized(canvas, "setUp.notice"));
+    const ObjectRef notice =
+        kit::cover(canvas, "Notice", Theme::kShade, kit::localized(canvas, "setUp.notice"));
     NoCategoryNotice& alert = notice.addComponent<NoCategoryNotice>();
     const ObjectRef card = kit::box(notice, "NoticeCard", kit::at({0.5f, 0.5f}, {300, 210}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -235,20 +239,23 @@ void buildMainMenuScreen(Engine& engine, Practice& practice) {
     const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", kit::localized(column, "setUp.length"));
     loader.lengthSlider =
         addCountSlider(lengthRow, 0, static_cast<int32_t>(ScreenLoader::kLevelLengths.size()) - 1,
-                       ScreenLoader::placeOfLevelLength(practice.levelLength), kit::localized(lengthRow, "setUp.length"),
-                       lengthShown, lengthSpelled);
-    const ObjectRef buttonsRow = addSettingRow(column, "AnswerButtonsRow", kit::localized(column, "setUp.answerButtons"));
-    loader.answerButtonsSlider =
-        addCountSlider(buttonsRow, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons,
-                       practice.answerButtons, kit::localized(buttonsRow, "setUp.answerButtons"), plainCount, buttonsSpelled);
+                       ScreenLoader::placeOfLevelLength(practice.levelLength),
+                       kit::localized(lengthRow, "setUp.length"), lengthShown, lengthSpelled);
+    const ObjectRef buttonsRow =
+        addSettingRow(column, "AnswerButtonsRow", kit::localized(column, "setUp.answerButtons"));
+    loader.answerButtonsSlider = addCountSlider(
+        buttonsRow, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons, practice.answerButtons,
+        kit::localized(buttonsRow, "setUp.answerButtons"), plainCount, buttonsSpelled);
     const ObjectRef livesRow = addSettingRow(column, "LivesRow", kit::localized(column, "setUp.lives"));
-    loader.livesSlider = addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives,
-                                        practice.lives, kit::localized(livesRow, "setUp.lives"), plainCount, livesSpelled);
+    loader.livesSlider =
+        addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives, practice.lives,
+                       kit::localized(livesRow, "setUp.lives"), plainCount, livesSpelled);
     loader.unspokenRows = {buttonsRow, livesRow};
     const std::vector<ObjectRef> categoryRows = addCategoryRows(column, practice);
 
-    kit::button(canvas, "Start", kit::localized(canvas, "setUp.start"), kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
-                Theme::kStart, parts::calling(loader, &ScreenLoader::startLevel));
+    kit::button(canvas, "Start", kit::localized(canvas, "setUp.start"),
+                kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom), Theme::kStart,
+                parts::calling(loader, &ScreenLoader::startLevel));
 
     WritingSetUp& written = canvas.addComponent<WritingSetUp>(practice);
     written.answerButtonsRow = buttonsRow;

@@ -69,12 +69,13 @@ ObjectRef addDayRowTemplate(const ObjectRef& canvas) {
 void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
     const ObjectRef row = kit::box(practised, "CategoryRow", kit::atTop({kContentWidth, 48}, 0));
     view.previousCategory =
-        kit::iconButton(row, "PreviousCategory", "back", kit::localized(row, "progress.previousCategory"), kit::at({0, 0.5f}, {48, 48}),
-                        Theme::kPrimary, parts::calling(view, &ProgressView::showPreviousCategory))
+        kit::iconButton(row, "PreviousCategory", "back", kit::localized(row, "progress.previousCategory"),
+                        kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
+                        parts::calling(view, &ProgressView::showPreviousCategory))
             .object();
-    Button& next =
-        kit::iconButton(row, "NextCategory", "back", kit::localized(row, "progress.nextCategory"), kit::at({1, 0.5f}, {48, 48}),
-                        Theme::kPrimary, parts::calling(view, &ProgressView::showNextCategory));
+    Button& next = kit::iconButton(row, "NextCategory", "back", kit::localized(row, "progress.nextCategory"),
+                                   kit::at({1, 0.5f}, {48, 48}), Theme::kPrimary,
+                                   parts::calling(view, &ProgressView::showNextCategory));
     next.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
     view.nextCategory = next.object();
     view.categoryName = kit::text(row, "CategoryName", "", kit::inset(56, 0, 56, 0),
@@ -86,7 +87,9 @@ void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
 void addDayList(const ObjectRef& practised, ProgressView& view) {
     const ObjectRef heading =
         kit::box(practised, "DayColumns", kit::atTop({kContentWidth, kDayRowHeight}, kListTop));
-    addDayColumns(heading, {kit::localized(heading, "progress.day"), kit::localized(heading, "progress.answered"), kit::localized(heading, "progress.firstTry")},
+    addDayColumns(heading,
+                  {kit::localized(heading, "progress.day"), kit::localized(heading, "progress.answered"),
+                   kit::localized(heading, "progress.firstTry")},
                   {Theme::kSmallestFont, Theme::kMutedText, true});
     view.dayRows =
         kit::box(practised, "Days",
@@ -101,7 +104,8 @@ void addDayList(const ObjectRef& practised, ProgressView& view) {
 
 // The panel of the history in a file, closed at first, and the way to it at the right of the top `bar`.
 void addHistoryFiles(const ObjectRef& canvas, Practice& practice, const ObjectRef& bar, ProgressView& view) {
-    const ObjectRef panel = kit::cover(canvas, "HistoryFilesPanel", Theme::kShade, kit::localized(canvas, "files.title"));
+    const ObjectRef panel =
+        kit::cover(canvas, "HistoryFilesPanel", Theme::kShade, kit::localized(canvas, "files.title"));
     HistoryFiles& files =
         kit::holder(canvas, std::string(HistoryFiles::kObjectName)).addComponent<HistoryFiles>(practice);
     files.panel = panel;
@@ -110,18 +114,19 @@ void addHistoryFiles(const ObjectRef& canvas, Practice& practice, const ObjectRe
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "HistoryFilesTitle", kit::localized(card, "files.title"), kit::atTop({280, 40}, 16),
               {Theme::kHeadingFont, Theme::kText, true});
-    kit::text(
-        card, "HistoryFilesText",
-        kit::localized(card, "files.explanation"),
-        kit::atTop({280, 120}, 60), {Theme::kBodyFont, Theme::kText, false, true});
-    kit::button(card, "SaveHistory", kit::localized(card, "files.save"), kit::atTop({280, Theme::kButtonHeight}, 188),
-                Theme::kStart, parts::calling(files, &HistoryFiles::Save));
-    kit::button(card, "LoadHistory", kit::localized(card, "files.load"), kit::atTop({280, Theme::kButtonHeight}, 252),
-                Theme::kPrimary, parts::calling(files, &HistoryFiles::Load));
+    kit::text(card, "HistoryFilesText", kit::localized(card, "files.explanation"), kit::atTop({280, 120}, 60),
+              {Theme::kBodyFont, Theme::kText, false, true});
+    kit::button(card, "SaveHistory", kit::localized(card, "files.save"),
+                kit::atTop({280, Theme::kButtonHeight}, 188), Theme::kStart,
+                parts::calling(files, &HistoryFiles::Save));
+    kit::button(card, "LoadHistory", kit::localized(card, "files.load"),
+                kit::atTop({280, Theme::kButtonHeight}, 252), Theme::kPrimary,
+                parts::calling(files, &HistoryFiles::Load));
     files.status = kit::text(card, "HistoryFilesStatus", "", kit::atTop({280, 66}, 314),
                              {Theme::kSmallFont, Theme::kText, false, true});
-    kit::button(card, "HistoryFilesClose", kit::localized(card, "common.close"), kit::atBottom({160, Theme::kButtonHeight}, 16),
-                Theme::kMutedText, parts::calling(files, &HistoryFiles::Close))
+    kit::button(card, "HistoryFilesClose", kit::localized(card, "common.close"),
+                kit::atBottom({160, Theme::kButtonHeight}, 16), Theme::kMutedText,
+                parts::calling(files, &HistoryFiles::Close))
         .shortcut = "Escape";
     panel.setActive(false);
     kit::iconButton(bar, "OpenHistoryFiles", "file", kit::localized(bar, "files.title"),
@@ -145,8 +150,7 @@ void buildProgressScreen(Engine& engine, Practice& practice) {
     view.dayRowTemplate = addDayRowTemplate(canvas);
     view.dueLine = kit::text(canvas, "DueLine", "", kit::atTop({kContentWidth, 28}, 64),
                              {Theme::kBodyFont, Theme::kText});
-    view.none = kit::text(canvas, "NothingPractised",
-                          kit::localized(canvas, "progress.nothingPractised"),
+    view.none = kit::text(canvas, "NothingPractised", kit::localized(canvas, "progress.nothingPractised"),
                           kit::atTop({kContentWidth - 24, 96}, 140),
                           {Theme::kBodyFont, Theme::kMutedText, false, true})
                     .object();

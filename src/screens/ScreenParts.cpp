@@ -53,8 +53,8 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
     const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
     // Its key is the browser's own Back, which a page follows through the tab's history.
     Button& arrow =
-        kit::iconButton(bar, "Back", "back", kit::localized(bar, "common.back"), kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
-                        Theme::kPrimary, std::move(back));
+        kit::iconButton(bar, "Back", "back", kit::localized(bar, "common.back"),
+                        kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}), Theme::kPrimary, std::move(back));
     arrow.shortcut = "BrowserBack";
     const Label& screenTitle = kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0),
                                          {Theme::kHeadingFont, Theme::kText, true});
@@ -63,9 +63,10 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
 }
 
 Button& addLanguageButton(const ObjectRef& parent, std::string_view caption, const RectLayout& layout) {
-    Button& choice = kit::button(parent, "Language", caption, layout, Theme::kPrimary, [engine = parent.engine()] {
-        if (LanguageKeeper* keeper = LanguageKeeper::of(*engine)) keeper->next();
-    });
+    Button& choice =
+        kit::button(parent, "Language", caption, layout, Theme::kPrimary, [engine = parent.engine()] {
+            if (LanguageKeeper* keeper = LanguageKeeper::of(*engine)) keeper->next();
+        });
     const Catalog& texts = kit::texts(parent);
     choice.accessibleName = std::string(texts.text("settings.language")) + ": " + std::string(texts.name());
     return choice;
@@ -77,7 +78,8 @@ void addLanguageToTopBar(const ObjectRef& bar) {
 }
 
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "HistoryNotice", Theme::kShade, kit::localized(canvas, "history.notice"));
+    const ObjectRef panel =
+        kit::cover(canvas, "HistoryNotice", Theme::kShade, kit::localized(canvas, "history.notice"));
     HistoryNotice& notice = panel.addComponent<HistoryNotice>();
     const ObjectRef card = kit::box(panel, "HistoryNoticeCard", kit::at({0.5f, 0.5f}, {320, 300}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -92,8 +94,9 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
                                     Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::close)),
                      "");
     notice.restartButton =
-        kit::button(buttons, "HistoryNoticeReload", kit::localized(buttons, "history.reload"), kit::at({0.5f, 0.5f}, buttonSize),
-                    Theme::kStart, calling(notice, &HistoryNotice::restart))
+        kit::button(buttons, "HistoryNoticeReload", kit::localized(buttons, "history.reload"),
+                    kit::at({0.5f, 0.5f}, buttonSize), Theme::kStart,
+                    calling(notice, &HistoryNotice::restart))
             .object();
     // Out of sight but awake, so that its screen's start tells it to the keeper.
     panel.setScale({0, 0, 0});

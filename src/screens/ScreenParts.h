@@ -76,16 +76,16 @@ template <typename List>
 void addPager(const ObjectRef& parent, const RectLayout& layout, List& list,
               const PagerCaptions& captions = {}) {
     list.pager = kit::box(parent, "Pages", layout);
-    list.previousPage =
-        kit::button(list.pager, "PreviousPage", kit::localized(parent, captions.previous), kit::at({0, 0.5f}, {captions.width, 48}),
-                    Theme::kPrimary, calling(list, &List::showPreviousPage))
-            .object();
+    list.previousPage = kit::button(list.pager, "PreviousPage", kit::localized(parent, captions.previous),
+                                    kit::at({0, 0.5f}, {captions.width, 48}), Theme::kPrimary,
+                                    calling(list, &List::showPreviousPage))
+                            .object();
     list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
                                 {Theme::kSmallFont, Theme::kText});
-    list.nextPage =
-        kit::button(list.pager, "NextPage", kit::localized(parent, captions.next), kit::at({1, 0.5f}, {captions.width, 48}),
-                    Theme::kPrimary, calling(list, &List::showNextPage))
-            .object();
+    list.nextPage = kit::button(list.pager, "NextPage", kit::localized(parent, captions.next),
+                                kit::at({1, 0.5f}, {captions.width, 48}), Theme::kPrimary,
+                                calling(list, &List::showNextPage))
+                        .object();
 }
 
 }  // namespace parts

@@ -24,7 +24,8 @@ ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Colo
 }  // namespace
 
 void buildUnderstandScreen(Engine& engine, Practice& practice) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, engine.texts().text("understanding.title"), 104);
+    const parts::ExerciseScreen screen =
+        parts::buildExerciseScreen(engine, practice, engine.texts().text("understanding.title"), 104);
 
     const ObjectRef answers =
         kit::box(screen.canvas, "Answers", kit::inset(Theme::kMargin, 16, Theme::kMargin, 300));

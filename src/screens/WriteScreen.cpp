@@ -40,7 +40,8 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 }  // namespace
 
 void buildWriteScreen(Engine& engine, Practice& practice) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, engine.texts().text("writing.title"), 84);
+    const parts::ExerciseScreen screen =
+        parts::buildExerciseScreen(engine, practice, engine.texts().text("writing.title"), 84);
     WritingActivity& manager =
         kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>(practice);
 
@@ -56,9 +57,9 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     kit::accessible(manager.emptyAnswer->object(), "status").announce = true;
     manager.emptyAnswer->object().setActive(false);
-    Button& erase =
-        kit::iconButton(answer, "Erase", "eraser", kit::localized(answer, "writing.erase"), kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
-                        Theme::kMutedText, parts::calling(manager, &WritingActivity::eraseLast));
+    Button& erase = kit::iconButton(answer, "Erase", "eraser", kit::localized(answer, "writing.erase"),
+                                    kit::at({1, 0.5f}, {48, 48}, {-4, 0}), Theme::kMutedText,
+                                    parts::calling(manager, &WritingActivity::eraseLast));
     erase.shortcut = "Backspace";
     erase.holdSeconds = kEraseAllSeconds;
     erase.onHold.bind(erase.object(), [eraseAll = parts::calling(manager, &WritingActivity::eraseAll)](
@@ -81,15 +82,17 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
 
     const ObjectRef bottom =
         kit::box(screen.canvas, "BottomKeys", kit::inset(Theme::kMargin, 16, Theme::kMargin, 568));
-    manager.romane = kit::button(bottom, "Layout", kit::localized(bottom, "writing.romanKeys"), kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
+    manager.romane = kit::button(bottom, "Layout", kit::localized(bottom, "writing.romanKeys"),
+                                 kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
                                  parts::calling(manager, &WritingActivity::switchLayout))
                          .object();
-    kit::button(bottom, "Check", kit::localized(bottom, "writing.check"), kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
-                parts::calling(manager, &WritingActivity::check))
+    kit::button(bottom, "Check", kit::localized(bottom, "writing.check"), kit::at({1, 0.5f}, {200, 56}),
+                Theme::kStart, parts::calling(manager, &WritingActivity::check))
         .shortcut = "Enter";
 
     parts::wireExercise(manager, screen, 196);
-    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", kit::localized(screen.canvas.child("ItemControls"), "writing.hint"),
+    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun",
+                    kit::localized(screen.canvas.child("ItemControls"), "writing.hint"),
                     kit::at({0.5f, 0.5f}, {64, 64}, {132, 0}), Theme::kStar,
                     parts::calling(manager, &WritingActivity::showHint));
     screen.loader->object().bringToFront();

@@ -11,7 +11,9 @@
 
 namespace numerale {
 
-LanguageKeeper* LanguageKeeper::of(Engine& engine) { return engine.find("SFX").getComponent<LanguageKeeper>(); }
+LanguageKeeper* LanguageKeeper::of(Engine& engine) {
+    return engine.find("SFX").getComponent<LanguageKeeper>();
+}
 
 const Catalog& LanguageKeeper::deviceLanguage(Engine& engine) {
     const std::string chosen = engine.preferenceStore().read(kStoreKey).value_or("");
@@ -23,7 +25,8 @@ void LanguageKeeper::awake() {
     subscription_ = engine().subscribeSceneLoaded(*this, [this](const std::string&) {
         if (!reopenSettings_) return;
         reopenSettings_ = false;
-        if (SettingsPanel* settings = engine().find("Canvas").child("SettingsPanel").getComponent<SettingsPanel>())
+        if (SettingsPanel* settings =
+                engine().find("Canvas").child("SettingsPanel").getComponent<SettingsPanel>())
             settings->openAtStoredVolumes();
     });
 }

@@ -37,7 +37,8 @@ void ReviewChoice::openActivity(const std::string& scene) {
     std::vector<MissedItem> items = itemsFor(scene);
     if (items.empty()) {
         // Only the writing activity leaves categories out: the learner stays to choose another one.
-        if (Label* shown = subtitle.get()) shown->text = std::string(engine().texts().text(kNothingToWriteSubtitle));
+        if (Label* shown = subtitle.get())
+            shown->text = std::string(engine().texts().text(kNothingToWriteSubtitle));
         return;
     }
     // The level's scores count in the categories of its items alone, as a drill's do.
@@ -61,8 +62,8 @@ std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
 
 std::string ReviewChoice::chosenSubtitle(const Catalog& texts, size_t due) {
     if (due <= kMostItemsADrill) return std::string(texts.text(kChosenSubtitle));
-    return texts.format("review.some", {std::to_string(due - kMostItemsADrill), std::to_string(kMostItemsADrill),
-                                        std::to_string(due)});
+    return texts.format("review.some", {std::to_string(due - kMostItemsADrill),
+                                        std::to_string(kMostItemsADrill), std::to_string(due)});
 }
 
 void ReviewChoice::showChoice() {
@@ -71,7 +72,8 @@ void ReviewChoice::showChoice() {
         shown->text = chosen_ ? std::string(texts.text(kGiveUpCaption))
                               : texts.format("review.due", {std::to_string(due_.size())});
     }
-    if (Label* shown = subtitle.get()) shown->text = chosen_ ? chosenSubtitle(engine().texts(), due_.size()) : plainSubtitle_;
+    if (Label* shown = subtitle.get())
+        shown->text = chosen_ ? chosenSubtitle(engine().texts(), due_.size()) : plainSubtitle_;
 }
 
 void ReviewChoice::remapReferences(ReferenceRemap& remap) {

@@ -200,8 +200,9 @@ TEST_F(HistoryKeeping, OneUpdateIsOnItsWayAtATimeAndEachAnswerIsStoredOnce) {
 }
 
 TEST_F(HistoryKeeping, ALevelTheStoreCannotTakeStaysInMemoryIsToldOfAndGoesWithTheNextSave) {
-    for (const auto& [failure, told] : {std::pair{UpdateOutcome::Full, Languages::romanian().text(HistoryNotice::kFull)},
-                                        std::pair{UpdateOutcome::Refused, Languages::romanian().text(HistoryNotice::kRefused)}}) {
+    for (const auto& [failure, told] :
+         {std::pair{UpdateOutcome::Full, Languages::romanian().text(HistoryNotice::kFull)},
+          std::pair{UpdateOutcome::Refused, Languages::romanian().text(HistoryNotice::kRefused)}}) {
         EngineFixture fresh;
         fresh.preferenceStore().setRaw(kKey, kStored);
         startKeeper(fresh);

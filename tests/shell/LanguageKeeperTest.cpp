@@ -42,7 +42,8 @@ TEST_F(LanguageKeeping, TheAppOpensInTheLanguageChosenElseInTheOneTheBrowserRead
     for (const auto& each : cases) {
         AppSession session{3};
         session.fixture().device().setPreferredLanguages(each.browser);
-        if (!each.chosen.empty()) session.fixture().preferenceStore().setRaw(LanguageKeeper::kStoreKey, each.chosen);
+        if (!each.chosen.empty())
+            session.fixture().preferenceStore().setRaw(LanguageKeeper::kStoreKey, each.chosen);
         session.open();
         EXPECT_EQ(session.fixture().text("Subtitle"), each.subtitle) << each.chosen;
         EXPECT_EQ(session.fixture().device().shownLanguage(), session.engine().texts().code());

@@ -102,9 +102,12 @@ std::vector<Catalog::PluralForm> Catalog::pluralForms() const {
 
 std::string_view Catalog::suffix(PluralForm form) {
     switch (form) {
-        case PluralForm::One: return ".one";
-        case PluralForm::Few: return ".few";
-        case PluralForm::Other: break;
+        case PluralForm::One:
+            return ".one";
+        case PluralForm::Few:
+            return ".few";
+        case PluralForm::Other:
+            break;
     }
     return ".other";
 }
@@ -130,16 +133,15 @@ const Catalog& Languages::romanian() { return all().front(); }
 
 const Catalog* Languages::find(std::string_view code) {
     const std::string language = TextCase::toLower(code.substr(0, code.find('-')));
-    const auto found =
-        std::find_if(all().begin(), all().end(), [&](const Catalog& each) { return each.code() == language; });
+    const auto found = std::find_if(all().begin(), all().end(),
+                                    [&](const Catalog& each) { return each.code() == language; });
     return found == all().end() ? nullptr : &*found;
 }
 
 const Catalog& Languages::forDevice(std::string_view chosen, const std::vector<std::string>& preferred) {
     if (const Catalog* own = find(chosen)) return *own;
-    const bool readsRomanian = std::any_of(preferred.begin(), preferred.end(), [](const std::string& each) {
-        return find(each) == &romanian();
-    });
+    const bool readsRomanian = std::any_of(preferred.begin(), preferred.end(),
+                                           [](const std::string& each) { return find(each) == &romanian(); });
     if (readsRomanian) return romanian();
     const Catalog* english = find("en");
     return english != nullptr ? *english : romanian();

@@ -25,7 +25,9 @@ class HeadlessDeviceState : public DeviceState {
     void chooseFile(std::string_view receiver, size_t mostBytes) override;
     // A Romanian reader's device unless a test gives other languages.
     std::vector<std::string> preferredLanguages() const override { return preferredLanguages_; }
-    void setPreferredLanguages(std::vector<std::string> languages) { preferredLanguages_ = std::move(languages); }
+    void setPreferredLanguages(std::vector<std::string> languages) {
+        preferredLanguages_ = std::move(languages);
+    }
     void showLanguage(std::string_view code) override { shownLanguage_ = code; }
     const std::string& shownLanguage() const { return shownLanguage_; }
 
