@@ -7,16 +7,19 @@
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "screens/AppScreens.h"
+#include "shell/ScreenLoader.h"
 
 namespace numerale {
 
-// Registers the screens and builds the first one (a load in two halves: `startBuiltScreen` starts it).
+// Registers the screens and builds the first one (a load in two halves: `startBuiltScreen` starts it),
+// uncovered.
 inline void buildFirstScreen(Engine& engine, Practice& practice, Vec2 stage) {
     engine.setScreenSize(stage);
     // Everything the page changes reaches the app as input for its next frame.
     engine.setKeepsSnapshotWhenQuiet(true);
     AppScreens::registerAll(engine, practice);
     engine.buildScreen(AppScreens::firstScreen(engine, practice));
+    if (ScreenLoader* loader = ScreenLoader::of(engine)) loader->uncoverAtOnce();
 }
 
 }  // namespace numerale

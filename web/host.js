@@ -4,8 +4,7 @@
 // frames and the pointer, and draws what each frame shows.
 (() => {
   NumeraleTexts.begin();  // the page in its language, before the program comes
-  const STAGE_WIDTH = 360;
-  const STAGE_HEIGHT = 640;
+  const STAGE = numeralePage.stage;  // its size in units, the page's (index.html)
   // A tab in the background gets no frames; the first one after it must not make every tween and wait jump.
   const LONGEST_FRAME_SECONDS = 0.1;
 
@@ -101,7 +100,7 @@
     }
   }
 
-  const renderer = new NumeraleRenderer(stage, {width: STAGE_WIDTH, height: STAGE_HEIGHT}, announce, measureText);
+  const renderer = new NumeraleRenderer(stage, STAGE, announce, measureText);
 
   const preferences = NumeraleStore;
 
@@ -335,7 +334,7 @@
     let firstChanges = null;
     inTasks(
       () => preferences.open(),
-      () => app.start(STAGE_WIDTH, STAGE_HEIGHT, seed()),
+      () => app.start(STAGE.width, STAGE.height, seed()),
       () => {
         firstChanges = app.showFirstScreen();
       },

@@ -83,16 +83,22 @@ void ScreenLoader::uncover(const ObjectRef& obj, std::function<void()> action) {
 
 void ScreenLoader::onScreenLoaded(const std::string& scene) {
     const ObjectRef panel = object();
-    if (engine().frameCount() == 0) {
-        // The screen the app opens with comes uncovered: there is no screen before it to fade from, and the
-        // page shows it as it loads, before the program runs.
-        panel.setScale({0, 0, 0});
-        panel.setOpacity(0.0f);
-    } else {
-        panel.setScale(kUncoveringScale);
-        uncover(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
-    }
+    panel.setScale(kUncoveringScale);
+    uncover(panel, [this, panel] { engine().tweens().scale(*this, panel, {0, 0, 0}, kShrinkSeconds); });
     if (scene == ScreenNames::setUp) prepareSetUp();
+}
+
+ScreenLoader* ScreenLoader::of(Engine& engine) {
+    return engine.find("Canvas").child("FadePanel").getComponent<ScreenLoader>();
+}
+
+void ScreenLoader::uncoverAtOnce() {
+    const ObjectRef panel = object();
+    // Tweens of no length take the place of the uncovering and of the shrink that would end it.
+    engine().tweens().fade(*this, panel, 0.0f, 0.0f);
+    engine().tweens().scale(*this, panel, {0, 0, 0}, 0.0f);
+    panel.setOpacity(0.0f);
+    panel.setScale({0, 0, 0});
 }
 
 void ScreenLoader::showNoCategoryNotice() {

@@ -54,6 +54,11 @@ class ScreenLoader : public ComponentOf<ScreenLoader> {
     // for its screen to take up; none when no level is kept.
     static std::optional<std::string> resumeKeptLevel(Engine& engine, Practice& practice);
     static int32_t placeOfLevelLength(int32_t length);
+    // The loader of the screen shown, or nullptr.
+    static ScreenLoader* of(Engine& engine);
+    // Shows the screen at once, its panel gone without a fade: for the screen the app opens with, which the
+    // page draws before the program runs, and which no screen comes before to fade from.
+    void uncoverAtOnce();
     // The categories the set-up screen opens with: the remembered ones of `practice` that the activity to
     // start asks, in their order, or whole numbers alone when none is.
     static std::vector<std::string> openingCategories(const Practice& practice);

@@ -141,6 +141,21 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
     EXPECT_EQ(practice.scores.find("Ore")->presented, 2);
 }
 
+// The page draws the screen the app opens with before the program runs: it shows at once, with no fade.
+TEST_F(SceneFlow, TheScreenTheAppOpensWithIsUncoveredAtOnce) {
+    fixture.engine().loadScreen(AppScreens::kFirst);
+    ScreenLoader* loader = ScreenLoader::of(fixture.engine());
+    ASSERT_NE(loader, nullptr);
+    loader->uncoverAtOnce();
+    EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(fadeOpacity(), 0.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        fixture.advance(kTransitionSeconds / 3);
+        EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0})) << "neither the uncovering nor its shrink comes back";
+        EXPECT_EQ(fadeOpacity(), 0.0f);
+    }
+}
+
 TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {
     fixture.engine().loadScreen(AppScreens::kFirst);
     EXPECT_EQ(fadeScale(), ScreenLoader::kUncoveringScale);
