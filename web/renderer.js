@@ -365,7 +365,7 @@
       const title = this.stage.querySelector('[role="heading"][aria-level="1"]:not(.hidden)');
       if (!title) return;
       this.announce(title.textContent);
-      if (title.tabIndex !== -1) title.tabIndex = -1;
+      if (title.getAttribute('tabindex') !== '-1') title.tabIndex = -1;
       this.titleToFocus = title;
       this.focusTitle();
     }

@@ -138,6 +138,7 @@ test('the writing keypad follows the item and takes the physical keyboard; an em
     await page.reload();
     await page.waitForSelector('#loading', {state: 'detached'});
     await whenUncovered(page);
+    await page.waitForTimeout(600);  // the screen the app opens with has no fade: the life lost pops away on it
     assert.equal(await named(page, 'ScreenTitle').textContent(), 'Scrie răspunsul', 'back in the level');
     assert.equal(await page.locator('[data-name="HeartFull"]:not(.hidden)').count(), 4, 'with its lives');
     await go(page, 'Finish', 900);
