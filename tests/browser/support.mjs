@@ -66,7 +66,8 @@ function pageTexts() {
 export async function romanianCaptions(page, language) {
   if (language === 'ro') return [];
   const other = LANGUAGES[language].texts;
-  const romanianOnly = new Set([...LANGUAGES.ro.texts].filter(([key, text]) => other.get(key) !== text)
+  // Texts of words: a mark (the keypad's ",") says nothing in any language.
+  const romanianOnly = new Set([...LANGUAGES.ro.texts].filter(([key, text]) => other.get(key) !== text && /\p{L}/u.test(text))
     .map(([, text]) => text));
   return (await page.evaluate(pageTexts)).filter((text) => /[ăâîșțĂÂÎȘȚ]/.test(text) || romanianOnly.has(text));
 }
