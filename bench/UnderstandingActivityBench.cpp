@@ -30,13 +30,13 @@ void buildTurnScreen(Engine& engine, Practice& practice) {
     answer.addComponent<Button>();
     engine.createObject("Caption", answer).addComponent<Label>();
 
-    UnderstandingActivity& manager =
+    UnderstandingActivity& activity =
         engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>(practice);
-    manager.buttonTemplates = {answer};
-    manager.buttonContainer = answers;
-    manager.items = generator;
-    manager.title = title;
-    manager.source = manager.object().addComponent<AudioSource>();
+    activity.buttonTemplates = {answer};
+    activity.buttonContainer = answers;
+    activity.items = generator;
+    activity.title = title;
+    activity.source = activity.object().addComponent<AudioSource>();
 }
 
 // The keys of every row of the category table.
@@ -60,9 +60,9 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<std::string
     engine.log().setPrinter({});
     engine.registerScreen("intelege", [&practice](Engine& host) { buildTurnScreen(host, practice); });
     engine.loadScreen("intelege");
-    UnderstandingActivity& manager = *engine.find("Manager").getComponent<UnderstandingActivity>();
+    UnderstandingActivity& activity = *engine.find("Manager").getComponent<UnderstandingActivity>();
     for (auto _ : state) {
-        manager.nextTurn();
+        activity.nextTurn();
         state.PauseTiming();
         engine.step(1.0f / 60.0f);
         static_cast<HeadlessTextToSpeech&>(engine.speech()).clear();

@@ -43,11 +43,11 @@ void buildWritingScreen(Engine& engine, Practice& practice) {
     wireExerciseParts(written, screen);
     written.input = input;
     written.emptyAnswer = emptyAnswer;
-    written.bani = {money, comma};
-    written.datefractii = slash;
-    written.date = dot;
-    written.ore = colon;
-    written.romane = romanSwitch;
+    written.moneyKeys = {money, comma};
+    written.slashKey = slash;
+    written.dotKey = dot;
+    written.colonKey = colon;
+    written.layoutSwitch = romanSwitch;
     written.layoutNormal = {normal};
     written.layoutRoman = {romanKeys};
     static_cast<void>(digits);
