@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "content/CalendarDay.h"
 #include "content/Categories.h"
@@ -48,20 +49,22 @@ struct WordForm {
     std::string_view name;    // in the plural, after the gender's name when it has one
     int32_t lowest;
     int32_t highest;
-    std::optional<std::string> (*convert)(int32_t, Gender);
+    WrittenText (*write)(std::span<char>, int32_t, Gender);
     bool gendered = true;
 };
 
-std::optional<std::string> romanNumeral(int32_t n, Gender) { return RomanianNumberWords::roman(n); }
+WrittenText romanNumeral(std::span<char> out, int32_t n, Gender) {
+    return RomanianNumberWords::writeRoman(out, n);
+}
 
 constexpr std::string_view kFeminineOption = "--feminine";
 
 constexpr std::array<WordForm, 4> kWordForms = {{
-    {"", "cardinal words", 0, RomanianNumberWords::kMaxCardinal, &RomanianNumberWords::cardinal},
+    {"", "cardinal words", 0, RomanianNumberWords::kMaxCardinal, &RomanianNumberWords::writeCardinal},
     {"--ordinal", "ordinal words", RomanianNumberWords::kMinOrdinal, RomanianNumberWords::kMaxOrdinal,
-     &RomanianNumberWords::ordinal},
+     &RomanianNumberWords::writeOrdinal},
     {"--ordinal-digits", "ordinals with digits", RomanianNumberWords::kMinOrdinal,
-     RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinalDigits},
+     RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::writeOrdinalDigits},
     {"--roman", "Roman numerals", RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman,
      &romanNumeral, false},
 }};
@@ -185,8 +188,9 @@ Problem forEachValue(const std::vector<std::string_view>& given, LineInput& inpu
     }
 }
 
-// The words of one value as `request` asks, or what is wrong with it.
-Problem wordsOf(const WordsRequest& request, std::string_view text, std::string& words) {
+// The words of one value as `request` asks, written in `buffer`, or what is wrong with it.
+Problem wordsOf(const WordsRequest& request, std::string_view text, RomanianNumberWords::TextBuffer& buffer,
+                std::string_view& words) {
     const WordForm& form = *request.form;
     const std::string allowed = std::to_string(form.lowest) + " to " + std::to_string(form.highest);
     int32_t n = 0;
@@ -198,7 +202,7 @@ Problem wordsOf(const WordsRequest& request, std::string_view text, std::string&
     if (reading == Reading::OutsideRange) {
         return quoted(text) + " is outside the range of " + request.name() + ": " + allowed;
     }
-    words = form.convert(n, request.gender).value_or(std::string());
+    words = form.write(buffer, n, request.gender).in(buffer);  // any text fits a TextBuffer
     return std::nullopt;
 }
 
@@ -238,12 +242,13 @@ Problem runWords(const std::vector<std::string_view>& args, const std::vector<st
     if (Problem problem = readWordsRequest(args, request, values)) return problem;
     values.insert(values.end(), afterOptions.begin(), afterOptions.end());
     // Values given as arguments are all checked before anything is printed.
-    std::string words;
+    RomanianNumberWords::TextBuffer buffer;
+    std::string_view words;
     for (std::string_view text : values) {
-        if (Problem problem = wordsOf(request, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, buffer, words)) return problem;
     }
     return forEachValue(values, input, out, [&](std::string_view text) -> Problem {
-        if (Problem problem = wordsOf(request, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, buffer, words)) return problem;
         out.append(words);
         out.append("\n");
         return std::nullopt;
@@ -568,13 +573,39 @@ Problem runProgress(const std::vector<std::string_view>& args,
 }
 
 // Every word the app can speak, one a line: the words its own voice is recorded in.
+// The problem of a command that takes no arguments and was given some, or none.
+Problem noArgumentsTo(std::string_view command, const std::vector<std::string_view>& args,
+                      const std::vector<std::string_view>& afterOptions) {
+    const std::string_view given =
+        args.size() > 1 ? args[1] : (afterOptions.empty() ? std::string_view() : afterOptions.front());
+    if (args.size() > 1 || !afterOptions.empty())
+        return std::string(command) + " takes no arguments; given " + quoted(given);
+    return std::nullopt;
+}
+
 Problem runVocabulary(const std::vector<std::string_view>& args,
                       const std::vector<std::string_view>& afterOptions, ChunkedOutput& out) {
-    if (args.size() > 1) return "vocabulary takes no arguments; given " + quoted(args[1]);
-    if (!afterOptions.empty()) return "vocabulary takes no arguments; given " + quoted(afterOptions.front());
+    if (Problem problem = noArgumentsTo("vocabulary", args, afterOptions)) return problem;
     for (const std::string& word : Vocabulary::words()) {
         out.append(word);
         out.append("\n");
+    }
+    return std::nullopt;
+}
+
+Problem runCategories(const std::vector<std::string_view>& args,
+                      const std::vector<std::string_view>& afterOptions, ChunkedOutput& out) {
+    if (Problem problem = noArgumentsTo("categories", args, afterOptions)) return problem;
+    for (const Category& category : Categories::all()) {
+        std::string line(category.key);
+        // Its names as the learner reads them in Romanian, the interface's first language.
+        const Catalog& texts = Languages::romanian();
+        line.append("\t").append(Categories::shownName(category.key, texts));
+        line.append("\t").append(Categories::spokenName(category.key, texts));
+        line.append(category.difficulty ? "\tdifficulty" : "\t-");
+        line.append(category.writable ? "\twritable\t" : "\t-\t");
+        line.append(category.titleSuffix.empty() ? "-" : category.titleSuffix).append("\n");
+        out.append(line);
     }
     return std::nullopt;
 }
@@ -640,6 +671,7 @@ std::string NumeraleCli::usage() {
            "       numerale hear --category KEY [TEXT...]\n"
            "       numerale progress FILE [--today YYYY-MM-DD] [--lang ro|en]\n"
            "       numerale vocabulary\n"
+           "       numerale categories\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the cardinal words by default (0 to\n"
@@ -674,6 +706,11 @@ std::string NumeraleCli::usage() {
            "vocabulary\n"
            "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
            "       own voice has a recording of.\n"
+           "categories\n"
+           "       prints the categories in the order the set-up lists them, one a line: the key, the\n"
+           "       name a learner reads, what screen readers say, \"difficulty\" when the set-up offers\n"
+           "       one for it, \"writable\" when the writing activity asks it, and what the activities'\n"
+           "       title adds to its items' words (\"-\" for none of these), separated by tabs.\n"
            "\n"
            "--     ends the options: every argument after it is a value (an N, a TEXT, the FILE).\n";
 }
@@ -699,8 +736,8 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         out.append(usage());
     } else if (args.empty()) {
         problem =
-            "missing command; allowed: words, items, hear, progress, vocabulary, --help (see numerale "
-            "--help)";
+            "missing command; allowed: words, items, hear, progress, vocabulary, categories, --help (see "
+            "numerale --help)";
     } else if (args[0] == "words") {
         problem = runWords(options, afterOptions, input, out);
     } else if (args[0] == "items") {
@@ -711,9 +748,11 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         problem = runProgress(options, afterOptions, out, today);
     } else if (args[0] == "vocabulary") {
         problem = runVocabulary(options, afterOptions, out);
+    } else if (args[0] == "categories") {
+        problem = runCategories(options, afterOptions, out);
     } else {
         problem = "unknown command " + quoted(args[0]) +
-                  "; allowed: words, items, hear, progress, vocabulary, --help";
+                  "; allowed: words, items, hear, progress, vocabulary, categories, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {
