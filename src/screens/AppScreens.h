@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/ScreenNames.h"
+
 namespace numerale {
 
 class Engine;
@@ -11,7 +13,7 @@ class Engine;
 class AppScreens {
   public:
     // Where the app opens: the choice of an activity.
-    static constexpr std::string_view kFirst = "Alege";
+    static constexpr std::string_view kFirst = ScreenNames::choice;
 
     static void registerAll(Engine& engine);
     // The screen the app opens with: kFirst, or the activity of a level kept in the middle when the app last

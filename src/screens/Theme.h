@@ -51,6 +51,9 @@ struct Theme {
     static constexpr Color kOnNotice{0.353f, 0.231f, 0, 1};
     static constexpr Color kShadow{0, 0, 0, 0.3f};
 
+    // `colour` letting through what lies beneath it, to `alpha` opaque (the speech button's halo).
+    static constexpr Color faded(Color colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
+
     static constexpr float kTitleFont = 28;
     static constexpr float kHeadingFont = 22;
     static constexpr float kButtonFont = 20;
