@@ -72,6 +72,11 @@ class Engine {
     // --- Screens
     int32_t registerScreen(std::string name, ScreenBuilder build);
     int32_t screenIndex(std::string_view name) const;  // -1 for an unknown name
+    // The screens registered, by index from 0.
+    int32_t screenCount() const { return static_cast<int32_t>(screens_.size()); }
+    const std::string& screenName(int32_t index) const {
+        return screens_.at(static_cast<size_t>(index)).name;
+    }
     // Asked for during a frame, a load builds the new screen at the end of it (its components awake and
     // enabled), and the next frame starts them and is the first to show it; a load asked for between frames
     // is made whole at once. An unknown screen is refused with an error line.
