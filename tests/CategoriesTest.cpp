@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "screens/MainMenuScreen.h"
 #include "support/EngineFixture.h"
 
@@ -31,9 +31,9 @@ TEST(Categories, EveryKeyFindsItsOwnRowAndOnlyAKeyFindsOne) {
 }
 
 TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
-    LoadingData::resetToInitialValues();
+    Practice practice;
     EngineFixture fixture;
-    fixture.show("MainMenu", buildMainMenuScreen);
+    fixture.show("MainMenu", [&practice](Engine& engine) { buildMainMenuScreen(engine, practice); });
     // Top to bottom, and left to right where two share a row.
     std::vector<std::string> rows;
     for (const ObjectRef& row : fixture.object("SetUp").children()) {
@@ -49,7 +49,6 @@ TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
     EXPECT_THAT(expected, ElementsAreArray({"NumereRow", "RomaneRow", "OrdinaleRow", "OreRow", "DateRow",
                                             "BaniRow", "FractiiRow"}));
     EXPECT_EQ(rows, expected);
-    LoadingData::resetToInitialValues();
 }
 
 }  // namespace

@@ -188,7 +188,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
      .shown = "Numere",
      .spoken = "Numere",
-     .difficulty = &LoadingData::dificultateInt,
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
      .heard = &NumeralReader::wholeNumber},
@@ -196,7 +195,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .shown = "Numere romane",
      .brief = "Romane",
      .spoken = "Numere romane",
-     .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
@@ -205,7 +203,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::ordinale,
      .shown = "Ordinale",
      .spoken = "Numerale ordinale",
-     .difficulty = &LoadingData::dificultateOrdinal,
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
@@ -213,7 +210,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::ore,
      .shown = "Ore",
      .spoken = "Ore",
-     .difficulty = &LoadingData::dificultateHour,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
@@ -222,6 +218,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::date,
      .shown = "Date",
      .spoken = "Date",
+     .difficulty = std::nullopt,
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
      .keyGroups = {.dot = true},
@@ -231,7 +228,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::bani,
      .shown = "Bani",
      .spoken = "Bani",
-     .difficulty = &LoadingData::dificultateMoney,
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
      .keyGroups = {.money = true},
@@ -241,7 +237,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::fractii,
      .shown = "Fracții",
      .spoken = "Fracții",
-     .difficulty = &LoadingData::dificultateFraction,
+     .difficulty = Difficulty::Hard,
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
      .keyGroups = {.slash = true},
@@ -301,13 +297,18 @@ ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem&
     return category->fromOlderForm(item.written).value_or(item);
 }
 
-Difficulties currentDifficulties() {
-    Difficulties difficulties;
-    for (const Category& category : kCategories) {
-        const Difficulty* field = category.difficulty;
-        difficulties[Categories::indexOf(category)] = field == nullptr ? Difficulty::Easy : *field;
-    }
+std::array<Difficulty, Categories::kCount> Categories::initialDifficulties() {
+    std::array<Difficulty, kCount> difficulties{};
+    for (const Category& category : kCategories)
+        difficulties[indexOf(category)] = category.difficulty.value_or(Difficulty::Easy);
     return difficulties;
+}
+
+void takeDifficulties(Difficulties& into, const Difficulties& from) {
+    for (const Category& category : kCategories) {
+        const size_t index = Categories::indexOf(category);
+        if (category.difficulty) into[index] = from[index];
+    }
 }
 
 }  // namespace numerale

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/Difficulty.h"
 #include "content/ExerciseItem.h"
-#include "content/LoadingData.h"
 #include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {

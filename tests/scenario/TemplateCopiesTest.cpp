@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "screens/AppScreens.h"
 #include "screens/Theme.h"
@@ -61,7 +62,8 @@ void listInto(const ObjectRef& copy, const Engine& engine, const std::set<SlotId
 // holds a handle into the original. A handle that a component leaves out of its remapReferences fails here.
 TEST(TemplateCopies, NoCopyOfAnyComponentOfAnyScreenPointsIntoItsTemplate) {
     EngineFixture names;
-    AppScreens::registerAll(names.engine());
+    Practice practice;
+    AppScreens::registerAll(names.engine(), practice);
     ASSERT_GT(names.engine().screenCount(), 5);
     for (int32_t screen = 0; screen < names.engine().screenCount(); ++screen) {
         const std::string name = names.engine().screenName(screen);
@@ -72,7 +74,7 @@ TEST(TemplateCopies, NoCopyOfAnyComponentOfAnyScreenPointsIntoItsTemplate) {
         const ObjectRef placeholders = engine.createObject("Placeholders");
         placeholders.keepAliveAcrossLoads();
         for (int i = 0; i < kPlaceholders; ++i) placeholders.addComponent<Placeholder>();
-        AppScreens::registerAll(engine);
+        AppScreens::registerAll(engine, practice);
         ASSERT_TRUE(engine.buildScreen(name));
         // Copied inactive, so that no copy awakes and changes what it holds.
         const ObjectRef copies = engine.createObject("Copies");
