@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
@@ -34,11 +35,12 @@ std::vector<std::string> handlesInto(const Component& component, const Engine& e
                                      const std::set<SlotId>& ids) {
     std::vector<std::string> found;
     const auto* bytes = static_cast<const unsigned char*>(dynamic_cast<const void*>(&component));
-    for (size_t at = 0; at + sizeof(const Engine*) + sizeof(SlotId) <= component.byteSize();
-         at += alignof(void*)) {
-        const Engine* held = nullptr;
-        std::memcpy(static_cast<void*>(&held), bytes + at, sizeof held);
-        if (held != &engine) continue;
+    const auto engineAddress = reinterpret_cast<std::uintptr_t>(&engine);
+    for (size_t at = 0; at + sizeof engineAddress + sizeof(SlotId) <= component.byteSize();
+         at += alignof(std::uintptr_t)) {
+        std::uintptr_t held = 0;
+        std::memcpy(&held, bytes + at, sizeof held);
+        if (held != engineAddress) continue;
         SlotId id;
         std::memcpy(static_cast<void*>(&id), bytes + at + sizeof held, sizeof id);
         if (ids.contains(id)) {
