@@ -42,6 +42,10 @@ class Component {
     Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // A component's memory is zeroed before it is made, so that the bytes it leaves unset (padding, an empty
+    // optional) hold nothing left by earlier use: the test of copies reads them for handles.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory) noexcept;
 
     ObjectRef object() const { return object_; }
     Engine& engine() const { return *engine_; }

@@ -1,5 +1,8 @@
 // What the handles ask of the engine: ObjectRef's and Component's functions that reach its tables and its
 // lifecycle. They are the engine's own, beside it, so that the handles' headers need no more than its name.
+#include <cstring>
+#include <new>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectRef.h"
@@ -9,6 +12,14 @@
 namespace numerale {
 
 SceneTree& sceneTreeOf(Engine& engine) { return *engine.tree_; }
+
+void* Component::operator new(size_t size) {
+    void* memory = ::operator new(size);
+    std::memset(memory, 0, size);
+    return memory;
+}
+
+void Component::operator delete(void* memory) noexcept { ::operator delete(memory); }
 
 void Component::setEnabled(bool enabled) {
     if (engine_ != nullptr && alive_) {
