@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Recorder.h"
+#include "platform/engine/Recorder.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/widgets/Button.h"
