@@ -159,7 +159,8 @@ struct ModeCase {
 
 void PrintTo(const ModeCase& mode, std::ostream* os) { *os << label(mode.mode); }
 
-class UnderstandingActivityMode : public UnderstandingActivityTest, public ::testing::WithParamInterface<ModeCase> {};
+class UnderstandingActivityMode : public UnderstandingActivityTest,
+                                  public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(UnderstandingActivityMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     const ModeCase& mode = GetParam();
@@ -339,7 +340,8 @@ struct PoolCase {
 
 void PrintTo(const PoolCase& pool, std::ostream* os) { *os << pool.name; }
 
-class UnderstandingActivityPool : public UnderstandingActivityTest, public ::testing::WithParamInterface<PoolCase> {};
+class UnderstandingActivityPool : public UnderstandingActivityTest,
+                                  public ::testing::WithParamInterface<PoolCase> {};
 
 // Over many turns: every shown label distinct in words and written form, the right one among them, and as
 // many shown as the pool allows.
