@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "QuietServices.h"
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/Categories.h"
@@ -9,7 +10,6 @@
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessAudioOutput.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "platform/services/headless/HeadlessTextToSpeech.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
@@ -56,7 +56,7 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<std::string
     practice.mode = Mode::Both;
     practice.difficulties.fill(difficulty);
     for (const std::string_view key : keys) practice.scores.add(key, CategoryScore(0, 0));
-    Engine engine(headlessServices(), 99);
+    Engine engine(quietServices(), 99);
     engine.log().setPrinter({});
     engine.registerScreen("intelege", [&practice](Engine& host) { buildTurnScreen(host, practice); });
     engine.loadScreen("intelege");
