@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activities/SpeechButton.h"
+#include "content/CategoryReader.h"
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 #include "content/Practice.h"
@@ -203,7 +204,7 @@ void SpeakingActivity::scaleTitle(float to, TweenRunner::Completion onComplete) 
 bool SpeakingActivity::examine(std::string_view recognized) {
     const std::vector<std::string> alternatives = HostCalls::splitAlternatives(recognized);
     for (const std::string& alternative : alternatives) {
-        const std::optional<NumeralHeard> heard = NumeralReader::read(turn.category, alternative);
+        const std::optional<NumeralHeard> heard = CategoryReader::read(turn.category, alternative);
         if (!heard || heard->written != turn.item.written || !turn.acceptRight(alternative)) continue;
         showHeard(alternative);
         endListening();

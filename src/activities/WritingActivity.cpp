@@ -36,7 +36,7 @@ bool onlyRomanLayout(const Practice& practice) {
 void WritingActivity::start() {
     showNeededKeys();
     if (onlyRomanLayout(*practice_)) {
-        romane.setActive(false);
+        layoutSwitch.setActive(false);
         switchLayout();
     }
     turn.beginLevel();
@@ -120,7 +120,7 @@ void WritingActivity::switchLayout() {
     roman = !roman;
     setActive(layoutRoman, roman);
     setActive(layoutNormal, !roman);
-    setFirstLabelText(romane, engine().texts().text(roman ? "writing.digitKeys" : "writing.romanKeys"));
+    setFirstLabelText(layoutSwitch, engine().texts().text(roman ? "writing.digitKeys" : "writing.romanKeys"));
     if (!roman) showNeededKeys();
 }
 
@@ -139,11 +139,11 @@ void WritingActivity::nextItem() {
 
 void WritingActivity::showNeededKeys() {
     const KeyGroups needed = neededKeyGroups(*practice_);
-    setActive(bani, needed.money);
-    datefractii.setActive(needed.slash);
-    date.setActive(needed.dot);
-    ore.setActive(needed.colon);
-    romane.setActive(needed.romanLayout);
+    setActive(moneyKeys, needed.money);
+    slashKey.setActive(needed.slash);
+    dotKey.setActive(needed.dot);
+    colonKey.setActive(needed.colon);
+    layoutSwitch.setActive(needed.romanLayout);
 }
 
 void WritingActivity::answerWrong() { acceptWrongAnswer(turn.given); }
@@ -166,11 +166,11 @@ void WritingActivity::remapReferences(ReferenceRemap& remap) {
     ExerciseActivity::remapReferences(remap);
     remap(input);
     remap(emptyAnswer);
-    remap(bani);
-    remap(datefractii);
-    remap(date);
-    remap(ore);
-    remap(romane);
+    remap(moneyKeys);
+    remap(slashKey);
+    remap(dotKey);
+    remap(colonKey);
+    remap(layoutSwitch);
     remap(layoutNormal);
     remap(layoutRoman);
 }

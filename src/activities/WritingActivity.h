@@ -22,13 +22,13 @@ class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
     static constexpr std::string_view kAskForAnAnswer = "writing.askForAnswer";  // its text's key
 
     // Set by the screen's data.
-    ComponentRef<Label> input;        // the answer typed so far
-    ComponentRef<Label> emptyAnswer;  // says kAskForAnAnswer after a check of nothing
-    std::vector<ObjectRef> bani;      // the keys for sums of money
-    ObjectRef datefractii;            // the key "/" of fractions, which a date may be typed with as well
-    ObjectRef date;                   // the key "." of dates
-    ObjectRef ore;                    // the key group for clock times
-    ObjectRef romane;                 // the layout switch; its first label names the layout it switches to
+    ComponentRef<Label> input;         // the answer typed so far
+    ComponentRef<Label> emptyAnswer;   // says kAskForAnAnswer after a check of nothing
+    std::vector<ObjectRef> moneyKeys;  // the keys for sums of money
+    ObjectRef slashKey;                // the key "/" of fractions, which a date may be typed with as well
+    ObjectRef dotKey;                  // the key "." of dates
+    ObjectRef colonKey;                // the key group for clock times
+    ObjectRef layoutSwitch;            // its first label names the layout it switches to
     std::vector<ObjectRef> layoutNormal;
     std::vector<ObjectRef> layoutRoman;
 

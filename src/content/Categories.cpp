@@ -184,27 +184,74 @@ std::optional<ExerciseItem> dateWrittenWithSlashes(std::string_view written) {
 
 constexpr std::array<Range, 3> atEveryDifficulty(Range range) { return {range, range, range}; }
 
+// What the writing activity takes for each category's items, by example.
+
+// Digits, in groups of three or not; no leading zero.
+constexpr TypedAnswer kWholeNumberAnswers[] = {
+    {"7", "7", true},
+    {"7", "07", false},
+    {"7", "", false},
+    {"9748443", "9\u00A0748\u00A0443", true},
+    {"9748443", "9 748 443", true},
+    {"9748443", "9.748.443", true},
+    {"9748443", "97 48 443", false},
+    {"9748443", "9 7484 43", false},
+};
+// In capitals only.
+constexpr TypedAnswer kRomanAnswers[] = {{"IX", "IX", true}, {"IX", "ix", false}};
+// With its digits grouped or not.
+constexpr TypedAnswer kOrdinalAnswers[] = {{"al 36482-lea", "al 36 482-lea", true}};
+// With a colon, the hour's leading zero or not.
+constexpr TypedAnswer kTimeAnswers[] = {
+    {"07:05", "07:05", true},   {"07:05", "7:05", true},  {"07:05", "7:5", false},
+    {"07:05", "007:05", false}, {"17:05", "7:05", false}, {"10:09", "10.09", false},
+};
+// With dots or slashes, with or without the zero of a one-digit day or month.
+constexpr TypedAnswer kDateAnswers[] = {
+    {"15.06.1984", "15.06.1984", true}, {"15.06.1984", "15.6.1984", true},
+    {"15.06.1984", "15/6/1984", true},  {"15.06.1984", "15/06/1984", true},
+    {"05.03.1999", "5.3.1999", true},   {"05.03.1999", "5/03/1999", true},
+    {"05.03.1999", "5/3.1999", false},  {"05.03.1999", "5.3.99", false},
+    {"05.03.1999", "5-3-1999", false},  {"05.03.1999", "005.3.1999", false},
+    {"05.03.1999", "5.3.1999.", false}, {"05.03.1999", "5.31999", false},
+    {"05.03.1999", "3.5.1999", false},
+};
+// A sum in lei, "RON" or no unit; a whole one without its ",00"; no other unit.
+constexpr TypedAnswer kMoneyAnswers[] = {
+    {"74,00 lei", "74,00 lei", true},      {"74,00 lei", "74,00 RON", true}, {"74,00 lei", "74 lei", true},
+    {"74,00 lei", "74,00", true},          {"74,00 lei", "74", true},        {"74,00 lei", "74 RON", true},
+    {"74,00 lei", "74 euro", false},       {"74,00 lei", "74 leu", false},   {"74,00 lei", "74,0 lei", false},
+    {"74,00 lei", "74,00 lei lei", false}, {"1,00 lei", "1 leu", true},      {"12,05 lei", "12,05 RON", true},
+    {"12,05 lei", "12,05", true},          {"12,05 lei", "12", false},       {"12,05 lei", "12 lei", false},
+};
+// As written, with a slash.
+constexpr TypedAnswer kFractionAnswers[] = {{"1/2", "1/2", true}, {"1/2", "01/2", false}};
+
 constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
+     .typedAnswers = kWholeNumberAnswers,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
+     .typedAnswers = kRomanAnswers,
      .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
+     .typedAnswers = kOrdinalAnswers,
      .heard = &NumeralReader::ordinal},
     {.key = CategoryKeys::ore,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
      .alsoRight = &timeWithoutLeadingZero,
+     .typedAnswers = kTimeAnswers,
      .heard = &NumeralReader::time},
     {.key = CategoryKeys::date,
      .difficulty = std::nullopt,
@@ -212,6 +259,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &date,
      .keyGroups = {.dot = true},
      .alsoRight = &dateOfAnotherWriting,
+     .typedAnswers = kDateAnswers,
      .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
@@ -219,6 +267,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &money,
      .keyGroups = {.money = true},
      .alsoRight = &sumOfAnotherWriting,
+     .typedAnswers = kMoneyAnswers,
      .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
@@ -226,12 +275,14 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
      .keyGroups = {.slash = true},
+     .typedAnswers = kFractionAnswers,
      .heard = &NumeralReader::fraction},
 }};
 
 constexpr bool everyRowIsFilledIn() {
     for (const Category& category : kCategories) {
         if (category.key.empty() || category.build == nullptr || category.heard == nullptr) return false;
+        if (category.writable && category.typedAnswers.empty()) return false;  // what the writing takes
     }
     return true;
 }

@@ -81,6 +81,9 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
     const ObjectRef panel =
         kit::cover(canvas, "HistoryNotice", Theme::kShade, kit::localized(canvas, "history.notice"));
     HistoryNotice& notice = panel.addComponent<HistoryNotice>();
+    notice.whenStarted = [](HistoryNotice& started) {
+        if (HistoryKeeper* keeper = HistoryKeeper::of(started.engine())) keeper->tellOn(started);
+    };
     const ObjectRef card = kit::box(panel, "HistoryNoticeCard", kit::at({0.5f, 0.5f}, {320, 300}));
     kit::paint(card, Theme::kCard, "rounded");
     notice.messageLabel = kit::text(card, "HistoryNoticeText", "", kit::inset(20, 96, 20, 20),

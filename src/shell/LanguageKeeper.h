@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "content/StoredKeys.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 
@@ -21,7 +22,7 @@ class LanguageKeeper : public ComponentOf<LanguageKeeper> {
   public:
     explicit LanguageKeeper(Practice& practice) : practice_(&practice) {}
 
-    static constexpr std::string_view kStoreKey = "language";
+    static constexpr std::string_view kStoreKey = StoredKeys::language;
 
     void awake() override;
     void update() override;

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {check as checkPage} from './layout-checks.mjs';
-import {LANGUAGES, WORDS, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
+import {LANGUAGES, WORDS, categories, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
 
 // The tests of every screen at `viewport`, the browser's page size, in `language` (a key of LANGUAGES).
 export function screenTests(viewport, language = 'ro') {
@@ -25,12 +25,14 @@ export function screenTests(viewport, language = 'ro') {
 
     await go(page, 'Intelege');
     await check(page, viewport, 'mainmenu');
-    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii']) {
+    // Every category on (Numere is already), then every one off, Numere last.
+    const others = categories().map(({key}) => key).filter((key) => key !== 'Numere');
+    for (const category of others) {
       await showCategory(page, category);
       await go(page, category);
     }
     await check(page, viewport, 'mainmenu-toate');
-    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numere']) {
+    for (const category of [...others, 'Numere']) {
       await showCategory(page, category);
       await go(page, category);
     }

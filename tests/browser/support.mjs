@@ -66,7 +66,8 @@ function pageTexts() {
 export async function romanianCaptions(page, language) {
   if (language === 'ro') return [];
   const other = LANGUAGES[language].texts;
-  const romanianOnly = new Set([...LANGUAGES.ro.texts].filter(([key, text]) => other.get(key) !== text)
+  // Texts of words: a mark (the keypad's ",") says nothing in any language.
+  const romanianOnly = new Set([...LANGUAGES.ro.texts].filter(([key, text]) => other.get(key) !== text && /\p{L}/u.test(text))
     .map(([, text]) => text));
   return (await page.evaluate(pageTexts)).filter((text) => /[ăâîșțĂÂÎȘȚ]/.test(text) || romanianOnly.has(text));
 }
@@ -143,6 +144,18 @@ export async function newVersion(page, folder) {
     names = await cacheNames(page);
   }
   return names;
+}
+
+// The rows of the category table, as the command lists them, in the set-up's order: each one's key, the name
+// a learner reads, whether the set-up offers a difficulty for it, whether the writing activity asks it, and
+// what the activities' title adds to its items' words.
+export function categories() {
+  const listed = execFileSync(process.execPath, [path.join(repository, 'build/web/numerale.js'), 'categories']);
+  return listed.toString().trim().split('\n').map((line) => {
+    const [key, shown, , difficulty, writable, titleSuffix] = line.split('\t');
+    return {key, shown, difficulty: difficulty !== '-', writable: writable !== '-',
+      titleSuffix: titleSuffix === '-' ? '' : titleSuffix};
+  });
 }
 
 export function chromiumPath() {

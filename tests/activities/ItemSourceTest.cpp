@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activities/ItemSource.h"
+#include "content/Categories.h"
 #include "content/DrawItem.h"
 #include "content/ItemBuilders.h"
 #include "content/Practice.h"
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Fractii 2/3", ItemBuilders::fractionItem(1, 2), {"2/3", "Două treimi", "Două treimi"}},
         ItemCase{"Fractii 1/6", ItemBuilders::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
 
-TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
+TEST(ItemSourceText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
     EXPECT_EQ(ItemBuilders::capitalizeFirst(""), "");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("al cincilea"), "Al cincilea");
@@ -425,9 +426,7 @@ TEST_F(ItemSourceDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
 }
 
 TEST_F(ItemSourceDraws, TheSameSeedGivesTheSameItems) {
-    for (std::string_view key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-        practice.scores.add(key, CategoryScore(0, 0));
-    }
+    for (const Category& category : Categories::all()) practice.scores.add(category.key, CategoryScore(0, 0));
     auto draw = [this](uint64_t seed) {
         HostedGenerator host(practice, seed);
         ItemSource& generator = *host;
