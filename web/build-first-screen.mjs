@@ -4,21 +4,25 @@
 // and written as HTML into a <template data-language="ro">, one a language, in place of the page's marker
 // <!--first-screen-->. The page's inline script puts the learner's language's into the stage before the first
 // paint, and the renderer takes its elements over once the program starts (NumeraleRenderer's
-// adoptFirstScreen). The texts are written at their own sizes, which the screens give room for; the page
-// fits them once it is idle.
-//   node web/build-first-screen.mjs build/web/app/index.html build/web/numerale_first_screen.js web/keys.js \
-//     web/renderer.js
+// adoptFirstScreen). A text is written at its own size, which the screens give room for, unless SIZES
+// (web/first-screen-sizes.json: by language, a text and the size the page fits it to in Chromium, which
+// tests/browser/first-screen.test.mjs checks) says it is drawn smaller; the page fits them again once it is
+// idle, for browsers whose font draws them wider.
+//   node web/build-first-screen.mjs build/web/app/index.html build/web/numerale_first_screen.js \
+//     web/first-screen-sizes.json web/keys.js web/renderer.js
 import {execFileSync} from 'node:child_process';
 import {readFileSync, writeFileSync} from 'node:fs';
 import vm from 'node:vm';
 
-const [page, program, ...scripts] = process.argv.slice(2);
-if (!page || !program || scripts.length === 0) {
-  console.error('usage: node web/build-first-screen.mjs INDEX_HTML PROGRAM SCRIPT...');
+const [page, program, sizesFile, ...scripts] = process.argv.slice(2);
+if (!page || !program || !sizesFile || scripts.length === 0) {
+  console.error('usage: node web/build-first-screen.mjs INDEX_HTML PROGRAM SIZES SCRIPT...');
   process.exit(2);
 }
 const MARKER = '<!--first-screen-->';
 const STAGE = {width: 360, height: 640};
+const sizes = JSON.parse(readFileSync(sizesFile, 'utf8'));
+let fittedSizes = {};  // the language's, for the one drawn
 
 // As much of a document as the renderer uses, serialised as the HTML parser would read it back.
 class StandInElement {
@@ -125,9 +129,10 @@ class StandInElement {
   get textContent() {
     return this.text + this.children.map((child) => child.textContent).join('');
   }
-  // Laid out as fitting: the build writes each text at its own size.
+  // Laid out as fitting, but for a text drawn larger than the size the table gives it.
   get scrollWidth() {
-    return 0;
+    const fitted = fittedSizes[this.text];
+    return fitted !== undefined && parseFloat(this.style.values.get('font-size')) > fitted ? Infinity : 0;
   }
   get scrollHeight() {
     return 0;
@@ -210,6 +215,7 @@ for (const script of scripts) vm.runInContext(readFileSync(script, 'utf8'), cont
 const command = program.endsWith('.js') ? [process.execPath, ['--no-experimental-fetch', program]] : [program, []];
 const screens = execFileSync(command[0], command[1], {encoding: 'utf8'}).trim().split('\n').map((line) => {
   const {language, changes} = JSON.parse(line);
+  fittedSizes = sizes[language] || {};
   stage.children = [];
   const renderer = new context.NumeraleRenderer(stage, STAGE, () => {}, () => ({width: 0, height: 0}));
   renderer.apply({moved: [], removed: [], ...changes}, true);

@@ -63,6 +63,21 @@ for (const {locale, subtitle} of [{locale: 'ro-RO', subtitle: 'Exersează numera
     assert.deepEqual(stage.changes, [], 'nothing on the stage written as the program takes it over');
     assert.equal(stage.drawn, stage.loaded);
   });
+
+  test(`the first screen's texts in ${locale} are written at the sizes the page fits them to`, async () => {
+    const {context, page, errors} = await pageIn(locale);
+    await page.goto(`${app.url}?seed=7`);
+    await page.waitForFunction(() => globalThis.__stage.drawn !== undefined);
+    const sizes = () => page.evaluate(() => Array.from(document.querySelectorAll('#stage .text > span'),
+      (span) => `${span.textContent}: ${span.style.fontSize}`));
+    const written = await sizes();
+    await page.waitForTimeout(1500);  // the idle time in which the page fits them
+    const fitted = await sizes();
+    await context.close();
+    assert.deepEqual(errors, []);
+    assert.deepEqual(fitted.filter((size, i) => size !== written[i]), [],
+      'a text the page draws smaller than written: its size belongs in web/first-screen-sizes.json');
+  });
 }
 
 test('a tap on the first screen before the program is ready is played once it is', async () => {
