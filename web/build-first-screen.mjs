@@ -7,11 +7,13 @@
 // adoptFirstScreen). A text is written at its own size, which the screens give room for, unless SIZES
 // (web/first-screen-sizes.json: by language, a text and the size the page fits it to in Chromium, which
 // tests/browser/first-screen.test.mjs checks) says it is drawn smaller; the page fits them again once it is
-// idle, for browsers whose font draws them wider.
+// idle, for browsers whose font draws them wider. The page's style sheet (app.css, beside it) goes into the
+// page too, so that nothing but the page is asked for before its first paint.
 //   node web/build-first-screen.mjs build/web/app/index.html build/web/numerale_first_screen.js \
 //     web/first-screen-sizes.json web/keys.js web/renderer.js
 import {execFileSync} from 'node:child_process';
 import {readFileSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
 import vm from 'node:vm';
 
 const [page, program, sizesFile, ...scripts] = process.argv.slice(2);
@@ -223,9 +225,13 @@ const screens = execFileSync(command[0], command[1], {encoding: 'utf8'}).trim().
   return `<template data-language="${language}">${html}</template>`;
 });
 
+const STYLE_SHEET = '<link rel="stylesheet" href="app.css">';
 const html = readFileSync(page, 'utf8');
-if (!html.includes(MARKER)) {
-  console.error(`build-first-screen: ${page} has no ${MARKER}`);
-  process.exit(1);
+for (const expected of [MARKER, STYLE_SHEET]) {
+  if (!html.includes(expected)) {
+    console.error(`build-first-screen: ${page} has no ${expected}`);
+    process.exit(1);
+  }
 }
-writeFileSync(page, html.replace(MARKER, screens.join('\n')));
+const style = readFileSync(path.join(path.dirname(page), 'app.css'), 'utf8');
+writeFileSync(page, html.replace(MARKER, () => screens.join('\n')).replace(STYLE_SHEET, () => `<style>\n${style}</style>`));
