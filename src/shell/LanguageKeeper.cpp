@@ -40,7 +40,10 @@ void LanguageKeeper::choose(const Catalog& catalog) {
     // is kept at the start of the next frame, and the screen then drawn anew.
     engine().notifyPause(true);
     engine().notifyPause(false);
-    redrawAfterFrame_ = engine().frameCount();
+    // The notifications reach the components at the start of the next frame; the redraw comes after them,
+    // in that frame's sequences (a wait of no length would end in this frame). No update of its own, so
+    // that a quiet frame stays quiet.
+    engine().sequences().start(*this, Sequence().wait(kRedrawWaitSeconds).then([this] { redraw(); }));
 }
 
 void LanguageKeeper::next() {
@@ -50,9 +53,7 @@ void LanguageKeeper::next() {
     choose(all[(index + 1) % all.size()]);
 }
 
-void LanguageKeeper::update() {
-    if (!redrawAfterFrame_ || engine().frameCount() <= *redrawAfterFrame_) return;
-    redrawAfterFrame_.reset();
+void LanguageKeeper::redraw() {
     const std::string screen = engine().currentScreenName();
     if (ScreenNames::isActivity(screen)) ScreenLoader::resumeKeptLevel(engine(), *practice_);
     engine().loadScreen(screen);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "content/StoredKeys.h"
@@ -23,9 +21,9 @@ class LanguageKeeper : public ComponentOf<LanguageKeeper> {
     explicit LanguageKeeper(Practice& practice) : practice_(&practice) {}
 
     static constexpr std::string_view kStoreKey = StoredKeys::language;
+    static constexpr float kRedrawWaitSeconds = 1e-4f;
 
     void awake() override;
-    void update() override;
 
     // Speaks `catalog`'s language from now on, stored as the device's choice; the screen is redrawn in it.
     void choose(const Catalog& catalog);
@@ -40,8 +38,6 @@ class LanguageKeeper : public ComponentOf<LanguageKeeper> {
     void apply(const Catalog& catalog);
     void redraw();
 
-    // The frame the change came in: the screen is drawn anew in a later one, once what it keeps is kept.
-    std::optional<uint64_t> redrawAfterFrame_;
     Practice* practice_;
     bool reopenSettings_ = false;
     SceneLoadedSubscription subscription_{};
