@@ -40,6 +40,9 @@ void LoadingData::resetToInitialValues() {
     dificultateMoney = initial.dificultateMoney;
     dificultateFraction = initial.dificultateFraction;
     dificultateHour = initial.dificultateHour;
+    dificultateCounting = initial.dificultateCounting;
+    dificultatePhone = initial.dificultatePhone;
+    dificultateDecimal = initial.dificultateDecimal;
     categorii.clear();
     setUpCategories = initial.setUpCategories;
     missed.clear();

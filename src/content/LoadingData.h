@@ -41,6 +41,9 @@ struct LoadingDataInitial {
     Difficulty dificultateMoney = Difficulty::Easy;
     Difficulty dificultateFraction = Difficulty::Hard;
     Difficulty dificultateHour = Difficulty::Easy;
+    Difficulty dificultateCounting = Difficulty::Easy;
+    Difficulty dificultatePhone = Difficulty::Easy;
+    Difficulty dificultateDecimal = Difficulty::Easy;
     std::vector<std::string> setUpCategories{"Numere"};
 };
 
@@ -64,6 +67,9 @@ class LoadingData {
     static inline Difficulty dificultateMoney = LoadingDataInitial{}.dificultateMoney;
     static inline Difficulty dificultateFraction = LoadingDataInitial{}.dificultateFraction;
     static inline Difficulty dificultateHour = LoadingDataInitial{}.dificultateHour;
+    static inline Difficulty dificultateCounting = LoadingDataInitial{}.dificultateCounting;
+    static inline Difficulty dificultatePhone = LoadingDataInitial{}.dificultatePhone;
+    static inline Difficulty dificultateDecimal = LoadingDataInitial{}.dificultateDecimal;
     static inline LevelScores categorii;
     // The categories the set-up screen opens with, in their order: those it had when it was last left.
     static inline std::vector<std::string> setUpCategories = LoadingDataInitial{}.setUpCategories;
