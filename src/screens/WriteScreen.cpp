@@ -54,6 +54,8 @@ void buildWriteScreen(Engine& engine) {
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     kit::accessible(manager.emptyAnswer->object(), "status").announce = true;
     manager.emptyAnswer->object().setActive(false);
+    manager.beside = kit::text(answer, "Beside", "", kit::inset(14, 0, 64, 0),
+                               {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Right});
     Button& erase =
         kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
                         Theme::kMutedText, parts::calling(manager, &WritingActivity::eraseLast));
@@ -68,8 +70,11 @@ void buildWriteScreen(Engine& engine) {
     manager.ore = addKey(normal, manager, ":", ":", ":", Theme::kWrite);
     manager.date = addKey(normal, manager, ".", ".", ".", Theme::kWrite);
     manager.datefractii = addKey(normal, manager, "/", "/", "/", Theme::kWrite);
-    manager.bani = {addKey(normal, manager, ",", ",", ",", Theme::kWrite),
-                    addKey(normal, manager, "lei", " lei", "L", Theme::kWrite)};
+    manager.comma = addKey(normal, manager, ",", ",", ",", Theme::kWrite);
+    manager.bani = {addKey(normal, manager, "lei", " lei", "L", Theme::kWrite)};
+    manager.measures = {addKey(normal, manager, "%", " %", "%", Theme::kWrite),
+                        addKey(normal, manager, "\u2212", "\u2212", "-", Theme::kWrite),
+                        addKey(normal, manager, "°C", " °C", "C", Theme::kWrite)};
     const ObjectRef roman = addKeyboard(screen.canvas, "RomanKeys");
     for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"})
         addKey(roman, manager, numeral, numeral, numeral);

@@ -42,7 +42,8 @@ void buildWritingScreen(Engine& engine) {
     wireExerciseParts(written, screen);
     written.input = input;
     written.emptyAnswer = emptyAnswer;
-    written.bani = {money, comma};
+    written.comma = comma;
+    written.bani = {money};
     written.datefractii = slash;
     written.date = dot;
     written.ore = colon;
