@@ -192,16 +192,20 @@ ExerciseItem withTheDeWrong(const CountOf& counted) {
     return wrong;
 }
 
-// The same noun counted by a number a digit away, or, one time in four, by the same number with its "de"
-// wrong.
+// The same noun counted by a number a digit away from the item's, its first digit kept, so that the first
+// digit heard does not tell the answer; one time in four with the "de" wrong, of the item's count or of a
+// near one alike, so that a count shown twice does not tell it either.
 std::optional<ExerciseItem> nearCount(RandomSource& random, const ExerciseItem& item) {
     const std::optional<CountOf> counted = CountedNouns::ofWritten(item.written);
     if (!counted) return std::nullopt;
-    if (counted->count > 1 && draw(random, {0, 3}) == 0) return withTheDeWrong(*counted);
-    const std::string digits = withADigitChanged(random, std::to_string(counted->count), 0);
-    const int32_t near = std::stoi(digits);
-    if (near < 1 || near > RomanianNumberWords::kMaxCardinal) return std::nullopt;
-    return ItemBuilders::countedItem({near, counted->noun});
+    const bool deWrong = draw(random, {0, 3}) == 0;
+    CountOf near = *counted;
+    if (!deWrong || coinFlip(random)) {
+        const std::string digits = std::to_string(counted->count);
+        near.count = std::stoi(withADigitChanged(random, digits, digits.size() > 1 ? 1 : 0));
+    }
+    if (near.count < 1 || near.count > RomanianNumberWords::kMaxCardinal) return std::nullopt;
+    return deWrong && near.count > 1 ? withTheDeWrong(near) : ItemBuilders::countedItem(near);
 }
 
 // The digits of `text`, which holds digits parted by spaces, dots or dashes only; none for any other text.
@@ -306,7 +310,7 @@ bool measureOfAnotherWriting(std::string_view typed, std::string_view written) {
 
 std::string_view remarkOnThePoint(std::string_view typed, std::string_view written) {
     const bool point = typed.find('.') != std::string_view::npos && written.find(',') != std::string_view::npos;
-    return point ? "În română, zecimalele se scriu după virgulă, nu după punct." : std::string_view();
+    return point ? "Româna scrie virgulă, nu punct." : std::string_view();
 }
 
 // The count, which the learner types before its noun.

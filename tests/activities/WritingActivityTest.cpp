@@ -25,6 +25,7 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef canvas = screen.canvas;
     Label& input = kit::text(canvas, "Input", "", RectLayout::stretched());
     Label& emptyAnswer = kit::text(canvas, "EmptyAnswer", "", RectLayout::stretched());
+    Label& beside = kit::text(canvas, "Beside", "", RectLayout::stretched());
 
     const ObjectRef normal = engine.createObject("Normal", canvas);
     const ObjectRef digits = engine.createObject("Digits", normal);
@@ -33,6 +34,7 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef slash = engine.createObject("Slash", normal);
     const ObjectRef dot = engine.createObject("Dot", normal);
     const ObjectRef colon = engine.createObject("Colon", normal);
+    const ObjectRef measures = engine.createObject("Measures", normal);
     const ObjectRef romanKeys = engine.createObject("RomanKeys", canvas);
     romanKeys.setActive(false);
     const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
@@ -42,8 +44,10 @@ void buildWritingScreen(Engine& engine) {
     wireExerciseParts(written, screen);
     written.input = input;
     written.emptyAnswer = emptyAnswer;
+    written.beside = beside;
     written.comma = comma;
     written.bani = {money};
+    written.measures = {measures};
     written.datefractii = slash;
     written.date = dot;
     written.ore = colon;
@@ -95,6 +99,7 @@ struct KeyboardCase {
     bool dot;
     bool colon;
     bool romanSwitch;
+    bool measures = false;
 };
 
 class WrittenManagerKeyboard : public WritingActivityTest,
@@ -109,7 +114,8 @@ TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
         return fixture.object("Canvas").child("Normal").child(group).activeSelf();
     };
     EXPECT_EQ(inNormal("Money"), keyboard.money);
-    EXPECT_EQ(inNormal("Comma"), keyboard.money);
+    EXPECT_EQ(inNormal("Comma"), keyboard.money || keyboard.measures);
+    EXPECT_EQ(inNormal("Measures"), keyboard.measures);
     EXPECT_EQ(inNormal("Slash"), keyboard.slash);
     EXPECT_EQ(inNormal("Dot"), keyboard.dot);
     EXPECT_EQ(inNormal("Colon"), keyboard.colon);
@@ -124,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardCase{{"Date"}, false, false, true, false, false},
                       KeyboardCase{{"Ore"}, false, false, false, true, false},
                       KeyboardCase{{"Numere", "Romane"}, false, false, false, false, true},
-                      KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false}));
+                      KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false},
+                      KeyboardCase{{"Zecimale"}, false, false, false, false, false, true},
+                      KeyboardCase{{"Numarare", "Telefon"}, false, false, false, false, false}));
 
 TEST_F(WritingActivityTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
     startLevel({"Romane"});
@@ -215,7 +223,50 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Numere", "9748443", "97 48 443", false},
         AnswerCase{"Numere", "9748443", "9 7484 43", false},
         AnswerCase{"Ordinale", "al 36482-lea", "al 36 482-lea", true},
-        AnswerCase{"Ore", "10:09", "10.09", false}));
+        AnswerCase{"Ore", "10:09", "10.09", false},
+        // A count is typed without its noun, which stands beside the box.
+        AnswerCase{"Numarare", "21 de cărți", "21", true}, AnswerCase{"Numarare", "21 de cărți", "21 de cărți", false},
+        AnswerCase{"Numarare", "21 de cărți", "12", false},
+        AnswerCase{"Numarare", "1000000 de elevi", "1 000 000", true},
+        // The same digits in any grouping, but no digit more or less.
+        AnswerCase{"Telefon", "0722 123 456", "0722 123 456", true},
+        AnswerCase{"Telefon", "0722 123 456", "0722123456", true},
+        AnswerCase{"Telefon", "0722 123 456", "07 22 12 34 56", true},
+        AnswerCase{"Telefon", "0722 123 456", "072212345", false},
+        AnswerCase{"Telefon", "0722 123 456", "07221234567", false},
+        AnswerCase{"Telefon", "0722 123 456", "0722 123 45x", false},
+        // The comma, or the point; a hyphen for the minus sign; a unit with or without its space.
+        AnswerCase{"Zecimale", "3,5", "3,5", true}, AnswerCase{"Zecimale", "3,5", "3.5", true},
+        AnswerCase{"Zecimale", "3,5", "35", false}, AnswerCase{"Zecimale", "3,5", "3,50", false},
+        AnswerCase{"Zecimale", "25 %", "25%", true}, AnswerCase{"Zecimale", "25 %", "25", false},
+        AnswerCase{"Zecimale", "2,5 %", "2.5 %", true},
+        AnswerCase{"Zecimale", "\u22125 °C", "-5 °C", true}, AnswerCase{"Zecimale", "\u22125 °C", "-5°C", true},
+        AnswerCase{"Zecimale", "\u22125 °C", "5 °C", false}, AnswerCase{"Zecimale", "\u22125 °C", "-5", false},
+        AnswerCase{"Zecimale", "21 °C", "21 %", false}));
+
+TEST_F(WritingActivityTest, ACountIsTypedBesideItsNounAndAPointEarnsARemarkOnTheComma) {
+    startLevel({"Numarare"});
+    const std::string written = manager().turn.item.written;
+    const std::string count = written.substr(0, written.find(' '));
+    EXPECT_EQ(fixture.text("Beside"), written.substr(count.size()));
+    type(count);
+    manager().check();
+    EXPECT_EQ(score("Numarare").rightFirstTry, 1);
+
+    LoadingData::resetToInitialValues();
+    startLevel({"Zecimale"});
+    while (manager().turn.item.written.find(',') == std::string::npos) answerRight();
+    EXPECT_EQ(fixture.text("Beside"), "");
+    std::string withPoint = manager().turn.item.written;
+    withPoint[withPoint.find(',')] = '.';
+    type(withPoint);
+    manager().check();
+    waitForTheNextItem();
+    EXPECT_TRUE(manager().emptyAnswer->object().activeSelf());
+    EXPECT_EQ(manager().emptyAnswer->text, "Româna scrie virgulă, nu punct.");
+    manager().append("1");
+    EXPECT_FALSE(manager().emptyAnswer->object().activeSelf());
+}
 
 TEST_F(WritingActivityTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) {
     startLevel({"Numere"});
@@ -252,7 +303,8 @@ TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) 
 TEST_F(WritingActivityTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEraseTheWholeAnswer) {
     startLevel({"Bani", "Romane"});
     for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
-             {"12,05 RON", "12,05"}, {"12,0", "12,"}, {"MMX", "MM"}, {"7", ""}, {"", ""}}) {
+             {"12,05 RON", "12,05"}, {"12,0", "12,"}, {"MMX", "MM"}, {"7", ""}, {"", ""}, {"25 %", "25"},
+             {"\u22125 °C", "\u22125"}, {"0722 1", "0722 "}}) {
         type(before);
         manager().eraseLast();
         EXPECT_EQ(manager().turn.given, after) << before;

@@ -138,9 +138,11 @@ class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<F
 TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
     const std::string key = GetParam().key;
     open("MainMenu");
-    const std::array<Difficulty*, 6> fields{&LoadingData::dificultateInt,      &LoadingData::dificultateRoman,
+    const std::array<Difficulty*, 9> fields{&LoadingData::dificultateInt,      &LoadingData::dificultateRoman,
                                             &LoadingData::dificultateOrdinal,  &LoadingData::dificultateMoney,
-                                            &LoadingData::dificultateFraction, &LoadingData::dificultateHour};
+                                            &LoadingData::dificultateFraction, &LoadingData::dificultateHour,
+                                            &LoadingData::dificultateCounting, &LoadingData::dificultatePhone,
+                                            &LoadingData::dificultateDecimal};
     for (Difficulty* field : fields) *field = Difficulty::Hard;
     turnToCategory(key);
     if (key != "Numere") clickAndSettle(category(key).object());
@@ -163,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
                                            FieldCase{"Ore", &LoadingData::dificultateHour},
                                            FieldCase{"Date", nullptr},
                                            FieldCase{"Bani", &LoadingData::dificultateMoney},
-                                           FieldCase{"Fractii", &LoadingData::dificultateFraction}),
+                                           FieldCase{"Fractii", &LoadingData::dificultateFraction},
+                                           FieldCase{"Numarare", &LoadingData::dificultateCounting},
+                                           FieldCase{"Telefon", &LoadingData::dificultatePhone},
+                                           FieldCase{"Zecimale", &LoadingData::dificultateDecimal}),
                          [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.key; });
 
 TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
@@ -230,8 +235,12 @@ TEST_P(CategoryPagesOf, ShowEveryCategoryTheActivityAsksOnOnePage) {
 INSTANTIATE_TEST_SUITE_P(
     Activities, CategoryPagesOf,
     ::testing::Values(
-        CategoryPagesCase{"intelege", {{"Numere", "Romane", "Ordinale", "Ore", "Date"}, {"Bani", "Fractii"}}},
-        CategoryPagesCase{"vorbeste", {{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}}}),
+        CategoryPagesCase{"intelege",
+                          {{"Numere", "Romane", "Ordinale", "Ore", "Date"},
+                           {"Bani", "Fractii", "Numarare", "Telefon", "Zecimale"}}},
+        CategoryPagesCase{"vorbeste",
+                          {{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"},
+                           {"Numarare", "Telefon", "Zecimale"}}}),
     [](const ::testing::TestParamInfo<CategoryPagesCase>& param) {
         return std::string(param.param.activity);
     });
