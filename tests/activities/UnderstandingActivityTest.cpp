@@ -10,6 +10,7 @@
 
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
+#include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "content/LoadingData.h"
 #include "content/WrittenShape.h"
@@ -450,6 +451,40 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
     EXPECT_GE(sameShape, shapeAsked * 98 / 100);
     EXPECT_NEAR(byKind.rate(), chance, 0.001) << "every button of the answer's notation";
     EXPECT_LE(byFirstDigit.rate(), chance + 0.03);
+}
+
+// The buttons of a count are the same noun counted near the item's count, the first of two digits or more
+// kept; now and then
+// one has the "de" wrong, of the item's count or of another, so that a count shown twice tells nothing.
+TEST_F(UnderstandingActivityTest, ACountsButtonsAreItsNounNearItsCountWithTheDeWrongNowAndThen) {
+    select({"Numarare"});
+    LoadingData::dificultateCounting = Difficulty::Hard;
+    LoadingData::nrExercitii = kWithoutEnd;
+    startLevel(Mode::Read, 5);
+    int32_t deWrong = 0;
+    int32_t deWrongOfTheItem = 0;
+    for (int32_t question = 0; question < 200; ++question) {
+        const std::string& item = manager().turn.item.written;
+        const CountOf asked = CountedNouns::ofWritten(item).value();
+        for (const std::string& label : shownLabels()) {
+            const std::string written = NumberFormat::ungroupDigits(label);
+            const std::optional<CountOf> shown = CountedNouns::ofWritten(written);
+            ASSERT_TRUE(shown.has_value()) << written;
+            EXPECT_EQ(shown->noun, asked.noun) << written << " for " << item;
+            if (asked.count >= 10) {
+                EXPECT_EQ(WrittenShape::leadingOf(written), WrittenShape::leadingOf(item)) << written << " for " << item;
+            }
+            if (written != ItemBuilders::countedItem(*shown).written) {
+                ++deWrong;
+                deWrongOfTheItem += shown->count == asked.count ? 1 : 0;
+            }
+        }
+        manager().pickRight();
+        waitForTheNextTurn();
+    }
+    EXPECT_GT(deWrong, 100);
+    EXPECT_GT(deWrongOfTheItem, 20);
+    EXPECT_LT(deWrongOfTheItem, deWrong - 20);
 }
 
 // A missed number of the hardest kind comes back in a drill of a level set up easier: its buttons are numbers
