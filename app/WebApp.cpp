@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "content/Categories.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/SnapshotJson.h"
 #include "platform/engine/layout/SnapshotMoves.h"
@@ -21,7 +22,15 @@
 
 namespace {
 
-std::unique_ptr<numerale::Engine> app;
+// The app in the page: the practice its screens share, and the engine that runs them (made after the
+// practice, and gone before it).
+struct App {
+    App(numerale::EngineServices services, uint64_t seed) : engine(std::move(services), seed) {}
+    numerale::Practice practice;
+    numerale::Engine engine;
+};
+
+std::unique_ptr<App> app;
 numerale::WebHostActivity* host = nullptr;      // the engine's, for its posted tasks
 numerale::WebPreferenceStore* store = nullptr;  // the engine's, for the page's answers to its updates
 // What the last call changed, kept until the next one while the page reads it: the moves as numbers, the rest
@@ -30,7 +39,7 @@ numerale::SnapshotMoves lastMoves;
 std::string lastChanges;
 
 const char* changes() {
-    const numerale::Snapshot& shown = app->snapshot();
+    const numerale::Snapshot& shown = app->engine.snapshot();
     lastMoves.take(shown);
     lastChanges = numerale::SnapshotJson::changes(shown, numerale::SnapshotJson::Moves::LeftOut);
     return lastChanges.empty() && lastMoves.placements().empty() ? nullptr : lastChanges.c_str();
@@ -45,23 +54,23 @@ EMSCRIPTEN_KEEPALIVE void numerale_start(float width, float height, double seed)
     numerale::EngineServices services = numerale::webServices();
     host = static_cast<numerale::WebHostActivity*>(services.host.get());
     store = static_cast<numerale::WebPreferenceStore*>(services.preferenceStore.get());
-    app = std::make_unique<numerale::Engine>(std::move(services), static_cast<uint64_t>(seed));
-    app->setScreenSize({width, height});
+    app = std::make_unique<App>(std::move(services), static_cast<uint64_t>(seed));
+    app->engine.setScreenSize({width, height});
     // Everything the page changes reaches the app as input for its next frame.
-    app->setKeepsSnapshotWhenQuiet(true);
-    numerale::AppScreens::registerAll(*app);
-    app->buildScreen(numerale::AppScreens::firstScreen(*app));
+    app->engine.setKeepsSnapshotWhenQuiet(true);
+    numerale::AppScreens::registerAll(app->engine, app->practice);
+    app->engine.buildScreen(numerale::AppScreens::firstScreen(app->engine, app->practice));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_show_first_screen() {
-    app->startBuiltScreen();
+    app->engine.startBuiltScreen();
     return changes();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* numerale_frame(float seconds) {
     host->runPostedTasks();
     store->runFinished();
-    app->step(seconds);
+    app->engine.step(seconds);
     return changes();
 }
 
@@ -97,16 +106,16 @@ EMSCRIPTEN_KEEPALIVE void numerale_pointer(int kind, int pointer, float x, float
     const numerale::Vec2 at{x, y};
     switch (kind) {
         case 0:
-            app->pointerPress(pointer, at);
+            app->engine.pointerPress(pointer, at);
             break;
         case 1:
-            app->pointerMove(pointer, at);
+            app->engine.pointerMove(pointer, at);
             break;
         case 2:
-            app->pointerRelease(pointer, at);
+            app->engine.pointerRelease(pointer, at);
             break;
         default:
-            app->pointerCancel(pointer);
+            app->engine.pointerCancel(pointer);
             break;
     }
 }
@@ -115,23 +124,23 @@ EMSCRIPTEN_KEEPALIVE void numerale_pointer(int kind, int pointer, float x, float
 EMSCRIPTEN_KEEPALIVE void numerale_key(int kind, uint32_t index, uint32_t generation, int steps) {
     const numerale::ObjectId control{{index, generation}};
     if (kind == 0) {
-        app->keyPress(control);
+        app->engine.keyPress(control);
     } else if (kind == 1) {
-        app->keyRelease(control);
+        app->engine.keyRelease(control);
     } else {
-        app->keyAdjust(control, steps);
+        app->engine.keyAdjust(control, steps);
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void numerale_message(const char* object, const char* method, const char* text) {
-    app->deliverHostMessage(object, method, text);
+    app->engine.deliverHostMessage(object, method, text);
 }
 
-EMSCRIPTEN_KEEPALIVE void numerale_focus(int focused) { app->notifyFocus(focused != 0); }
+EMSCRIPTEN_KEEPALIVE void numerale_focus(int focused) { app->engine.notifyFocus(focused != 0); }
 
-EMSCRIPTEN_KEEPALIVE void numerale_pause(int paused) { app->notifyPause(paused != 0); }
+EMSCRIPTEN_KEEPALIVE void numerale_pause(int paused) { app->engine.notifyPause(paused != 0); }
 
-EMSCRIPTEN_KEEPALIVE void numerale_quit() { app->notifyQuit(); }
+EMSCRIPTEN_KEEPALIVE void numerale_quit() { app->engine.notifyQuit(); }
 
 // The browser compiles each function of the program the first time it runs, which makes the first frame of
 // an activity, where its items are first drawn, many times slower than the next. Called while the page is

@@ -4,7 +4,7 @@
 
 #include "activities/ItemSource.h"
 #include "content/CategoryKeys.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
 
@@ -13,20 +13,17 @@ namespace {
 
 // One item of a single category at a difficulty (the argument).
 void BM_DrawItem(benchmark::State& state, std::string_view key) {
-    LoadingData::resetToInitialValues();
-    const auto difficulty = static_cast<Difficulty>(state.range(0));
-    LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal =
-        difficulty;
-    LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
-    LoadingData::categorii.add(key, CategoryScore(0, 0));
+    Practice practice;
+    practice.difficulties.fill(static_cast<Difficulty>(state.range(0)));
+    practice.scores.add(key, CategoryScore(0, 0));
     Engine engine(headlessServices(), 2024);
-    engine.registerScreen("items",
-                          [](Engine& host) { host.createObject("Generator").addComponent<ItemSource>(); });
+    engine.registerScreen("items", [&practice](Engine& host) {
+        host.createObject("Generator").addComponent<ItemSource>(practice);
+    });
     engine.loadScreen("items");
     engine.step(0.0f);
     ItemSource& generator = *engine.find("Generator").getComponent<ItemSource>();
     for (auto _ : state) benchmark::DoNotOptimize(generator.draw());
-    LoadingData::resetToInitialValues();
 }
 
 BENCHMARK_CAPTURE(BM_DrawItem, Numere, CategoryKeys::numere)->DenseRange(0, 2);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessServices.h"
 #include "screens/AppScreens.h"
@@ -42,9 +43,10 @@ double longestFrameAfterTap(Engine& engine, std::string_view name) {
 // is the longest frame of the change into the activity, the frame that builds its screen or the next, which
 // starts it.
 void BM_ActivityScreenChange(benchmark::State& state) {
+    Practice practice;
     Engine engine(headlessServices());
     engine.setScreenSize({360, 640});
-    AppScreens::registerAll(engine);
+    AppScreens::registerAll(engine, practice);
     engine.loadScreen(AppScreens::kFirst);
     for (int frame = 0; frame < kTransitionFrames; ++frame) engine.step(kFrame);
     longestFrameAfterTap(engine, "Intelege");

@@ -5,7 +5,7 @@
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/CategoryKeys.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessAudioOutput.h"
 #include "platform/services/headless/HeadlessServices.h"
@@ -17,10 +17,10 @@ namespace numerale {
 namespace {
 
 // What a turn needs: the generator, the title, the answer buttons; no lives row, since nothing is lost.
-void buildTurnScreen(Engine& engine) {
+void buildTurnScreen(Engine& engine, Practice& practice) {
     const ObjectRef canvas = engine.createObject("Canvas");
     canvas.setLayout(RectLayout::stretched());
-    ItemSource& generator = engine.createObject("Generator", canvas).addComponent<ItemSource>();
+    ItemSource& generator = engine.createObject("Generator", canvas).addComponent<ItemSource>(practice);
     Label& title = engine.createObject("Title", canvas).addComponent<Label>();
     const ObjectRef answers = engine.createObject("Answers", canvas);
     answers.addComponent<VerticalLayout>();
@@ -30,7 +30,7 @@ void buildTurnScreen(Engine& engine) {
     engine.createObject("Caption", answer).addComponent<Label>();
 
     UnderstandingActivity& manager =
-        engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>();
+        engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>(practice);
     manager.buttonTemplates = {answer};
     manager.buttonContainer = answers;
     manager.items = generator;
@@ -42,17 +42,15 @@ void buildTurnScreen(Engine& engine) {
 // recording services are emptied, outside the timing, as the learner's pick would come frames later.
 void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*>& keys,
                           Difficulty difficulty) {
-    LoadingData::resetToInitialValues();
-    LoadingData::nrOptions = static_cast<int32_t>(state.range(0));
-    LoadingData::nrExercitii = kWithoutEnd;
-    LoadingData::mode = Mode::Both;
-    LoadingData::dificultateInt = LoadingData::dificultateRoman = LoadingData::dificultateOrdinal =
-        difficulty;
-    LoadingData::dificultateMoney = LoadingData::dificultateFraction = difficulty;
-    for (const char* key : keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
+    Practice practice;
+    practice.answerButtons = static_cast<int32_t>(state.range(0));
+    practice.levelLength = kWithoutEnd;
+    practice.mode = Mode::Both;
+    practice.difficulties.fill(difficulty);
+    for (const char* key : keys) practice.scores.add(key, CategoryScore(0, 0));
     Engine engine(headlessServices(), 99);
     engine.log().setPrinter({});
-    engine.registerScreen("intelege", buildTurnScreen);
+    engine.registerScreen("intelege", [&practice](Engine& host) { buildTurnScreen(host, practice); });
     engine.loadScreen("intelege");
     UnderstandingActivity& manager = *engine.find("Manager").getComponent<UnderstandingActivity>();
     for (auto _ : state) {
@@ -63,7 +61,6 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*
         static_cast<HeadlessAudioOutput&>(engine.audio()).clear();
         state.ResumeTiming();
     }
-    LoadingData::resetToInitialValues();
 }
 
 // 8 buttons on the smallest pool need all nine Roman numerals every turn; 12 cannot be filled, so every turn

@@ -22,8 +22,8 @@
 #include "FuzzCheck.h"
 #include "activities/HostCalls.h"
 #include "activities/SpeakingActivity.h"
-#include "content/LoadingData.h"
 #include "content/NumeralReader.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessHostActivity.h"
 #include "platform/text/Utf8.h"
@@ -74,8 +74,9 @@ std::vector<std::string> alternativesOf(std::string_view text) {
 
 class SpeakingSession {
   public:
-    explicit SpeakingSession(uint64_t seed) : engine_(quietServices(), seed) {
-        AppScreens::registerAll(engine_);
+    SpeakingSession(Practice practice, uint64_t seed)
+        : practice_(std::move(practice)), engine_(quietServices(), seed) {
+        AppScreens::registerAll(engine_, practice_);
         engine_.loadScreen(ScreenNames::speaking);
         engine_.step(kFrame);
         bridge_ = engine_.find(SpeakingActivity::kObjectName).getComponent<SpeakingActivity>();
@@ -86,7 +87,7 @@ class SpeakingSession {
 
     // The message is delivered at the start of the next frame, before the feedback waiting may end in it.
     void send(const Message& message, const std::string& text) {
-        const Before before{results_->text, bridge_->turn.scoring, rightAnswers(), LoadingData::nrItemi,
+        const Before before{results_->text, bridge_->turn.scoring, rightAnswers(), practice_.itemsPresented,
                             hears()};
         host().clear();
         engine_.deliverHostMessage(std::string(message.object), std::string(message.method), text);
@@ -103,7 +104,7 @@ class SpeakingSession {
         bridge_->startListening();
         forgetHostCalls();
         listening_ = Listening::Held;
-        listeningFor_ = LoadingData::nrItemi;
+        listeningFor_ = practice_.itemsPresented;
         lastPartial_.reset();
     }
     void release() {
@@ -116,7 +117,7 @@ class SpeakingSession {
 
     // Frames pass, and the feedback waiting may end.
     void pause(float seconds) {
-        const int32_t itemsBefore = LoadingData::nrItemi;
+        const int32_t itemsBefore = practice_.itemsPresented;
         const int32_t rightBefore = rightAnswers();
         const bool scoringBefore = bridge_->turn.scoring;
         host().clear();
@@ -143,7 +144,7 @@ class SpeakingSession {
     bool hears() const {
         const bool open = listening_ == Listening::Held ||
                           (listening_ == Listening::AwaitingFinal && engine_.time() < deadline_);
-        return open && listeningFor_ == LoadingData::nrItemi && !answered_;
+        return open && listeningFor_ == practice_.itemsPresented && !answered_;
     }
     struct Examination {
         std::string shown;
@@ -153,7 +154,7 @@ class SpeakingSession {
     void checkMessage(const Message& message, const std::string& text, const Before& before) {
         const bool examined = examines(message) && before.hears;
         if (!examined) {
-            const bool nextItem = LoadingData::nrItemi != before.items;
+            const bool nextItem = practice_.itemsPresented != before.items;
             require(results_->text == (nextItem ? "" : before.results),
                     "only a result of a listening of the item is examined; the next item clears it");
             require(rightAnswers() == before.right, "only a match scores");
@@ -196,7 +197,7 @@ class SpeakingSession {
         if (listening_ != Listening::AwaitingFinal || engine_.time() < deadline_) return false;
         listening_ = Listening::No;
         const std::optional<std::string> heard = std::exchange(lastPartial_, std::nullopt);
-        if (!heard || answered_ || listeningFor_ != LoadingData::nrItemi) return false;
+        if (!heard || answered_ || listeningFor_ != practice_.itemsPresented) return false;
         host().runPostedTasks();
         require(host().calledMethods().empty(), "the last partial result is judged without telling the host");
         if (examine(*heard).matched) {
@@ -212,11 +213,12 @@ class SpeakingSession {
 
     // An answered item gives way to the next once its feedback has passed, and only then.
     void noteNextItem(int32_t itemsBefore, bool feedbackHasPassed) {
-        if (LoadingData::nrItemi == itemsBefore) {
+        if (practice_.itemsPresented == itemsBefore) {
             require(!answered_ || !feedbackHasPassed, "an answered item is followed by the next");
             return;
         }
-        require(answered_ && LoadingData::nrItemi == itemsBefore + 1, "only an answer brings the next item");
+        require(answered_ && practice_.itemsPresented == itemsBefore + 1,
+                "only an answer brings the next item");
         require(bridge_->turn.scoring, "a new item scores again");
         answered_ = false;
     }
@@ -242,19 +244,19 @@ class SpeakingSession {
     void checkScores() {
         require(engine_.log().errorCount() == 0, "nothing is logged as an error");
         int32_t presented = 0;
-        for (const std::string& key : LoadingData::categorii.keys()) {
-            const CategoryScore* score = LoadingData::categorii.find(key);
+        for (const std::string& key : practice_.scores.keys()) {
+            const CategoryScore* score = practice_.scores.find(key);
             require(score->rightFirstTry >= 0 && score->rightFirstTry <= score->presented,
                     "a category's right answers <= its items");
             presented += score->presented;
         }
-        require(LoadingData::nrItemi == presented, "the level's items are its categories' items");
+        require(practice_.itemsPresented == presented, "the level's items are its categories' items");
     }
 
     int32_t rightAnswers() const {
         int32_t right = 0;
-        for (const std::string& key : LoadingData::categorii.keys())
-            right += LoadingData::categorii.find(key)->rightFirstTry;
+        for (const std::string& key : practice_.scores.keys())
+            right += practice_.scores.find(key)->rightFirstTry;
         return right;
     }
 
@@ -265,6 +267,7 @@ class SpeakingSession {
         host().clear();
     }
 
+    Practice practice_;
     Engine engine_;
     SpeakingActivity* bridge_ = nullptr;
     Label* results_ = nullptr;
@@ -281,8 +284,9 @@ class SpeakingSession {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace numerale;
     FuzzedDataProvider input(data, size);
-    chooseLevel(input);
-    SpeakingSession session(input.ConsumeIntegral<uint8_t>());
+    Practice practice;
+    chooseLevel(practice, input);
+    SpeakingSession session(std::move(practice), input.ConsumeIntegral<uint8_t>());
     for (size_t sent = 0; sent < kMostMessages && input.remaining_bytes() > 0; ++sent) {
         const Message& message = input.PickValueInArray(kMessages);
         session.send(message, input.ConsumeRandomLengthString());

@@ -27,7 +27,7 @@
 #include "activities/HostCalls.h"
 #include "activities/MicrophonePermission.h"
 #include "activities/SpeakingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/layout/SnapshotJson.h"
 #include "platform/services/headless/HeadlessDeviceState.h"
@@ -86,7 +86,7 @@ class AppRun {
   public:
     explicit AppRun(FuzzedDataProvider& input) : input_(input), engine_(quietServices(), seed(input)) {
         prepare();
-        AppScreens::registerAll(engine_);
+        AppScreens::registerAll(engine_, practice_);
         engine_.setScreenSize(kStage);
         engine_.loadScreen(input_.ConsumeIntegralInRange<int32_t>(0, 4));
         check();
@@ -111,12 +111,11 @@ class AppRun {
     // A level as the set-up menu leaves it, for a run that starts on an activity; the microphone allowed or
     // not; and any text stored as the volume.
     void prepare() {
-        chooseLevel(input_);
-        LoadingData::nrLives =
-            input_.ConsumeIntegralInRange(ScreenLoader::kMinLives, ScreenLoader::kMaxLives);
-        LoadingData::nrOptions =
+        chooseLevel(practice_, input_);
+        practice_.lives = input_.ConsumeIntegralInRange(ScreenLoader::kMinLives, ScreenLoader::kMaxLives);
+        practice_.answerButtons =
             input_.ConsumeIntegralInRange(ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons);
-        LoadingData::mode = static_cast<Mode>(input_.ConsumeIntegralInRange<int32_t>(0, 2));
+        practice_.mode = static_cast<Mode>(input_.ConsumeIntegralInRange<int32_t>(0, 2));
         if (input_.ConsumeBool()) device().grant(MicrophonePermission::kMicrophonePermission);
         if (input_.ConsumeBool()) {
             preferences().setRaw(SettingsPanel::kVolumeKey, input_.ConsumeRandomLengthString(16));
@@ -319,6 +318,7 @@ class AppRun {
     }
 
     FuzzedDataProvider& input_;
+    Practice practice_;
     Engine engine_;
     std::set<ObjectId> hostShows_;  // what a host that applied every change so far would show
 };

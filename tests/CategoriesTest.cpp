@@ -11,8 +11,8 @@
 #include "content/Categories.h"
 #include "content/CategoryKeys.h"
 #include "content/CountedNouns.h"
+#include "content/Practice.h"
 #include "content/WrittenShape.h"
-#include "content/LoadingData.h"
 #include "screens/MainMenuScreen.h"
 #include "support/EngineFixture.h"
 
@@ -24,7 +24,8 @@ using ::testing::ElementsAreArray;
 TEST(Categories, EveryKeyFindsItsOwnRowAndOnlyAKeyFindsOne) {
     for (std::string_view key :
          {CategoryKeys::numere, CategoryKeys::romane, CategoryKeys::ordinale, CategoryKeys::ore,
-          CategoryKeys::date, CategoryKeys::bani, CategoryKeys::fractii}) {
+          CategoryKeys::date, CategoryKeys::bani, CategoryKeys::fractii, CategoryKeys::numarare,
+          CategoryKeys::telefon, CategoryKeys::zecimale}) {
         const Category* category = Categories::find(key);
         ASSERT_NE(category, nullptr) << key;
         EXPECT_EQ(category->key, key);
@@ -37,9 +38,9 @@ TEST(Categories, EveryKeyFindsItsOwnRowAndOnlyAKeyFindsOne) {
 }
 
 TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
-    LoadingData::resetToInitialValues();
+    Practice practice;
     EngineFixture fixture;
-    fixture.show("MainMenu", buildMainMenuScreen);
+    fixture.show("MainMenu", [&practice](Engine& engine) { buildMainMenuScreen(engine, practice); });
     // Top to bottom, and left to right where two share a row.
     std::vector<std::string> rows;
     for (const ObjectRef& row : fixture.object("SetUp").children()) {
@@ -56,7 +57,6 @@ TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
                                             "BaniRow", "FractiiRow", "NumarareRow", "TelefonRow",
                                             "ZecimaleRow"}));
     EXPECT_EQ(rows, expected);
-    LoadingData::resetToInitialValues();
 }
 
 // What `draws` items of the category `key` at `difficulty` come to, by a measure of each.

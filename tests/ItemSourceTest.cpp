@@ -9,8 +9,9 @@
 #include "activities/ItemSource.h"
 #include "content/DrawItem.h"
 #include "content/ItemBuilders.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "support/EngineFixture.h"
+#include "support/PracticeDifficulty.h"
 
 namespace numerale {
 namespace {
@@ -205,9 +206,10 @@ TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
 // source is seeded with `seed`.
 class HostedGenerator {
   public:
-    explicit HostedGenerator(uint64_t seed) : fixture_(seed) {
-        fixture_.show("Items",
-                      [](Engine& engine) { engine.createObject("Generator").addComponent<ItemSource>(); });
+    HostedGenerator(Practice& practice, uint64_t seed) : fixture_(seed) {
+        fixture_.show("Items", [&practice](Engine& engine) {
+            engine.createObject("Generator").addComponent<ItemSource>(practice);
+        });
         fixture_.step();
     }
     ItemSource& operator*() { return *fixture_.object("Generator").getComponent<ItemSource>(); }
@@ -217,15 +219,14 @@ class HostedGenerator {
 };
 
 // Draws from a generator over one category at a time, with a fixed seed.
-class NrGeneratorDraws : public ::testing::Test {
+class ItemSourceDraws : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     std::map<std::string, ExerciseItem> drawAll(std::string_view key, int draws = 4000) {
-        LoadingData::categorii.clear();
-        LoadingData::categorii.add(key, CategoryScore(0, 0));
-        HostedGenerator host(42);
+        practice.scores.clear();
+        practice.scores.add(key, CategoryScore(0, 0));
+        HostedGenerator host(practice, 42);
         ItemSource& generator = *host;
         std::map<std::string, ExerciseItem> byWritten;
         for (int i = 0; i < draws; ++i) {
@@ -243,31 +244,31 @@ class NrGeneratorDraws : public ::testing::Test {
     }
 };
 
-TEST_F(NrGeneratorDraws, RomanEasyGivesTheNineNumeralsAndHardReachesTheLargest) {
-    LoadingData::dificultateRoman = Difficulty::Easy;
+TEST_F(ItemSourceDraws, RomanEasyGivesTheNineNumeralsAndHardReachesTheLargest) {
+    difficultyIn(practice, "Romane") = Difficulty::Easy;
     EXPECT_EQ(writtenForms(drawAll("Romane")),
               (std::set<std::string>{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"}));
 
-    LoadingData::dificultateRoman = Difficulty::Hard;
+    difficultyIn(practice, "Romane") = Difficulty::Hard;
     const auto hard = drawAll("Romane", 60000);
     EXPECT_EQ(hard.size(), 3000u);
     EXPECT_EQ(hard.count("MMMCMXCIX"), 1u);
     EXPECT_EQ(hard.count("M"), 1u);
 }
 
-TEST_F(NrGeneratorDraws, FractionsAtEasyAndMediumAlwaysHaveTheNumeratorOne) {
+TEST_F(ItemSourceDraws, FractionsAtEasyAndMediumAlwaysHaveTheNumeratorOne) {
     const std::set<std::string> tenUnitFractions = {"1/2", "1/3", "1/4", "1/5",  "1/6",
                                                     "1/7", "1/8", "1/9", "1/10", "1/16"};
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium}) {
-        LoadingData::dificultateFraction = difficulty;
+        difficultyIn(practice, "Fractii") = difficulty;
         const auto items = drawAll("Fractii");
         EXPECT_EQ(writtenForms(items), tenUnitFractions);
         for (const auto& [written, item] : items) EXPECT_TRUE(item.words.starts_with("O ")) << written;
     }
 }
 
-TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
-    LoadingData::dificultateFraction = Difficulty::Hard;
+TEST_F(ItemSourceDraws, FractionsAtHardDrawEveryProperNumerator) {
+    difficultyIn(practice, "Fractii") = Difficulty::Hard;
     const auto items = drawAll("Fractii", 20000);
     // 1 + 2 + ... + 8 for the denominators 2 to 9, 9 for 10 and 15 for 16.
     EXPECT_EQ(items.size(), 36u + 9u + 15u);
@@ -276,8 +277,8 @@ TEST_F(NrGeneratorDraws, FractionsAtHardDrawEveryProperNumerator) {
     EXPECT_EQ(items.count("2/2"), 0u);
 }
 
-TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinthInBothGenders) {
-    LoadingData::dificultateOrdinal = Difficulty::Easy;
+TEST_F(ItemSourceDraws, OrdinalsAtEasyGoFromTheFirstToTheNinthInBothGenders) {
+    difficultyIn(practice, "Ordinale") = Difficulty::Easy;
     const auto items = drawAll("Ordinale");
     EXPECT_EQ(items.size(), 18u);
     EXPECT_EQ(items.count("0"), 0u);
@@ -289,10 +290,10 @@ TEST_F(NrGeneratorDraws, OrdinalsAtEasyGoFromTheFirstToTheNinthInBothGenders) {
 
 // At Hard each number of digits, 3 to 7, comes about as often as another, so that thousands and tens of
 // thousands are asked as often as millions.
-TEST_F(NrGeneratorDraws, WholeNumbersAtHardDrawEachNumberOfDigitsAlike) {
-    LoadingData::dificultateInt = Difficulty::Hard;
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    HostedGenerator host(9);
+TEST_F(ItemSourceDraws, WholeNumbersAtHardDrawEachNumberOfDigitsAlike) {
+    difficultyIn(practice, "Numere") = Difficulty::Hard;
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    HostedGenerator host(practice, 9);
     ItemSource& generator = *host;
     constexpr int kDraws = 20'000;
     std::map<size_t, int> byLength;
@@ -310,7 +311,7 @@ TEST_F(NrGeneratorDraws, WholeNumbersAtHardDrawEachNumberOfDigitsAlike) {
     EXPECT_GT(belowTenThousand, 7500);  // 19 of 20,000 when drawn from the whole range
 }
 
-TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
+TEST_F(ItemSourceDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
     struct Bounds {
         Difficulty difficulty;
         int lowest;
@@ -318,7 +319,7 @@ TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
     };
     for (const Bounds& bounds : {Bounds{Difficulty::Easy, 0, 19}, Bounds{Difficulty::Medium, 20, 99},
                                  Bounds{Difficulty::Hard, 100, 9'999'999}}) {
-        LoadingData::dificultateInt = bounds.difficulty;
+        difficultyIn(practice, "Numere") = bounds.difficulty;
         for (const auto& [written, item] : drawAll("Numere", 2000)) {
             EXPECT_THAT(std::stoi(written), AllOf(Ge(bounds.lowest), Le(bounds.highest)));
             EXPECT_EQ(written.find_first_not_of("0123456789"), std::string::npos);
@@ -326,20 +327,20 @@ TEST_F(NrGeneratorDraws, WholeNumbersStayInTheirRangeAtEveryDifficulty) {
     }
 }
 
-TEST_F(NrGeneratorDraws, MoneyFollowsTheDifficultyRanges) {
-    LoadingData::dificultateMoney = Difficulty::Easy;
+TEST_F(ItemSourceDraws, MoneyFollowsTheDifficultyRanges) {
+    difficultyIn(practice, "Bani") = Difficulty::Easy;
     for (const auto& [written, item] : drawAll("Bani")) {
         EXPECT_TRUE(written.ends_with(",00 lei")) << written;
         EXPECT_EQ(item.words.find("bani"), std::string::npos) << item.words;
     }
-    LoadingData::dificultateMoney = Difficulty::Hard;
+    difficultyIn(practice, "Bani") = Difficulty::Hard;
     for (const auto& [written, item] : drawAll("Bani")) {
         EXPECT_FALSE(written.ends_with(",00 lei")) << written;
         EXPECT_LE(std::stoi(written), 999);
     }
 }
 
-TEST_F(NrGeneratorDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
+TEST_F(ItemSourceDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
     for (const auto& [written, item] : drawAll("Date")) {
         int day = 0, month = 0, year = 0;
         ASSERT_EQ(std::sscanf(written.c_str(), "%2d.%2d.%4d", &day, &month, &year), 3);
@@ -353,17 +354,17 @@ TEST_F(NrGeneratorDraws, DatesAlwaysExistAndEndIn2021AtTheLatest) {
 
 // Quarters at Easy, five minutes at Medium, any minute at Hard; a time with a colloquial saying is drawn
 // said both ways.
-TEST_F(NrGeneratorDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCan) {
+TEST_F(ItemSourceDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCan) {
     struct Level {
         Difficulty difficulty;
         int step;
     };
     for (const Level level :
          {Level{Difficulty::Easy, 15}, Level{Difficulty::Medium, 5}, Level{Difficulty::Hard, 1}}) {
-        LoadingData::dificultateHour = level.difficulty;
-        LoadingData::categorii.clear();
-        LoadingData::categorii.add("Ore", CategoryScore(0, 0));
-        HostedGenerator host(4);
+        difficultyIn(practice, "Ore") = level.difficulty;
+        practice.scores.clear();
+        practice.scores.add("Ore", CategoryScore(0, 0));
+        HostedGenerator host(practice, 4);
         ItemSource& generator = *host;
         std::map<std::string, std::set<std::string>> sayings;
         for (int i = 0; i < 60'000; ++i) {
@@ -380,10 +381,9 @@ TEST_F(NrGeneratorDraws, ClockTimesFollowTheDifficultyAndComeBothWaysWhereTheyCa
     }
 }
 
-TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
-    for (std::string_view key : {"Numere", "Ore", "Fractii"})
-        LoadingData::categorii.add(key, CategoryScore(0, 0));
-    HostedGenerator host(7);
+TEST_F(ItemSourceDraws, EverySelectedCategoryIsAboutEquallyLikely) {
+    for (std::string_view key : {"Numere", "Ore", "Fractii"}) practice.scores.add(key, CategoryScore(0, 0));
+    HostedGenerator host(practice, 7);
     ItemSource& generator = *host;
     std::map<std::string, int> drawn;
     for (int i = 0; i < 30000; ++i) {
@@ -394,22 +394,22 @@ TEST_F(NrGeneratorDraws, EverySelectedCategoryIsAboutEquallyLikely) {
     EXPECT_EQ(drawn.size(), 3u);
 }
 
-TEST_F(NrGeneratorDraws, StartCopiesTheKeysInTheirOrderAndCountsNoItem) {
-    LoadingData::nrItemi = 9;
-    for (std::string_view key : {"Ore", "Bani", "Date"}) LoadingData::categorii.add(key, CategoryScore(0, 0));
-    LoadingData::categorii.remove("Bani");
-    LoadingData::categorii.add("Romane", CategoryScore(0, 0));
-    HostedGenerator host(1);
+TEST_F(ItemSourceDraws, StartCopiesTheKeysInTheirOrderAndCountsNoItem) {
+    practice.itemsPresented = 9;
+    for (std::string_view key : {"Ore", "Bani", "Date"}) practice.scores.add(key, CategoryScore(0, 0));
+    practice.scores.remove("Bani");
+    practice.scores.add("Romane", CategoryScore(0, 0));
+    HostedGenerator host(practice, 1);
     ItemSource& generator = *host;
-    EXPECT_EQ(LoadingData::nrItemi, 0);
-    EXPECT_EQ(generator.functions, (std::vector<std::string>{"Ore", "Romane", "Date"}));
+    EXPECT_EQ(practice.itemsPresented, 0);
+    EXPECT_EQ(generator.keys, (std::vector<std::string>{"Ore", "Romane", "Date"}));
 
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    EXPECT_EQ(generator.functions.size(), 3u);
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    EXPECT_EQ(generator.keys.size(), 3u);
 }
 
-TEST_F(NrGeneratorDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
-    HostedGenerator host(3);
+TEST_F(ItemSourceDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
+    HostedGenerator host(practice, 3);
     ItemSource& generator = *host;
     const ExerciseItem none = generator.draw();
     EXPECT_EQ(none.written, "Eroare");
@@ -417,19 +417,19 @@ TEST_F(NrGeneratorDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
     EXPECT_EQ(none.spoken, "Eroare");
     EXPECT_EQ(generator.category, "");
 
-    generator.functions = {"Ore"};
+    generator.keys = {"Ore"};
     generator.draw();
-    generator.functions = {"Zile"};
+    generator.keys = {"Zile"};
     EXPECT_EQ(generator.draw().written, "Eroare");
     EXPECT_EQ(generator.category, "Ore");
 }
 
-TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
+TEST_F(ItemSourceDraws, TheSameSeedGivesTheSameItems) {
     for (std::string_view key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-        LoadingData::categorii.add(key, CategoryScore(0, 0));
+        practice.scores.add(key, CategoryScore(0, 0));
     }
-    auto draw = [](uint64_t seed) {
-        HostedGenerator host(seed);
+    auto draw = [this](uint64_t seed) {
+        HostedGenerator host(practice, seed);
         ItemSource& generator = *host;
         std::string all;
         for (int i = 0; i < 50; ++i) all += generator.draw().written + "|";
@@ -440,15 +440,15 @@ TEST_F(NrGeneratorDraws, TheSameSeedGivesTheSameItems) {
 }
 
 // The component is thin: its items, and their categories, are those of the plain drawing from the same seed.
-TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
+TEST_F(ItemSourceDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
     for (std::string_view key : {"Bani", "Numere", "Fractii", "Ore"})
-        LoadingData::categorii.add(key, CategoryScore(0, 0));
-    LoadingData::dificultateMoney = Difficulty::Hard;
-    LoadingData::dificultateInt = Difficulty::Medium;
-    HostedGenerator host(5);
+        practice.scores.add(key, CategoryScore(0, 0));
+    difficultyIn(practice, "Bani") = Difficulty::Hard;
+    difficultyIn(practice, "Numere") = Difficulty::Medium;
+    HostedGenerator host(practice, 5);
     ItemSource& generator = *host;
     RandomSource random(5);
-    const GeneratorSettings settings{generator.functions, currentDifficulties()};
+    const GeneratorSettings settings{generator.keys, practice.difficulties};
     for (int i = 0; i < 200; ++i) {
         const DrawnItem drawn = drawItem(random, settings);
         EXPECT_EQ(generator.draw().written, drawn.item.written);
@@ -459,16 +459,16 @@ TEST_F(NrGeneratorDraws, DrawsWhatThePlainDrawingGivesForTheSameSeed) {
 // A drill asks its items in its order, each in its category, and then nothing; its distractors are still
 // drawn. Copied at the start, as the keys are; a level that drills nothing draws as many items as its length,
 // copied at the start too, or draws them without end.
-TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMistakes) {
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    LoadingData::categorii.add("Romane", CategoryScore(0, 0));
-    LoadingData::missed.add("Numere", {"3", "TREI", "trei"}, "4");
-    LoadingData::drill = {{"Romane", {"VII", "Șapte", "șapte"}, "VIII"},
-                          {"Numere", {"12", "DOISPREZECE", "12"}, ""}};
-    HostedGenerator host(2);
+TEST_F(ItemSourceDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMistakes) {
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    practice.scores.add("Romane", CategoryScore(0, 0));
+    practice.missed.add("Numere", {"3", "TREI", "trei"}, "4");
+    practice.drill = {{"Romane", {"VII", "Șapte", "șapte"}, "VIII"},
+                      {"Numere", {"12", "DOISPREZECE", "12"}, ""}};
+    HostedGenerator host(practice, 2);
     ItemSource& generator = *host;
-    EXPECT_TRUE(LoadingData::missed.empty());
-    LoadingData::drill.clear();
+    EXPECT_TRUE(practice.missed.empty());
+    practice.drill.clear();
 
     std::vector<std::string> asked;
     for (std::optional<ExerciseItem> next = generator.nextItem(); next; next = generator.nextItem()) {
@@ -478,9 +478,9 @@ TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMis
     EXPECT_EQ(asked, (std::vector<std::string>{"Romane VII Șapte", "Numere 12 DOISPREZECE"}));
     EXPECT_FALSE(generator.nextItem());
 
-    LoadingData::nrExercitii = 3;
-    HostedGenerator drawing(2);
-    LoadingData::nrExercitii = 5;
+    practice.levelLength = 3;
+    HostedGenerator drawing(practice, 2);
+    practice.levelLength = 5;
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE((*drawing).nextItem());
         (*drawing).draw();  // distractors count for nothing
@@ -488,8 +488,8 @@ TEST_F(NrGeneratorDraws, ADrillGivesItsItemsInOrderThenNoneAndStartForgetsTheMis
     EXPECT_FALSE((*drawing).nextItem()) << "the length the level started with";
     EXPECT_FALSE((*drawing).nextItem());
 
-    LoadingData::nrExercitii = kWithoutEnd;
-    HostedGenerator endless(2);
+    practice.levelLength = kWithoutEnd;
+    HostedGenerator endless(practice, 2);
     for (int i = 0; i < 200; ++i) EXPECT_TRUE((*endless).nextItem()) << "a level without end never runs out";
 }
 

@@ -19,7 +19,7 @@
 #include "content/CalendarDay.h"
 #include "content/Categories.h"
 #include "content/LearningHistory.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/text/Utf8.h"
 
 namespace numerale {
@@ -254,7 +254,7 @@ TEST(NumeraleCliArguments, TwoDashesEndTheOptions) {
 
 class NumeraleCliItems : public ::testing::Test {
   protected:
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 };
 
 TEST_F(NumeraleCliItems, PrintsTenItemsOfFourFieldsByDefault) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SetUpChoice.h"
+#include "support/PracticeDifficulty.h"
 
 namespace numerale {
 namespace {
@@ -26,17 +27,16 @@ SetUpChoice someChoice() {
     return choice;
 }
 
-TEST(SetUpChoice, ReadsBackWhatItWroteAndGoesThroughLoadingData) {
+TEST(SetUpChoice, ReadsBackWhatItWroteAndGoesThroughThePractice) {
     const SetUpChoice choice = someChoice();
     EXPECT_TRUE(same(SetUpChoice::parse(choice.serialize()), choice));
-    LoadingData::resetToInitialValues();
-    choice.applyToLoadingData();
-    EXPECT_EQ(LoadingData::mode, Mode::Read);
-    EXPECT_EQ(LoadingData::dificultateMoney, Difficulty::Hard);
-    EXPECT_EQ(LoadingData::dificultateInt, Difficulty::Medium);
-    EXPECT_EQ(LoadingData::setUpCategories, (std::vector<std::string>{"Ore", "Bani"}));
-    EXPECT_TRUE(same(SetUpChoice::fromLoadingData(), choice));
-    LoadingData::resetToInitialValues();
+    Practice practice;
+    choice.applyTo(practice);
+    EXPECT_EQ(practice.mode, Mode::Read);
+    EXPECT_EQ(difficultyIn(practice, "Bani"), Difficulty::Hard);
+    EXPECT_EQ(difficultyIn(practice, "Numere"), Difficulty::Medium);
+    EXPECT_EQ(practice.setUpCategories, (std::vector<std::string>{"Ore", "Bani"}));
+    EXPECT_TRUE(same(SetUpChoice::of(practice), choice));
 }
 
 // A damaged text costs only the fields it lost: each one missing, unknown or out of its range keeps its

@@ -23,7 +23,6 @@
 #include "content/Categories.h"
 #include "content/DrawItem.h"
 #include "content/LearningHistory.h"
-#include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "content/Vocabulary.h"
 #include "platform/random/RandomSource.h"
@@ -342,10 +341,9 @@ Problem runItems(const std::vector<std::string_view>& args, const std::vector<st
     if (!afterOptions.empty()) return "items takes no value: " + quoted(afterOptions.front());
 
     // Drawn as an activity draws them, from a random source seeded as the engine's would be, at the
-    // difficulties of a fresh process unless one is given.
-    LoadingData::resetToInitialValues();
+    // difficulties a practice starts at unless one is given.
     const std::vector<std::string> keys(request.categories.begin(), request.categories.end());
-    GeneratorSettings settings{keys, currentDifficulties()};
+    GeneratorSettings settings{keys, Categories::initialDifficulties()};
     if (request.difficulty) settings.difficulties.fill(*request.difficulty);
     RandomSource random(request.seed);
     std::string line;

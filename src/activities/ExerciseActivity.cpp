@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
@@ -37,7 +37,7 @@ void ExerciseActivity::onApplicationQuit() {
     const LivesController* lives = livesController.get();
     turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *itemSource,
                 lives != nullptr ? lives->lastFullHeart + 1 : 0,
-                engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+                engine().timeSinceLevelLoad() + practice_->levelSecondsBefore);
 }
 
 void ExerciseActivity::onDestroy() { ExerciseTurn::forgetIn(engine().preferenceStore()); }
@@ -98,9 +98,9 @@ void ExerciseActivity::showTextButtonAndShrinkSoundButton() {
     repeatButton.setScale({kSmallSoundButton, kSmallSoundButton, 0});
 }
 
-bool ExerciseActivity::speaksItems() { return isSpoken(LoadingData::mode); }
+bool ExerciseActivity::speaksItems() const { return isSpoken(practice_->mode); }
 
-bool ExerciseActivity::showsItems() { return isShown(LoadingData::mode); }
+bool ExerciseActivity::showsItems() const { return isShown(practice_->mode); }
 
 bool ExerciseActivity::acceptRightAnswer(std::string_view given, std::function<void()> next) {
     if (!turn.acceptRight(given)) return false;

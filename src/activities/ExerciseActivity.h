@@ -15,6 +15,8 @@
 
 namespace numerale {
 
+struct Practice;
+
 // What the understanding and the writing activities share: an item presented by mode (spoken, shown as the
 // title, or both), scored when answered right with no wrong answer before, a life lost for each wrong one.
 // The item is the activity's turn; the title is written from it and never read back. The loss of the last
@@ -27,6 +29,8 @@ namespace numerale {
 // wrong one ("Greșit!" a moment, then the item again, to be tried anew). Screen readers announce each mark.
 class ExerciseActivity : public Component {
   public:
+    explicit ExerciseActivity(Practice& practice) : turn(practice), practice_(&practice) {}
+
     static constexpr float kTitleSeconds = 0.3f;
     static constexpr float kSmallSoundButton = 0.7f;
     static constexpr float kRightMarkSeconds = 0.6f;
@@ -75,8 +79,10 @@ class ExerciseActivity : public Component {
     // Shrinks the title, then shows the text that `text` gives at that moment and grows it again.
     void replaceTitleText(std::function<std::string()> text);
     void showTextButtonAndShrinkSoundButton();
-    static bool speaksItems();
-    static bool showsItems();
+    bool speaksItems() const;
+    bool showsItems() const;
+
+    Practice* practice_;
 
     // A right answer, `given` by the learner: scores the item if no wrong answer came before it, plays the
     // success sound, takes the title away and shows "Corect!"; a moment later `next` presents the next item.

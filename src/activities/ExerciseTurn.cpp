@@ -7,18 +7,15 @@
 #include "activities/ItemSource.h"
 #include "content/Categories.h"
 #include "content/ItemBuilders.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/services/PreferenceStore.h"
 
 namespace numerale {
 
 bool ExerciseTurn::beginLevel() {
-    const std::shared_ptr<const SavedLevel> saved = std::move(LoadingData::resumed);
-    LoadingData::resumed.reset();
-    if (!saved) {
-        LoadingData::nrItemi = 0;
-        return false;
-    }
+    const std::shared_ptr<const SavedLevel> saved = std::move(practice_->resumed);
+    practice_->resumed.reset();
+    if (!saved) return false;
     number = saved->asked ? saved->number - 1 : saved->number;
     if (saved->asked) resumedScoring_ = saved->scoring;
     return true;
@@ -31,13 +28,13 @@ bool ExerciseTurn::present(ItemSource& items) {
         endLevel();
         return false;
     }
-    LoadingData::nrItemi += 1;
+    practice_->itemsPresented += 1;
     ++number;
     item = std::move(*next);
     // The source leaves its category as it was for the error item: taken from it, the error would count
     // in the previous item's category.
     category = ItemBuilders::isErrorItem(item) ? std::string() : items.category;
-    LoadingData::categorii.countPresented(category);
+    practice_->scores.countPresented(category);
     scoring = resumedScoring_.value_or(true);
     resumedScoring_.reset();
     answered = false;
@@ -49,21 +46,21 @@ SavedLevel ExerciseTurn::saved(std::string scene, const ItemSource& items, int32
                                double seconds) const {
     SavedLevel level;
     level.scene = std::move(scene);
-    level.mode = LoadingData::mode;
-    level.answerButtons = LoadingData::nrOptions;
-    level.lives = LoadingData::nrLives;
-    level.exercises = LoadingData::nrExercitii;
-    level.difficulties = currentDifficulties();
+    level.mode = practice_->mode;
+    level.answerButtons = practice_->answerButtons;
+    level.lives = practice_->lives;
+    level.exercises = practice_->levelLength;
+    level.difficulties = practice_->difficulties;
     // What asking the item again counts is taken out: it is presented anew.
     const bool asking = takesAnswers() && !category.empty();
-    for (const std::string& key : LoadingData::categorii.keys()) {
-        CategoryScore score = *LoadingData::categorii.find(key);
+    for (const std::string& key : practice_->scores.keys()) {
+        CategoryScore score = *practice_->scores.find(key);
         if (asking && key == category) score.presented -= 1;
         level.scores.emplace_back(key, score);
     }
-    level.missed = LoadingData::missed.items();
-    level.drill = LoadingData::drill;
-    level.itemsBefore = LoadingData::nrItemi - (asking ? 1 : 0);
+    level.missed = practice_->missed.items();
+    level.drill = practice_->drill;
+    level.itemsBefore = practice_->itemsPresented - (asking ? 1 : 0);
     level.drawnBefore = items.drawn() - (asking && !items.drills() ? 1 : 0);
     level.drilledBefore = static_cast<int32_t>(items.drilled()) - (asking && items.drills() ? 1 : 0);
     level.livesLeft = livesLeft;
@@ -90,7 +87,7 @@ bool ExerciseTurn::acceptRight(std::string_view learnerGave) {
     given = std::string(learnerGave);
     answered = true;
     if (scoring) {
-        LoadingData::categorii.countAnsweredRight(category);
+        practice_->scores.countAnsweredRight(category);
         recordInHistory(true);
     }
     return true;
@@ -105,7 +102,7 @@ bool ExerciseTurn::acceptWrong(std::string_view learnerGave) {
 
 void ExerciseTurn::miss(std::string_view learnerGave) {
     if (scoring && !category.empty()) {
-        LoadingData::missed.add(category, item, learnerGave);
+        practice_->missed.add(category, item, learnerGave);
         recordInHistory(false);
     }
     scoring = false;
@@ -113,7 +110,7 @@ void ExerciseTurn::miss(std::string_view learnerGave) {
 
 void ExerciseTurn::recordInHistory(bool rightFirstTry) const {
     if (category.empty()) return;
-    LoadingData::history.recordAnswer(category, item, rightFirstTry, LoadingData::historyDay);
+    practice_->history.recordAnswer(category, item, rightFirstTry, practice_->historyDay);
 }
 
 }  // namespace numerale

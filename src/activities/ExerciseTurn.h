@@ -12,16 +12,18 @@ namespace numerale {
 
 class ItemSource;
 class PreferenceStore;
+struct Practice;
 
 // One item as an activity asks it, from its presentation to the next item's: the item, the category it counts
 // in, whether it still scores at the first try, whether it has been answered, and what the learner gave last.
-// The three activities keep their item here and nowhere else; the level's counts (`LoadingData.nrItemi`, each
-// category's `presented` and `rightFirstTry`), its missed items (`LoadingData.missed`) and the history of its
-// answers
-// (`LoadingData.history`: each item once, when it is known whether it was right at the first try) change here
-// and nowhere else.
+// The three activities keep their item here and nowhere else; the level's counts in the practice
+// (`itemsPresented`, each category's `presented` and `rightFirstTry`), its missed items (`missed`) and the
+// history of its answers (`history`: each item once, when it is known whether it was right at the first try)
+// change here and nowhere else.
 // Once the level is over the turn takes no answer and presents no item.
 struct ExerciseTurn {
+    explicit ExerciseTurn(Practice& practice) : practice_(&practice) {}
+
     ExerciseItem item;
     std::string category;   // empty for the error item, which no category counts
     bool scoring = true;    // the item still scores at the first try
@@ -30,9 +32,9 @@ struct ExerciseTurn {
     std::string given;   // what the learner gave last: the form picked, the text typed, what was heard
     int32_t number = 0;  // the item's place in the level, from 1
 
-    // Where a level begins, before its first item: a level resumed (`LoadingData::resumed`, which it then
-    // forgets) goes on at its place, the item it was asking coming next with its chance to score as it was,
-    // and true; a level started anew counts from no item, and false.
+    // Where a level begins, before its first item: a level resumed (the practice's `resumed`, which it
+    // then forgets) goes on at its place, the item it was asking coming next with its chance to score as it
+    // was, and true; a level started anew counts from no item, and false.
     bool beginLevel();
     // The next item of `items`: counted in the level and in its category, with a new chance to score.
     // False, and nothing drawn, once the level is over; false, and the level over, when the source has no
@@ -49,7 +51,7 @@ struct ExerciseTurn {
     void forfeit() { miss({}); }
     void endLevel() { levelOver = true; }
     bool takesAnswers() const { return !answered && !levelOver; }
-    // The level as it stands on `scene`, to be resumed: LoadingData's settings and counts, the item asked,
+    // The level as it stands on `scene`, to be resumed: the practice's settings and counts, the item asked,
     // and what the caller gives.
     SavedLevel saved(std::string scene, const ItemSource& items, int32_t livesLeft, double seconds) const;
     // Keeps the level in `store` while it goes on (`saved`), and forgets it once it is over.
@@ -64,6 +66,7 @@ struct ExerciseTurn {
     // The item's answer in the history of days, on the day the history is kept for.
     void recordInHistory(bool rightFirstTry) const;
 
+    Practice* practice_;
     std::optional<bool> resumedScoring_;  // of the item a resumed level was asking
 };
 

@@ -3,30 +3,28 @@
 #include <utility>
 
 #include "content/DrawItem.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 
 namespace numerale {
 
 void ItemSource::start() {
-    if (const SavedLevel* saved = LoadingData::resumed.get()) {
-        saved->applyToLoadingData();
+    if (const SavedLevel* saved = practice_->resumed.get()) {
+        saved->applyTo(*practice_);
         drawn_ = saved->drawnBefore;
         drilled_ = static_cast<size_t>(saved->drilledBefore);
         resumedItem_ = saved->asked;
     } else {
-        LoadingData::nrItemi = 0;
-        LoadingData::missed.clear();
-        LoadingData::levelSecondsBefore = 0;
+        practice_->startLevel();
     }
-    for (std::string& key : LoadingData::categorii.keys()) functions.push_back(std::move(key));
-    drill_ = LoadingData::drill;
-    length_ = LoadingData::nrExercitii;
+    for (std::string& key : practice_->scores.keys()) keys.push_back(std::move(key));
+    drill_ = practice_->drill;
+    length_ = practice_->levelLength;
 }
 
 ExerciseItem ItemSource::draw() {
-    DrawnItem drawn = drawItem(engine().random(), {functions, currentDifficulties()});
+    DrawnItem drawn = drawItem(engine().random(), {keys, practice_->difficulties});
     if (!drawn.category.empty()) category = drawn.category;
     return std::move(drawn.item);
 }

@@ -12,20 +12,24 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The screen's source of exercise items: it draws them (`drawItem`) from the engine's random source, over the
-// keys it copied when the screen started, each category at its difficulty in LoadingData at the draw, as many
-// as the level's length (`LoadingData::nrExercitii`, copied then too), or without end. A level that drills
-// mistakes asks the drill's items instead, in order, and ends after the last.
+// keys it copied when the screen started, each category at its difficulty in the practice at the draw, as
+// many as the level's length (the practice's `levelLength`, copied then too), or without end. A level that
+// drills mistakes asks the drill's items instead, in order, and ends after the last.
 class ItemSource : public ComponentOf<ItemSource> {
   public:
-    // When the screen starts, before the activity's own start (the screen makes the generator first): counts
-    // no item and no mistake yet, and copies the selected keys, the level's length and the drill's items.
-    // Later changes to LoadingData do not reach `functions`, the length or the drill. A level resumed
-    // (`LoadingData::resumed`) is put back in LoadingData first, and goes on from its place: the item it was
-    // asking comes first.
+    explicit ItemSource(Practice& practice) : practice_(&practice) {}
+
+    // When the screen starts, before the activity's own start (the screen makes the generator first): starts
+    // the practice's level anew (Practice::startLevel), and copies the selected keys, the level's length and
+    // the drill's items. Later changes to the practice do not reach `keys`, the length or the drill. A level
+    // resumed (the practice's `resumed`) is put back in the practice first, and goes on from its place: the
+    // item it was asking comes first.
     void start() override;
 
-    // Draws one of `functions`, every key equally likely, and builds its item; sets `category`. A key
+    // Draws one of `keys`, every key equally likely, and builds its item; sets `category`. A key
     // that names no category (or no key at all) gives the "Eroare" item and leaves `category` alone.
     // The distractors of a drill are drawn so too.
     ExerciseItem draw();
@@ -40,7 +44,7 @@ class ItemSource : public ComponentOf<ItemSource> {
     int32_t drawn() const { return drawn_; }
     size_t drilled() const { return drilled_; }
 
-    std::vector<std::string> functions;
+    std::vector<std::string> keys;
     std::string category;
 
   private:
@@ -49,6 +53,7 @@ class ItemSource : public ComponentOf<ItemSource> {
     int32_t length_ = 0;                     // of a level of drawn items, or kWithoutEnd
     int32_t drawn_ = 0;                      // its items drawn so far
     std::optional<MissedItem> resumedItem_;  // the item a resumed level was asking
+    Practice* practice_;
 };
 
 }  // namespace numerale

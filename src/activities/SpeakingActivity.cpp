@@ -4,8 +4,8 @@
 
 #include "activities/SpeechButton.h"
 #include "content/ItemBuilders.h"
-#include "content/LoadingData.h"
 #include "content/NumeralReader.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/Utf8.h"
@@ -41,7 +41,7 @@ void SpeakingActivity::onApplicationPause(bool paused) {
 void SpeakingActivity::onApplicationQuit() {
     if (const ItemSource* itemSource = items.get()) {
         turn.keepIn(engine().preferenceStore(), engine().currentScreenName(), *itemSource, 0,
-                    engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+                    engine().timeSinceLevelLoad() + practice_->levelSecondsBefore);
     }
 }
 
@@ -145,7 +145,7 @@ void SpeakingActivity::presentAnother() {
 // While listening, the prompt stands in the title's place until the item is answered.
 void SpeakingActivity::showItem() {
     if (Label* shown = title.get()) shown->text = turn.item.writtenShown();
-    const bool shownAtOnce = isShown(LoadingData::mode);
+    const bool shownAtOnce = isShown(practice_->mode);
     if (const Label* asked = prompt.get()) asked->object().setActive(!shownAtOnce);
     if (shownAtOnce) scaleTitle(1.0f, {});
 }
@@ -155,11 +155,11 @@ Sequence SpeakingActivity::rightFeedback(float extraSeconds) {
     return Sequence()
         .then([this] {
             playFeedback(correctSounds, rightMark);
-            if (!isShown(LoadingData::mode)) {
+            if (!isShown(practice_->mode)) {
                 if (const Label* asked = prompt.get()) asked->object().setActive(false);
                 scaleTitle(1.0f, {});
             }
-            if (!isSpoken(LoadingData::mode)) repeat();
+            if (!isSpoken(practice_->mode)) repeat();
         })
         .waitFor([this, extraSeconds] { return clipSeconds() + kAfterSuccessClip + extraSeconds; })
         .then([this] {
@@ -189,7 +189,7 @@ bool SpeakingActivity::presentNext() {
     showMarks(false, false);
     showHeard({});
     showSpeechButton(true);
-    if (isSpoken(LoadingData::mode)) repeat();
+    if (isSpoken(practice_->mode)) repeat();
     return true;
 }
 

@@ -19,6 +19,8 @@
 
 namespace numerale {
 
+struct Practice;
+
 class SpeechButton;
 
 // The speaking activity: presents an item as the set-up's mode says (Scris: its written form shown, its words
@@ -50,6 +52,8 @@ class SpeechButton;
 // with its screen, it tells the host to cancel what it holds, so that nothing of it outlives the screen.
 class SpeakingActivity : public ComponentOf<SpeakingActivity> {
   public:
+    explicit SpeakingActivity(Practice& practice) : turn(practice), practice_(&practice) {}
+
     // The object the host's messages are sent to.
     static constexpr std::string_view kObjectName = "SpeakingActivity";
     static constexpr std::string_view kSpeechLocale = "ro-RO";
@@ -157,6 +161,7 @@ class SpeakingActivity : public ComponentOf<SpeakingActivity> {
     bool hostMayListen_ = false;  // a listening was asked for since the host last cancelled
     double finalResultDeadline_ = 0;
     std::optional<std::string> lastPartial_;  // of the current listening
+    Practice* practice_;
 };
 
 }  // namespace numerale

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/WrittenShape.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -63,10 +63,10 @@ const Likeness& likenessAfter(int32_t fruitless) {
 
 void UnderstandingActivity::start() {
     turn.beginLevel();
-    if (LoadingData::mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
+    if (practice_->mode == Mode::Audio) showTextButtonAndShrinkSoundButton();
     beginTurn();
     // At least one button, so that there is always a right one to pick.
-    const int32_t buttonCount = std::max(1, LoadingData::nrOptions);
+    const int32_t buttonCount = std::max(1, practice_->answerButtons);
     for (int32_t i = 0; i < buttonCount; ++i) {
         buttons.push_back(makeButton(i));
         fillWithDistractor(i, false);
@@ -154,7 +154,7 @@ ExerciseItem UnderstandingActivity::drawOfTheItemsCategory() {
     const Category* category = Categories::find(turn.category);
     if (category == nullptr) return items->draw();
     // Drawn as the level draws its items; a drilled item may be of any difficulty, so its lookalikes are too.
-    Difficulty difficulty = category->difficulty != nullptr ? *category->difficulty : Difficulty::Easy;
+    Difficulty difficulty = practice_->difficultyOf(*category);
     if (items->drills()) difficulty = static_cast<Difficulty>(fruitlessDrawsInTurn_ % 3);
     RandomSource& random = engine().random();
     const Range range = category->rangeAt(difficulty);

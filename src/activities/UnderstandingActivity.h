@@ -13,12 +13,14 @@ namespace numerale {
 class Button;
 
 // The understanding activity: the learner hears or reads an item's words and picks its written form among
-// `LoadingData.nrOptions` answer buttons. The other buttons carry the written forms of other items of the
-// item's own category that look like it (`WrittenShape`: as many digits in the same places, the same first
-// digit), so that a learner who catches only the item's kind, or only its first word, cannot tell the
+// the practice's `answerButtons` answer buttons. The other buttons carry the written forms of other items of
+// the item's own category that look like it (`WrittenShape`: as many digits in the same places, the same
+// first digit), so that a learner who catches only the item's kind, or only its first word, cannot tell the
 // answer; no two buttons of a turn share written form, nor words, whatever their case.
 class UnderstandingActivity : public ComponentOf<UnderstandingActivity, ExerciseActivity> {
   public:
+    using ComponentOf::ComponentOf;
+
     // Draws of a turn that may bring nothing new before the turn goes on with the buttons it could fill: a
     // selection too small for the buttons would otherwise never complete a turn. As they pass, what a draw
     // must share with the item loosens (UnderstandingActivity.cpp): a small pool runs out of lookalikes.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
@@ -15,17 +15,17 @@ namespace numerale {
 namespace {
 
 // The key groups that the selected categories need.
-KeyGroups neededKeyGroups() {
+KeyGroups neededKeyGroups(const Practice& practice) {
     KeyGroups needed;
-    for (const std::string& key : LoadingData::categorii.keys()) {
+    for (const std::string& key : practice.scores.keys()) {
         if (const Category* category = Categories::find(key)) needed |= category->keyGroups;
     }
     return needed;
 }
 
 // Whether at least one category is selected and every selected one is written on the Roman layout.
-bool onlyRomanLayout() {
-    const std::vector<std::string> keys = LoadingData::categorii.keys();
+bool onlyRomanLayout(const Practice& practice) {
+    const std::vector<std::string> keys = practice.scores.keys();
     return !keys.empty() && std::all_of(keys.begin(), keys.end(), [](const std::string& key) {
         const Category* category = Categories::find(key);
         return category != nullptr && category->keyGroups.romanLayout;
@@ -41,7 +41,7 @@ std::string_view typedPartOf(const Category* category, std::string_view written)
 
 void WritingActivity::start() {
     showNeededKeys();
-    if (onlyRomanLayout()) {
+    if (onlyRomanLayout(*practice_)) {
         romane.setActive(false);
         switchLayout();
     }
@@ -156,7 +156,7 @@ void WritingActivity::nextItem() {
 }
 
 void WritingActivity::showNeededKeys() {
-    const KeyGroups needed = neededKeyGroups();
+    const KeyGroups needed = neededKeyGroups(*practice_);
     comma.setActive(needed.money || needed.measure);
     setActive(bani, needed.money);
     setActive(measures, needed.measure);

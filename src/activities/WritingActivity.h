@@ -16,6 +16,8 @@ namespace numerale {
 // answer.
 class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
   public:
+    using ComponentOf::ComponentOf;
+
     static constexpr std::string_view kTypedMessage = "Type";
     static constexpr std::string_view kAskForAnAnswer = "Scrie un răspuns";
 

@@ -366,7 +366,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
      .shown = "Numere",
      .spoken = "Numere",
-     .difficulty = &LoadingData::dificultateInt,
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
      .heard = &NumeralReader::wholeNumber},
@@ -374,7 +373,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .shown = "Numere romane",
      .brief = "Romane",
      .spoken = "Numere romane",
-     .difficulty = &LoadingData::dificultateRoman,
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
@@ -383,7 +381,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::ordinale,
      .shown = "Ordinale",
      .spoken = "Numerale ordinale",
-     .difficulty = &LoadingData::dificultateOrdinal,
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
@@ -391,7 +388,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::ore,
      .shown = "Ore",
      .spoken = "Ore",
-     .difficulty = &LoadingData::dificultateHour,
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
@@ -400,6 +396,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::date,
      .shown = "Date",
      .spoken = "Date",
+     .difficulty = std::nullopt,
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
      .keyGroups = {.dot = true},
@@ -409,7 +406,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::bani,
      .shown = "Bani",
      .spoken = "Bani",
-     .difficulty = &LoadingData::dificultateMoney,
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
      .keyGroups = {.money = true},
@@ -419,7 +415,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::fractii,
      .shown = "Fracții",
      .spoken = "Fracții",
-     .difficulty = &LoadingData::dificultateFraction,
+     .difficulty = Difficulty::Hard,
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
      .keyGroups = {.slash = true},
@@ -427,7 +423,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numarare,
      .shown = "Numărare",
      .spoken = "Numărare",
-     .difficulty = &LoadingData::dificultateCounting,
      .ranges = {{{1, 10}, {1, 100}, {1, 1'000'000}}},
      .build = &counting,
      .typedPart = &countOf,
@@ -436,7 +431,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::telefon,
      .shown = "Telefon",
      .spoken = "Numere de telefon",
-     .difficulty = &LoadingData::dificultatePhone,
      // Mobile numbers and Bucharest's.
      .ranges = atEveryDifficulty({0, 1}),
      .build = &phone,
@@ -447,7 +441,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .shown = "Zecimale și procente",
      .brief = "Zecimale",
      .spoken = "Zecimale și procente",
-     .difficulty = &LoadingData::dificultateDecimal,
      // The number of digits.
      .ranges = {{{1, 2}, {3, 3}, {4, 5}}},
      .build = &decimalOrPercent,
@@ -510,13 +503,18 @@ ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem&
     return category->fromOlderForm(item.written).value_or(item);
 }
 
-Difficulties currentDifficulties() {
-    Difficulties difficulties;
-    for (const Category& category : kCategories) {
-        const Difficulty* field = category.difficulty;
-        difficulties[Categories::indexOf(category)] = field == nullptr ? Difficulty::Easy : *field;
-    }
+std::array<Difficulty, Categories::kCount> Categories::initialDifficulties() {
+    std::array<Difficulty, kCount> difficulties{};
+    for (const Category& category : kCategories)
+        difficulties[indexOf(category)] = category.difficulty.value_or(Difficulty::Easy);
     return difficulties;
+}
+
+void takeDifficulties(Difficulties& into, const Difficulties& from) {
+    for (const Category& category : kCategories) {
+        const size_t index = Categories::indexOf(category);
+        if (category.difficulty) into[index] = from[index];
+    }
 }
 
 }  // namespace numerale

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "content/CategoryKeys.h"
+#include "content/Difficulty.h"
 #include "content/ExerciseItem.h"
-#include "content/LoadingData.h"
 #include "content/NumeralReader.h"
 #include "platform/random/RandomSource.h"
 
@@ -51,9 +51,9 @@ struct Category {
     // Where room is short, in the summary's rows and under the chart's bars; the shown name when empty.
     std::string_view brief{};
     std::string_view spoken;  // what screen readers say
-    // Its difficulty's field in LoadingData, set by the set-up menu; none for a category drawn alike at
-    // every difficulty.
-    Difficulty* difficulty = nullptr;
+    // The difficulty a practice starts it at, which the set-up menu changes; none for a category drawn alike
+    // at every difficulty.
+    std::optional<Difficulty> difficulty = Difficulty::Easy;
     // Where its leading value is drawn from at Easy, Medium and Hard.
     std::array<Range, 3> ranges{};
     // Draws its item from `random`, the leading value within `range`, the range of `difficulty`.
@@ -105,13 +105,14 @@ class Categories {
     // `item` of the category `key` in the forms its items have today: one that an earlier version wrote
     // in an older form is built anew from its value; any other as it is.
     static ExerciseItem inTodaysForms(std::string_view key, const ExerciseItem& item);
+    // The difficulties a practice starts at.
+    static std::array<Difficulty, kCount> initialDifficulties();
 };
 
-// Every category's difficulty, in the order of the table; a category without a field in LoadingData is at
-// Easy.
+// Every category's difficulty, in the order of the table; a category without one is at Easy.
 using Difficulties = std::array<Difficulty, Categories::kCount>;
 
-// The difficulties as LoadingData holds them now.
-Difficulties currentDifficulties();
+// Into `into`, the difficulties of `from` of the categories that have one.
+void takeDifficulties(Difficulties& into, const Difficulties& from);
 
 }  // namespace numerale

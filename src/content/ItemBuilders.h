@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "content/CountedNouns.h"
+#include "content/Difficulty.h"
 #include "content/ExerciseItem.h"
-#include "content/LoadingData.h"
 #include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {

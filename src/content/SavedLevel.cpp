@@ -102,7 +102,7 @@ std::string SavedLevel::serialize() const {
                        {"settings", std::to_string(static_cast<int32_t>(mode)), std::to_string(answerButtons),
                         std::to_string(lives), std::to_string(exercises)});
     for (const Category& category : Categories::all()) {
-        if (category.difficulty == nullptr) continue;
+        if (!category.difficulty) continue;
         RecordLine::append(
             text, {"difficulty", category.key,
                    std::to_string(static_cast<int32_t>(difficulties[Categories::indexOf(category)]))});
@@ -136,23 +136,20 @@ std::optional<SavedLevel> SavedLevel::parse(std::string_view text) {
     return level;
 }
 
-void SavedLevel::applyToLoadingData() const {
-    LoadingData::sceneToLoad = scene;
-    LoadingData::mode = mode;
-    LoadingData::nrOptions = answerButtons;
-    LoadingData::nrLives = lives;
-    LoadingData::nrExercitii = exercises;
-    for (const Category& category : Categories::all()) {
-        if (category.difficulty != nullptr)
-            *category.difficulty = difficulties[Categories::indexOf(category)];
-    }
-    LoadingData::categorii.clear();
-    for (const auto& [key, score] : scores) LoadingData::categorii.add(key, score);
-    LoadingData::missed.clear();
-    for (const MissedItem& item : missed) LoadingData::missed.add(item.category, item.item, item.given);
-    LoadingData::drill = drill;
-    LoadingData::nrItemi = itemsBefore;
-    LoadingData::levelSecondsBefore = milliseconds / 1000.0;
+void SavedLevel::applyTo(Practice& practice) const {
+    practice.activityScreen = scene;
+    practice.mode = mode;
+    practice.answerButtons = answerButtons;
+    practice.lives = lives;
+    practice.levelLength = exercises;
+    takeDifficulties(practice.difficulties, difficulties);
+    practice.scores.clear();
+    for (const auto& [key, score] : scores) practice.scores.add(key, score);
+    practice.missed.clear();
+    for (const MissedItem& item : missed) practice.missed.add(item.category, item.item, item.given);
+    practice.drill = drill;
+    practice.itemsPresented = itemsBefore;
+    practice.levelSecondsBefore = milliseconds / 1000.0;
 }
 
 }  // namespace numerale

@@ -9,8 +9,8 @@
 
 #include "content/Categories.h"
 #include "content/CategoryScore.h"
-#include "content/LoadingData.h"
 #include "content/MissedItems.h"
+#include "content/Practice.h"
 
 namespace numerale {
 
@@ -44,8 +44,8 @@ struct SavedLevel {
     // The level a kept text gives, or none when any of it cannot be read: a level is resumed whole or not
     // at all.
     static std::optional<SavedLevel> parse(std::string_view text);
-    // Into LoadingData: the settings, the scores, the missed items, the drill and the items presented.
-    void applyToLoadingData() const;
+    // Into `practice`: the settings, the scores, the missed items, the drill and the items presented.
+    void applyTo(Practice& practice) const;
 };
 
 }  // namespace numerale

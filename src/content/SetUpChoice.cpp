@@ -46,7 +46,7 @@ void readField(SetUpChoice& choice, const std::vector<std::string_view>& words) 
     if (words.size() == 3 && field == "difficulty") {
         const Category* category = Categories::find(words[1]);
         const std::optional<int32_t> level = numberWithin(words[2], 0, 2);
-        if (category != nullptr && category->difficulty != nullptr && level) {
+        if (category != nullptr && category->difficulty && level) {
             choice.difficulties[Categories::indexOf(*category)] = static_cast<Difficulty>(*level);
         }
         return;
@@ -66,14 +66,14 @@ void readField(SetUpChoice& choice, const std::vector<std::string_view>& words) 
 
 }  // namespace
 
-SetUpChoice SetUpChoice::fromLoadingData() {
+SetUpChoice SetUpChoice::of(const Practice& practice) {
     SetUpChoice choice;
-    choice.mode = LoadingData::mode;
-    choice.categories = LoadingData::setUpCategories;
-    choice.difficulties = currentDifficulties();
-    choice.lives = LoadingData::nrLives;
-    choice.answerButtons = LoadingData::nrOptions;
-    choice.exercises = LoadingData::nrExercitii;
+    choice.mode = practice.mode;
+    choice.categories = practice.setUpCategories;
+    choice.difficulties = practice.difficulties;
+    choice.lives = practice.lives;
+    choice.answerButtons = practice.answerButtons;
+    choice.exercises = practice.levelLength;
     return choice;
 }
 
@@ -82,7 +82,7 @@ std::string SetUpChoice::serialize() const {
     for (const std::string& key : categories) text += " " + key;
     text += "\n";
     for (const Category& category : Categories::all()) {
-        if (category.difficulty == nullptr) continue;
+        if (!category.difficulty) continue;
         const Difficulty level = difficulties[Categories::indexOf(category)];
         text += "difficulty " + std::string(category.key) + " " +
                 std::to_string(static_cast<int32_t>(level)) + "\n";
@@ -102,16 +102,13 @@ SetUpChoice SetUpChoice::parse(std::string_view text) {
     return choice;
 }
 
-void SetUpChoice::applyToLoadingData() const {
-    LoadingData::mode = mode;
-    LoadingData::setUpCategories = categories;
-    for (const Category& category : Categories::all()) {
-        if (category.difficulty != nullptr)
-            *category.difficulty = difficulties[Categories::indexOf(category)];
-    }
-    LoadingData::nrLives = lives;
-    LoadingData::nrOptions = answerButtons;
-    LoadingData::nrExercitii = exercises;
+void SetUpChoice::applyTo(Practice& practice) const {
+    practice.mode = mode;
+    practice.setUpCategories = categories;
+    takeDifficulties(practice.difficulties, difficulties);
+    practice.lives = lives;
+    practice.answerButtons = answerButtons;
+    practice.levelLength = exercises;
 }
 
 }  // namespace numerale

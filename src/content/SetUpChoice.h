@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 
 namespace numerale {
 
@@ -24,15 +24,15 @@ struct SetUpChoice {
     int32_t answerButtons = 5;
     int32_t exercises = 10;  // or kWithoutEnd
 
-    // The choice as LoadingData holds it (its categories those the set-up opens with).
-    static SetUpChoice fromLoadingData();
+    // The choice as `practice` holds it (its categories those the set-up opens with).
+    static SetUpChoice of(const Practice& practice);
     // The text kept on the device: a line per field, "mode 1", "categories Numere Ore", "difficulty Bani 2".
     std::string serialize() const;
     // The choice a kept text gives: a field that is missing, unknown or unreadable (a number out of its
     // range, a category that is none) keeps its default, so that a damaged text costs only what it lost.
     static SetUpChoice parse(std::string_view text);
-    // Into LoadingData: the mode, the difficulties, the counts and the set-up's categories.
-    void applyToLoadingData() const;
+    // Into `practice`: the mode, the difficulties, the counts and the set-up's categories.
+    void applyTo(Practice& practice) const;
 };
 
 }  // namespace numerale

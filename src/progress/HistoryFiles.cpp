@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/CalendarDay.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "progress/HistoryKeeper.h"
@@ -22,8 +22,8 @@ void HistoryFiles::Open() {
 void HistoryFiles::Close() { panel.setActive(false); }
 
 void HistoryFiles::Save() {
-    const std::string name = fileName(HistoryKeeper::reviewDay(engine()));
-    engine().device().offerFile(name, LoadingData::history.serialize());
+    const std::string name = fileName(HistoryKeeper::reviewDay(practice_->history, engine()));
+    engine().device().offerFile(name, practice_->history.serialize());
     say("Istoricul este salvat în fișierul „" + name + "”.");
 }
 
@@ -54,7 +54,7 @@ void HistoryFiles::takeIn(const std::string& text) {
     if (keeper != nullptr) {
         stored = keeper->takeIn(std::move(*parsed.history));
     } else {
-        LoadingData::history.takeIn(*parsed.history);
+        practice_->history.takeIn(*parsed.history);
     }
     say(stored ? kTakenIn : kKeptHereAlone);
     if (ProgressView* shown = view.get()) shown->show();

@@ -11,12 +11,15 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The progress screen's way to move a learner's history to another device, or to give it to a teacher: the
 // history saved as a file of the text the app stores (which `numerale progress` reads), and the file of
 // another device taken in, once it reads as a history (HistoryKeeper::takeIn). Its panel says what came of
 // each. The device's answer to a file asked for comes as a host message to the object kObjectName.
 class HistoryFiles : public ComponentOf<HistoryFiles> {
   public:
+    explicit HistoryFiles(Practice& practice) : practice_(&practice) {}
     static constexpr std::string_view kObjectName = "HistoryFiles";
     static constexpr std::string_view kTakenIn =
         "Am adăugat istoricul din fișier la cel de pe acest dispozitiv.";
@@ -46,6 +49,7 @@ class HistoryFiles : public ComponentOf<HistoryFiles> {
   private:
     void say(std::string_view text);
     void takeIn(const std::string& text);
+    Practice* practice_;
 };
 
 }  // namespace numerale

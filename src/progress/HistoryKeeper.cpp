@@ -3,27 +3,27 @@
 #include <cstddef>
 #include <utility>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 
 namespace numerale {
 
 HistoryKeeper* HistoryKeeper::of(Engine& engine) { return engine.find("SFX").getComponent<HistoryKeeper>(); }
 
-int32_t HistoryKeeper::reviewDay(Engine& engine) {
-    return LoadingData::history.dayToRecordOn(engine.device().today());
+int32_t HistoryKeeper::reviewDay(const LearningHistory& history, Engine& engine) {
+    return history.dayToRecordOn(engine.device().today());
 }
 
 void HistoryKeeper::awake() {
     load();
-    LoadingData::historyDay = reviewDay(engine());
+    practice_->historyDay = reviewDay(practice_->history, engine());
 }
 
 // A day that changes while the app runs counts from the next screen on: a level's answers share one day.
 void HistoryKeeper::onEnable() {
     subscription_ = engine().subscribeSceneLoaded(*this, [this](const std::string&) {
         takeInStored();
-        LoadingData::historyDay = reviewDay(engine());
+        practice_->historyDay = reviewDay(practice_->history, engine());
     });
 }
 
@@ -38,7 +38,7 @@ void HistoryKeeper::onApplicationQuit() { save(false); }
 void HistoryKeeper::saveLevel() { save(true); }
 
 bool HistoryKeeper::takeIn(LearningHistory other) {
-    LoadingData::history.takeIn(other);
+    practice_->history.takeIn(other);
     if (readOnly_) return false;
     takenIn_.push_back(std::move(other));
     save(true);
@@ -51,7 +51,7 @@ void HistoryKeeper::tellOn(HistoryNotice& notice) {
 }
 
 void HistoryKeeper::load() {
-    LoadingData::history = LearningHistory();
+    practice_->history = LearningHistory();
     lastSeen_ = engine().preferenceStore().read(LearningHistory::kStoreKey);
     if (!lastSeen_) {
         engine().log().log("No learning history stored: starting an empty one");
@@ -59,7 +59,7 @@ void HistoryKeeper::load() {
     }
     ParsedHistory parsed = LearningHistory::parse(*lastSeen_);
     if (parsed.history) {
-        LoadingData::history = std::move(*parsed.history);
+        practice_->history = std::move(*parsed.history);
         return;
     }
     if (parsed.fault == HistoryFault::NewerVersion) {
@@ -82,7 +82,7 @@ void HistoryKeeper::takeInStored() {
     if (!stored || stored == lastSeen_) return;
     ParsedHistory parsed = LearningHistory::parse(*stored);
     if (!parsed.history) return;  // left to the next update
-    LoadingData::history.rebase(std::move(*parsed.history), 0);
+    practice_->history.rebase(std::move(*parsed.history), 0);
     lastSeen_ = std::move(stored);
     unreadable_ = false;
 }
@@ -97,7 +97,7 @@ void HistoryKeeper::save(bool tellFailure) {
         tellAgain_ = tellAgain_ || tellFailure;
         return;
     }
-    if (LoadingData::history.unstoredAnswers().empty() && !unreadable_ && takenIn_.empty()) return;
+    if (practice_->history.unstoredAnswers().empty() && !unreadable_ && takenIn_.empty()) return;
     saving_ = true;
     const ComponentRef<HistoryKeeper> keeper(*this);
     engine().preferenceStore().update(
@@ -120,7 +120,7 @@ StoredTextChange HistoryKeeper::changeFor(const std::optional<std::string>& stor
     }
     LearningHistory base = std::move(parsed.history).value_or(LearningHistory());
     for (const LearningHistory& other : takenIn_) base.takeIn(other);
-    Merge merge{LoadingData::history.addedTo(std::move(base)), LoadingData::history.unstoredAnswers().size(),
+    Merge merge{practice_->history.addedTo(std::move(base)), practice_->history.unstoredAnswers().size(),
                 takenIn_.size(), ""};
     merge.text = merge.history.serialize();
     merge_ = std::move(merge);
@@ -132,7 +132,7 @@ void HistoryKeeper::finished(UpdateOutcome outcome, bool tellFailure) {
     saving_ = false;
     std::optional<Merge> merge = std::exchange(merge_, std::nullopt);
     if (outcome == UpdateOutcome::Done && merge) {
-        LoadingData::history.rebase(std::move(merge->history), merge->answers);
+        practice_->history.rebase(std::move(merge->history), merge->answers);
         takenIn_.erase(takenIn_.begin(), takenIn_.begin() + static_cast<std::ptrdiff_t>(merge->takenIn));
         lastSeen_ = std::move(merge->text);
         unreadable_ = false;

@@ -13,9 +13,11 @@
 
 namespace numerale {
 
-// Keeps `LoadingData::history` on the device, where other copies of the app (tabs) keep it too. It reads the
-// stored text when the app starts (a missing one starts an empty history; the debug log says why of one it
-// does not read), sets the day answers count on from the device's clock on each screen, and takes in what
+struct Practice;
+
+// Keeps the practice's `history` on the device, where other copies of the app (tabs) keep it too. It reads
+// the stored text when the app starts (a missing one starts an empty history; the debug log says why of one
+// it does not read), sets the day answers count on from the device's clock on each screen, and takes in what
 // another copy stored since. It stores the answers recorded since they were last stored by adding them to
 // the history stored at that moment, in one update of the store that no other copy's comes between: at a
 // level's end (`saveLevel`), and when the app pauses or quits. One update is on its way at a time.
@@ -27,11 +29,13 @@ namespace numerale {
 // app updated elsewhere, and of a level that could not be stored. One lives on the persistent sound object.
 class HistoryKeeper : public ComponentOf<HistoryKeeper> {
   public:
+    explicit HistoryKeeper(Practice& practice) : practice_(&practice) {}
+
     // The keeper of the app's persistent sound object, or none (a screen without one).
     static HistoryKeeper* of(Engine& engine);
     // The day the review counts on: the day answers given now are recorded on
-    // (LearningHistory::dayToRecordOn).
-    static int32_t reviewDay(Engine& engine);
+    // (LearningHistory::dayToRecordOn) in `history`.
+    static int32_t reviewDay(const LearningHistory& history, Engine& engine);
 
     void awake() override;
     void onEnable() override;
@@ -78,6 +82,7 @@ class HistoryKeeper : public ComponentOf<HistoryKeeper> {
     std::vector<LearningHistory> takenIn_;  // from other devices, not stored yet
     ComponentRef<HistoryNotice> notice_;
     std::optional<HistoryNotice::Kind> untold_;
+    Practice* practice_;
 };
 
 }  // namespace numerale

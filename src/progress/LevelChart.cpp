@@ -5,7 +5,7 @@
 
 #include "content/Categories.h"
 #include "content/FirstTryPercentage.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 
@@ -28,8 +28,8 @@ void LevelChart::showResults() {
     graph = object().getComponent<BarChart>();
     std::vector<int32_t> values;
     std::vector<std::string> names;
-    for (const std::string& key : LoadingData::categorii.keys()) {
-        const CategoryScore* score = LoadingData::categorii.find(key);
+    for (const std::string& key : practice_->scores.keys()) {
+        const CategoryScore* score = practice_->scores.find(key);
         if (score == nullptr || score->presented <= 0) continue;
         values.push_back(firstTryPercentage(*score));
         names.emplace_back(Categories::briefName(key));

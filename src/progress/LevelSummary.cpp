@@ -2,7 +2,7 @@
 
 #include "content/Categories.h"
 #include "content/FirstTryPercentage.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
@@ -38,12 +38,12 @@ void LevelSummary::show() {
 void LevelSummary::appendTimes() {
     // A level resumed after a reload counts the time it was played before.
     const int32_t seconds =
-        NumberFormat::roundHalfEven(engine().timeSinceLevelLoad() + LoadingData::levelSecondsBefore);
+        NumberFormat::roundHalfEven(engine().timeSinceLevelLoad() + practice_->levelSecondsBefore);
     append(totalTime, minutesOf(seconds) + ":" + NumberFormat::lastTwoDigits(seconds % 60));
-    append(itemCount, NumberFormat::groupDigits(std::to_string(LoadingData::nrItemi)));
+    append(itemCount, NumberFormat::groupDigits(std::to_string(practice_->itemsPresented)));
     // With no item there is no time per item to speak of: 0 rather than an infinite or undefined average.
-    const float average = LoadingData::nrItemi > 0
-                              ? static_cast<float>(seconds) / static_cast<float>(LoadingData::nrItemi)
+    const float average = practice_->itemsPresented > 0
+                              ? static_cast<float>(seconds) / static_cast<float>(practice_->itemsPresented)
                               : 0.0f;
     append(averageTime, engine().numberFormat().fixed2(average) + " secunde");
 }
@@ -51,8 +51,8 @@ void LevelSummary::appendTimes() {
 void LevelSummary::appendCategoryRows() {
     if (rowTemplates.empty()) return;
     size_t count = 0;
-    for (const std::string& key : LoadingData::categorii.keys()) {
-        const CategoryScore* score = LoadingData::categorii.find(key);
+    for (const std::string& key : practice_->scores.keys()) {
+        const CategoryScore* score = practice_->scores.find(key);
         if (score == nullptr || score->presented <= 0) continue;
         const ObjectRef row = engine().instantiate(rowTemplates[count % 2 % rowTemplates.size()], rows);
         row.setActive(true);
@@ -70,19 +70,19 @@ void LevelSummary::appendCategoryRows() {
 }
 
 void LevelSummary::showMistakes() {
-    drillButton.setActive(!LoadingData::missed.empty());
-    if (MistakeList* list = mistakes.get()) list->show(LoadingData::missed.items());
+    drillButton.setActive(!practice_->missed.empty());
+    if (MistakeList* list = mistakes.get()) list->show(practice_->missed.items());
 }
 
 // A new level of the same categories: its summary covers that level, like its time and item count.
 void LevelSummary::restart() {
-    LoadingData::categorii.clearScores();
+    practice_->startLevel();
     engine().loadScreen(engine().currentScreenIndex());
 }
 
 void LevelSummary::drillMistakes() {
-    if (LoadingData::missed.empty()) return;
-    LoadingData::drill = inNewOrder(engine().random(), LoadingData::missed.items());
+    if (practice_->missed.empty()) return;
+    practice_->drill = inNewOrder(engine().random(), practice_->missed.items());
     restart();
 }
 

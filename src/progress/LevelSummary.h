@@ -10,11 +10,14 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The end-of-level summary: total time, item count, average time per item, a row of stars per category
 // that had items, and the items missed, which the learner can practise at once in a level of their own. Its
 // labels and rows are appended to, so it is built once per level: a second call changes nothing.
 class LevelSummary : public ComponentOf<LevelSummary> {
   public:
+    explicit LevelSummary(Practice& practice) : practice_(&practice) {}
     static constexpr float kGrowSeconds = 0.5f;
 
     ObjectRef panel;
@@ -45,6 +48,7 @@ class LevelSummary : public ComponentOf<LevelSummary> {
     void showMistakes();
 
     bool built_ = false;
+    Practice* practice_;
 };
 
 }  // namespace numerale

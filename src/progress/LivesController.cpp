@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
@@ -12,17 +12,17 @@
 namespace numerale {
 
 void LivesController::start() {
-    if (LoadingData::nrLives > kLivesThatFitUnscaled) {
+    if (practice_->lives > kLivesThatFitUnscaled) {
         if (HorizontalLayout* layout = rowLayout.get()) layout->controlChildWidth = true;
     }
-    for (int32_t life = 0; life < LoadingData::nrLives; ++life) {
+    for (int32_t life = 0; life < practice_->lives; ++life) {
         const ObjectRef copy = engine().instantiate(heartTemplate, row);
         copy.setActive(true);
         hearts.push_back(copy);
     }
-    lastFullHeart = LoadingData::nrLives - 1;
+    lastFullHeart = practice_->lives - 1;
     // A level resumed after a reload has the lives it had left, at least one.
-    if (const SavedLevel* saved = LoadingData::resumed.get()) {
+    if (const SavedLevel* saved = practice_->resumed.get()) {
         while (lastFullHeart + 1 > std::max(saved->livesLeft, 1)) {
             if (Heart* gone = hearts[static_cast<size_t>(lastFullHeart)].getComponent<Heart>()) gone->pop();
             --lastFullHeart;
@@ -33,7 +33,7 @@ void LivesController::start() {
 
 std::string LivesController::spokenName() const {
     return "Vieți: " + std::to_string(std::max(lastFullHeart + 1, 0)) + " din " +
-           std::to_string(LoadingData::nrLives);
+           std::to_string(practice_->lives);
 }
 
 void LivesController::nameForScreenReaders() {

@@ -10,11 +10,15 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The row of hearts, one per life. Each loss pops the last full heart; the loss that leaves none ends the
 // level with the summary. To screen readers the row says how many lives are left ("Vieți: 4 din 5"), when
 // the row is described to them (an Accessible on `row`).
 class LivesController : public ComponentOf<LivesController> {
   public:
+    explicit LivesController(Practice& practice) : practice_(&practice) {}
+
     // Above this many lives the row sizes the hearts to fit.
     static constexpr int32_t kLivesThatFitUnscaled = 5;
 
@@ -36,6 +40,7 @@ class LivesController : public ComponentOf<LivesController> {
 
   private:
     void nameForScreenReaders();
+    Practice* practice_;
 };
 
 }  // namespace numerale

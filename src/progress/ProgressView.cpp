@@ -5,7 +5,7 @@
 
 #include "content/CalendarDay.h"
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/text/NumberFormat.h"
@@ -45,10 +45,11 @@ void ProgressView::start() {
 // The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::show() {
     if (Label* shown = dueLine.get())
-        shown->text = dueText(LoadingData::history.reviews().dueCount(HistoryKeeper::reviewDay(engine())));
+        shown->text = dueText(
+            practice_->history.reviews().dueCount(HistoryKeeper::reviewDay(practice_->history, engine())));
     categories_.clear();
     for (const Category& category : Categories::all()) {
-        if (!LoadingData::history.practice().figuresOf(category.key).empty())
+        if (!practice_->history.practice().figuresOf(category.key).empty())
             categories_.emplace_back(category.key);
     }
     practised.setActive(!categories_.empty());
@@ -85,7 +86,7 @@ void ProgressView::showCategory(size_t index) {
     const std::string& key = categories_[index];
     if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key));
 
-    const std::vector<DayFigure> figures = LoadingData::history.practice().figuresOf(key);
+    const std::vector<DayFigure> figures = practice_->history.practice().figuresOf(key);
     std::vector<int32_t> shares;
     std::vector<int32_t> days;
     for (const DayFigure& figure : figures) {

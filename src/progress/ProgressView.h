@@ -13,6 +13,8 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The progress screen: the count of items due for review today and, for one category at a time among those
 // practised on the kept days (in the set-up menu's order), the share of answers right at the first try on
 // each day, drawn as the results chart's bars, and each day's figures in a list, newest first, a page of
@@ -20,6 +22,7 @@ namespace numerale {
 // one; with none practised a line says so in place of the chart and the list.
 class ProgressView : public ComponentOf<ProgressView> {
   public:
+    explicit ProgressView(Practice& practice) : practice_(&practice) {}
     static constexpr int32_t kDaysPerPage = 7;
     static constexpr std::string_view kNothingDue = "Nimic de recapitulat azi";
 
@@ -62,6 +65,7 @@ class ProgressView : public ComponentOf<ProgressView> {
     std::vector<DayFigure> newestFirst_;
     std::vector<ObjectRef> made_;
     PageCursor pages_{kDaysPerPage};
+    Practice* practice_;
 };
 
 }  // namespace numerale

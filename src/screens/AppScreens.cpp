@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "screens/ChooseScreen.h"
@@ -18,22 +18,25 @@
 
 namespace numerale {
 
-std::string AppScreens::firstScreen(Engine& engine) {
+std::string AppScreens::firstScreen(Engine& engine, Practice& practice) {
     const std::optional<std::string> kept = engine.preferenceStore().read(SavedLevel::kStoreKey);
     std::optional<SavedLevel> level = kept ? SavedLevel::parse(*kept) : std::nullopt;
     if (!level || !ScreenNames::isActivity(level->scene)) return std::string(kFirst);
     auto resumed = std::make_shared<const SavedLevel>(std::move(*level));
-    LoadingData::resumed = resumed;
+    practice.resumed = resumed;
     return resumed->scene;
 }
 
-void AppScreens::registerAll(Engine& engine) {
-    engine.registerScreen(std::string(kFirst), buildChooseScreen);
-    engine.registerScreen(std::string(ScreenNames::setUp), buildMainMenuScreen);
-    engine.registerScreen(std::string(ScreenNames::understanding), buildUnderstandScreen);
-    engine.registerScreen(std::string(ScreenNames::writing), buildWriteScreen);
-    engine.registerScreen(std::string(ScreenNames::speaking), buildSpeakScreen);
-    engine.registerScreen(std::string(ScreenNames::progress), buildProgressScreen);
+void AppScreens::registerAll(Engine& engine, Practice& practice) {
+    const auto with = [&practice](void (*build)(Engine&, Practice&)) {
+        return [&practice, build](Engine& screenEngine) { build(screenEngine, practice); };
+    };
+    engine.registerScreen(std::string(kFirst), with(buildChooseScreen));
+    engine.registerScreen(std::string(ScreenNames::setUp), with(buildMainMenuScreen));
+    engine.registerScreen(std::string(ScreenNames::understanding), with(buildUnderstandScreen));
+    engine.registerScreen(std::string(ScreenNames::writing), with(buildWriteScreen));
+    engine.registerScreen(std::string(ScreenNames::speaking), with(buildSpeakScreen));
+    engine.registerScreen(std::string(ScreenNames::progress), with(buildProgressScreen));
 }
 
 }  // namespace numerale

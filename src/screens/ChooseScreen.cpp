@@ -41,11 +41,12 @@ void addActivityCard(const ObjectRef& list, std::string_view name, std::string_v
 }
 
 // The review of the items due today, hidden when none are.
-ReviewChoice& addReviewButton(const ObjectRef& canvas, ScreenLoader& loader, Label& subtitle) {
+ReviewChoice& addReviewButton(const ObjectRef& canvas, Practice& practice, ScreenLoader& loader,
+                              Label& subtitle) {
     Button& button = kit::pressable(canvas, "Recapitulare",
                                     kit::at({0.5f, 0}, {kCardWidth, kReviewHeight}, {0, kReviewFromBottom}),
                                     Theme::kStart);
-    ReviewChoice& review = button.object().addComponent<ReviewChoice>();
+    ReviewChoice& review = button.object().addComponent<ReviewChoice>(practice);
     review.loader = loader;
     review.subtitle = subtitle;
     review.caption = kit::caption(button, "Recapitulare");
@@ -90,10 +91,10 @@ SettingsPanel& addSettingsPanel(const ObjectRef& canvas) {
 
 }  // namespace
 
-void buildChooseScreen(Engine& engine) {
-    parts::addSoundObject(engine);
+void buildChooseScreen(Engine& engine, Practice& practice) {
+    parts::addSoundObject(engine, practice);
     const ObjectRef canvas = parts::addCanvas(engine);
-    ScreenLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas, practice);
 
     kit::decoration(canvas, "Sun", kit::at({0, 1}, {44, 44}, {14, -14}), Theme::kStar, "sun")
         .addComponent<Spinner>()
@@ -104,7 +105,7 @@ void buildChooseScreen(Engine& engine) {
     Label& subtitle = kit::text(canvas, "Subtitle", "Exersează numeralele în limba română",
                                 kit::atTop({300, 28}, 96), {Theme::kBodyFont, Theme::kMutedText});
     // Made before the cards, which open their activity through it.
-    ReviewChoice& review = addReviewButton(canvas, loader, subtitle);
+    ReviewChoice& review = addReviewButton(canvas, practice, loader, subtitle);
 
     const ObjectRef list = kit::box(canvas, "Activities", kit::inset(0, 80, 0, 132));
     addActivityCard(list, "Intelege", "Înțelege", "Ascultă sau citește, apoi alege răspunsul.", "book",

@@ -3,8 +3,9 @@
 namespace numerale {
 
 class Engine;
+struct Practice;
 
 // The first screen: the three activities, the settings and the sound object.
-void buildChooseScreen(Engine& engine);
+void buildChooseScreen(Engine& engine, Practice& practice);
 
 }  // namespace numerale

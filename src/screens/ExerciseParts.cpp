@@ -25,12 +25,13 @@ ObjectRef addMark(const ObjectRef& card, std::string_view name, Color color, std
 
 }  // namespace
 
-ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight) {
-    return addExerciseParts(addActivityFrame(engine, title), titleHeight);
+ExerciseScreen buildExerciseScreen(Engine& engine, Practice& practice, std::string_view title,
+                                   float titleHeight) {
+    return addExerciseParts(addActivityFrame(engine, practice, title), titleHeight);
 }
 
 ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight) {
-    LivesController& lives = addLives(frame.canvas, 66);
+    LivesController& lives = addLives(frame.canvas, *frame.practice, 66);
     Label& heading = addTitleCard(frame.canvas, {336, titleHeight}, 108, {24, Theme::kText, true, true});
     const ObjectRef card = heading.object().parent();
     Label& prompt = kit::text(card, "Prompt", "", kit::inset(12, 6, 12, 6),
@@ -72,7 +73,8 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
             activity.object(),
             [finish = calling(activity, &ExerciseActivity::finishLevel)](ObjectRef) { finish(); });
     }
-    activity.summary = screen.lives->summary = parts::addSummary(screen.canvas, screen.loader);
+    activity.summary = screen.lives->summary =
+        parts::addSummary(screen.canvas, *screen.practice, screen.loader);
 }
 
 }  // namespace numerale::parts

@@ -21,7 +21,8 @@ struct ExerciseScreen : ActivityFrame {
     ObjectRef rightMark;
     ObjectRef wrongMark;
 };
-ExerciseScreen buildExerciseScreen(Engine& engine, std::string_view title, float titleHeight);
+ExerciseScreen buildExerciseScreen(Engine& engine, Practice& practice, std::string_view title,
+                                   float titleHeight);
 // The hearts and the card of the title, `titleHeight` high, on the frame's canvas.
 ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight);
 // Gives the activity the screen's parts, its sounds, the buttons to end the level, hear the item again and

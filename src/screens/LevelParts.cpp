@@ -144,17 +144,17 @@ Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_
 
 }  // namespace
 
-ActivityFrame addActivityFrame(Engine& engine, std::string_view title) {
-    addSoundObject(engine);
+ActivityFrame addActivityFrame(Engine& engine, Practice& practice, std::string_view title) {
+    addSoundObject(engine, practice);
     const ObjectRef canvas = addCanvas(engine);
-    ItemSource& generator = addGenerator(canvas);
-    ScreenLoader& loader = addFadePanel(canvas);
+    ItemSource& generator = addGenerator(canvas, practice);
+    ScreenLoader& loader = addFadePanel(canvas, practice);
     Button& back = addTopBar(canvas, title, {});
-    return {canvas, &generator, &loader, &back};
+    return {&practice, canvas, &generator, &loader, &back};
 }
 
-ItemSource& addGenerator(const ObjectRef& canvas) {
-    return kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<ItemSource>();
+ItemSource& addGenerator(const ObjectRef& canvas, Practice& practice) {
+    return kit::box(canvas, "Generator", RectLayout::stretched()).addComponent<ItemSource>(practice);
 }
 
 Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::TextStyle style) {
@@ -166,21 +166,22 @@ Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::Text
     return title;
 }
 
-LivesController& addLives(const ObjectRef& canvas, float fromTop) {
+LivesController& addLives(const ObjectRef& canvas, Practice& practice, float fromTop) {
     const ObjectRef heart = addHeartTemplate(canvas);
     const ObjectRef row = kit::box(canvas, "Lives", kit::atTop({320, 36}, fromTop));
     HorizontalLayout& layout = row.addComponent<HorizontalLayout>();
     layout.spacing = 4;
     layout.controlChildHeight = true;
     kit::accessible(row, "img");  // named by the controller with the lives left
-    LivesController& lives = row.addComponent<LivesController>();
+    LivesController& lives = row.addComponent<LivesController>(practice);
     lives.heartTemplate = heart;
     lives.row = row;
     lives.rowLayout = layout;
     return lives;
 }
 
-LevelSummary& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoader>& loader) {
+LevelSummary& addSummary(const ObjectRef& canvas, Practice& practice,
+                         const ComponentRef<ScreenLoader>& loader) {
     const ObjectRef rowA = addRowTemplate(canvas, "RowA", Theme::kPrimaryLight);
     const ObjectRef rowB = addRowTemplate(canvas, "RowB", Theme::kBackground);
 
@@ -189,7 +190,7 @@ LevelSummary& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoade
                Theme::kShade);  // over the whole screen once grown: the level can no longer be answered
     kit::accessible(stats, "dialog", "Nivel încheiat");
     stats.setScale({0, 0, 0});
-    LevelSummary& summary = stats.addComponent<LevelSummary>();
+    LevelSummary& summary = stats.addComponent<LevelSummary>(practice);
     const ObjectRef card = kit::box(stats, "SummaryCard", kit::inset(10, 10, 10, 10));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SummaryTitle", "Nivel încheiat", kit::atTop({230, 30}, 14),
@@ -208,7 +209,7 @@ LevelSummary& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoade
     summary.rows = rows;
     summary.rowTemplates = {rowA, rowB};
 
-    const ObjectRef chart = addChartPanel(canvas);  // over the summary
+    const ObjectRef chart = addChartPanel(canvas, practice);  // over the summary
     const ObjectRef mistakes = addMistakesPanel(canvas, summary);
     const float width = 76;
     const float lowerRow = 12;
@@ -237,7 +238,7 @@ LevelSummary& addSummary(const ObjectRef& canvas, const ComponentRef<ScreenLoade
     return summary;
 }
 
-ObjectRef addChartPanel(const ObjectRef& canvas) {
+ObjectRef addChartPanel(const ObjectRef& canvas, Practice& practice) {
     const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade, "Graficul rezultatelor");
     const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -246,7 +247,7 @@ ObjectRef addChartPanel(const ObjectRef& canvas) {
 
     BarChart& graph = addChart(card, kit::inset(0, 104, 0, 70), {kChartWidth, kChartHeight}, {62, 70},
                                "Răspunsuri corecte din prima încercare, pe categorii");
-    graph.object().addComponent<LevelChart>().graph = graph;
+    graph.object().addComponent<LevelChart>(practice).graph = graph;
     addChartLegend(card, kit::atBottom({312, 24}, 76));
     kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
                 Theme::kPrimary, [panel] { panel.setActive(false); })

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/widgets/VerticalLayout.h"
@@ -97,10 +97,10 @@ std::string buttonsSpelled(float buttons) {
     return RomanianNumberWords::counted(static_cast<int32_t>(buttons), "variantă", "variante");
 }
 
-ObjectRef addModeRow(const ObjectRef& column) {
+ObjectRef addModeRow(const ObjectRef& column, Practice& practice) {
     const ObjectRef row = addSettingRow(column, "ModeRow", "Cum primești numărul");
     const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 0, 0, 0));
-    ModeSelector& mode = selector.addComponent<ModeSelector>();
+    ModeSelector& mode = selector.addComponent<ModeSelector>(practice);
     mode.valueLabel = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                                 {Theme::kBodyFont, Theme::kPrimary, true});
     addArrows(selector, mode, "Modul anterior", "Modul următor");
@@ -108,12 +108,12 @@ ObjectRef addModeRow(const ObjectRef& column) {
 }
 
 // A category's switch: its name, over a closed face that shrinks away to show it selected.
-CategorySwitch& addCategorySwitch(const ObjectRef& row, const Category& category, const RectLayout& layout,
-                                  bool selected) {
+CategorySwitch& addCategorySwitch(const ObjectRef& row, Practice& practice, const Category& category,
+                                  const RectLayout& layout, bool selected) {
     const ObjectRef face = kit::box(row, category.key, layout);
     Toggle& toggle = face.addComponent<Toggle>();
     toggle.accessibleName = std::string(category.spoken);
-    CategorySwitch& controller = face.addComponent<CategorySwitch>();
+    CategorySwitch& controller = face.addComponent<CategorySwitch>(practice);
     controller.key = std::string(category.key);
     kit::paint(face, Theme::kPrimaryLight, "rounded").blocksPointer = false;
     const ObjectRef closed = kit::box(face, "Closed", RectLayout::stretched());
@@ -131,14 +131,14 @@ CategorySwitch& addCategorySwitch(const ObjectRef& row, const Category& category
 }
 
 // On the right of a category's switch, shown while it is selected: its difficulty, at the one chosen last.
-void addDifficultyOptions(const ObjectRef& row, const Category& category, CategorySwitch& controller,
-                          bool selected) {
+void addDifficultyOptions(const ObjectRef& row, Practice& practice, const Category& category,
+                          CategorySwitch& controller, bool selected) {
     const ObjectRef open =
         kit::box(row, "Open", kit::at({1, 0.5f}, {kRowWidth - kSwitchWidth - 8, kRowHeight}));
     const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
-    DifficultySelector& difficulty = selector.addComponent<DifficultySelector>();
+    DifficultySelector& difficulty = selector.addComponent<DifficultySelector>(practice);
     difficulty.controller = controller;
-    difficulty.index = static_cast<int32_t>(*category.difficulty);
+    difficulty.index = static_cast<int32_t>(practice.difficultyOf(category));
     difficulty.valueLabel = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
                                       {Theme::kSmallFont, Theme::kPrimary, true});
     addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
@@ -151,19 +151,19 @@ void addDifficultyOptions(const ObjectRef& row, const Category& category, Catego
 // The categories' rows, in the table's order, each named for its category: a category with a difficulty has
 // a row of its own, with its switch on the left and its difficulty on the right, side by side, so that no
 // control holds or covers another; two categories without one share a row. Gives each category's row.
-std::vector<ObjectRef> addCategoryRows(const ObjectRef& column) {
-    const std::vector<std::string> opening = ScreenLoader::openingCategories();
+std::vector<ObjectRef> addCategoryRows(const ObjectRef& column, Practice& practice) {
+    const std::vector<std::string> opening = ScreenLoader::openingCategories(practice);
     std::vector<ObjectRef> rows;
     ObjectRef shared;  // a row with one category without a difficulty, whose right half is free
     for (const Category& category : Categories::all()) {
         const bool selected = std::find(opening.begin(), opening.end(), category.key) != opening.end();
         const std::string name = std::string(category.key) + "Row";
-        if (category.difficulty != nullptr) {
+        if (category.difficulty) {
             shared = {};
             const ObjectRef row = addRow(column, name);
-            CategorySwitch& controller =
-                addCategorySwitch(row, category, kit::at({0, 0.5f}, {kSwitchWidth, kRowHeight}), selected);
-            addDifficultyOptions(row, category, controller, selected);
+            CategorySwitch& controller = addCategorySwitch(
+                row, practice, category, kit::at({0, 0.5f}, {kSwitchWidth, kRowHeight}), selected);
+            addDifficultyOptions(row, practice, category, controller, selected);
             rows.push_back(row);
             continue;
         }
@@ -171,7 +171,7 @@ std::vector<ObjectRef> addCategoryRows(const ObjectRef& column) {
         if (left) shared = addRow(column, std::string(category.key) + "Pair");
         const ObjectRef half =
             kit::box(shared, name, kit::at({left ? 0.0f : 1.0f, 0.5f}, {kHalfSwitchWidth, kRowHeight}));
-        addCategorySwitch(half, category, RectLayout::stretched(), selected);
+        addCategorySwitch(half, practice, category, RectLayout::stretched(), selected);
         rows.push_back(half);
         if (!left) shared = {};
     }
@@ -215,10 +215,10 @@ ObjectRef addNotice(const ObjectRef& canvas) {
 
 // Top to bottom: the bar, one column of the settings and the categories (a row that does not apply to the
 // activity taken out closes it up), the start.
-void buildMainMenuScreen(Engine& engine) {
-    parts::addSoundObject(engine);
+void buildMainMenuScreen(Engine& engine, Practice& practice) {
+    parts::addSoundObject(engine, practice);
     const ObjectRef canvas = parts::addCanvas(engine);
-    ScreenLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas, practice);
     parts::addTopBar(canvas, "Pregătește nivelul",
                      parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)));
 
@@ -228,26 +228,26 @@ void buildMainMenuScreen(Engine& engine) {
     rows.spacing = kRowSpacing;
     rows.verticalAlignment = VerticalAlignment::Top;
 
-    const ObjectRef modeRow = addModeRow(column);
+    const ObjectRef modeRow = addModeRow(column, practice);
     const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", "Exerciții pe nivel");
     loader.lengthSlider =
         addCountSlider(lengthRow, 0, static_cast<int32_t>(ScreenLoader::kLevelLengths.size()) - 1,
-                       ScreenLoader::placeOfLevelLength(LoadingData::nrExercitii), "Exerciții pe nivel",
+                       ScreenLoader::placeOfLevelLength(practice.levelLength), "Exerciții pe nivel",
                        lengthShown, lengthSpelled);
     const ObjectRef buttonsRow = addSettingRow(column, "AnswerButtonsRow", "Variante de răspuns");
     loader.answerButtonsSlider =
         addCountSlider(buttonsRow, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons,
-                       LoadingData::nrOptions, "Variante de răspuns", plainCount, buttonsSpelled);
+                       practice.answerButtons, "Variante de răspuns", plainCount, buttonsSpelled);
     const ObjectRef livesRow = addSettingRow(column, "LivesRow", "Numărul de vieți");
     loader.livesSlider = addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives,
-                                        LoadingData::nrLives, "Numărul de vieți", plainCount, livesSpelled);
+                                        practice.lives, "Numărul de vieți", plainCount, livesSpelled);
     loader.unspokenRows = {buttonsRow, livesRow};
-    const std::vector<ObjectRef> categoryRows = addCategoryRows(column);
+    const std::vector<ObjectRef> categoryRows = addCategoryRows(column, practice);
 
     kit::button(canvas, "Start", "ÎNCEPE", kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
                 Theme::kStart, parts::calling(loader, &ScreenLoader::startLevel));
 
-    WritingSetUp& written = canvas.addComponent<WritingSetUp>();
+    WritingSetUp& written = canvas.addComponent<WritingSetUp>(practice);
     written.answerButtonsRow = buttonsRow;
     for (size_t i = 0; i < categoryRows.size(); ++i) {
         if (!Categories::all()[i].writable) written.unwritableRows.push_back(categoryRows[i]);

@@ -100,10 +100,10 @@ void addDayList(const ObjectRef& practised, ProgressView& view) {
 }
 
 // The panel of the history in a file, closed at first, and the way to it at the right of the top `bar`.
-void addHistoryFiles(const ObjectRef& canvas, const ObjectRef& bar, ProgressView& view) {
+void addHistoryFiles(const ObjectRef& canvas, Practice& practice, const ObjectRef& bar, ProgressView& view) {
     const ObjectRef panel = kit::cover(canvas, "HistoryFilesPanel", Theme::kShade, "Istoricul în fișier");
     HistoryFiles& files =
-        kit::holder(canvas, std::string(HistoryFiles::kObjectName)).addComponent<HistoryFiles>();
+        kit::holder(canvas, std::string(HistoryFiles::kObjectName)).addComponent<HistoryFiles>(practice);
     files.panel = panel;
     files.view = view;
     const ObjectRef card = kit::box(panel, "HistoryFilesCard", kit::at({0.5f, 0.5f}, {320, 440}));
@@ -132,17 +132,17 @@ void addHistoryFiles(const ObjectRef& canvas, const ObjectRef& bar, ProgressView
 
 }  // namespace
 
-void buildProgressScreen(Engine& engine) {
-    parts::addSoundObject(engine);
+void buildProgressScreen(Engine& engine, Practice& practice) {
+    parts::addSoundObject(engine, practice);
     const ObjectRef canvas = parts::addCanvas(engine);
-    ScreenLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas, practice);
     const ObjectRef bar =
         parts::addTopBar(canvas, "Progres",
                          parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)))
             .object()
             .parent();
 
-    ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>();
+    ProgressView& view = kit::holder(canvas, "Progress").addComponent<ProgressView>(practice);
     view.dayRowTemplate = addDayRowTemplate(canvas);
     view.dueLine = kit::text(canvas, "DueLine", "", kit::atTop({kContentWidth, 28}, 64),
                              {Theme::kBodyFont, Theme::kText});
@@ -161,7 +161,7 @@ void buildProgressScreen(Engine& engine) {
                                  "Corecte din prima încercare, pe zile");
     addDayList(view.practised, view);
     parts::addPager(view.practised, kit::atBottom({kContentWidth, kPagerHeight}, kPagerFromBottom), view);
-    addHistoryFiles(canvas, bar, view);
+    addHistoryFiles(canvas, practice, bar, view);
 
     loader.object().bringToFront();
 }

@@ -15,7 +15,7 @@
 
 namespace numerale::parts {
 
-void addSoundObject(Engine& engine) {
+void addSoundObject(Engine& engine, Practice& practice) {
     const ObjectRef sound = engine.createObject("SFX");
     sound.addComponent<AudioSource>();
     const ObjectRef music = engine.createObject("Music", sound);
@@ -27,8 +27,8 @@ void addSoundObject(Engine& engine) {
     controller.music = background;
     sound.addComponent<KeepScreenAwake>();
     // After the controller, which removes a later screen's copy of the object before the keepers wake.
-    sound.addComponent<HistoryKeeper>();
-    sound.addComponent<SetUpKeeper>();
+    sound.addComponent<HistoryKeeper>(practice);
+    sound.addComponent<SetUpKeeper>(practice);
 }
 
 ObjectRef addCanvas(Engine& engine) {
@@ -38,12 +38,12 @@ ObjectRef addCanvas(Engine& engine) {
     return canvas;
 }
 
-ScreenLoader& addFadePanel(const ObjectRef& canvas) {
+ScreenLoader& addFadePanel(const ObjectRef& canvas, Practice& practice) {
     const ObjectRef panel = kit::box(canvas, "FadePanel", RectLayout::stretched());
     kit::paint(panel, Theme::kBackground);
     // Covering when the screen comes: its loader uncovers it once the screen is loaded.
     panel.setScale(ScreenLoader::kCoveringScale);
-    return panel.addComponent<ScreenLoader>();
+    return panel.addComponent<ScreenLoader>(practice);
 }
 
 Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back) {

@@ -11,6 +11,8 @@
 
 namespace numerale {
 
+struct Practice;
+
 class Engine;
 class HistoryNotice;
 
@@ -20,13 +22,13 @@ namespace parts {
 // The persistent sound object "SFX": the click on its own source, the music on its child's; it keeps the
 // screen awake while the app is in front. Every screen carries one, so that the app has it whichever screen
 // comes first; a later one removes itself at once.
-void addSoundObject(Engine& engine);
+void addSoundObject(Engine& engine, Practice& practice);
 // The root "Canvas" that holds the screen, filled with the background colour.
 ObjectRef addCanvas(Engine& engine);
 // The fade panel, drawn over everything: it covers the screen when the screen comes and is uncovered by its
 // scene loader, which the screen's controls use to go elsewhere. Made before those controls, so that they can
 // be given its loader; each screen brings it to the front once it is built, so that it is on top.
-ScreenLoader& addFadePanel(const ObjectRef& canvas);
+ScreenLoader& addFadePanel(const ObjectRef& canvas, Practice& practice);
 // The bar along the top: a back arrow that runs `back` (none: the caller gives it its handler) and the
 // screen's title; gives the arrow.
 Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back);

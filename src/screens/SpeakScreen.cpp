@@ -81,7 +81,7 @@ namespace parts {
 SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef canvas = frame.canvas;
     const ObjectRef bridgeObject = kit::holder(canvas, "Bridge");
-    SpeakingActivity& bridge = bridgeObject.addComponent<SpeakingActivity>();
+    SpeakingActivity& bridge = bridgeObject.addComponent<SpeakingActivity>(*frame.practice);
     bridge.items = *frame.items;
     bridge.source = bridgeObject.addComponent<AudioSource>();
     bridge.source->setVolume(SettingsPanel::storedSoundsVolume(*canvas.engine()));
@@ -118,7 +118,7 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
                 parts::calling(bridge, &SpeakingActivity::finishLevel));
 
-    bridge.summary = parts::addSummary(canvas, frame.loader);
+    bridge.summary = parts::addSummary(canvas, *frame.practice, frame.loader);
     if (frame.back != nullptr) {
         frame.back->onClick.bind(
             bridgeObject,
@@ -129,8 +129,8 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
 
 }  // namespace parts
 
-void buildSpeakScreen(Engine& engine) {
-    const parts::ActivityFrame frame = parts::addActivityFrame(engine, "Spune numărul");
+void buildSpeakScreen(Engine& engine, Practice& practice) {
+    const parts::ActivityFrame frame = parts::addActivityFrame(engine, practice, "Spune numărul");
     parts::addSpeakingParts(frame);
     addPermissionDialog(frame.canvas);
     frame.loader->object().bringToFront();

@@ -6,10 +6,11 @@
 namespace numerale {
 
 class Engine;
+struct Practice;
 
 // "vorbeste": the item's written form shown and its words spoken; the learner says it while holding the
 // speech button.
-void buildSpeakScreen(Engine& engine);
+void buildSpeakScreen(Engine& engine, Practice& practice);
 
 namespace parts {
 

@@ -21,8 +21,8 @@ ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Colo
 
 }  // namespace
 
-void buildUnderstandScreen(Engine& engine) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Alege răspunsul", 104);
+void buildUnderstandScreen(Engine& engine, Practice& practice) {
+    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, "Alege răspunsul", 104);
 
     const ObjectRef answers =
         kit::box(screen.canvas, "Answers", kit::inset(Theme::kMargin, 16, Theme::kMargin, 300));
@@ -33,7 +33,7 @@ void buildUnderstandScreen(Engine& engine) {
     grid.verticalAlignment = VerticalAlignment::Top;
 
     UnderstandingActivity& manager =
-        kit::holder(screen.canvas, "UnderstandingActivity").addComponent<UnderstandingActivity>();
+        kit::holder(screen.canvas, "UnderstandingActivity").addComponent<UnderstandingActivity>(practice);
     manager.buttonTemplates = {addAnswerTemplate(screen.canvas, "AnswerA", Theme::kPrimary),
                                addAnswerTemplate(screen.canvas, "AnswerB", Theme::kWrite),
                                addAnswerTemplate(screen.canvas, "AnswerC", Theme::kSpeak)};

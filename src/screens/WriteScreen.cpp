@@ -39,9 +39,10 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 
 }  // namespace
 
-void buildWriteScreen(Engine& engine) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, "Scrie răspunsul", 84);
-    WritingActivity& manager = kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>();
+void buildWriteScreen(Engine& engine, Practice& practice) {
+    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, "Scrie răspunsul", 84);
+    WritingActivity& manager =
+        kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>(practice);
 
     // What was typed, or after a check of nothing what to do, with the key that erases: a character a tap,
     // the whole answer a long press.

@@ -1,6 +1,6 @@
 #include "shell/CategorySwitch.h"
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 
@@ -22,7 +22,7 @@ void CategorySwitch::open() {
     options.setActive(true);
     engine().tweens().scale(*this, closedFace, {0, 0, 0}, openSeconds);
     engine().tweens().scale(*this, options, {1, 1, 1}, openSeconds, Ease::InBack);
-    LoadingData::categorii.add(key, CategoryScore(0, 0));
+    practice_->scores.add(key, CategoryScore(0, 0));
 }
 
 void CategorySwitch::close() {
@@ -30,7 +30,7 @@ void CategorySwitch::close() {
     const ObjectRef shown = options;
     engine().tweens().scale(*this, shown, {0, 0, 0}, openSeconds, Ease::InBack,
                             [shown] { shown.setActive(false); });
-    LoadingData::categorii.remove(key);
+    practice_->scores.remove(key);
 }
 
 void CategorySwitch::remapReferences(ReferenceRemap& remap) {

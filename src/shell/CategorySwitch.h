@@ -7,11 +7,15 @@
 
 namespace numerale {
 
+struct Practice;
+
 // A category's on/off control on the set-up screen. Selecting it opens the category's options (with its
 // difficulty selector) and adds the category to the level; deselecting closes them and removes it, score
 // and all.
 class CategorySwitch : public ComponentOf<CategorySwitch> {
   public:
+    explicit CategorySwitch(Practice& practice) : practice_(&practice) {}
+
     std::string key;       // the category's
     ObjectRef options;     // shown while selected
     ObjectRef closedFace;  // shrunk away while selected
@@ -26,6 +30,7 @@ class CategorySwitch : public ComponentOf<CategorySwitch> {
   private:
     void open();
     void close();
+    Practice* practice_;
 };
 
 }  // namespace numerale

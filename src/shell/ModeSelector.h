@@ -5,16 +5,20 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The presentation mode selector: "Auzit", "Scris", "Amândouă". The set-up screen opens with the mode chosen
 // last.
 class ModeSelector : public ComponentOf<ModeSelector, StepSelector> {
   public:
-    ModeSelector();
+    explicit ModeSelector(Practice& practice);
 
     void start() override;
 
   private:
     void apply() override;
+
+    Practice* practice_;
 };
 
 }  // namespace numerale

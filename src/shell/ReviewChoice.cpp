@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "progress/HistoryKeeper.h"
@@ -14,7 +14,8 @@ namespace numerale {
 // The day is read from the device (the day answers given now are recorded on), not from the history's day,
 // so that the count is today's on the very first screen.
 void ReviewChoice::start() {
-    for (ReviewItem& item : LoadingData::history.reviews().dueOn(HistoryKeeper::reviewDay(engine())))
+    for (ReviewItem& item :
+         practice_->history.reviews().dueOn(HistoryKeeper::reviewDay(practice_->history, engine())))
         due_.push_back(MissedItem{std::move(item.category), std::move(item.item), {}});
     if (const Label* shown = subtitle.get()) plainSubtitle_ = shown->text;
     object().setActive(!due_.empty());
@@ -40,10 +41,10 @@ void ReviewChoice::openActivity(const std::string& scene) {
         return;
     }
     // The level's scores count in the categories of its items alone, as a drill's do.
-    LoadingData::categorii.clear();
-    for (const MissedItem& item : items) LoadingData::categorii.add(item.category, CategoryScore(0, 0));
-    LoadingData::drill = std::move(items);
-    LoadingData::sceneToLoad = scene;
+    practice_->scores.clear();
+    for (const MissedItem& item : items) practice_->scores.add(item.category, CategoryScore(0, 0));
+    practice_->drill = std::move(items);
+    practice_->activityScreen = scene;
     load->load(scene);
 }
 

@@ -11,6 +11,8 @@
 
 namespace numerale {
 
+struct Practice;
+
 // The activity choice's review of the items due today: its button reads "Recapitulare (N)" while N items are
 // due and is hidden while none are. A tap on it makes the next activity chosen a review (the subtitle says
 // so, and the button offers to give it up): that activity then starts at once, without its set-up screen, as
@@ -20,6 +22,7 @@ namespace numerale {
 // of the due items is not opened, and the subtitle says why.
 class ReviewChoice : public ComponentOf<ReviewChoice> {
   public:
+    explicit ReviewChoice(Practice& practice) : practice_(&practice) {}
     static constexpr std::string_view kChosenSubtitle = "Alege o activitate pentru recapitulare";
     static constexpr std::string_view kGiveUpCaption = "Renunță la recapitulare";
     static constexpr std::string_view kNothingToWriteSubtitle = "Nimic de recapitulat în scris";
@@ -45,6 +48,7 @@ class ReviewChoice : public ComponentOf<ReviewChoice> {
     std::vector<MissedItem> due_;
     bool chosen_ = false;
     std::string plainSubtitle_;
+    Practice* practice_;
 };
 
 }  // namespace numerale

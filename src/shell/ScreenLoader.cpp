@@ -6,7 +6,7 @@
 
 #include "content/Categories.h"
 #include "content/CategoryKeys.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "shell/ScreenNames.h"
 
@@ -39,28 +39,28 @@ void ScreenLoader::load(const std::string& scene) {
 
 void ScreenLoader::openSetUpFor(const std::string& scene) {
     coverAndLoad(std::string(ScreenNames::setUp));
-    LoadingData::sceneToLoad = scene;
+    practice_->activityScreen = scene;
 }
 
 void ScreenLoader::startLevel() {
-    if (LoadingData::categorii.count() == 0) {
+    if (practice_->scores.count() == 0) {
         showNoCategoryNotice();
         return;
     }
     // On the way to the written activity the answer-button control is gone with its slider; only the
     // multiple-choice activity reads the number of buttons, so it keeps the value it had.
     if (const Slider* buttons = answerButtonsSlider.get()) {
-        LoadingData::nrOptions = wholeValueWithin(*buttons, kMinAnswerButtons, kMaxAnswerButtons);
+        practice_->answerButtons = wholeValueWithin(*buttons, kMinAnswerButtons, kMaxAnswerButtons);
     }
     if (const Slider* lives = livesSlider.get()) {
-        LoadingData::nrLives = wholeValueWithin(*lives, kMinLives, kMaxLives);
+        practice_->lives = wholeValueWithin(*lives, kMinLives, kMaxLives);
     }
     if (const Slider* length = lengthSlider.get()) {
-        LoadingData::nrExercitii =
+        practice_->levelLength =
             levelLengthAt(wholeValueWithin(*length, 0, static_cast<int32_t>(kLevelLengths.size()) - 1));
     }
     // The activity is read when the cover is complete.
-    cover(object(), [this] { engine().loadScreen(LoadingData::sceneToLoad); });
+    cover(object(), [this] { engine().loadScreen(practice_->activityScreen); });
 }
 
 void ScreenLoader::coverAndLoad(const std::string& scene) {
@@ -105,12 +105,12 @@ int32_t ScreenLoader::placeOfLevelLength(int32_t length) {
     return place;
 }
 
-std::vector<std::string> ScreenLoader::openingCategories() {
+std::vector<std::string> ScreenLoader::openingCategories(const Practice& practice) {
     std::vector<std::string> opening;
-    for (const std::string& key : LoadingData::setUpCategories) {
+    for (const std::string& key : practice.setUpCategories) {
         const Category* category = Categories::find(key);
         const bool asked =
-            category != nullptr && (LoadingData::sceneToLoad != ScreenNames::writing || category->writable);
+            category != nullptr && (practice.activityScreen != ScreenNames::writing || category->writable);
         if (asked && std::find(opening.begin(), opening.end(), key) == opening.end()) opening.push_back(key);
     }
     if (opening.empty()) opening.emplace_back(CategoryKeys::numere);
@@ -119,10 +119,11 @@ std::vector<std::string> ScreenLoader::openingCategories() {
 
 // The categories chosen last, with every score cleared and no drill: the next level draws its items.
 void ScreenLoader::prepareSetUp() {
-    LoadingData::categorii.clear();
-    LoadingData::drill.clear();
-    for (const std::string& key : openingCategories()) LoadingData::categorii.add(key, CategoryScore(0, 0));
-    if (LoadingData::sceneToLoad != ScreenNames::speaking) return;
+    practice_->scores.clear();
+    practice_->drill.clear();
+    for (const std::string& key : openingCategories(*practice_))
+        practice_->scores.add(key, CategoryScore(0, 0));
+    if (practice_->activityScreen != ScreenNames::speaking) return;
     for (const ObjectRef& row : unspokenRows) row.setActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Slider.h"
@@ -17,10 +17,12 @@ namespace numerale {
 // before a load, uncovers the new one after it, enters the set-up screen for an activity and starts a level
 // from it. The panel takes every touch while it covers the screen, whatever its look, so that nothing
 // changes on a screen that is being left. The set-up screen opens with the categories it had when it was
-// last left (`LoadingData::setUpCategories`), with scores of 0, and for the speaking activity without the
+// last left (the practice's `setUpCategories`), with scores of 0, and for the speaking activity without the
 // rows of what it has not: lives and answer buttons.
 class ScreenLoader : public ComponentOf<ScreenLoader> {
   public:
+    explicit ScreenLoader(Practice& practice) : practice_(&practice) {}
+
     // The sliders' ranges. At least one life, so that a loss can end the level; from two answer buttons,
     // and at most as many as the smallest category (Roman numerals at Easy, nine items) has distinct
     // answers for besides the right one.
@@ -48,9 +50,9 @@ class ScreenLoader : public ComponentOf<ScreenLoader> {
     // shorter one for a length not listed).
     static int32_t levelLengthAt(int32_t place);
     static int32_t placeOfLevelLength(int32_t length);
-    // The categories the set-up screen opens with: the remembered ones that the activity to start asks, in
-    // their order, or whole numbers alone when none is.
-    static std::vector<std::string> openingCategories();
+    // The categories the set-up screen opens with: the remembered ones of `practice` that the activity to
+    // start asks, in their order, or whole numbers alone when none is.
+    static std::vector<std::string> openingCategories(const Practice& practice);
 
     void load(const std::string& scene);
     void openSetUpFor(const std::string& scene);
@@ -70,6 +72,7 @@ class ScreenLoader : public ComponentOf<ScreenLoader> {
     void prepareSetUp();
 
     SceneLoadedSubscription subscription_;
+    Practice* practice_;
 };
 
 }  // namespace numerale

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SetUpChoice.h"
 #include "shell/ScreenLoader.h"
 #include "shell/ScreenNames.h"
@@ -19,7 +19,7 @@ void SetUpKeeper::awake() {
     choice.answerButtons =
         std::clamp(choice.answerButtons, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons);
     choice.exercises = ScreenLoader::levelLengthAt(ScreenLoader::placeOfLevelLength(choice.exercises));
-    choice.applyToLoadingData();
+    choice.applyTo(*practice_);
     screen_ = engine().currentScreenName();
 }
 
@@ -43,15 +43,15 @@ void SetUpKeeper::rememberOnTheSetUp() {
 }
 
 void SetUpKeeper::remember() {
-    std::vector<std::string> chosen = LoadingData::categorii.keys();
-    if (LoadingData::sceneToLoad == ScreenNames::writing) {
-        for (const std::string& key : LoadingData::setUpCategories) {
+    std::vector<std::string> chosen = practice_->scores.keys();
+    if (practice_->activityScreen == ScreenNames::writing) {
+        for (const std::string& key : practice_->setUpCategories) {
             const Category* category = Categories::find(key);
             if (category != nullptr && !category->writable) chosen.push_back(key);
         }
     }
-    LoadingData::setUpCategories = std::move(chosen);
-    engine().preferenceStore().write(SetUpChoice::kStoreKey, SetUpChoice::fromLoadingData().serialize());
+    practice_->setUpCategories = std::move(chosen);
+    engine().preferenceStore().write(SetUpChoice::kStoreKey, SetUpChoice::of(*practice_).serialize());
 }
 
 }  // namespace numerale

@@ -1,13 +1,13 @@
 #include "shell/WritingSetUp.h"
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "shell/ScreenNames.h"
 
 namespace numerale {
 
 void WritingSetUp::awake() {
-    if (LoadingData::sceneToLoad != ScreenNames::writing) return;
+    if (practice_->activityScreen != ScreenNames::writing) return;
     answerButtonsRow.destroy();
     for (const ObjectRef& row : unwritableRows) row.destroy();
 }

@@ -34,7 +34,7 @@ TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     EXPECT_FALSE(fixture.engine().find("Bridge"));
     EXPECT_EQ(fixture.speech().locale(), "ro-RO");
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started"));
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(bridge().turn.category, "Numere");
@@ -61,7 +61,7 @@ void PrintTo(const SpeakingModeCase& c, std::ostream* os) { *os << label(c.mode)
 class SpeakingMode : public SpeakingScreen, public ::testing::WithParamInterface<SpeakingModeCase> {};
 
 TEST_P(SpeakingMode, PresentsTheItemAsTheModeSaysAndShowsAndSaysItOnceAnswered) {
-    LoadingData::mode = GetParam().mode;
+    practice.mode = GetParam().mode;
     open();
     answerIs(8);
     fixture.advance(SpeakingActivity::kTitleSeconds);
@@ -144,7 +144,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     EXPECT_FALSE(speechButton.activeSelf());
     fixture.advance(0.1);
     EXPECT_TRUE(speechButton.activeSelf());
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(bridge().turn.item.written, "8");
 
     // A later match moves on without scoring.
@@ -152,7 +152,7 @@ TEST_F(Examination, AFinalResultWithoutAMatchStopsListeningAndFailsTheItemWhichS
     send("OnResult", "opt");
     EXPECT_EQ(numere().rightFirstTry, 0);
     fixture.advance(kSuccessWait);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.itemsPresented, 2);
     EXPECT_EQ(numere().presented, 2);
     EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_TRUE(bridge().turn.scoring);
@@ -236,9 +236,9 @@ TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     EXPECT_EQ(fixture.text("HintWords"), "Doi");
     EXPECT_EQ(hintPanel.scale(), (Vec3{1, 1, 1}));
     fixture.advance(kSuccessWait - 0.5 + SpeakingActivity::kCorrectionSeconds - 0.05);
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     fixture.advance(0.1);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.itemsPresented, 2);
 
     listen();
     bridge().turn.item = ItemBuilders::wholeNumberItem(2, Difficulty::Medium);
@@ -320,10 +320,10 @@ TEST_F(Feedback, ASuccessHidesTheButtonForTheClipAndAPauseThenPresentsTheNextIte
     send("OnResult", "opt");
     fixture.advance(kSuccessWait - 0.05);
     EXPECT_FALSE(speechButton.activeSelf());
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     fixture.advance(0.1);
     EXPECT_TRUE(speechButton.activeSelf());
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.itemsPresented, 2);
     EXPECT_EQ(numere().presented, 2);
     EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_THAT(fixture.logLines(), ElementsAre("Started", "Loaded"));
@@ -346,8 +346,8 @@ TEST_F(Feedback, AFailureOfTheRecogniserJudgesNothingAndTheItemWaitsToBeTriedAga
         EXPECT_FALSE(wrongMark.activeSelf()) << failure;
         EXPECT_TRUE(speechButton.activeSelf()) << failure;
         EXPECT_FALSE(halo.activeSelf()) << failure;
-        EXPECT_TRUE(LoadingData::missed.empty()) << failure;
-        EXPECT_EQ(LoadingData::history.reviews().items().size(), 0u) << failure;
+        EXPECT_TRUE(practice.missed.empty()) << failure;
+        EXPECT_EQ(practice.history.reviews().items().size(), 0u) << failure;
 
         listen();
         send("OnResult", "opt");
@@ -368,7 +368,7 @@ TEST_F(Feedback, AMatchDuringAFailureKeepsTheButtonHiddenUntilTheNextItem) {
     EXPECT_FALSE(speechButton.activeSelf());
     fixture.advance(kSuccessWait);
     EXPECT_TRUE(speechButton.activeSelf());
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.itemsPresented, 2);
     EXPECT_EQ(numere().rightFirstTry, 0);
 }
 
@@ -398,7 +398,7 @@ TEST_P(AnsweredItem, IsFinalScoredOnceNeverFailedAndFollowedByTheNextItem) {
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));  // at the match, once
     EXPECT_EQ(clipsPlayed().size(), 1u);
     fixture.advance(kSuccessWait - 0.5);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.itemsPresented, 2);
     EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_EQ(numere().presented, 2);
     EXPECT_TRUE(speechButton.activeSelf());
@@ -434,7 +434,7 @@ TEST_F(Feedback, ALateFinalResultOfAnAnsweredItemDoesNotFailTheNextOne) {
     send("OnResult", "opt");  // the success hides the held button: its release is forced
     EXPECT_THAT(hostCalls(), ElementsAre("StopListening"));
     fixture.advance(kSuccessWait);
-    ASSERT_EQ(LoadingData::nrItemi, 2);
+    ASSERT_EQ(practice.itemsPresented, 2);
     send("OnResult", "opt sute");  // another result of that listening, after the next item came
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_EQ(clipsPlayed().size(), 1u);
@@ -500,9 +500,9 @@ TEST_F(Controls, NextDuringAWaitPresentsAnItemWithAUsableButton) {
         bridge().next();
         fixture.step();
         EXPECT_TRUE(speechButton.activeSelf()) << "after " << (*failure ? "a failure" : "a success");
-        EXPECT_EQ(LoadingData::nrItemi, 2);
+        EXPECT_EQ(practice.itemsPresented, 2);
         fixture.advance(kSuccessWait);
-        EXPECT_EQ(LoadingData::nrItemi, 2) << "the ended wait presented nothing";
+        EXPECT_EQ(practice.itemsPresented, 2) << "the ended wait presented nothing";
         EXPECT_TRUE(speechButton.activeSelf());
         hostCalls();
         fixture.press("SpeechButton");
@@ -564,14 +564,14 @@ TEST_F(Controls, FinishLevelDuringASuccessEndsItsWaitAndThenNothingScores) {
     send("OnResult", "opt");
     bridge().finishLevel();
     fixture.advance(kSuccessWait);
-    EXPECT_EQ(LoadingData::nrItemi, 1) << "no item behind the summary";
+    EXPECT_EQ(practice.itemsPresented, 1) << "no item behind the summary";
     EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(numere().rightFirstTry, 1);
     bridge().startListening();
     send("OnResult", "opt");
     bridge().next();
     fixture.step();
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(numere().rightFirstTry, 1);
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 1");
 }
@@ -639,8 +639,8 @@ TEST_F(Mistakes, ALevelWithoutAMissSaysSoAndOffersNoDrill) {
 
 // A drill asks its items in its order, and the last one answered finishes the level.
 TEST_F(Mistakes, ADrillAsksItsItemsAndItsLastAnswerFinishesTheLevel) {
-    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(4, Difficulty::Easy), "5"},
-                          {"Numere", ItemBuilders::wholeNumberItem(9, Difficulty::Easy), ""}};
+    practice.drill = {{"Numere", ItemBuilders::wholeNumberItem(4, Difficulty::Easy), "5"},
+                      {"Numere", ItemBuilders::wholeNumberItem(9, Difficulty::Easy), ""}};
     open();
     EXPECT_EQ(bridge().turn.item.written, "4");
     listen();
@@ -723,8 +723,8 @@ TEST_F(Leaving, ABridgeEnabledAgainTakesNothingOfTheCancelledListeningAndCancels
 using ErrorItem = SpeakingScreen;
 
 TEST_F(ErrorItem, IsShownAndSpokenNamesNoValueToSayAndIsCountedInNoCategory) {
-    LoadingData::categorii.clear();
-    LoadingData::categorii.add("Nimic", CategoryScore(0, 0));
+    practice.scores.clear();
+    practice.scores.add("Nimic", CategoryScore(0, 0));
     open();
     EXPECT_EQ(fixture.text("Title"), "Eroare");
     EXPECT_THAT(fixture.speech().spoken(), ElementsAre("eroare"));
@@ -734,10 +734,10 @@ TEST_F(ErrorItem, IsShownAndSpokenNamesNoValueToSayAndIsCountedInNoCategory) {
     EXPECT_FALSE(bridge().turn.scoring);
     bridge().next();
     fixture.step();
-    EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Nimic"));
-    EXPECT_EQ(LoadingData::categorii.find("Nimic")->presented, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Nimic")->rightFirstTry, 0);
+    EXPECT_EQ(practice.itemsPresented, 2);
+    EXPECT_THAT(practice.scores.keys(), ElementsAre("Nimic"));
+    EXPECT_EQ(practice.scores.find("Nimic")->presented, 0);
+    EXPECT_EQ(practice.scores.find("Nimic")->rightFirstTry, 0);
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 namespace numerale {
 
 void SpeakingScreen::SetUp() {
-    LoadingData::resetToInitialValues();
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    LoadingData::nrItemi = 7;  // left over from an earlier level
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    practice.itemsPresented = 7;  // left over from an earlier level
 }
 
 void SpeakingScreen::open() {
@@ -20,7 +19,8 @@ void SpeakingScreen::open() {
 
 void SpeakingScreen::build(Engine& engine) {
     const ObjectRef canvas = parts::addCanvas(engine);
-    SpeakingActivity& controller = parts::addSpeakingParts({canvas, &parts::addGenerator(canvas), nullptr});
+    SpeakingActivity& controller =
+        parts::addSpeakingParts({&practice, canvas, &parts::addGenerator(canvas, practice), nullptr});
     // Clips of one length, so that the waits that follow them read plainly.
     controller.correctSounds = {{"bravo", kClipSeconds}, {"excelent", kClipSeconds}};
     controller.errorSounds = {{"gresit", kClipSeconds}};
@@ -51,7 +51,7 @@ void SpeakingScreen::send(const std::string& method, const std::string& text) {
     fixture.step();
 }
 
-const CategoryScore& SpeakingScreen::numere() const { return *LoadingData::categorii.find("Numere"); }
+const CategoryScore& SpeakingScreen::numere() const { return *practice.scores.find("Numere"); }
 
 std::vector<std::string> SpeakingScreen::hostCalls() {
     fixture.host().runPostedTasks();

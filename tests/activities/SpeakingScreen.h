@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/SpeakingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
@@ -22,7 +22,7 @@ class SpeakingScreen : public ::testing::Test {
     static constexpr float kClipSeconds = 1.5f;
 
     void SetUp() override;
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     // Loads the screen and runs its first frame, in which its components start.
     void open();

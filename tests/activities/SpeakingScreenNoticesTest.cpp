@@ -3,7 +3,7 @@
 
 #include "activities/MicrophoneNotice.h"
 #include "activities/MicrophonePermission.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/time/Easing.h"
 #include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
@@ -18,8 +18,7 @@ constexpr const char* kMicrophone = "android.permission.RECORD_AUDIO";
 // The permission dialog, the alert with its message and button, and the instruction by the speech button.
 class SpeakingScreenNotices : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     void open() {
         fixture.show("vorbeste", [this](Engine& engine) {

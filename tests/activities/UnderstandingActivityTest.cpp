@@ -10,9 +10,10 @@
 
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
+#include "content/CategoryKeys.h"
 #include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/WrittenShape.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/widgets/Button.h"
@@ -21,6 +22,7 @@
 #include "screens/ScreenKit.h"
 #include "support/ActivityScreen.h"
 #include "support/EngineFixture.h"
+#include "support/PracticeDifficulty.h"
 
 namespace numerale {
 namespace {
@@ -43,8 +45,8 @@ ObjectRef buildAnswerTemplate(Engine& engine, const ObjectRef& parent, const cha
 }
 
 // The understanding screen, as its data would build it: the generator first, so that it starts first.
-void buildUnderstandingScreen(Engine& engine) {
-    const parts::ExerciseScreen screen = addExerciseParts(engine);
+void buildUnderstandingScreen(Engine& engine, Practice& practice) {
+    const parts::ExerciseScreen screen = addExerciseParts(engine, practice);
     const ObjectRef canvas = screen.canvas;
     const ObjectRef answers = engine.createObject("Answers", canvas);
     answers.setLayout(RectLayout::centred({500, 1400}, {0, -200}));
@@ -55,7 +57,7 @@ void buildUnderstandingScreen(Engine& engine) {
     }
 
     UnderstandingActivity& buttons =
-        engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>();
+        engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>(practice);
     wireExerciseParts(buttons, screen);
     buttons.buttonTemplates = templates;
     buttons.buttonContainer = answers;
@@ -63,23 +65,22 @@ void buildUnderstandingScreen(Engine& engine) {
 
 class UnderstandingActivityTest : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     void select(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
+        for (const char* key : keys) practice.scores.add(key, CategoryScore(0, 0));
     }
     void startLevel(Mode mode, int32_t buttons = 5, int32_t lives = 5) {
-        LoadingData::mode = mode;
-        LoadingData::nrOptions = buttons;
-        LoadingData::nrLives = lives;
-        fixture.show("intelege", buildUnderstandingScreen);
+        practice.mode = mode;
+        practice.answerButtons = buttons;
+        practice.lives = lives;
+        fixture.show("intelege", [this](Engine& engine) { buildUnderstandingScreen(engine, practice); });
     }
 
     UnderstandingActivity& manager() {
         return *fixture.object("Manager").getComponent<UnderstandingActivity>();
     }
-    const CategoryScore& score(const char* key) { return *LoadingData::categorii.find(key); }
+    const CategoryScore& score(const char* key) { return *practice.scores.find(key); }
     ObjectRef rightButton() { return manager().buttons[static_cast<size_t>(manager().rightButton)]; }
     std::vector<ObjectRef> wrongButtons() {
         std::vector<ObjectRef> wrong;
@@ -137,7 +138,7 @@ TEST_F(UnderstandingActivityTest, TheFirstTurnCopiesTheTemplatesInOrderThenAtRan
     EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 5u);
     EXPECT_EQ(labelOf(rightButton()), buttons.turn.item.written);
     EXPECT_THAT(buttons.wordsInTurn, SizeIs(6));  // the item and a distractor for each button
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(score("Numere").presented, 1);
     EXPECT_EQ(titleText(), buttons.turn.item.words);
     EXPECT_THAT(fixture.logLines(), Contains(std::to_string(buttons.rightButton)));
@@ -234,7 +235,7 @@ TEST_F(UnderstandingActivityTest, AWrongPickCostsALifeAndThePointAndDisablesThat
     pickRight();  // a first-try pick scores
     EXPECT_EQ(score("Numere").rightFirstTry, 1);
     EXPECT_EQ(score("Numere").presented, 3);
-    EXPECT_EQ(LoadingData::nrItemi, 3);
+    EXPECT_EQ(practice.itemsPresented, 3);
 }
 
 TEST_F(UnderstandingActivityTest, TwoWrongPicksInOneTurnCostTwoLives) {
@@ -271,7 +272,7 @@ TEST_F(UnderstandingActivityTest, TheSummaryListsEachMissedItemOnceWithTheButton
 // with its summary: nothing answers after it.
 TEST_F(UnderstandingActivityTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel) {
     select({"Numere"});
-    LoadingData::drill = {{"Numere", {"4", "PATRU", "patru"}, "5"}, {"Numere", {"9", "NOUĂ", "nouă"}, ""}};
+    practice.drill = {{"Numere", {"4", "PATRU", "patru"}, "5"}, {"Numere", {"9", "NOUĂ", "nouă"}, ""}};
     startLevel(Mode::Read, 4);
     std::vector<std::string> asked;
     for (int turn = 0; turn < 3; ++turn) {
@@ -281,7 +282,7 @@ TEST_F(UnderstandingActivityTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel
     }
     EXPECT_THAT(asked, ElementsAre("4", "9", "9"));
     EXPECT_TRUE(manager().turn.levelOver);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.itemsPresented, 2);
     EXPECT_EQ(score("Numere").rightFirstTry, 2);
     fixture.advance(LevelSummary::kGrowSeconds);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1.0f}));
@@ -290,7 +291,7 @@ TEST_F(UnderstandingActivityTest, ADrillAsksItsItemsAndItsLastAnswerEndsTheLevel
 
 TEST_F(UnderstandingActivityTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTurn) {
     select({"Numere", "Ore"});
-    LoadingData::nrExercitii = kWithoutEnd;
+    practice.levelLength = kWithoutEnd;
     startLevel(Mode::Read, 4);
     for (int turn = 0; turn < 20; ++turn) {
         for (const ObjectRef& button : manager().buttons) {
@@ -301,7 +302,7 @@ TEST_F(UnderstandingActivityTest, TheRightButtonCarriesOnlyItsOwnHandlerEveryTur
         pickRight();
         EXPECT_EQ(livesLeft(), before);
     }
-    EXPECT_EQ(LoadingData::nrItemi, 21);
+    EXPECT_EQ(practice.itemsPresented, 21);
 }
 
 TEST_F(UnderstandingActivityTest, TheLastLifeBuildsTheSummaryBeforeTheErrorSound) {
@@ -345,7 +346,7 @@ class ButtonManagerPool : public UnderstandingActivityTest, public ::testing::Wi
 // many shown as the pool allows.
 TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
     const PoolCase& pool = GetParam();
-    for (const char* key : pool.keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
+    for (const char* key : pool.keys) practice.scores.add(key, CategoryScore(0, 0));
     startLevel(Mode::Read, pool.buttons);
     for (int turn = 0; turn < 300; ++turn) {
         SCOPED_TRACE(turn);
@@ -411,11 +412,8 @@ struct FeatureGuess {
 // more often than chance.
 TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
     select({"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"});
-    for (Difficulty* field :
-         {&LoadingData::dificultateInt, &LoadingData::dificultateRoman, &LoadingData::dificultateOrdinal,
-          &LoadingData::dificultateMoney, &LoadingData::dificultateFraction})
-        *field = Difficulty::Hard;
-    LoadingData::nrExercitii = kWithoutEnd;
+    practice.difficulties.fill(Difficulty::Hard);
+    practice.levelLength = kWithoutEnd;
     constexpr size_t kButtons = 5;
     startLevel(Mode::Read, kButtons);
     FeatureGuess byKind;
@@ -458,8 +456,8 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
 // one has the "de" wrong, of the item's count or of another, so that a count shown twice tells nothing.
 TEST_F(UnderstandingActivityTest, ACountsButtonsAreItsNounNearItsCountWithTheDeWrongNowAndThen) {
     select({"Numarare"});
-    LoadingData::dificultateCounting = Difficulty::Hard;
-    LoadingData::nrExercitii = kWithoutEnd;
+    difficultyIn(practice, CategoryKeys::numarare) = Difficulty::Hard;
+    practice.levelLength = kWithoutEnd;
     startLevel(Mode::Read, 5);
     int32_t deWrong = 0;
     int32_t deWrongOfTheItem = 0;
@@ -491,7 +489,7 @@ TEST_F(UnderstandingActivityTest, ACountsButtonsAreItsNounNearItsCountWithTheDeW
 // as long as it, not the level's.
 TEST_F(UnderstandingActivityTest, ADrilledItemGetsButtonsLikeItWhateverTheLevelsDifficulty) {
     select({"Numere"});
-    LoadingData::drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Difficulty::Hard), ""}};
+    practice.drill = {{"Numere", ItemBuilders::wholeNumberItem(5'431'583, Difficulty::Hard), ""}};
     startLevel(Mode::Read, 5);
     for (const std::string& label : shownLabels()) {
         EXPECT_EQ(WrittenShape::of(NumberFormat::ungroupDigits(label)), "ddddddd") << label;
@@ -503,8 +501,8 @@ TEST_F(UnderstandingActivityTest, ALevelStartedWithNoCategoryShowsTheErrorItemAn
     EXPECT_EQ(manager().turn.item.written, "Eroare");
     EXPECT_THAT(shownLabels(), ElementsAre("Eroare"));
     pickRight();
-    EXPECT_EQ(LoadingData::categorii.count(), 0);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.scores.count(), 0);
+    EXPECT_EQ(practice.itemsPresented, 2);
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
 }
 

@@ -7,7 +7,7 @@
 
 #include "activities/ItemSource.h"
 #include "activities/WritingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "support/ActivityScreen.h"
@@ -20,8 +20,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The writing screen, as its data would build it: the generator first, so that it starts first.
-void buildWritingScreen(Engine& engine) {
-    const parts::ExerciseScreen screen = addExerciseParts(engine);
+void buildWritingScreen(Engine& engine, Practice& practice) {
+    const parts::ExerciseScreen screen = addExerciseParts(engine, practice);
     const ObjectRef canvas = screen.canvas;
     Label& input = kit::text(canvas, "Input", "", RectLayout::stretched());
     Label& emptyAnswer = kit::text(canvas, "EmptyAnswer", "", RectLayout::stretched());
@@ -40,7 +40,7 @@ void buildWritingScreen(Engine& engine) {
     const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
     kit::text(romanSwitch, "SwitchCaption", "ROMANE", RectLayout::stretched());
 
-    WritingActivity& written = engine.createObject("Manager", canvas).addComponent<WritingActivity>();
+    WritingActivity& written = engine.createObject("Manager", canvas).addComponent<WritingActivity>(practice);
     wireExerciseParts(written, screen);
     written.input = input;
     written.emptyAnswer = emptyAnswer;
@@ -59,21 +59,20 @@ void buildWritingScreen(Engine& engine) {
 
 class WritingActivityTest : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     void startLevel(std::initializer_list<const char*> keys, Mode mode = Mode::Read, int32_t lives = 5) {
-        for (const char* key : keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
-        LoadingData::mode = mode;
-        LoadingData::nrLives = lives;
-        fixture.show("scrie", buildWritingScreen);
+        for (const char* key : keys) practice.scores.add(key, CategoryScore(0, 0));
+        practice.mode = mode;
+        practice.lives = lives;
+        fixture.show("scrie", [this](Engine& engine) { buildWritingScreen(engine, practice); });
     }
 
     WritingActivity& manager() { return *fixture.object("Manager").getComponent<WritingActivity>(); }
     bool shown(const char* name) { return fixture.object("Canvas").child(name).activeInHierarchy(); }
     bool shownIn(const char* path) { return fixture.object("Canvas").child(path).activeInHierarchy(); }
     std::string typed() { return fixture.text("Input"); }
-    const CategoryScore& score(const char* key) { return *LoadingData::categorii.find(key); }
+    const CategoryScore& score(const char* key) { return *practice.scores.find(key); }
     int livesLeft() { return fixture.object("Lives").getComponent<LivesController>()->lastFullHeart + 1; }
     void type(const std::string& text) {
         manager().eraseAll();
@@ -107,8 +106,8 @@ class WrittenManagerKeyboard : public WritingActivityTest,
 
 TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
     const KeyboardCase& keyboard = GetParam();
-    for (const char* key : keyboard.keys) LoadingData::categorii.add(key, CategoryScore(0, 0));
-    fixture.show("scrie", buildWritingScreen);
+    for (const char* key : keyboard.keys) practice.scores.add(key, CategoryScore(0, 0));
+    fixture.show("scrie", [this](Engine& engine) { buildWritingScreen(engine, practice); });
     // Within the normal layout, which a Roman numeral asked first hides.
     const auto inNormal = [this](const char* group) {
         return fixture.object("Canvas").child("Normal").child(group).activeSelf();
@@ -160,7 +159,6 @@ TEST_F(WritingActivityTest, TheSwitchFlipsTheLayoutsAndNamesTheOtherOne) {
 TEST_F(WritingActivityTest, EveryModeShowsTheTextButtonAndShrinksTheSoundButton) {
     for (const Mode mode : {Mode::Audio, Mode::Read, Mode::Both}) {
         SCOPED_TRACE(label(mode));
-        LoadingData::resetToInitialValues();
         fixture.speech().clear();
         startLevel({"Numere"}, mode);
         EXPECT_TRUE(shown("ItemControls/ShowWords"));
@@ -244,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Zecimale", "\u22125 °C", "5 °C", false}, AnswerCase{"Zecimale", "\u22125 °C", "-5", false},
         AnswerCase{"Zecimale", "21 °C", "21 %", false}));
 
-TEST_F(WritingActivityTest, ACountIsTypedBesideItsNounAndAPointEarnsARemarkOnTheComma) {
+TEST_F(WritingActivityTest, ACountIsTypedBesideItsNoun) {
     startLevel({"Numarare"});
     const std::string written = manager().turn.item.written;
     const std::string count = written.substr(0, written.find(' '));
@@ -252,8 +250,9 @@ TEST_F(WritingActivityTest, ACountIsTypedBesideItsNounAndAPointEarnsARemarkOnThe
     type(count);
     manager().check();
     EXPECT_EQ(score("Numarare").rightFirstTry, 1);
+}
 
-    LoadingData::resetToInitialValues();
+TEST_F(WritingActivityTest, ADecimalPointIsRightAndEarnsARemarkOnTheComma) {
     startLevel({"Zecimale"});
     while (manager().turn.item.written.find(',') == std::string::npos) answerRight();
     EXPECT_EQ(fixture.text("Beside"), "");
@@ -282,7 +281,7 @@ TEST_F(WritingActivityTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife)
     EXPECT_EQ(typed(), "");  // a new item empties it
     answerRight();
     EXPECT_EQ(score("Numere").rightFirstTry, 1);
-    EXPECT_EQ(LoadingData::nrItemi, 3);
+    EXPECT_EQ(practice.itemsPresented, 3);
 }
 
 TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) {
@@ -290,7 +289,7 @@ TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) 
     manager().check();
     EXPECT_EQ(livesLeft(), 5);
     EXPECT_TRUE(manager().turn.scoring);
-    EXPECT_TRUE(LoadingData::missed.empty());
+    EXPECT_TRUE(practice.missed.empty());
     EXPECT_TRUE(manager().emptyAnswer->object().activeSelf());
     EXPECT_EQ(manager().emptyAnswer->text, "Scrie un răspuns");
     manager().append("4");
@@ -316,7 +315,7 @@ TEST_F(WritingActivityTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEras
 
 // Each item gets the layout it is written on, whichever the learner left on; the switch still works.
 TEST_F(WritingActivityTest, TheKeypadFollowsTheItemAsked) {
-    LoadingData::nrExercitii = kWithoutEnd;
+    practice.levelLength = kWithoutEnd;
     startLevel({"Romane", "Numere"}, Mode::Audio);
     bool sawRoman = false;
     bool sawNumber = false;
@@ -373,7 +372,6 @@ TEST_F(WritingActivityTest, RepeatSpeaksTheItemBeingAskedWhateverTheTitleShows) 
     manager().repeat();
     EXPECT_EQ(fixture.speech().spoken().back(), manager().turn.item.wordsAloud());
 
-    LoadingData::resetToInitialValues();
     startLevel({"Numere"}, Mode::Read);
     manager().showHint();
     fixture.advance(0.7);
@@ -402,7 +400,7 @@ TEST_F(WritingActivityTest, ALevelStartedWithNoCategoryCountsTheErrorItemNowhere
     EXPECT_EQ(manager().turn.item.written, "Eroare");
     type("Eroare");
     manager().check();
-    EXPECT_EQ(LoadingData::categorii.count(), 0);
+    EXPECT_EQ(practice.scores.count(), 0);
     EXPECT_THAT(fixture.engine().log().errorLines(), IsEmpty());
 }
 

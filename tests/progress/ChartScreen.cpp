@@ -7,8 +7,8 @@
 
 namespace numerale {
 
-void buildChartScreen(Engine& engine, const ChartScreenLayout& layout) {
-    const ObjectRef panel = parts::addChartPanel(parts::addCanvas(engine));
+void buildChartScreen(Engine& engine, Practice& practice, const ChartScreenLayout& layout) {
+    const ObjectRef panel = parts::addChartPanel(parts::addCanvas(engine), practice);
     const ObjectRef chart = panel.child("ChartCard/Chart");
     chart.child("graphContainer").setSize(kContainerSize);
     if (!layout.missingPart.empty()) {
@@ -19,7 +19,7 @@ void buildChartScreen(Engine& engine, const ChartScreenLayout& layout) {
 }
 
 void ChartTest::showScreen(const ChartScreenLayout& layout) {
-    fixture.show("intelege", [layout](Engine& engine) { buildChartScreen(engine, layout); });
+    fixture.show("intelege", [this, layout](Engine& engine) { buildChartScreen(engine, practice, layout); });
     fixture.step();
 }
 

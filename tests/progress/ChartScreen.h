@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "progress/BarChart.h"
 #include "progress/LevelChart.h"
 #include "support/EngineFixture.h"
@@ -22,13 +22,12 @@ struct ChartScreenLayout {
 // The app's chart panel "ChartPanel" on a canvas of its own, its chart object "ChartCard/Chart" (a
 // BarChart and a LevelChart) drawing into a container of `kContainerSize`: round sizes, so that
 // the places the chart computes read plainly.
-void buildChartScreen(Engine& engine, const ChartScreenLayout& layout);
+void buildChartScreen(Engine& engine, Practice& practice, const ChartScreenLayout& layout);
 constexpr Vec2 kContainerSize{400, 300};
 
 class ChartTest : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     // Loads the screen and runs its first frame.
     void showScreen(const ChartScreenLayout& layout = {});

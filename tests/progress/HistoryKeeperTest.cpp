@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/CategoryKeys.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "progress/HistoryKeeper.h"
 #include "progress/HistoryNotice.h"
@@ -40,20 +40,19 @@ const std::string kStoredWithOneLevel =
 
 class HistoryKeeping : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     void start() { startKeeper(fixture); }
 
     // The keeper on the persistent sound object, as the app starts with it, and a screen's notice.
-    static void startKeeper(EngineFixture& fixture) {
-        fixture.show("keeper", [](Engine& engine) {
+    void startKeeper(EngineFixture& app) {
+        app.show("keeper", [this](Engine& engine) {
             const ObjectRef sound = engine.createObject("SFX");
             sound.keepAliveAcrossLoads();
-            sound.addComponent<HistoryKeeper>();
+            sound.addComponent<HistoryKeeper>(practice);
             parts::addHistoryNotice(engine.createObject("Canvas"));
         });
-        fixture.step();
+        app.step();
     }
 
     static HistoryKeeper& keeper(EngineFixture& fixture) { return *HistoryKeeper::of(fixture.engine()); }
@@ -73,13 +72,12 @@ class HistoryKeeping : public ::testing::Test {
     }
 
     // A level of two answers on the day the history counts on, and its end.
-    static void oneLevel(EngineFixture& fixture) {
-        LoadingData::history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, true,
-                                          LoadingData::historyDay);
-        LoadingData::history.recordAnswer(CategoryKeys::numere, {"9", "Nouă", "9"}, false,
-                                          LoadingData::historyDay);
-        keeper(fixture).saveLevel();
-        fixture.step();
+    void oneLevel(EngineFixture& app) {
+        practice.history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, true,
+                                      practice.historyDay);
+        practice.history.recordAnswer(CategoryKeys::numere, {"9", "Nouă", "9"}, false, practice.historyDay);
+        keeper(app).saveLevel();
+        app.step();
     }
 
     EngineFixture fixture;
@@ -96,11 +94,10 @@ TEST_F(HistoryKeeping, ATextThatCannotBeReadIsKeptAsideByteForByteAndANewHistory
              "numerale-history 1\0\nday\t20811\tNumere\t4\t3\n"s,  // a NUL
              "numerale-history 0\nday\t20811\tNumere\t4\t3\n",     // older
          }) {
-        LoadingData::resetToInitialValues();
         EngineFixture fresh;
         fresh.preferenceStore().setRaw(kKey, unreadable);
         startKeeper(fresh);
-        EXPECT_THAT(LoadingData::history.practice().days(), IsEmpty());
+        EXPECT_THAT(practice.history.practice().days(), IsEmpty());
         EXPECT_THAT(fresh.preferenceStore().keptAside(), ElementsAre(Pair(std::string(kKey), unreadable)));
         EXPECT_EQ(fresh.preferenceStore().raw(kKey), first) << "a new history in its place";
         EXPECT_EQ(notice(fresh), HistoryNotice::kUnreadable);
@@ -125,13 +122,12 @@ TEST_F(HistoryKeeping, ANewerVersionIsLeftAsItIsAndNothingMoreIsStoredUntilTheAp
     fixture.step();
     EXPECT_EQ(fixture.preferenceStore().raw(kKey), newer);
     EXPECT_THAT(fixture.preferenceStore().keptAside(), IsEmpty());
-    EXPECT_EQ(LoadingData::history.practice().days().size(), 1u) << "the level is still shown";
+    EXPECT_EQ(practice.history.practice().days().size(), 1u) << "the level is still shown";
     fixture.advance(1.0);
     fixture.click("HistoryNoticeReload");
     EXPECT_EQ(fixture.device().restarts(), 1);
 
     // Written by a copy updated after this one started: found when this one stores a level.
-    LoadingData::resetToInitialValues();
     EngineFixture later;
     later.preferenceStore().setRaw(kKey, kStored);
     startKeeper(later);
@@ -161,15 +157,15 @@ TEST_F(HistoryKeeping, ALevelIsStoredByAddingItsAnswersToWhatAnotherCopyStoredMe
               "day\t20812\tNumere\t2\t1\n"
               "item\tNumere\t2\t20815\t21\tDouăzeci și unu\t21\n"
               "item\tNumere\t1\t20813\t9\tNouă\t9\n");
-    EXPECT_EQ(LoadingData::history.serialize(), fixture.preferenceStore().raw(kKey));
-    EXPECT_THAT(LoadingData::history.unstoredAnswers(), IsEmpty());
+    EXPECT_EQ(practice.history.serialize(), fixture.preferenceStore().raw(kKey));
+    EXPECT_THAT(practice.history.unstoredAnswers(), IsEmpty());
 
     // What another copy stores is shown from the next screen on, with the answers not stored yet.
-    LoadingData::history.recordAnswer(CategoryKeys::ore, {"8:00", "Opt", "8"}, false, kChristmas2026);
+    practice.history.recordAnswer(CategoryKeys::ore, {"8:00", "Opt", "8"}, false, kChristmas2026);
     fixture.preferenceStore().setRaw(kKey, kStored);
     fixture.show("next", [](Engine&) {});
     fixture.step();
-    EXPECT_EQ(LoadingData::history.serialize(),
+    EXPECT_EQ(practice.history.serialize(),
               "numerale-history 1\n"
               "day\t20811\tNumere\t4\t3\n"
               "day\t20812\tOre\t1\t0\n"
@@ -182,7 +178,7 @@ TEST_F(HistoryKeeping, OneUpdateIsOnItsWayAtATimeAndEachAnswerIsStoredOnce) {
     start();
     fixture.preferenceStore().holdUpdates(true);
     oneLevel(fixture);
-    LoadingData::history.recordAnswer(CategoryKeys::ore, {"8:00", "Opt", "8"}, true, kChristmas2026);
+    practice.history.recordAnswer(CategoryKeys::ore, {"8:00", "Opt", "8"}, true, kChristmas2026);
     fixture.engine().notifyPause(true);
     fixture.step();
     EXPECT_EQ(fixture.preferenceStore().heldUpdates(), 1u) << "the pause's update waits for the level's";
@@ -206,13 +202,12 @@ TEST_F(HistoryKeeping, OneUpdateIsOnItsWayAtATimeAndEachAnswerIsStoredOnce) {
 TEST_F(HistoryKeeping, ALevelTheStoreCannotTakeStaysInMemoryIsToldOfAndGoesWithTheNextSave) {
     for (const auto& [failure, told] : {std::pair{UpdateOutcome::Full, HistoryNotice::kFull},
                                         std::pair{UpdateOutcome::Refused, HistoryNotice::kRefused}}) {
-        LoadingData::resetToInitialValues();
         EngineFixture fresh;
         fresh.preferenceStore().setRaw(kKey, kStored);
         startKeeper(fresh);
         fresh.preferenceStore().failUpdatesWith(failure);
-        LoadingData::history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, true,
-                                          kChristmas2026);
+        practice.history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, true,
+                                      kChristmas2026);
         fresh.engine().notifyPause(true);
         fresh.step();
         EXPECT_EQ(notice(fresh), "") << "a pause that fails to store tells nothing";
@@ -220,11 +215,11 @@ TEST_F(HistoryKeeping, ALevelTheStoreCannotTakeStaysInMemoryIsToldOfAndGoesWithT
         fresh.step();
         EXPECT_EQ(fresh.preferenceStore().raw(kKey), kStored) << "nothing changed";
         EXPECT_EQ(notice(fresh), told);
-        EXPECT_EQ(LoadingData::history.unstoredAnswers().size(), 1u);
-        EXPECT_EQ(LoadingData::history.practice().days().size(), 2u) << "shown all the same";
+        EXPECT_EQ(practice.history.unstoredAnswers().size(), 1u);
+        EXPECT_EQ(practice.history.practice().days().size(), 2u) << "shown all the same";
 
         fresh.preferenceStore().failUpdatesWith(UpdateOutcome::Done);
-        LoadingData::history.recordAnswer(CategoryKeys::numere, {"9", "Nouă", "9"}, false, kChristmas2026);
+        practice.history.recordAnswer(CategoryKeys::numere, {"9", "Nouă", "9"}, false, kChristmas2026);
         keeper(fresh).saveLevel();
         EXPECT_EQ(fresh.preferenceStore().raw(kKey), kStoredWithOneLevel) << "both levels stored";
     }
@@ -234,17 +229,16 @@ TEST_F(HistoryKeeping, AnAbsurdClockRecordsOnTheLastDayKept) {
     constexpr int32_t kYears300 = 300 * 365;
     for (const int32_t absurd : {-1, 0, LearningHistory::kFirstSensibleDay - 1, kChristmas2026 + kYears300,
                                  CalendarDay::kLast + 1}) {
-        LoadingData::resetToInitialValues();
         EngineFixture fresh;
         fresh.preferenceStore().setRaw(kKey, kStored);
         fresh.device().setToday(absurd);
         startKeeper(fresh);
-        EXPECT_EQ(LoadingData::historyDay, 20811) << absurd;
-        EXPECT_EQ(HistoryKeeper::reviewDay(fresh.engine()), 20811) << absurd;
+        EXPECT_EQ(practice.historyDay, 20811) << absurd;
+        EXPECT_EQ(HistoryKeeper::reviewDay(practice.history, fresh.engine()), 20811) << absurd;
         fresh.device().setToday(kChristmas2026);
         fresh.show("next", [](Engine&) {});
         fresh.step();
-        EXPECT_EQ(LoadingData::historyDay, kChristmas2026) << "a sensible clock counts again";
+        EXPECT_EQ(practice.historyDay, kChristmas2026) << "a sensible clock counts again";
     }
     fixture.preferenceStore().setRaw(kKey, kStored);
     fixture.device().setToday(kChristmas2026 + kYears300);
@@ -262,14 +256,14 @@ TEST_F(HistoryKeeping, ThePauseAndTheQuitStoreWhatIsNotStoredYet) {
     fixture.engine().notifyPause(true);
     fixture.step();
     EXPECT_EQ(fixture.preferenceStore().raw(kKey), std::nullopt) << "nothing to store";
-    LoadingData::history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, false, 700);
+    practice.history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, false, 700);
     fixture.engine().notifyPause(false);
     fixture.step();
     EXPECT_EQ(fixture.preferenceStore().raw(kKey), std::nullopt) << "resuming stores nothing";
     fixture.engine().notifyPause(true);
     fixture.step();
-    EXPECT_EQ(fixture.preferenceStore().raw(kKey), LoadingData::history.serialize());
-    LoadingData::history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, false, 701);
+    EXPECT_EQ(fixture.preferenceStore().raw(kKey), practice.history.serialize());
+    practice.history.recordAnswer(CategoryKeys::numere, {"21", "Douăzeci și unu", "21"}, false, 701);
     fixture.engine().notifyQuit();
     fixture.step();
     EXPECT_EQ(fixture.preferenceStore().raw(kKey),
@@ -280,11 +274,11 @@ TEST_F(HistoryKeeping, ThePauseAndTheQuitStoreWhatIsNotStoredYet) {
 TEST_F(HistoryKeeping, AHistoryTooLongForTheStoreIsWrittenShortAndReadsBack) {
     start();
     for (int32_t i = 0; i < 700; ++i) {
-        LoadingData::history.recordAnswer(CategoryKeys::numere,
-                                          ExerciseItem{std::to_string(i), std::string(400, 'w'), ""}, false,
-                                          900 + i % 30);
+        practice.history.recordAnswer(CategoryKeys::numere,
+                                      ExerciseItem{std::to_string(i), std::string(400, 'w'), ""}, false,
+                                      900 + i % 30);
     }
-    ASSERT_GT(LoadingData::history.reviews().items().size() * 400, LearningHistory::kMaxStoredBytes);
+    ASSERT_GT(practice.history.reviews().items().size() * 400, LearningHistory::kMaxStoredBytes);
     keeper(fixture).saveLevel();
     const std::optional<std::string> written = fixture.preferenceStore().raw(kKey);
     ASSERT_TRUE(written.has_value());

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/Accessible.h"
 #include "progress/ChartScreen.h"
 
@@ -34,10 +34,10 @@ class ResultsChart : public ChartTest {
 };
 
 TEST_F(ResultsChart, DrawsTheCategoriesWithItemsLabelledByNameOnAPercentScale) {
-    LoadingData::categorii.add("Numere", CategoryScore(1, 5));
-    LoadingData::categorii.add("Ore", CategoryScore(0, 0));
-    LoadingData::categorii.add("Bani", CategoryScore(1, 2));
-    LoadingData::categorii.add("Fractii", CategoryScore(9, 10));
+    practice.scores.add("Numere", CategoryScore(1, 5));
+    practice.scores.add("Ore", CategoryScore(0, 0));
+    practice.scores.add("Bani", CategoryScore(1, 2));
+    practice.scores.add("Fractii", CategoryScore(9, 10));
     controller().showResults();
 
     EXPECT_EQ(controller().graph.get(), &chart());
@@ -81,7 +81,7 @@ class ResultsChartPercent : public ResultsChart, public ::testing::WithParamInte
 
 TEST_P(ResultsChartPercent, RoundsTheShareHalfToEvenBeforeChoosingTheColour) {
     const PercentCase& c = GetParam();
-    LoadingData::categorii.add("Ordinale", CategoryScore(c.rightFirstTry, c.presented));
+    practice.scores.add("Ordinale", CategoryScore(c.rightFirstTry, c.presented));
     controller().showResults();
     const std::string percent = std::to_string(c.percent);
     EXPECT_THAT(chart().values, ElementsAre(c.percent));
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Shares, ResultsChartPercent,
                                            PercentCase{4, 7, 57, BarChart::yellow}));
 
 TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    LoadingData::categorii.add("Date", CategoryScore(0, 0));
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    practice.scores.add("Date", CategoryScore(0, 0));
     controller().showResults();
     EXPECT_THAT(bars(), IsEmpty());
     EXPECT_THAT(labelsX(), IsEmpty());
@@ -112,8 +112,8 @@ TEST_F(ResultsChart, WithNoCategoryAskedOnlyTheScaleIsDrawn) {
 }
 
 TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
-    LoadingData::categorii.add("Numere", CategoryScore(9, 10));
-    LoadingData::categorii.add("Romane", CategoryScore(8, 10));
+    practice.scores.add("Numere", CategoryScore(9, 10));
+    practice.scores.add("Romane", CategoryScore(8, 10));
     controller().showResults();
     EXPECT_EQ(bars()[1].layout().sizeDelta.y, 240.0f);  // 0.8 of 300
     EXPECT_EQ(colorOf(bars()[1]), BarChart::green);
@@ -124,10 +124,10 @@ TEST_F(ResultsChart, ABarsTooltipShowsItsPercentAtItsTop) {
 }
 
 TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
-    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
+    practice.scores.add("Numere", CategoryScore(1, 2));
     controller().showResults();
-    LoadingData::categorii.find("Numere")->rightFirstTry = 2;
-    LoadingData::categorii.add("Ore", CategoryScore(0, 4));
+    practice.scores.find("Numere")->rightFirstTry = 2;
+    practice.scores.add("Ore", CategoryScore(0, 4));
     controller().showResults();
     EXPECT_THAT(chart().values, ElementsAre(100, 0));
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "Ore"));
@@ -136,21 +136,22 @@ TEST_F(ResultsChart, EachCallReadsTheScoresAfresh) {
 }
 
 TEST_F(ResultsChart, ItsKeyLabelsNameNoKeyPastTheLevelsCategories) {
-    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
+    practice.scores.add("Numere", CategoryScore(1, 2));
     controller().showResults();
     chart().draw(std::vector<int32_t>{10, 20, 30}, nullptr, 0, {}, {});
     EXPECT_THAT(textsOf(labelsX()), ElementsAre("Numere", "", ""));
 }
 
 TEST(ResultsChartAlone, WithoutAChartOnItsObjectItLogsTheValuesAndAnError) {
-    LoadingData::resetToInitialValues();
-    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
+    Practice practice;
+    practice.scores.add("Numere", CategoryScore(1, 2));
     EngineFixture fixture;
-    fixture.show("intelege", [](Engine& engine) { engine.createObject("Chart").addComponent<LevelChart>(); });
+    fixture.show("intelege", [&practice](Engine& engine) {
+        engine.createObject("Chart").addComponent<LevelChart>(practice);
+    });
     fixture.object("Chart").getComponent<LevelChart>()->showResults();
     EXPECT_TRUE(fixture.engine().log().contains("END GRAPH VALUES"));
     EXPECT_THAT(fixture.engine().log().errorLines(), ElementsAre("LevelChart: no BarChart on Chart"));
-    LoadingData::resetToInitialValues();
 }
 
 }  // namespace

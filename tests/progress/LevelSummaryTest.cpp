@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/layout/Snapshot.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/Image.h"
@@ -25,16 +25,13 @@ using ::testing::ElementsAre;
 
 class LivesAndSummary : public ::testing::Test {
   protected:
-    void SetUp() override {
-        LoadingData::resetToInitialValues();
-        LoadingData::nrItemi = 1;
-    }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    void SetUp() override { practice.itemsPresented = 1; }
+    Practice practice;
 
     // Loads the activity screen and runs its first frame, which builds the row.
     void startLevel(int32_t lives) {
-        LoadingData::nrLives = lives;
-        fixture.show("intelege", buildLivesAndSummaryScreen);
+        practice.lives = lives;
+        fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
         fixture.step();
     }
 
@@ -113,7 +110,7 @@ TEST_F(LivesAndSummary, LossesPopHeartsFromTheLastAndTheLastLossShowsTheSummaryO
 }
 
 TEST_F(LivesAndSummary, ASecondLevelFinishedRepeatsNothing) {
-    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
+    practice.scores.add("Numere", CategoryScore(1, 2));
     startLevel(3);
     LevelSummary& summary = *fixture.object("Stats").getComponent<LevelSummary>();
     summary.show();
@@ -156,10 +153,10 @@ class SummaryTimes : public LivesAndSummary, public ::testing::WithParamInterfac
 
 TEST_P(SummaryTimes, ShowsTheRoundedScreenTimeAndTheAveragePerItem) {
     const TimeCase& c = GetParam();
-    LoadingData::nrLives = 1;
-    fixture.show("intelege", buildLivesAndSummaryScreen);
+    practice.lives = 1;
+    fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
     fixture.step(c.frames, c.frameSeconds);
-    LoadingData::nrItemi = c.items;
+    practice.itemsPresented = c.items;
     lives().loseLife();
     EXPECT_EQ(fixture.text("TimpTotal"), std::string("Timp total: ") + c.total);
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: " + std::to_string(c.items));
@@ -178,30 +175,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{60, 1.0f, 0, "01:00", "0,00"}));      // no item: no average to divide
 
 TEST_F(LivesAndSummary, TheAverageUsesTheAppsDecimalSeparator) {
-    LoadingData::nrLives = 1;
+    practice.lives = 1;
     fixture.engine().numberFormat().decimalSeparator = "·";
-    fixture.show("intelege", buildLivesAndSummaryScreen);
+    fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
     fixture.step(125, 1.0f);
-    LoadingData::nrItemi = 4;
+    practice.itemsPresented = 4;
     lives().loseLife();
     EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 31·25 secunde");
 }
 
 TEST_F(LivesAndSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {
-    LoadingData::nrLives = 1;
-    LoadingData::categorii.add("Fractii", CategoryScore(9'999, 12'345));
-    fixture.show("intelege", buildLivesAndSummaryScreen);
-    LoadingData::nrItemi = 12'345;
+    practice.lives = 1;
+    practice.scores.add("Fractii", CategoryScore(9'999, 12'345));
+    fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
+    practice.itemsPresented = 12'345;
     lives().loseLife();
     EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: 12\u00A0345");
     EXPECT_THAT(rows(), ElementsAre("RowA Fracții: 9999/12\u00A0345 2"));
 }
 
 TEST_F(LivesAndSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTemplates) {
-    LoadingData::categorii.add("Numere", CategoryScore(3, 5));
-    LoadingData::categorii.add("Ore", CategoryScore(0, 0));
-    LoadingData::categorii.add("Bani", CategoryScore(2, 2));
-    LoadingData::categorii.add("Date", CategoryScore(0, 4));
+    practice.scores.add("Numere", CategoryScore(3, 5));
+    practice.scores.add("Ore", CategoryScore(0, 0));
+    practice.scores.add("Bani", CategoryScore(2, 2));
+    practice.scores.add("Date", CategoryScore(0, 4));
     startLevel(1);
     lives().loseLife();
 
@@ -223,12 +220,12 @@ TEST_F(LivesAndSummary, ListsCategoriesWithItemsInTheMapsOrderOnAlternatingTempl
 }
 
 TEST_F(LivesAndSummary, TheSwitchedOffAndOnCategoryComesAfterTheOneThatTookItsPlace) {
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    LoadingData::categorii.remove("Numere");
-    LoadingData::categorii.add("Ore", CategoryScore(0, 0));
-    LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    *LoadingData::categorii.find("Numere") = CategoryScore(1, 1);
-    *LoadingData::categorii.find("Ore") = CategoryScore(1, 2);
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    practice.scores.remove("Numere");
+    practice.scores.add("Ore", CategoryScore(0, 0));
+    practice.scores.add("Numere", CategoryScore(0, 0));
+    *practice.scores.find("Numere") = CategoryScore(1, 1);
+    *practice.scores.find("Ore") = CategoryScore(1, 2);
     startLevel(1);
     lives().loseLife();
     EXPECT_THAT(rows(), ElementsAre("RowA Ore: 1/2 1", "RowB Numere: 1/1 3"));
@@ -243,7 +240,7 @@ struct StarCase {
 class SummaryStars : public LivesAndSummary, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(SummaryStars, RatesThePercentageRoundedHalfToEven) {
-    LoadingData::categorii.add("Numere", CategoryScore(GetParam().rightFirstTry, GetParam().presented));
+    practice.scores.add("Numere", CategoryScore(GetParam().rightFirstTry, GetParam().presented));
     startLevel(1);
     lives().loseLife();
     const std::string score =
@@ -285,7 +282,7 @@ TEST_F(LivesAndSummary, SetTogglesSwitchesOnTheFirstStarsOnlyForOneToThree) {
 }
 
 TEST_F(LivesAndSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
-    LoadingData::categorii.add("Numere", CategoryScore(2, 3));  // 67 %: two stars
+    practice.scores.add("Numere", CategoryScore(2, 3));  // 67 %: two stars
     startLevel(1);
     lives().loseLife();
     fixture.step();
@@ -297,8 +294,8 @@ TEST_F(LivesAndSummary, EachShownStarTellsScreenReadersWhetherItIsFull) {
 }
 
 TEST_F(LivesAndSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScoredAnew) {
-    LoadingData::categorii.add("Ore", CategoryScore(3, 4));
-    LoadingData::categorii.add("Numere", CategoryScore(1, 2));
+    practice.scores.add("Ore", CategoryScore(3, 4));
+    practice.scores.add("Numere", CategoryScore(1, 2));
     startLevel(2);
     lives().loseLife();
     lives().loseLife();
@@ -310,10 +307,10 @@ TEST_F(LivesAndSummary, RefreshRestartsTheScreenWithAFullRowAndTheCategoriesScor
     EXPECT_EQ(fixture.text("TimpTotal"), "Timp total: ");
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0}));
     // The new level's summary covers that level alone: the same categories, in the same order, from 0/0.
-    EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Ore", "Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Ore")->presented, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Ore")->rightFirstTry, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
+    EXPECT_THAT(practice.scores.keys(), ElementsAre("Ore", "Numere"));
+    EXPECT_EQ(practice.scores.find("Ore")->presented, 0);
+    EXPECT_EQ(practice.scores.find("Ore")->rightFirstTry, 0);
+    EXPECT_EQ(practice.scores.find("Numere")->presented, 0);
     EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
 }
 

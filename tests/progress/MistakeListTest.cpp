@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/layout/Snapshot.h"
 #include "progress/LevelSummary.h"
 #include "progress/LivesController.h"
@@ -25,10 +25,10 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
 // The missed items 1 to `count`, each given one more than itself.
-void missItems(int count) {
+void missItems(Practice& practice, int count) {
     for (int n = 1; n <= count; ++n) {
-        LoadingData::missed.add("Numere", {std::to_string(n), "N" + std::to_string(n), ""},
-                                std::to_string(n + 1));
+        practice.missed.add("Numere", {std::to_string(n), "N" + std::to_string(n), ""},
+                            std::to_string(n + 1));
     }
 }
 
@@ -38,16 +38,13 @@ std::string rowOf(int n) {
 
 class MistakeListTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        LoadingData::resetToInitialValues();
-        LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    void SetUp() override { practice.scores.add("Numere", CategoryScore(0, 0)); }
+    Practice practice;
 
     // The level on its screen ends with its last life, then the summary has grown in.
     void finishLevel() {
-        LoadingData::nrLives = 1;
-        fixture.show("intelege", buildLivesAndSummaryScreen);
+        practice.lives = 1;
+        fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
         fixture.step();
         fixture.object("Lives").getComponent<LivesController>()->loseLife();
         fixture.advance(LevelSummary::kGrowSeconds);
@@ -73,8 +70,8 @@ TEST_F(MistakeListTest, ShowsTheFirstPageOrThatNothingWasMissedAndTheDrillOnlyFo
          {PageCase{0, {"Nicio greșeală"}, false, false}, PageCase{2, {rowOf(1), rowOf(2)}, false, true},
           PageCase{4, {rowOf(1), rowOf(2), rowOf(3), rowOf(4)}, false, true},
           PageCase{7, {rowOf(1), rowOf(2), rowOf(3), rowOf(4)}, true, true}}) {
-        LoadingData::missed.clear();
-        missItems(c.missed);
+        practice.missed.clear();
+        missItems(practice, c.missed);
         finishLevel();
         EXPECT_EQ(shown(), c.firstPage) << c.missed << " missed";
         EXPECT_EQ(drawn("Drill"), c.drill) << c.missed << " missed";
@@ -87,7 +84,7 @@ TEST_F(MistakeListTest, ShowsTheFirstPageOrThatNothingWasMissedAndTheDrillOnlyFo
 }
 
 TEST_F(MistakeListTest, TurnsItsPagesForwardAndBackWithEachWayShownOnlyWhereAPageLies) {
-    missItems(7);
+    missItems(practice, 7);
     finishLevel();
     fixture.click("OpenMistakes");
     EXPECT_EQ(fixture.text("PageNumber"), "Pagina 1 din 2");
@@ -107,8 +104,8 @@ TEST_F(MistakeListTest, TurnsItsPagesForwardAndBackWithEachWayShownOnlyWhereAPag
 }
 
 TEST_F(MistakeListTest, ARowShowsTheFormsAsTheActivitiesShowThemAndSaysWhenNothingWasGiven) {
-    LoadingData::missed.add("Numere", {"1234567", "Un milion ...", ""}, "");
-    LoadingData::missed.add("Ordinale", {"al 36482-lea", "Al ...", ""}, "al 36482");
+    practice.missed.add("Numere", {"1234567", "Un milion ...", ""}, "");
+    practice.missed.add("Ordinale", {"al 36482-lea", "Al ...", ""}, "al 36482");
     finishLevel();
     EXPECT_THAT(shown(), ElementsAre("1\u00A0234\u00A0567 | Un milion ... | Fără răspuns",
                                      "al 36\u00A0482-lea | Al ... | Răspunsul tău: al 36\u00A0482"));
@@ -123,9 +120,9 @@ std::string wordsOf(int count) {
 
 // Each row is as high as its texts: words of one line, of three, and of more, which are fitted into three.
 TEST_F(MistakeListTest, ARowIsAsHighAsItsLinesUpToThreeOfWordsAndTwoOfWhatWasGiven) {
-    LoadingData::missed.add("Numere", {"1", "UNU", ""}, "2");
-    LoadingData::missed.add("Numere", {"2", wordsOf(12), ""}, wordsOf(4));
-    LoadingData::missed.add("Numere", {"3", wordsOf(30), ""}, "");
+    practice.missed.add("Numere", {"1", "UNU", ""}, "2");
+    practice.missed.add("Numere", {"2", wordsOf(12), ""}, wordsOf(4));
+    practice.missed.add("Numere", {"3", wordsOf(30), ""}, "");
     finishLevel();
     fixture.click("OpenMistakes");
     std::vector<float> heights;
@@ -139,10 +136,10 @@ TEST_F(MistakeListTest, ARowIsAsHighAsItsLinesUpToThreeOfWordsAndTwoOfWhatWasGiv
 
 // A page holds as many rows as fit its list, whatever their heights: of the highest, three.
 TEST_F(MistakeListTest, EachPageFillsItsList) {
-    LoadingData::missed.add("Numere", {"1", wordsOf(30), ""}, wordsOf(30));
-    LoadingData::missed.add("Numere", {"2", wordsOf(30), ""}, wordsOf(30));
-    LoadingData::missed.add("Numere", {"3", wordsOf(30), ""}, wordsOf(30));
-    for (int n = 4; n <= 9; ++n) LoadingData::missed.add("Numere", {std::to_string(n), "N", ""}, "1");
+    practice.missed.add("Numere", {"1", wordsOf(30), ""}, wordsOf(30));
+    practice.missed.add("Numere", {"2", wordsOf(30), ""}, wordsOf(30));
+    practice.missed.add("Numere", {"3", wordsOf(30), ""}, wordsOf(30));
+    for (int n = 4; n <= 9; ++n) practice.missed.add("Numere", {std::to_string(n), "N", ""}, "1");
     finishLevel();
     fixture.click("OpenMistakes");
     std::vector<size_t> perPage;
@@ -156,7 +153,7 @@ TEST_F(MistakeListTest, EachPageFillsItsList) {
 
 // Screen readers meet a list of as many items as the page shows, inside the dialog "Greșeli".
 TEST_F(MistakeListTest, IsAListOfItemsToScreenReaders) {
-    missItems(2);
+    missItems(practice, 2);
     finishLevel();
     fixture.click("OpenMistakes");
     const Snapshot& snapshot = fixture.engine().snapshot();
@@ -179,14 +176,14 @@ std::vector<std::string> writtenOf(const std::vector<MissedItem>& items) {
 }
 
 TEST_F(MistakeListTest, TheDrillRestartsTheScreenWithTheMissedItemsInANewOrderAndTheScoresAnew) {
-    missItems(4);
-    *LoadingData::categorii.find("Numere") = CategoryScore(2, 6);
+    missItems(practice, 4);
+    *practice.scores.find("Numere") = CategoryScore(2, 6);
     finishLevel();
     fixture.click("Drill");
     fixture.step();
-    EXPECT_THAT(writtenOf(LoadingData::drill), UnorderedElementsAreArray({"1", "2", "3", "4"}));
-    EXPECT_NE(writtenOf(LoadingData::drill), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
+    EXPECT_THAT(writtenOf(practice.drill), UnorderedElementsAreArray({"1", "2", "3", "4"}));
+    EXPECT_NE(writtenOf(practice.drill), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(practice.scores.find("Numere")->presented, 0);
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{0, 0, 0})) << "a new level, its summary closed";
     EXPECT_LT(fixture.engine().timeSinceLevelLoad(), 0.1);
 }
@@ -195,7 +192,7 @@ TEST_F(MistakeListTest, WithNothingMissedThereIsNothingToDrill) {
     finishLevel();
     fixture.object("Stats").getComponent<LevelSummary>()->drillMistakes();
     fixture.step();
-    EXPECT_THAT(LoadingData::drill, IsEmpty());
+    EXPECT_THAT(practice.drill, IsEmpty());
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1})) << "the summary stays";
 }
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Label.h"
 #include "progress/BarChart.h"
@@ -25,9 +25,6 @@ constexpr int32_t kToday = HeadlessDeviceState::kDefaultToday;  // 25 December 2
 // The progress screen of the real app, opened from the first screen over a history stored on the device.
 class ProgressScreen : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
-
     // `answers` in `category`, the first `right` of them right at the first try, on `day`.
     void practise(std::string_view category, int32_t day, int32_t answers, int32_t right) {
         for (int32_t i = 0; i < answers; ++i) {
@@ -62,6 +59,7 @@ class ProgressScreen : public ::testing::Test {
 
     LearningHistory stored;
     AppSession app{11};
+    Practice& practice = app.practice;
 };
 
 TEST_F(ProgressScreen, ShowsEachCategoryPractisedDayByDayAndTheItemsDueToday) {

@@ -11,7 +11,7 @@
 #include "activities/SpeakingActivity.h"
 #include "activities/UnderstandingActivity.h"
 #include "activities/WritingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -30,13 +30,12 @@ using ::testing::IsEmpty;
 class AppScreensTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        LoadingData::resetToInitialValues();
         fixture.engine().setScreenSize(Theme::kStage);
-        AppScreens::registerAll(fixture.engine());
+        AppScreens::registerAll(fixture.engine(), practice);
         fixture.engine().loadScreen(AppScreens::kFirst);
         settle();
     }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     // Long enough for any cover, uncover or panel tween to end.
     void settle() { fixture.advance(1.0); }
@@ -54,7 +53,7 @@ class AppScreensTest : public ::testing::Test {
     void onEveryScreen(Check check) {
         for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
             SCOPED_TRACE(name);
-            LoadingData::categorii.add("Numere", CategoryScore(0, 0));
+            practice.scores.add("Numere", CategoryScore(0, 0));
             fixture.engine().loadScreen(name);
             settle();
             check();
@@ -104,7 +103,7 @@ TEST_F(AppScreensTest, EveryTextOfEveryScreenIsInAWholeFontSize) {
 TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
     startLevel("Intelege", {"Ore"}, 3);
     ASSERT_EQ(screen(), "intelege");
-    EXPECT_EQ(LoadingData::sceneToLoad, "intelege");
+    EXPECT_EQ(practice.activityScreen, "intelege");
     const UnderstandingActivity& manager =
         *fixture.object("UnderstandingActivity").getComponent<UnderstandingActivity>();
     EXPECT_EQ(manager.buttons.size(), 5u);
@@ -117,11 +116,11 @@ TEST_F(AppScreensTest, ALevelOfUnderstandingEndsWithItsSummaryAndChart) {
         ++picked;
     }
     EXPECT_EQ(fixture.scale("Stats"), (Vec3{1.25f, 1.25f, 1}));
-    const CategoryScore numere = *LoadingData::categorii.find("Numere");
-    const CategoryScore ore = *LoadingData::categorii.find("Ore");
+    const CategoryScore numere = *practice.scores.find("Numere");
+    const CategoryScore ore = *practice.scores.find("Ore");
     EXPECT_EQ(numere.rightFirstTry + ore.rightFirstTry, 3);
-    EXPECT_EQ(numere.presented + ore.presented, LoadingData::nrItemi);
-    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: " + std::to_string(LoadingData::nrItemi));
+    EXPECT_EQ(numere.presented + ore.presented, practice.itemsPresented);
+    EXPECT_EQ(fixture.text("NrItemi"), "Exerciții: " + std::to_string(practice.itemsPresented));
 
     tap("OpenChart");
     EXPECT_TRUE(fixture.engine().log().contains("END GRAPH VALUES"));
@@ -135,7 +134,7 @@ TEST_F(AppScreensTest, ALevelOfWritingIsTypedOnTheKeyboard) {
     for (const char c : manager.turn.item.written) tap("Key " + std::string(1, c));
     EXPECT_EQ(fixture.text("Typed"), manager.turn.item.written);
     tap("Check");
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 1);
+    EXPECT_EQ(practice.scores.find("Numere")->rightFirstTry, 1);
     EXPECT_EQ(fixture.text("Typed"), "");
 }
 
@@ -155,8 +154,8 @@ TEST_F(AppScreensTest, ALevelOfSpeakingHearsTheHostAndEndsWithItsSummary) {
     fixture.release("SpeechButton");
     fixture.engine().deliverHostMessage("SpeakingActivity", "OnResult", "nimic~" + bridge.turn.item.spoken);
     fixture.advance(3.0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 1);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
+    EXPECT_EQ(practice.scores.find("Numere")->rightFirstTry, 1);
+    EXPECT_EQ(practice.itemsPresented, 2);
     tap("Finish");
     EXPECT_THAT(summaryRows(), ElementsAre("Numere: 1/2"));
     EXPECT_EQ(fixture.engine().log().errorCount(), 0u);

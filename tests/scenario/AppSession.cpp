@@ -11,11 +11,11 @@ namespace numerale {
 
 AppSession::AppSession(uint64_t seed) : fixture_(seed) {
     fixture_.device().grant(kMicrophone);
-    AppScreens::registerAll(engine());
+    AppScreens::registerAll(engine(), practice);
 }
 
 void AppSession::open() {
-    engine().loadScreen(AppScreens::firstScreen(engine()));
+    engine().loadScreen(AppScreens::firstScreen(engine(), practice));
     fixture_.step();
     wait(kTransitionSeconds);
 }

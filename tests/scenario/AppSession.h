@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/HeldCounts.h"
@@ -22,6 +23,9 @@ class AppSession {
     static constexpr double kTransitionSeconds = 0.8;
 
     explicit AppSession(uint64_t seed);
+
+    // The practice the session's screens share, fresh with the session: a session is a visit of the app.
+    Practice practice;
 
     EngineFixture& fixture() { return fixture_; }
     Engine& engine() { return fixture_.engine(); }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "activities/SpeakingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/widgets/Label.h"
 #include "scenario/AppSession.h"
@@ -37,11 +37,11 @@ struct Scores {
     int32_t right;
     int32_t presented;
 
-    static Scores now() {
-        Scores scores{LoadingData::nrItemi, LoadingData::categorii.keys(), 0, 0};
+    static Scores of(const Practice& practice) {
+        Scores scores{practice.itemsPresented, practice.scores.keys(), 0, 0};
         for (const std::string& key : scores.keys) {
-            scores.right += LoadingData::categorii.find(key)->rightFirstTry;
-            scores.presented += LoadingData::categorii.find(key)->presented;
+            scores.right += practice.scores.find(key)->rightFirstTry;
+            scores.presented += practice.scores.find(key)->presented;
         }
         return scores;
     }
@@ -52,11 +52,7 @@ struct Scores {
 
 class HostMessages : public ::testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        LoadingData::resetToInitialValues();
-        LoadingData::categorii.add("Numere", CategoryScore(0, 0));
-    }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    void SetUp() override { practice.scores.add("Numere", CategoryScore(0, 0)); }
 
     void open(std::string_view screen) {
         app.engine().loadScreen(screen);
@@ -66,12 +62,14 @@ class HostMessages : public ::testing::TestWithParam<const char*> {
     }
 
     AppSession app{3};
+
+    Practice& practice = app.practice;
 };
 
 TEST_P(HostMessages, NobodyAnswersAreDroppedWithAShortPlainLineAndChangeNothing) {
     open(GetParam());
     const HeldCounts held = HeldCounts::of(app.engine());
-    const Scores scores = Scores::now();
+    const Scores scores = Scores::of(practice);
     const std::string huge = hugeResult();
 
     app.send("Nimeni", "OnResult", huge);
@@ -87,7 +85,7 @@ TEST_P(HostMessages, NobodyAnswersAreDroppedWithAShortPlainLineAndChangeNothing)
     EXPECT_THAT(app.engine().log().errorLines(), IsEmpty());
     EXPECT_EQ(app.screen(), GetParam());
     EXPECT_EQ(HeldCounts::of(app.engine()), held);
-    EXPECT_TRUE(Scores::now() == scores);
+    EXPECT_TRUE(Scores::of(practice) == scores);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, HostMessages,
@@ -119,9 +117,9 @@ TEST_F(HugeResults, AreExaminedOnTheSpeakingScreenAndShowTheirBestGuessShortened
     app.send(SpeakingActivity::kObjectName, "OnResult", hugeResult(1000) + "~" + bridge.turn.item.spoken);
     app.frame();
     app.wait(1.5);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 2);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 0);
+    EXPECT_EQ(practice.itemsPresented, 2);
+    EXPECT_EQ(practice.scores.find("Numere")->presented, 2);
+    EXPECT_EQ(practice.scores.find("Numere")->rightFirstTry, 0);
     EXPECT_THAT(app.engine().log().errorLines(), IsEmpty());
 }
 

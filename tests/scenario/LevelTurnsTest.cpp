@@ -14,7 +14,7 @@
 #include "activities/SpeakingActivity.h"
 #include "activities/UnderstandingActivity.h"
 #include "activities/WritingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/services/headless/HeadlessDeviceState.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -32,11 +32,7 @@ using ::testing::ElementsAre;
 
 class LevelTurns : public ::testing::Test {
   protected:
-    void SetUp() override {
-        LoadingData::resetToInitialValues();
-        app.open();
-    }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    void SetUp() override { app.open(); }
 
     // From the first screen into a level of `activityCard` with whole numbers alone, `lives` lives, the
     // presentation mode `modeSteps` steps up from the first ("Auzit") and the length at `lengthPlace` of
@@ -73,7 +69,7 @@ class LevelTurns : public ::testing::Test {
         }
         return {};
     }
-    CategoryScore numere() { return *LoadingData::categorii.find("Numere"); }
+    CategoryScore numere() { return *practice.scores.find("Numere"); }
     std::vector<std::string> summaryRows() {
         std::vector<std::string> rows;
         for (const ObjectRef& row : app.engine().find("Rows").children())
@@ -97,6 +93,8 @@ class LevelTurns : public ::testing::Test {
     }
 
     AppSession app{11};
+
+    Practice& practice = app.practice;
 };
 
 TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
@@ -107,7 +105,7 @@ TEST_F(LevelTurns, ATapWhileTheSummaryGrowsInAnswersNothing) {
     app.tap(right);
     app.wait(0.1);
     app.tap(right);
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(numere().rightFirstTry, 0);
     EXPECT_EQ(app.fixture().speech().spoken().size(), spoken) << "no new item was presented";
@@ -121,7 +119,7 @@ TEST_F(LevelTurns, ACheckWhileTheSummaryGrowsInAnswersNothing) {
     app.tap("Check");  // wrong, and the only life
     type("12");
     app.tap("Check");
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(app.fixture().text("Typed"), "99") << "the keys type nothing once the level is over";
 }
@@ -147,14 +145,13 @@ TEST_F(LevelTurns, ARestartedLevelIsScoredOnItsOwn) {
 // played.
 TEST_F(LevelTurns, ALevelOfLivesEndsAfterItsExercisesOrWhenTheLearnerEndsIt) {
     for (const char* activity : {"Intelege", "Scrie"}) {
-        LoadingData::resetToInitialValues();
         enterLevel(activity, 3, 0, 0);
         for (int item = 0; item < 5; ++item) {
             EXPECT_FALSE(summaryShown()) << activity << " item " << item;
             answerRight(activity);
         }
         EXPECT_TRUE(summaryShown()) << activity;
-        EXPECT_EQ(LoadingData::nrItemi, 5) << activity;
+        EXPECT_EQ(practice.itemsPresented, 5) << activity;
         EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 5") << activity;
         EXPECT_THAT(summaryRows(), ElementsAre("Numere: 5/5")) << activity;
         app.tapAndSettle("Menu");
@@ -180,7 +177,7 @@ TEST_F(LevelTurns, ALevelWithoutEndGoesOnPastTheLongestLength) {
     enterLevel("Intelege", 1);
     for (int item = 0; item < 60; ++item) answerRight("Intelege");
     EXPECT_FALSE(summaryShown());
-    EXPECT_EQ(LoadingData::nrItemi, 61);
+    EXPECT_EQ(practice.itemsPresented, 61);
 }
 
 // To screen readers: the lives left, right and wrong announced, the summary a dialog whose way back is the
@@ -236,7 +233,7 @@ TEST_F(LevelTurns, AnItemWhoseHintWasShownNoLongerScoresAndCostsNoLife) {
 
 TEST_F(LevelTurns, RepeatJustAfterARightAnswerSpeaksTheItemNowAsked) {
     enterLevel("Intelege", 3, 2);  // heard and read: the title changes once its tween ends
-    ASSERT_EQ(LoadingData::mode, Mode::Both);
+    ASSERT_EQ(practice.mode, Mode::Both);
     answerRight("Intelege");
     const std::string announced = app.fixture().speech().spoken().back();
     app.tap("Repeat");
@@ -283,7 +280,7 @@ TEST_F(LevelTurns, ThePhysicalKeyboardTypesOnEitherLayoutAndTheKeypadFollowsTheI
         EXPECT_TRUE(writing.turn.answered) << item;
         app.wait(1.0);
     }
-    EXPECT_EQ(numere().rightFirstTry + LoadingData::categorii.find("Romane")->rightFirstTry, 8);
+    EXPECT_EQ(numere().rightFirstTry + practice.scores.find("Romane")->rightFirstTry, 8);
 }
 
 TEST_F(LevelTurns, TheRomanKeysClickLikeTheOthers) {
@@ -334,7 +331,7 @@ TEST_F(SpeakingTurns, AFinalResultThatComesLateForAnAnsweredItemDoesNotFailTheNe
     const std::string first = wordsShown();
     sayTheItem();  // the success hides the held button
     app.wait(2.0);
-    ASSERT_EQ(LoadingData::nrItemi, 2);
+    ASSERT_EQ(practice.itemsPresented, 2);
     app.forgetRecordings();
     report("OnResult", first + " sute");  // a late result of the first item's listening
     EXPECT_FALSE(clipPlayed("wrong"));
@@ -348,7 +345,7 @@ TEST_F(SpeakingTurns, FinishingDuringASuccessPresentsNoItemBehindTheSummary) {
     sayTheItem();
     app.tap("Finish");
     app.wait(2.0);
-    EXPECT_EQ(LoadingData::nrItemi, 1);
+    EXPECT_EQ(practice.itemsPresented, 1);
     EXPECT_EQ(numere().presented, 1);
     EXPECT_EQ(app.fixture().text("NrItemi"), "Exerciții: 1");
 }
@@ -508,10 +505,9 @@ TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen)
     answer.wrong();
     if (!summaryShown()) app.tapAndSettle("Finish");
     ASSERT_TRUE(summaryShown());
-    EXPECT_EQ(app.fixture().preferenceStore().raw(LearningHistory::kStoreKey),
-              LoadingData::history.serialize())
+    EXPECT_EQ(app.fixture().preferenceStore().raw(LearningHistory::kStoreKey), practice.history.serialize())
         << "written back at the level's end";
-    EXPECT_EQ(LoadingData::history.practice().days().size(), 1u);
+    EXPECT_EQ(practice.history.practice().days().size(), 1u);
 
     app.fixture().device().setToday(HeadlessDeviceState::kDefaultToday + 1);
     app.tapAndSettle("Menu");
@@ -531,7 +527,7 @@ TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen)
     }
     EXPECT_THAT(asked, ElementsAre(first.written, second.written));
     ASSERT_TRUE(summaryShown());
-    EXPECT_EQ(LoadingData::history.reviews().dueCount(HeadlessDeviceState::kDefaultToday + 1), 0);
+    EXPECT_EQ(practice.history.reviews().dueCount(HeadlessDeviceState::kDefaultToday + 1), 0);
 
     app.tapAndSettle("Menu");
     app.tapAndSettle("Back");

@@ -18,7 +18,7 @@
 #include "activities/UnderstandingActivity.h"
 #include "activities/WritingActivity.h"
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/random/RandomSource.h"
 #include "platform/text/TextCase.h"
 #include "platform/widgets/Button.h"
@@ -154,9 +154,6 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     // After a right answer, "Corect!" shows a moment before the next item comes.
     static constexpr double kNextItemComes = ExerciseActivity::kRightMarkSeconds + 0.05;
 
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
-
     void run();
 
   private:
@@ -195,6 +192,8 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {
     bool speaking() const { return param().scene == ScreenNames::speaking; }
 
     AppSession app{GetParam().seed};
+
+    Practice& practice = app.practice;
     Choices choose{GetParam().seed + 1};
     Tally tally;
     std::map<std::string, HeldCounts> firstHeld;
@@ -248,7 +247,7 @@ void LongRun::arriveOnSetUp() {
 void LongRun::setUpLevel() {
     chooseCategories();
     Engine& engine = app.engine();
-    for (const std::string& key : LoadingData::categorii.keys()) {
+    for (const std::string& key : practice.scores.keys()) {
         for (int32_t taps = choose.below(3); taps > 0; --taps) {
             const ObjectRef arrow = engine.find(key).child(choose.chance(0.5f) ? "Open/Difficulty/Raise"
                                                                                : "Open/Difficulty/Lower");
@@ -278,7 +277,7 @@ void LongRun::chooseCategories() {
     }
     if (choose.chance(0.1f)) {
         for (const ObjectRef& card : cards) {
-            if (LoadingData::categorii.contains(card.name())) app.tap(card);
+            if (practice.scores.contains(card.name())) app.tap(card);
         }
         app.wait(0.5);
         app.tap("Start");
@@ -290,7 +289,7 @@ void LongRun::chooseCategories() {
     for (const ObjectRef& card : cards) {
         if (choose.chance(0.3f)) app.tap(card);
     }
-    if (LoadingData::categorii.count() == 0) app.tap(choose.pick(cards));
+    if (practice.scores.count() == 0) app.tap(choose.pick(cards));
     app.wait(0.5);  // the cards' faces turn
 }
 
@@ -315,11 +314,11 @@ void LongRun::startLevel() {
 void LongRun::levelStarted(const std::string& how) {
     tally.startLevel();
     tally.present(currentCategory());
-    lives = LoadingData::nrLives;
-    length = LoadingData::nrExercitii;
+    lives = practice.lives;
+    length = practice.levelLength;
     levelTurns = 0;
     app.forgetRecordings();
-    expectHeldAsFirst(std::string(param().scene) + " with " + std::to_string(LoadingData::nrOptions) +
+    expectHeldAsFirst(std::string(param().scene) + " with " + std::to_string(practice.answerButtons) +
                       " answers and " + std::to_string(lives) + " lives" + how);
     scoresAsEarned();
 }
@@ -554,25 +553,24 @@ std::string LongRun::currentCategory() {
 }
 
 bool LongRun::scoresAsEarned() {
-    bool earned = LoadingData::nrItemi == tally.levelItems() && app.engine().log().errorCount() == 0;
-    for (const std::string& key : LoadingData::categorii.keys()) {
-        const CategoryScore& score = *LoadingData::categorii.find(key);
+    bool earned = practice.itemsPresented == tally.levelItems() && app.engine().log().errorCount() == 0;
+    for (const std::string& key : practice.scores.keys()) {
+        const CategoryScore& score = *practice.scores.find(key);
         const CategoryScore expected = tally.score(key);
         earned = earned && score.rightFirstTry == expected.rightFirstTry &&
                  score.presented == expected.presented && score.rightFirstTry <= score.presented;
     }
-    for (const auto& [key, expected] : tally.scores())
-        earned = earned && LoadingData::categorii.contains(key);
+    for (const auto& [key, expected] : tally.scores()) earned = earned && practice.scores.contains(key);
     if (earned) return true;
     std::string scores;
-    for (const std::string& key : LoadingData::categorii.keys()) {
-        const CategoryScore& score = *LoadingData::categorii.find(key);
+    for (const std::string& key : practice.scores.keys()) {
+        const CategoryScore& score = *practice.scores.find(key);
         const CategoryScore expected = tally.score(key);
         scores += " " + key + " " + std::to_string(score.rightFirstTry) + "/" +
                   std::to_string(score.presented) + " (earned " + std::to_string(expected.rightFirstTry) +
                   "/" + std::to_string(expected.presented) + ")";
     }
-    ADD_FAILURE() << "after " << turns << " turns: " << LoadingData::nrItemi << " items in the level, "
+    ADD_FAILURE() << "after " << turns << " turns: " << practice.itemsPresented << " items in the level, "
                   << tally.levelItems() << " presented;" << scores
                   << "; errors:" << ::testing::PrintToString(app.engine().log().errorLines());
     return false;

@@ -13,7 +13,7 @@
 #include "activities/SpeakingActivity.h"
 #include "activities/UnderstandingActivity.h"
 #include "activities/WritingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "content/SavedLevel.h"
 #include "platform/widgets/Label.h"
 #include "progress/LivesController.h"
@@ -27,16 +27,12 @@ using ::testing::ElementsAre;
 
 class ResumedLevel : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
-
     // The app goes as a reload makes it go, and comes back on the same device: a new session with what the
     // device kept.
     void reload() {
         first.engine().notifyPause(true);
         first.engine().notifyQuit();
         first.frame();
-        LoadingData::resetToInitialValues();
         for (const std::string_view key : {SavedLevel::kStoreKey, LearningHistory::kStoreKey}) {
             if (const std::optional<std::string> kept = first.fixture().preferenceStore().raw(key))
                 next.fixture().preferenceStore().setRaw(key, *kept);
@@ -76,12 +72,12 @@ TEST_F(ResumedLevel, AReloadInTheMiddleOfALevelComesBackToItsItemLivesAndScores)
     EXPECT_EQ(after.turn.number, 2);
     EXPECT_FALSE(after.turn.scoring) << "it was missed: it no longer scores";
     EXPECT_EQ(livesLeft(next), 4);
-    EXPECT_EQ(LoadingData::nrItemi, 2);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 1);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 2);
-    EXPECT_EQ(LoadingData::missed.items().size(), 1u);
+    EXPECT_EQ(next.practice.itemsPresented, 2);
+    EXPECT_EQ(next.practice.scores.find("Numere")->rightFirstTry, 1);
+    EXPECT_EQ(next.practice.scores.find("Numere")->presented, 2);
+    EXPECT_EQ(next.practice.missed.items().size(), 1u);
     EXPECT_EQ(next.fixture().text("Title"), missed.words);
-    EXPECT_GT(LoadingData::levelSecondsBefore, 4.0) << "the time played before";
+    EXPECT_GT(next.practice.levelSecondsBefore, 4.0) << "the time played before";
 
     next.tap("Finish");
     next.wait(1.0);
@@ -109,7 +105,6 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
              return app.engine().find("SpeakingActivity").getComponent<SpeakingActivity>()->turn;
          }}};
     for (const Case& c : cases) {
-        LoadingData::resetToInitialValues();
         AppSession before(31);
         before.open();
         before.tapAndSettle(c.card);
@@ -119,7 +114,6 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
         before.frame();
         const std::string kept = *before.fixture().preferenceStore().raw(SavedLevel::kStoreKey);
 
-        LoadingData::resetToInitialValues();
         AppSession after(32);
         after.fixture().preferenceStore().setRaw(SavedLevel::kStoreKey, kept);
         after.open();
@@ -132,7 +126,6 @@ TEST_F(ResumedLevel, EveryActivityComesBackToItsItemAndALevelLeftIsNotResumed) {
         after.tapAndSettle("Menu");
         after.engine().notifyQuit();
         after.frame();
-        LoadingData::resetToInitialValues();
         AppSession again(33);
         again.fixture().preferenceStore().setRaw(
             SavedLevel::kStoreKey, after.fixture().preferenceStore().raw(SavedLevel::kStoreKey).value_or(""));

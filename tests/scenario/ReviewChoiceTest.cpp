@@ -4,7 +4,7 @@
 #include <string>
 
 #include "activities/WritingActivity.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/Label.h"
 #include "scenario/AppSession.h"
 #include "screens/AppScreens.h"
@@ -18,10 +18,9 @@ constexpr int32_t kToday = HeadlessDeviceState::kDefaultToday;
 
 class ReviewChoiceOfAnActivity : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
-
     AppSession app{5};
+
+    Practice& practice = app.practice;
 };
 
 // Ordinals cannot be written: a review of ordinals alone has nothing for the writing activity, which then
@@ -40,8 +39,8 @@ TEST_F(ReviewChoiceOfAnActivity, AnActivityThatCanAskNoneOfTheDueItemsSaysSoAndS
     app.tapAndSettle("Intelege");
     EXPECT_EQ(app.screen(), ScreenNames::understanding)
         << "the review starts at once, without a set-up screen";
-    ASSERT_EQ(LoadingData::drill.size(), 1u);
-    EXPECT_EQ(LoadingData::drill.front().item.written, "al 5-lea");
+    ASSERT_EQ(practice.drill.size(), 1u);
+    EXPECT_EQ(practice.drill.front().item.written, "al 5-lea");
 }
 
 // A history that an earlier version stored, its sums written "37,00 RON" and its dates "5/3/1999" with their
@@ -83,8 +82,8 @@ TEST_F(ReviewChoiceOfAnActivity, AHistoryStoredInTheOlderFormsStillReadsAndItsDu
     EXPECT_THAT(
         asked, ::testing::UnorderedElementsAre("37,00 lei | Treizeci și șapte de lei",
                                                "05.03.1999 | Cinci martie o mie nouă sute nouăzeci și nouă"));
-    EXPECT_EQ(LoadingData::history.reviews().dueCount(kToday), 0);
-    for (const ReviewItem& kept : LoadingData::history.reviews().items())
+    EXPECT_EQ(practice.history.reviews().dueCount(kToday), 0);
+    for (const ReviewItem& kept : practice.history.reviews().items())
         EXPECT_EQ(kept.box, 2) << kept.item.written;
 
     const std::string written = app.fixture().preferenceStore().raw(LearningHistory::kStoreKey).value_or("");
@@ -110,8 +109,8 @@ TEST_F(ReviewChoiceOfAnActivity, ALongReviewAsksTheMostOverdueTwentyAndSaysHowMa
     app.tap("Recapitulare");
     EXPECT_EQ(app.fixture().text("Subtitle"), "Alege o activitate: acum 20 din 35, apoi restul de 15");
     app.tapAndSettle("Intelege");
-    ASSERT_EQ(LoadingData::drill.size(), ReviewChoice::kMostItemsADrill);
-    for (const MissedItem& item : LoadingData::drill) {
+    ASSERT_EQ(practice.drill.size(), ReviewChoice::kMostItemsADrill);
+    for (const MissedItem& item : practice.drill) {
         EXPECT_GE(std::stoi(item.item.written), 115) << "one of the most overdue";
     }
 }

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "content/LoadingData.h"
+#include "content/Categories.h"
+#include "content/Practice.h"
 #include "content/SetUpChoice.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -20,9 +21,6 @@ using ::testing::ElementsAre;
 
 class SetUpMemory : public ::testing::Test {
   protected:
-    void SetUp() override { LoadingData::resetToInitialValues(); }
-    void TearDown() override { LoadingData::resetToInitialValues(); }
-
     // What the set-up screen of `session` shows: the mode, the switched-on categories and their
     // difficulties, and the counts.
     // What the set-up shows: the mode, the categories chosen with their difficulties, page by page from the
@@ -33,10 +31,10 @@ class SetUpMemory : public ::testing::Test {
         int32_t pagesTurned = 0;
         for (; session.drawn("PreviousPage"); --pagesTurned) session.tap("PreviousPage");
         for (;;) {
-            for (const char* key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-                const ObjectRef face = engine.find(key);
+            for (const Category& category : Categories::all()) {
+                const ObjectRef face = engine.find(category.key);
                 if (!face || !face.getComponent<Toggle>()->isOn()) continue;
-                shown += std::string(" ") + key;
+                shown += " " + std::string(category.key);
                 const ObjectRef level = face.parent().child("Open/Difficulty/DifficultyLabel");
                 if (level) shown += ":" + level.getComponent<Label>()->text;
             }
@@ -72,8 +70,8 @@ TEST_F(SetUpMemory, TheSetUpOpensWithTheChoicesMadeLastOnTheNextLevelAndTheNextV
     const std::string chosen = "Scris Ore:UȘOR Bani:MEDIU 20 4 3";
     EXPECT_EQ(shownSetUp(first), chosen);
     first.tapAndSettle("Start");
-    EXPECT_EQ(LoadingData::mode, Mode::Read);
-    EXPECT_THAT(LoadingData::categorii.keys(), ElementsAre("Ore", "Bani"));
+    EXPECT_EQ(first.practice.mode, Mode::Read);
+    EXPECT_THAT(first.practice.scores.keys(), ElementsAre("Ore", "Bani"));
     first.tap("Finish");
     first.wait(0.6);
     first.tapAndSettle("Menu");
@@ -81,7 +79,6 @@ TEST_F(SetUpMemory, TheSetUpOpensWithTheChoicesMadeLastOnTheNextLevelAndTheNextV
 
     // The next visit: the app started anew on the same device, after whatever the process held went.
     const std::string kept = *first.fixture().preferenceStore().raw(SetUpChoice::kStoreKey);
-    LoadingData::resetToInitialValues();
     AppSession next(4);
     next.fixture().preferenceStore().setRaw(SetUpChoice::kStoreKey, kept);
     next.open();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
 #include "shell/NoCategoryNotice.h"
@@ -63,10 +63,10 @@ class SetUpScreenForActivity : public SceneFlow, public ::testing::WithParamInte
 TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLayout) {
     const ActivityCase& c = GetParam();
     open(AppScreens::kFirst);
-    LoadingData::categorii.add("Romane", CategoryScore(2, 3));
+    practice.scores.add("Romane", CategoryScore(2, 3));
 
     fixture.click(c.control);
-    EXPECT_EQ(LoadingData::sceneToLoad, c.activity) << "recorded before the cover is complete";
+    EXPECT_EQ(practice.activityScreen, c.activity) << "recorded before the cover is complete";
     EXPECT_EQ(fadeScale(), ScreenLoader::kCoveringScale);
     fixture.advance(0.25);
     EXPECT_EQ(screen(), AppScreens::kFirst);
@@ -75,8 +75,8 @@ TEST_P(SetUpScreenForActivity, OpensWithTheActivityRecordedNumbersAloneAndItsLay
     ASSERT_EQ(screen(), "MainMenu");
 
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
+    EXPECT_EQ(practice.scores.find("Numere")->rightFirstTry, 0);
+    EXPECT_EQ(practice.scores.find("Numere")->presented, 0);
     EXPECT_EQ(settingRows(), c.settings);
     fixture.step();
     EXPECT_NEAR(categoriesTop(), 60 + 50 * static_cast<float>(c.settings.size()), 0.01f) << "closed up";
@@ -104,29 +104,29 @@ TEST_F(SceneFlow, LoadBackToTheSetUpScreenKeepsTheActivityAndClearsTheScores) {
     clickAndSettle("Vorbeste");
     clickAndSettle("Start");
     ASSERT_EQ(screen(), "vorbeste");
-    LoadingData::categorii.clear();
-    LoadingData::categorii.add("Numere", CategoryScore(3, 4));
-    LoadingData::categorii.add("Ore", CategoryScore(1, 2));
-    LoadingData::categorii.add("Bani", CategoryScore(0, 1));
+    practice.scores.clear();
+    practice.scores.add("Numere", CategoryScore(3, 4));
+    practice.scores.add("Ore", CategoryScore(1, 2));
+    practice.scores.add("Bani", CategoryScore(0, 1));
 
     fixture.click("Back");
     EXPECT_EQ(linesReading("Pressed Load"), 1);
     EXPECT_THAT(speechCalls(), ElementsAre("stop"));
-    EXPECT_EQ(LoadingData::categorii.count(), 3) << "the scores stay until the set-up screen opens";
+    EXPECT_EQ(practice.scores.count(), 3) << "the scores stay until the set-up screen opens";
     fixture.advance(kTransitionSeconds);
 
     ASSERT_EQ(screen(), "MainMenu");
-    EXPECT_EQ(LoadingData::sceneToLoad, "vorbeste");
+    EXPECT_EQ(practice.activityScreen, "vorbeste");
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 0);
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
+    EXPECT_EQ(practice.scores.find("Numere")->rightFirstTry, 0);
+    EXPECT_EQ(practice.scores.find("Numere")->presented, 0);
     EXPECT_EQ(settingRows(), (std::vector<std::string>{"ModeRow", "ExercisesRow"}));
 }
 
 TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
     open("intelege");
-    LoadingData::categorii.add("Numere", CategoryScore(3, 4));
-    LoadingData::categorii.add("Ore", CategoryScore(1, 2));
+    practice.scores.add("Numere", CategoryScore(3, 4));
+    practice.scores.add("Ore", CategoryScore(1, 2));
 
     clickAndSettle("Next");
     ASSERT_EQ(screen(), "Despre");
@@ -137,8 +137,8 @@ TEST_F(SceneFlow, OtherScreensAndRestartsLeaveTheScoresAlone) {
     EXPECT_EQ(fadeScale(), (Vec3{0, 0, 0}));
 
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Ore"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->rightFirstTry, 3);
-    EXPECT_EQ(LoadingData::categorii.find("Ore")->presented, 2);
+    EXPECT_EQ(practice.scores.find("Numere")->rightFirstTry, 3);
+    EXPECT_EQ(practice.scores.find("Ore")->presented, 2);
 }
 
 TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {
@@ -163,8 +163,7 @@ TEST_F(SceneFlow, ANewScreenIsUncoveredInAnimTimeThenThePanelShrinksAway) {
 class FadePanelTouches : public SceneFlow, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
-        LoadingData::resetToInitialValues();
-        registerShellScreens(fixture.engine(), ShellScreenOptions{GetParam()});
+        registerShellScreens(fixture.engine(), practice, ShellScreenOptions{GetParam()});
     }
     bool romaneSelected() { return category("Romane").object().getComponent<Toggle>()->isOn(); }
 };
@@ -214,8 +213,8 @@ TEST_F(SceneFlow, ALoadAskedForWhileThePanelShrinksKeepsTheScreenCovered) {
 struct SliderCase {
     float answerButtons;
     float lives;
-    int32_t nrOptions;
-    int32_t nrLives;
+    int32_t levelAnswerButtons;
+    int32_t levelLives;
 
     friend std::ostream& operator<<(std::ostream& out, const SliderCase& c) {
         return out << "sliders " << c.answerButtons << " and " << c.lives;
@@ -236,8 +235,8 @@ TEST_P(StartingALevel, CopiesTheSlidersTruncatedWithinTheirRangesThenLoadsTheAct
     loader().livesSlider->setValue(c.lives);
 
     loader().startLevel();
-    EXPECT_EQ(LoadingData::nrOptions, c.nrOptions);
-    EXPECT_EQ(LoadingData::nrLives, c.nrLives);
+    EXPECT_EQ(practice.answerButtons, c.levelAnswerButtons);
+    EXPECT_EQ(practice.lives, c.levelLives);
     fixture.advance(0.28);
     EXPECT_EQ(screen(), "MainMenu");
     fixture.advance(0.02 + EngineFixture::kFrame);
@@ -256,30 +255,30 @@ TEST_F(SceneFlow, TheWrittenActivityStartsWithTheButtonCountItHadAndTheLivesOfTh
     open(AppScreens::kFirst);
     clickAndSettle("Scrie");
     ASSERT_FALSE(answerButtonsSliderKept());
-    LoadingData::nrOptions = 7;
+    practice.answerButtons = 7;
     loader().livesSlider->setValue(3);
 
     clickAndSettle("Start");
     EXPECT_EQ(screen(), "scrie");
-    EXPECT_EQ(LoadingData::nrOptions, 7);
-    EXPECT_EQ(LoadingData::nrLives, 3);
+    EXPECT_EQ(practice.answerButtons, 7);
+    EXPECT_EQ(practice.lives, 3);
 }
 
 TEST_F(SceneFlow, TheActivityToLoadIsReadWhenTheCoverIsComplete) {
     open("MainMenu");
     loader().startLevel();
     fixture.advance(0.1);
-    LoadingData::sceneToLoad = "vorbeste";
+    practice.activityScreen = "vorbeste";
     fixture.advance(kTransitionSeconds);
     EXPECT_EQ(screen(), "vorbeste");
 }
 
 TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
     open("MainMenu");
-    LoadingData::nrOptions = 7;
-    LoadingData::nrLives = 9;
+    practice.answerButtons = 7;
+    practice.lives = 9;
     clickAndSettle(category("Numere").object());
-    ASSERT_EQ(LoadingData::categorii.count(), 0);
+    ASSERT_EQ(practice.scores.count(), 0);
 
     fixture.click("Start");
     const ObjectRef problem = fixture.object("Notice");
@@ -289,8 +288,8 @@ TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
     EXPECT_EQ(captionOf("NoticeClose"), "Am înțeles");
     fixture.advance(1.0);
     EXPECT_EQ(screen(), "MainMenu");
-    EXPECT_EQ(LoadingData::nrOptions, 7);
-    EXPECT_EQ(LoadingData::nrLives, 9);
+    EXPECT_EQ(practice.answerButtons, 7);
+    EXPECT_EQ(practice.lives, 9);
 
     fixture.click("NoticeClose");
     expectScaleTween(problem, {1, 1, 1}, {0, 0, 0}, NoCategoryNotice::kCloseSeconds, Ease::OutBounce);
@@ -300,7 +299,7 @@ TEST_F(SceneFlow, StartingWithNoCategoryShowsTheNoticeAndLoadsNothing) {
     clickAndSettle(category("Numere").object());
     clickAndSettle("Start");
     EXPECT_EQ(screen(), "intelege");
-    EXPECT_EQ(LoadingData::nrLives, 5);
+    EXPECT_EQ(practice.lives, 5);
 }
 
 TEST_F(SceneFlow, TheActivityChoiceCaptionsCarryTheirDiacritics) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/Categories.h"
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
@@ -17,6 +17,7 @@
 #include "shell/DifficultySelector.h"
 #include "shell/ModeSelector.h"
 #include "shell/ShellScreens.h"
+#include "support/PracticeDifficulty.h"
 
 namespace numerale {
 namespace {
@@ -55,17 +56,18 @@ class SetUpMenu : public ShellTest {
     SelectorState difficultyOf(std::string_view key, Difficulty field) {
         return stateOf(*difficulty(key), static_cast<int32_t>(field));
     }
-    SelectorState mode() { return stateOf(modeSelector(), static_cast<int32_t>(LoadingData::mode)); }
+    SelectorState mode() { return stateOf(modeSelector(), static_cast<int32_t>(practice.mode)); }
 };
 
 TEST_F(SetUpMenu, FirstOpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacritics) {
-    LoadingData::categorii.add("Romane", CategoryScore(1, 1));
+    practice.scores.add("Romane", CategoryScore(1, 1));
     open("MainMenu");
 
     EXPECT_EQ(mode(), (SelectorState{"Auzit", 0, false, true}));
-    EXPECT_EQ(LoadingData::mode, Mode::Audio);
+    EXPECT_EQ(practice.mode, Mode::Audio);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere"));
-    EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"UȘOR", 0, false, true}));
+    EXPECT_EQ(difficultyOf("Numere", difficultyIn(practice, "Numere")),
+              (SelectorState{"UȘOR", 0, false, true}));
     EXPECT_EQ(fixture.object("ExercisesRow").child("Value").getComponent<Label>()->text, "10");
     EXPECT_EQ(fixture.object("LivesRow").child("RowCaption").getComponent<Label>()->text,
               "Num\u0103rul de vie\u021Bi");
@@ -82,16 +84,16 @@ TEST_F(SetUpMenu, FirstOpensWithListeningNumbersAtEasyAndTheCaptionsWithDiacriti
 
 TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     open("MainMenu");
-    LoadingData::dificultateRoman = Difficulty::Hard;
+    difficultyIn(practice, "Romane") = Difficulty::Hard;
     const ObjectRef panel = category("Romane").closedFace;
     const ObjectRef middle = category("Romane").options;
 
     fixture.click(category("Romane").object());
     EXPECT_EQ(clicks(), 1);
     EXPECT_THAT(categoryKeys(), ElementsAre("Numere", "Romane"));
-    EXPECT_EQ(LoadingData::categorii.find("Romane")->presented, 0);
+    EXPECT_EQ(practice.scores.find("Romane")->presented, 0);
     EXPECT_TRUE(middle.activeSelf());
-    std::vector<SelectorState> states{difficultyOf("Romane", LoadingData::dificultateRoman)};
+    std::vector<SelectorState> states{difficultyOf("Romane", difficultyIn(practice, "Romane"))};
     // Both tweens at once: the closed face linearly, the options with ease-in-back.
     fixture.step(2, 0.1f);
     EXPECT_NEAR(panel.scale().x, 0.5f, 1e-4f);
@@ -102,7 +104,7 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
 
     for (int press = 0; press < 2; ++press) {
         fixture.click(raising(*difficulty("Romane")));
-        states.push_back(difficultyOf("Romane", LoadingData::dificultateRoman));
+        states.push_back(difficultyOf("Romane", difficultyIn(practice, "Romane")));
     }
     EXPECT_THAT(states,
                 ElementsAre(SelectorState{"UȘOR", 0, false, true}, SelectorState{"MEDIU", 1, true, true},
@@ -120,65 +122,48 @@ TEST_F(SetUpMenu, ARowOpensClosesAndReopensWithTheDifficultyItHad) {
     EXPECT_FALSE(middle.activeSelf());
     EXPECT_EQ(clicks(), 4);
 
-    LoadingData::dificultateRoman = Difficulty::Easy;
+    difficultyIn(practice, "Romane") = Difficulty::Easy;
     clickAndSettle(category("Romane").object());
-    EXPECT_EQ(difficultyOf("Romane", LoadingData::dificultateRoman), (SelectorState{"GREU", 2, true, false}));
-    EXPECT_EQ(LoadingData::categorii.find("Romane")->rightFirstTry, 0);
+    EXPECT_EQ(difficultyOf("Romane", difficultyIn(practice, "Romane")),
+              (SelectorState{"GREU", 2, true, false}));
+    EXPECT_EQ(practice.scores.find("Romane")->rightFirstTry, 0);
 }
 
-struct FieldCase {
-    const char* key;
-    Difficulty* field;  // none: the row offers no difficulty
+class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<size_t> {};
 
-    friend std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.key; }
-};
-
-class DifficultyField : public SetUpMenu, public ::testing::WithParamInterface<FieldCase> {};
-
+// Each row's selector sets its own category's difficulty and no other; a category without one has none.
 TEST_P(DifficultyField, IsTheOneOfTheRowsCategory) {
-    const std::string key = GetParam().key;
+    const Category& row = Categories::all()[GetParam()];
+    const std::string key(row.key);
     open("MainMenu");
-    const std::array<Difficulty*, 9> fields{&LoadingData::dificultateInt,      &LoadingData::dificultateRoman,
-                                            &LoadingData::dificultateOrdinal,  &LoadingData::dificultateMoney,
-                                            &LoadingData::dificultateFraction, &LoadingData::dificultateHour,
-                                            &LoadingData::dificultateCounting, &LoadingData::dificultatePhone,
-                                            &LoadingData::dificultateDecimal};
-    for (Difficulty* field : fields) *field = Difficulty::Hard;
+    practice.difficulties.fill(Difficulty::Hard);
     turnToCategory(key);
     if (key != "Numere") clickAndSettle(category(key).object());
-    if (GetParam().field != nullptr) {
+    if (row.difficulty) {
         fixture.click(raising(*difficulty(key)));
         EXPECT_EQ(difficulty(key)->valueLabel->text, "MEDIU");
     } else {
         EXPECT_EQ(difficulty(key), nullptr) << "a row with no difficulty to choose";
     }
-    EXPECT_EQ(DifficultySelector::fieldOf(key), GetParam().field);
-    for (Difficulty* field : fields) {
-        EXPECT_EQ(*field, field == GetParam().field ? Difficulty::Medium : Difficulty::Hard);
+    for (const Category& other : Categories::all()) {
+        const bool changed = &other == &row && row.difficulty;
+        EXPECT_EQ(practice.difficultyOf(other), changed ? Difficulty::Medium : Difficulty::Hard) << other.key;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField,
-                         ::testing::Values(FieldCase{"Numere", &LoadingData::dificultateInt},
-                                           FieldCase{"Romane", &LoadingData::dificultateRoman},
-                                           FieldCase{"Ordinale", &LoadingData::dificultateOrdinal},
-                                           FieldCase{"Ore", &LoadingData::dificultateHour},
-                                           FieldCase{"Date", nullptr},
-                                           FieldCase{"Bani", &LoadingData::dificultateMoney},
-                                           FieldCase{"Fractii", &LoadingData::dificultateFraction},
-                                           FieldCase{"Numarare", &LoadingData::dificultateCounting},
-                                           FieldCase{"Telefon", &LoadingData::dificultatePhone},
-                                           FieldCase{"Zecimale", &LoadingData::dificultateDecimal}),
-                         [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.key; });
+INSTANTIATE_TEST_SUITE_P(Categories, DifficultyField, ::testing::Range<size_t>(0, Categories::kCount),
+                         [](const ::testing::TestParamInfo<size_t>& param) {
+                             return std::string(Categories::all()[param.param].key);
+                         });
 
 TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
-    LoadingData::mode = Mode::Both;
-    LoadingData::dificultateInt = Difficulty::Hard;
-    LoadingData::dificultateFraction = Difficulty::Medium;
-    LoadingData::nrLives = 3;
-    LoadingData::nrOptions = 6;
-    LoadingData::nrExercitii = kWithoutEnd;
-    LoadingData::setUpCategories = {"Fractii", "Ore", "Numere", "Nimic"};
+    practice.mode = Mode::Both;
+    difficultyIn(practice, "Numere") = Difficulty::Hard;
+    difficultyIn(practice, "Fractii") = Difficulty::Medium;
+    practice.lives = 3;
+    practice.answerButtons = 6;
+    practice.levelLength = kWithoutEnd;
+    practice.setUpCategories = {"Fractii", "Ore", "Numere", "Nimic"};
     open("MainMenu");
 
     EXPECT_EQ(mode(), (SelectorState{"Amândouă", 2, true, false}));
@@ -188,11 +173,11 @@ TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
         const bool chosen = std::find(chosenKeys.begin(), chosenKeys.end(), key) != chosenKeys.end();
         EXPECT_EQ(category(key).object().getComponent<Toggle>()->isOn(), chosen) << key;
     }
-    EXPECT_EQ(difficultyOf("Numere", LoadingData::dificultateInt), (SelectorState{"GREU", 2, true, false}));
+    EXPECT_EQ(difficultyOf("Numere", difficultyIn(practice, "Numere")),
+              (SelectorState{"GREU", 2, true, false}));
     turnToCategory("Fractii");
-    EXPECT_EQ(difficultyOf("Fractii", LoadingData::dificultateFraction),
+    EXPECT_EQ(difficultyOf("Fractii", difficultyIn(practice, "Fractii")),
               (SelectorState{"MEDIU", 1, true, true}));
-    EXPECT_EQ(DifficultySelector::fieldOf("Fracții"), nullptr) << "the caption is no key";
     const auto value = [this](const char* row) {
         return fixture.object(row).child("Value").getComponent<Label>()->text;
     };
@@ -216,7 +201,7 @@ class CategoryPagesOf : public SetUpMenu, public ::testing::WithParamInterface<C
 // Categories that do not all fit under the settings the activity keeps are shown a page at a time, with the
 // way to the other pages; where they fit, all at once with none.
 TEST_P(CategoryPagesOf, ShowEveryCategoryTheActivityAsksOnOnePage) {
-    LoadingData::sceneToLoad = std::string(GetParam().activity);
+    practice.activityScreen = std::string(GetParam().activity);
     open("MainMenu");
     const CategoryPages& paging = *fixture.object("SetUp").getComponent<CategoryPages>();
     std::vector<std::vector<std::string>> pages;
@@ -273,12 +258,12 @@ TEST_F(SetUpMenu, AStepPastEitherEndIsIgnored) {
 
 TEST_F(SetUpMenu, ACategorySwitchedOffAndOnComesBackWithANewScoreAfterTheOneThatTookItsPlace) {
     open("MainMenu");
-    LoadingData::categorii.find("Numere")->presented = 4;
+    practice.scores.find("Numere")->presented = 4;
     clickAndSettle(category("Numere").object());
     clickAndSettle(category("Ore").object());
     clickAndSettle(category("Numere").object());
     EXPECT_THAT(categoryKeys(), ElementsAre("Ore", "Numere"));
-    EXPECT_EQ(LoadingData::categorii.find("Numere")->presented, 0);
+    EXPECT_EQ(practice.scores.find("Numere")->presented, 0);
 }
 
 TEST_F(SetUpMenu, SwitchedBackOnBeforeItHasClosedTheRowStaysOpen) {

@@ -25,10 +25,10 @@ void addHiddenButton(Engine& engine) {
 }
 
 // A stand-in for the other screens: the way back to the set-up screen, and one on to "Despre".
-void buildPlainScreen(Engine& engine) {
-    parts::addSoundObject(engine);
+void buildPlainScreen(Engine& engine, Practice& practice) {
+    parts::addSoundObject(engine, practice);
     const ObjectRef canvas = parts::addCanvas(engine);
-    ScreenLoader& loader = parts::addFadePanel(canvas);
+    ScreenLoader& loader = parts::addFadePanel(canvas, practice);
     parts::addTopBar(canvas, "",
                      parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
     kit::button(canvas, "Next", "Mai departe", kit::atBottom({200, Theme::kButtonHeight}, 16),
@@ -55,21 +55,21 @@ T* pick(EngineFixture& fixture, const std::function<bool(const T&)>& wanted) {
 
 }  // namespace
 
-void registerShellScreens(Engine& engine, ShellScreenOptions options) {
-    engine.registerScreen(std::string(AppScreens::kFirst), withFadeLook(options, [](Engine& e) {
-                              buildChooseScreen(e);
+void registerShellScreens(Engine& engine, Practice& practice, ShellScreenOptions options) {
+    engine.registerScreen(std::string(AppScreens::kFirst), withFadeLook(options, [&practice](Engine& e) {
+                              buildChooseScreen(e, practice);
                               addHiddenButton(e);
                           }));
-    engine.registerScreen(std::string(ScreenNames::setUp), withFadeLook(options, buildMainMenuScreen));
+    engine.registerScreen(std::string(ScreenNames::setUp), withFadeLook(options, [&practice](Engine& e) {
+                              buildMainMenuScreen(e, practice);
+                          }));
     for (const char* name : {"intelege", "scrie", "vorbeste", "Despre"}) {
-        engine.registerScreen(name, withFadeLook(options, buildPlainScreen));
+        engine.registerScreen(
+            name, withFadeLook(options, [&practice](Engine& e) { buildPlainScreen(e, practice); }));
     }
 }
 
-void ShellTest::SetUp() {
-    LoadingData::resetToInitialValues();
-    registerShellScreens(fixture.engine());
-}
+void ShellTest::SetUp() { registerShellScreens(fixture.engine(), practice); }
 
 void ShellTest::open(std::string_view name) {
     fixture.engine().loadScreen(name);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/LoadingData.h"
+#include "content/Practice.h"
 #include "platform/widgets/AudioSource.h"
 #include "screens/AppScreens.h"
 #include "shell/CategorySwitch.h"
@@ -25,7 +25,7 @@ struct ShellScreenOptions {
     bool fadePanelImageBlocks = true;  // the look of the fade panel; the loader takes the touches anyway
 };
 
-void registerShellScreens(Engine& engine, ShellScreenOptions options = {});
+void registerShellScreens(Engine& engine, Practice& practice, ShellScreenOptions options = {});
 
 class ShellTest : public ::testing::Test {
   protected:
@@ -34,7 +34,7 @@ class ShellTest : public ::testing::Test {
     static constexpr double kTransitionSeconds = 0.8;
 
     void SetUp() override;
-    void TearDown() override { LoadingData::resetToInitialValues(); }
+    Practice practice;
 
     // Loads a screen between frames and lets it uncover.
     void open(std::string_view screen);
@@ -53,7 +53,7 @@ class ShellTest : public ::testing::Test {
     // Steps through a scale tween made in the frame just run: eased halfway at half its time, at its
     // target once its time is over.
     void expectScaleTween(const ObjectRef& target, Vec3 from, Vec3 to, float seconds, Ease ease);
-    std::vector<std::string> categoryKeys() const { return LoadingData::categorii.keys(); }
+    std::vector<std::string> categoryKeys() const { return practice.scores.keys(); }
     // The words on a control of the app's screens: its label "Caption".
     std::string captionOf(std::string_view control);
 

@@ -109,7 +109,7 @@ TEST_F(SoundAndDevice, MusicPausesInTheActivitiesAndGoesOnElsewhere) {
     EXPECT_TRUE(music().isPlaying());
     EXPECT_EQ(musicStarts(), 2);
 
-    LoadingData::sceneToLoad = "vorbeste";
+    practice.activityScreen = "vorbeste";
     clickAndSettle("Start");
     EXPECT_FALSE(music().isPlaying());
     fixture.object("SFX").getComponent<SoundController>()->playMusic();
@@ -208,8 +208,9 @@ TEST_F(SoundAndDevice, ASavedVolumeIsStoredPlayedAndAppliedAgainAfterARestart) {
     EngineServices services = headlessServices();
     services.logPrinter = {};
     static_cast<HeadlessPreferenceStore&>(*services.preferenceStore).setRaw("volume", *stored);
+    Practice restartedPractice;
     Engine restarted(std::move(services));
-    registerShellScreens(restarted);
+    registerShellScreens(restarted, restartedPractice);
     restarted.loadScreen(AppScreens::kFirst);
     const ObjectRef sound = restarted.find("SFX");
     ASSERT_TRUE(sound.alive()) << "the new run has a sound object of its own";
@@ -228,12 +229,12 @@ TEST_F(SoundAndDevice, SavingAVolumeThatIsNoNumberStoresAndPlaysTheDefault) {
 
 // The screens' data always has them; a screen without them still runs, silently.
 TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks) {
-    fixture.show("Bare", [](Engine& engine) {
+    fixture.show("Bare", [this](Engine& engine) {
         const ObjectRef panel = engine.createObject("SettingsPanel");
         Slider& volume = engine.createObject("Volume", panel).addComponent<Slider>();
         volume.setRange(0, 1);
         panel.addComponent<SettingsPanel>().musicSlider = volume;
-        CategorySwitch& category = engine.createObject("RowBani").addComponent<CategorySwitch>();
+        CategorySwitch& category = engine.createObject("RowBani").addComponent<CategorySwitch>(practice);
         category.key = "Bani";
         category.options = engine.createObject("MiddleBani");
         category.closedFace = engine.createObject("PanelBani");
@@ -244,7 +245,7 @@ TEST_F(SoundAndDevice, WithoutASoundObjectOrACanvasNothingClicksAndNothingBreaks
     fixture.object("RowBani").getComponent<CategorySwitch>()->setSelected(true);
     fixture.advance(1.0);
     EXPECT_TRUE(fixture.audio().calls().empty());
-    EXPECT_EQ(LoadingData::categorii.count(), 1);
+    EXPECT_EQ(practice.scores.count(), 1);
 }
 
 TEST_F(SoundAndDevice, TheScreenStaysAwakeOnlyWhileTheAppIsInFront) {

@@ -21,17 +21,20 @@ std::string textOf(const ObjectRef& object) {
 
 }  // namespace
 
-LivesController& addLivesAndSummary(const ObjectRef& canvas) {
-    LivesController& lives = parts::addLives(canvas, kLivesFromTop);
-    lives.summary = parts::addSummary(canvas, {});
+LivesController& addLivesAndSummary(const ObjectRef& canvas, Practice& practice) {
+    LivesController& lives = parts::addLives(canvas, practice, kLivesFromTop);
+    lives.summary = parts::addSummary(canvas, practice, {});
     return lives;
 }
 
-void buildLivesAndSummaryScreen(Engine& engine) { addLivesAndSummary(parts::addCanvas(engine)); }
+void buildLivesAndSummaryScreen(Engine& engine, Practice& practice) {
+    addLivesAndSummary(parts::addCanvas(engine), practice);
+}
 
-parts::ExerciseScreen addExerciseParts(Engine& engine) {
+parts::ExerciseScreen addExerciseParts(Engine& engine, Practice& practice) {
     const ObjectRef canvas = parts::addCanvas(engine);
-    return parts::addExerciseParts({canvas, &parts::addGenerator(canvas), nullptr}, kTitleHeight);
+    return parts::addExerciseParts({&practice, canvas, &parts::addGenerator(canvas, practice), nullptr},
+                                   kTitleHeight);
 }
 
 void wireExerciseParts(ExerciseActivity& activity, const parts::ExerciseScreen& screen) {

@@ -17,13 +17,13 @@ namespace numerale {
 // The row of hearts "Lives" built from the template "Heart", and the summary "Stats" (at scale 0) that the
 // last loss shows, with its labels "TimpTotal", "NrItemi" and "TimpMediu" and its list "Rows" of category
 // rows made from "RowA" and "RowB".
-LivesController& addLivesAndSummary(const ObjectRef& canvas);
+LivesController& addLivesAndSummary(const ObjectRef& canvas, Practice& practice);
 // A screen of those alone, on a canvas.
-void buildLivesAndSummaryScreen(Engine& engine);
+void buildLivesAndSummaryScreen(Engine& engine, Practice& practice);
 
 // What the understanding and writing screens share on their canvas: the generator (made first, so that it
 // starts first), the hearts and the title "Title" at scale 0.
-parts::ExerciseScreen addExerciseParts(Engine& engine);
+parts::ExerciseScreen addExerciseParts(Engine& engine, Practice& practice);
 // Gives the activity those parts as the app does: its sounds, the summary, and the buttons "Repeat" and
 // "ShowWords" (hidden) in the row "ItemControls".
 void wireExerciseParts(ExerciseActivity& activity, const parts::ExerciseScreen& screen);
