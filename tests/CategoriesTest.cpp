@@ -53,19 +53,21 @@ TEST(Categories, TheSetUpMenuListsThemInTheTablesOrder) {
 
     std::vector<std::string> expected;
     for (const Category& category : Categories::all()) expected.push_back(std::string(category.key) + "Row");
-    EXPECT_THAT(expected, ElementsAreArray({"NumereRow", "RomaneRow", "OrdinaleRow", "OreRow", "DateRow",
-                                            "BaniRow", "FractiiRow", "NumarareRow", "TelefonRow",
-                                            "ZecimaleRow"}));
+    EXPECT_THAT(expected,
+                ElementsAreArray({"NumereRow", "RomaneRow", "OrdinaleRow", "OreRow", "DateRow", "BaniRow",
+                                  "FractiiRow", "NumarareRow", "TelefonRow", "ZecimaleRow"}));
     EXPECT_EQ(rows, expected);
 }
 
 // What `draws` items of the category `key` at `difficulty` come to, by a measure of each.
 template <typename Measure>
-std::map<std::string, int> drawnBy(std::string_view key, Difficulty difficulty, Measure measure, int draws = 6000) {
+std::map<std::string, int> drawnBy(std::string_view key, Difficulty difficulty, Measure measure,
+                                   int draws = 6000) {
     const Category& category = *Categories::find(key);
     RandomSource random(7);
     std::map<std::string, int> counts;
-    for (int i = 0; i < draws; ++i) ++counts[measure(category.build(random, category.rangeAt(difficulty), difficulty))];
+    for (int i = 0; i < draws; ++i)
+        ++counts[measure(category.build(random, category.rangeAt(difficulty), difficulty))];
     return counts;
 }
 
@@ -80,7 +82,9 @@ TEST(Categories, CountingDrawsEasyToTenMediumToAHundredAndHardByItsNumberOfDigit
     const std::map<std::string, int> medium = drawnBy(CategoryKeys::numarare, Difficulty::Medium, count);
     EXPECT_EQ(medium.size(), 100U);
     // A million comes as often as any value of six digits.
-    const auto digits = [](const ExerciseItem& item) { return std::to_string(std::to_string(countOf(item)).size()); };
+    const auto digits = [](const ExerciseItem& item) {
+        return std::to_string(std::to_string(countOf(item)).size());
+    };
     const std::map<std::string, int> hard = drawnBy(CategoryKeys::numarare, Difficulty::Hard, digits);
     EXPECT_THAT(hard, ::testing::SizeIs(6));
     for (const auto& [length, drawn] : hard) EXPECT_NEAR(drawn, 1000, 150) << length << " digits";
@@ -100,8 +104,10 @@ TEST(Categories, PhoneNumbersAskTheLastGroupTheLastSixDigitsOrTheWholeNumber) {
                 ::testing::ElementsAre(::testing::Key("ddd ddd dddd"), ::testing::Key("dddd ddd ddd")));
     const auto prefix = [](const ExerciseItem& item) { return item.written.substr(0, 3); };
     std::set<std::string> prefixes;
-    for (const auto& [drawn, times] : drawnBy(CategoryKeys::telefon, Difficulty::Hard, prefix)) prefixes.insert(drawn);
-    EXPECT_EQ(prefixes, (std::set<std::string>{"021", "072", "073", "074", "075", "076", "077", "078", "079"}));
+    for (const auto& [drawn, times] : drawnBy(CategoryKeys::telefon, Difficulty::Hard, prefix))
+        prefixes.insert(drawn);
+    EXPECT_EQ(prefixes,
+              (std::set<std::string>{"021", "072", "073", "074", "075", "076", "077", "078", "079"}));
 }
 
 TEST(Categories, DecimalsGrowByTheirNumberOfDigits) {
@@ -111,7 +117,8 @@ TEST(Categories, DecimalsGrowByTheirNumberOfDigits) {
     };
     const auto lengths = [&](Difficulty difficulty) {
         std::set<std::string> found;
-        for (const auto& [length, times] : drawnBy(CategoryKeys::zecimale, difficulty, digits)) found.insert(length);
+        for (const auto& [length, times] : drawnBy(CategoryKeys::zecimale, difficulty, digits))
+            found.insert(length);
         return found;
     };
     // A decimal number has two digits at least, a temperature two at most.

@@ -23,11 +23,13 @@ const CountedNoun& noun(std::string_view singular) {
 
 TEST(CountedNouns, TheCompiledListHoldsEveryNounWithItsPluralAndGender) {
     EXPECT_EQ(CountedNouns::all().size(), 31U);
-    for (const auto& [singular, plural, gender] :
-         {std::tuple{"elev", "elevi", NounGender::Masculine}, {"an", "ani", NounGender::Masculine},
-          {"carte", "cărți", NounGender::Feminine}, {"zi", "zile", NounGender::Feminine},
-          {"caiet", "caiete", NounGender::Neuter}, {"măr", "mere", NounGender::Neuter},
-          {"minut", "minute", NounGender::Neuter}}) {
+    for (const auto& [singular, plural, gender] : {std::tuple{"elev", "elevi", NounGender::Masculine},
+                                                   {"an", "ani", NounGender::Masculine},
+                                                   {"carte", "cărți", NounGender::Feminine},
+                                                   {"zi", "zile", NounGender::Feminine},
+                                                   {"caiet", "caiete", NounGender::Neuter},
+                                                   {"măr", "mere", NounGender::Neuter},
+                                                   {"minut", "minute", NounGender::Neuter}}) {
         const CountedNoun& found = noun(singular);
         EXPECT_EQ(found.plural, plural);
         EXPECT_EQ(found.gender, gender) << singular;
@@ -37,11 +39,12 @@ TEST(CountedNouns, TheCompiledListHoldsEveryNounWithItsPluralAndGender) {
 }
 
 TEST(CountedNouns, AListOfAnotherShapeIsRefusedWhole) {
-    const auto parsed = CountedNouns::parse("# nouns\nsingular\tplural\tgender\nelev\televi\tm\r\n\ncarte\tcărți\tf\n");
+    const auto parsed =
+        CountedNouns::parse("# nouns\nsingular\tplural\tgender\nelev\televi\tm\r\n\ncarte\tcărți\tf\n");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->size(), 2U);
-    for (const std::string_view broken : {"elev\televi\n", "elev\televi\tx\n", "elev\t\tm\n", "elev elevi m\n",
-                                          "elev\televi\tm\textra\n"}) {
+    for (const std::string_view broken :
+         {"elev\televi\n", "elev\televi\tx\n", "elev\t\tm\n", "elev elevi m\n", "elev\televi\tm\textra\n"}) {
         EXPECT_FALSE(CountedNouns::parse(broken).has_value()) << broken;
     }
 }
@@ -74,7 +77,8 @@ TEST(CountedNouns, TheNumeralAgreesWithTheNounAndTakesDeByItsLastTwoDigits) {
             const ExerciseItem item = ItemBuilders::countedItem(counted);
             EXPECT_EQ(item.words, ItemBuilders::capitalizeFirst(words));
             const std::string digits = std::to_string(forms.count);
-            const std::string_view nounForm = forms.count == 1 ? counted.noun->singular : counted.noun->plural;
+            const std::string_view nounForm =
+                forms.count == 1 ? counted.noun->singular : counted.noun->plural;
             const std::string_view de = RomanianNumberWords::takesDe(forms.count) ? " de " : " ";
             EXPECT_EQ(item.written, digits + std::string(de) + std::string(nounForm));
             const std::optional<NumeralHeard> heard = NumeralReader::read(CategoryKeys::numarare, words);

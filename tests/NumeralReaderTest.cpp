@@ -634,8 +634,8 @@ TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
     }
 }
 
-// What a learner says of a count, with its agreement: the value, the noun, and whether the numeral agrees with
-// the noun and takes "de" as it should.
+// What a learner says of a count, with its agreement: the value, the noun, and whether the numeral agrees
+// with the noun and takes "de" as it should.
 struct HeardCount {
     std::string_view text;
     std::optional<std::string> written;
@@ -688,30 +688,31 @@ TEST(NumeralReader, NumarareNamesTheCountAndTheNounAndHoldsThemToAgreement) {
 }
 
 TEST(NumeralReader, TelefonTakesTheDigitsInAnyGroupingAsDigitsOrWords) {
-    expectReadings(CategoryKeys::telefon,
-                   {
-                       {"0722 123 456", "0722 123 456"},
-                       {"0722123456", "0722 123 456"},
-                       {"07 22 12 34 56", "0722 123 456"},
-                       {"0722-123-456", "0722 123 456"},
-                       {"0722.123.456", "0722 123 456"},
-                       {"zero șapte sute douăzeci și doi, o sută douăzeci și trei, patru sute cincizeci și șase",
-                        "0722 123 456"},
-                       {"zero șapte doi doi unu doi trei patru cinci șase", "0722 123 456"},
-                       {"zero șapte douăzeci și doi 123 456", "0722 123 456"},
-                       {"numărul meu este 0722 123 456", "0722 123 456"},
-                       {"021 312 4567", "021 312 4567"},
-                       {"zero douăzeci și unu, trei sute doisprezece, patru mii cinci sute șaizeci și șapte",
-                        "021 312 4567"},
-                       {"zero zero șapte", "007"},
-                       {"123 456", "123 456"},
-                       {"patru sute cincizeci și șase", "456"},
-                       // A digit less or more is another number.
-                       {"072 212 345", "072212345"},
-                       {"0722 123 4567", "07221234567"},
-                       {"", std::nullopt},
-                       {"niciun număr", std::nullopt},
-                   });
+    expectReadings(
+        CategoryKeys::telefon,
+        {
+            {"0722 123 456", "0722 123 456"},
+            {"0722123456", "0722 123 456"},
+            {"07 22 12 34 56", "0722 123 456"},
+            {"0722-123-456", "0722 123 456"},
+            {"0722.123.456", "0722 123 456"},
+            {"zero șapte sute douăzeci și doi, o sută douăzeci și trei, patru sute cincizeci și șase",
+             "0722 123 456"},
+            {"zero șapte doi doi unu doi trei patru cinci șase", "0722 123 456"},
+            {"zero șapte douăzeci și doi 123 456", "0722 123 456"},
+            {"numărul meu este 0722 123 456", "0722 123 456"},
+            {"021 312 4567", "021 312 4567"},
+            {"zero douăzeci și unu, trei sute doisprezece, patru mii cinci sute șaizeci și șapte",
+             "021 312 4567"},
+            {"zero zero șapte", "007"},
+            {"123 456", "123 456"},
+            {"patru sute cincizeci și șase", "456"},
+            // A digit less or more is another number.
+            {"072 212 345", "072212345"},
+            {"0722 123 4567", "07221234567"},
+            {"", std::nullopt},
+            {"niciun număr", std::nullopt},
+        });
 }
 
 TEST(NumeralReader, ZecimaleReadsTheCommaThePercentAndTheDegrees) {
@@ -756,7 +757,8 @@ TEST(NumeralReader, ZecimaleReadsTheCommaThePercentAndTheDegrees) {
 // Each new category's items, drawn over many seeds at every difficulty, read back from their words, their
 // spoken form and their written form, in agreement.
 TEST(NumeralReader, TheNewCategoriesItemsReadBackOverManySeeds) {
-    for (const std::string_view key : {CategoryKeys::numarare, CategoryKeys::telefon, CategoryKeys::zecimale}) {
+    for (const std::string_view key :
+         {CategoryKeys::numarare, CategoryKeys::telefon, CategoryKeys::zecimale}) {
         const Category& category = *Categories::find(key);
         for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
             for (uint64_t seed = 1; seed <= 400; ++seed) {
@@ -773,8 +775,9 @@ TEST(NumeralReader, TheNewCategoriesItemsReadBackOverManySeeds) {
 TEST(NumeralReader, EveryPhoneGroupDecimalAndTemperatureReadsBack) {
     for (int32_t n = 0; n < 10'000; ++n) {
         std::string digits = std::to_string(n);
-        expectItemReadsBack(CategoryKeys::telefon,
-                            ItemBuilders::phoneItem(std::string(4 - std::min<size_t>(4, digits.size()), '0') + digits));
+        expectItemReadsBack(
+            CategoryKeys::telefon,
+            ItemBuilders::phoneItem(std::string(4 - std::min<size_t>(4, digits.size()), '0') + digits));
         if (n < 1000) {
             expectItemReadsBack(CategoryKeys::telefon,
                                 ItemBuilders::phoneItem(std::string(3 - digits.size(), '0') + digits));
@@ -786,14 +789,17 @@ TEST(NumeralReader, EveryPhoneGroupDecimalAndTemperatureReadsBack) {
                 if (leadingZero && after >= 10) continue;
                 const std::string fraction = (leadingZero ? "0" : "") + std::to_string(after);
                 for (const DecimalUnit unit : {DecimalUnit::None, DecimalUnit::Percent}) {
-                    expectItemReadsBack(CategoryKeys::zecimale, ItemBuilders::decimalItem({whole, fraction, false, unit}));
+                    expectItemReadsBack(CategoryKeys::zecimale,
+                                        ItemBuilders::decimalItem({whole, fraction, false, unit}));
                 }
             }
         }
-        expectItemReadsBack(CategoryKeys::zecimale, ItemBuilders::decimalItem({whole, "", false, DecimalUnit::Percent}));
+        expectItemReadsBack(CategoryKeys::zecimale,
+                            ItemBuilders::decimalItem({whole, "", false, DecimalUnit::Percent}));
         for (const bool negative : {false, true}) {
-            expectItemReadsBack(CategoryKeys::zecimale,
-                                ItemBuilders::decimalItem({whole, "", negative && whole > 0, DecimalUnit::Degrees}));
+            expectItemReadsBack(
+                CategoryKeys::zecimale,
+                ItemBuilders::decimalItem({whole, "", negative && whole > 0, DecimalUnit::Degrees}));
         }
     }
 }

@@ -146,9 +146,11 @@ ExerciseItem decimalNumber(int32_t i) {
     const int32_t whole = i / kDecimalsPerWhole;
     const int32_t unit = i % kDecimalsPerWhole / 100;
     const int32_t after = i % 100;
-    if (unit == 2) return ItemBuilders::decimalItem({whole, "", whole > 0 && after % 2 == 1, DecimalUnit::Degrees});
+    if (unit == 2)
+        return ItemBuilders::decimalItem({whole, "", whole > 0 && after % 2 == 1, DecimalUnit::Degrees});
     const std::string fraction = after == 0 ? std::string() : std::to_string(after);
-    return ItemBuilders::decimalItem({whole, fraction, false, unit == 0 ? DecimalUnit::None : DecimalUnit::Percent});
+    return ItemBuilders::decimalItem(
+        {whole, fraction, false, unit == 0 ? DecimalUnit::None : DecimalUnit::Percent});
 }
 
 // The texts of each category's items over the whole of its ranges (the key names the category), the
@@ -172,7 +174,8 @@ const std::vector<SpokenTexts>& everySpokenText() {
         {CategoryKeys::bani, kLeiAndBani,
          aloud([](int32_t i) { return ItemBuilders::moneyItem(i / 100, i % 100); })},
         {CategoryKeys::fractii, ItemBuilders::kFractionCount * kMostNumerators, fraction},
-        {CategoryKeys::numarare, static_cast<int32_t>(CountedNouns::all().size()) * kCountsPerNoun, aloud(counted)},
+        {CategoryKeys::numarare, static_cast<int32_t>(CountedNouns::all().size()) * kCountsPerNoun,
+         aloud(counted)},
         {CategoryKeys::telefon, kPhoneGroups, aloud(phoneGroup)},
         {CategoryKeys::zecimale, 100 * kDecimalsPerWhole, aloud(decimalNumber)},
         {"feminine cardinals", RomanianNumberWords::kMaxCardinal + 1, cardinals(Gender::Feminine)},

@@ -65,9 +65,8 @@ void WritingActivity::eraseLast() {
     const size_t space = typed.rfind(' ');
     const std::string_view word =
         space == std::string_view::npos ? std::string_view() : typed.substr(space + 1);
-    const bool keyWord = !word.empty() && std::none_of(word.begin(), word.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    const bool keyWord =
+        !word.empty() && std::none_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
     showTyped(std::string(typed.substr(0, keyWord ? space : Utf8::lastCodePointStart(typed))));
 }
 
@@ -166,7 +165,8 @@ void WritingActivity::showNeededKeys() {
         GridLayout* grid = keys.getComponent<GridLayout>();
         if (grid == nullptr) continue;
         const std::vector<ObjectRef> shown = keys.children();
-        const auto count = std::count_if(shown.begin(), shown.end(), [](const ObjectRef& key) { return key.activeSelf(); });
+        const auto count =
+            std::count_if(shown.begin(), shown.end(), [](const ObjectRef& key) { return key.activeSelf(); });
         grid->columns = count > kKeysInFourRows ? 5 : 4;
     }
     datefractii.setActive(needed.slash);

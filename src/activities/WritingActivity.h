@@ -57,7 +57,8 @@ class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
     void answerWrong();
     void answerRight();
     // The remark that a right answer `typed` of the item earns, or empty.
-    static std::string_view remarkOn(std::string_view category, std::string_view typed, std::string_view written);
+    static std::string_view remarkOn(std::string_view category, std::string_view typed,
+                                     std::string_view written);
 
     // Whether `typed` is a right answer to an item of `category` written `written`: exactly, or as its
     // category also accepts (a time without the hour's leading zero, a sum with "RON" or no unit, a whole sum

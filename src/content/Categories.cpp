@@ -121,10 +121,11 @@ constexpr size_t kPhoneDigits = 10;
 ExerciseItem phone(RandomSource& random, Range range, Difficulty difficulty) {
     const bool bucharest = draw(random, range) == 1;
     // Mobile numbers go from 072 to 079.
-    std::string digits = bucharest ? "021" : "07" + std::string(1, static_cast<char>('0' + draw(random, {2, 9})));
+    std::string digits =
+        bucharest ? "021" : "07" + std::string(1, static_cast<char>('0' + draw(random, {2, 9})));
     digits += drawDigits(random, kPhoneDigits - digits.size());
     const size_t lastGroup = bucharest ? 4 : 3;
-    const size_t asked = difficulty == Difficulty::Easy ? lastGroup
+    const size_t asked = difficulty == Difficulty::Easy     ? lastGroup
                          : difficulty == Difficulty::Medium ? 6
                                                             : kPhoneDigits;
     return ItemBuilders::phoneItem(std::string_view(digits).substr(kPhoneDigits - asked));
@@ -152,7 +153,7 @@ ExerciseItem decimalOrPercent(RandomSource& random, Range range, Difficulty) {
     }
     number.unit = kind == 1 ? DecimalUnit::Percent : DecimalUnit::None;
     // A percentage has one digit or two before its comma.
-    const int32_t wholeLength = kind == 0 ? draw(random, {1, std::max(1, length - 1)})
+    const int32_t wholeLength = kind == 0     ? draw(random, {1, std::max(1, length - 1)})
                                 : length <= 2 ? length
                                               : draw(random, {1, 2});
     const int32_t fractionLength = kind == 0 ? std::max(1, length - wholeLength) : length - wholeLength;
@@ -167,7 +168,8 @@ ExerciseItem decimalOrPercent(RandomSource& random, Range range, Difficulty) {
 
 // `digits` with one of them from `from` on changed, a first digit that is not a zero never to a zero.
 std::string withADigitChanged(RandomSource& random, std::string digits, size_t from) {
-    const auto at = static_cast<size_t>(draw(random, {static_cast<int32_t>(from), static_cast<int32_t>(digits.size()) - 1}));
+    const auto at = static_cast<size_t>(
+        draw(random, {static_cast<int32_t>(from), static_cast<int32_t>(digits.size()) - 1}));
     const int32_t lowest = at == 0 && digits.size() > 1 && digits.front() != '0' ? 1 : 0;
     const int32_t was = digits[at] - '0';
     // One of the digits from `lowest` to 9 other than the one that was.
@@ -309,7 +311,8 @@ bool measureOfAnotherWriting(std::string_view typed, std::string_view written) {
 }
 
 std::string_view remarkOnThePoint(std::string_view typed, std::string_view written) {
-    const bool point = typed.find('.') != std::string_view::npos && written.find(',') != std::string_view::npos;
+    const bool point =
+        typed.find('.') != std::string_view::npos && written.find(',') != std::string_view::npos;
     return point ? "Româna scrie virgulă, nu punct." : std::string_view();
 }
 

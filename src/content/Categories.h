@@ -23,10 +23,10 @@ struct Range {
 
 // The groups of the writing activity's keyboard, beyond the digits, that answers of a category need.
 struct KeyGroups {
-    bool money = false;  // "," and " lei"
-    bool slash = false;  // "/"
-    bool dot = false;    // "."
-    bool colon = false;  // ":"
+    bool money = false;    // "," and " lei"
+    bool slash = false;    // "/"
+    bool dot = false;      // "."
+    bool colon = false;    // ":"
     bool measure = false;  // "%", "−" and "°C", with the "," of sums
     // The layout of Roman numerals: the only one when every selected category needs it, else behind the
     // switch between the layouts.

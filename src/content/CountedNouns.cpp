@@ -47,7 +47,8 @@ std::optional<std::vector<CountedNoun>> CountedNouns::parse(std::string_view tex
 }
 
 Gender CountedNouns::numeralGender(NounGender gender, int32_t count) {
-    if (gender != NounGender::Neuter) return gender == NounGender::Masculine ? Gender::Masculine : Gender::Feminine;
+    if (gender != NounGender::Neuter)
+        return gender == NounGender::Masculine ? Gender::Masculine : Gender::Feminine;
     const bool endsInOne = count % 10 == 1 && count % 100 != 11;
     return endsInOne ? Gender::Masculine : Gender::Feminine;
 }
@@ -65,7 +66,8 @@ std::string CountedNouns::words(const CountOf& counted) {
         return (noun.gender == NounGender::Feminine ? "o " : "un ") + std::string(noun.singular);
     }
     std::string words;
-    if (!RomanianNumberWords::appendCardinal(words, counted.count, numeralGender(noun.gender, counted.count))) {
+    if (!RomanianNumberWords::appendCardinal(words, counted.count,
+                                             numeralGender(noun.gender, counted.count))) {
         return std::string();
     }
     words += RomanianNumberWords::takesDe(counted.count) ? " de " : " ";

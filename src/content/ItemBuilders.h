@@ -58,9 +58,9 @@ class ItemBuilders {
     // as whole numbers, each leading zero "zero": "Zero șapte sute douăzeci și doi, o sută douăzeci și trei,
     // patru sute cincizeci și șase".
     static ExerciseItem phoneItem(std::string_view digits);
-    // Written "3,5", "25 %", "−5 °C"; said "trei virgulă cinci" (the digits after the comma as a whole number,
-    // each leading zero "zero": "doisprezece virgulă zero cinci"), "douăzeci și cinci la sută", "minus cinci
-    // grade", "douăzeci și unu de grade", "un grad".
+    // Written "3,5", "25 %", "−5 °C"; said "trei virgulă cinci" (the digits after the comma as a whole
+    // number, each leading zero "zero": "doisprezece virgulă zero cinci"), "douăzeci și cinci la sută",
+    // "minus cinci grade", "douăzeci și unu de grade", "un grad".
     static ExerciseItem decimalItem(const DecimalNumber& number);
     static constexpr std::string_view kMinusSign = "\u2212";  // before a number below zero
     static ExerciseItem errorItem();

@@ -504,7 +504,8 @@ std::optional<NounRead> nounAt(const NumeralTokens& tokens, size_t at) {
     if (token.kind != TokenKind::Word) return std::nullopt;
     const std::string_view text = tokens.text(token);
     for (const FoldedNoun& noun : foldedNouns()) {
-        if (text == noun.singular || text == noun.plural) return NounRead{noun.noun, text == noun.plural, at + 1};
+        if (text == noun.singular || text == noun.plural)
+            return NounRead{noun.noun, text == noun.plural, at + 1};
     }
     return std::nullopt;
 }
@@ -529,7 +530,8 @@ bool countAgrees(const NumeralTokens& tokens, size_t at, const NumberRead& count
     }
     const auto value = static_cast<int32_t>(count.value);
     const bool feminine = CountedNouns::numeralGender(gender, value) == Gender::Feminine;
-    return plural && de == RomanianNumberWords::takesDe(value) && count.agreesWith(feminine ? kFeminine : kMasculine);
+    return plural && de == RomanianNumberWords::takesDe(value) &&
+           count.agreesWith(feminine ? kFeminine : kMasculine);
 }
 
 bool isCountOfWords(int64_t value) { return within(value, 0, RomanianNumberWords::kMaxCardinal); }
@@ -589,7 +591,8 @@ std::optional<std::pair<std::string, size_t>> fractionDigitsAt(const NumeralToke
     size_t end = at;
     for (; tokens[end].word == W::Zero; ++end) digits += '0';
     if (tokens[end].kind != TokenKind::Digits) {
-        if (const std::optional<NumberRead> rest = NumberPhrase::cardinal(tokens, end); rest && isCount(rest->value)) {
+        if (const std::optional<NumberRead> rest = NumberPhrase::cardinal(tokens, end);
+            rest && isCount(rest->value)) {
             digits += decimal(rest->value);
             end = rest->end;
         }
@@ -602,7 +605,8 @@ std::optional<std::pair<std::string, size_t>> fractionDigitsAt(const NumeralToke
 size_t pastSign(const NumeralTokens& tokens, size_t at, bool& negative) {
     const NumeralToken& sign = tokens[at];
     const NumeralToken& next = tokens[at + 1];
-    negative = sign.word == W::Minus || (sign.mark == '-' && next.kind == TokenKind::Digits && !next.spaceBefore);
+    negative =
+        sign.word == W::Minus || (sign.mark == '-' && next.kind == TokenKind::Digits && !next.spaceBefore);
     return negative ? at + 1 : at;
 }
 
@@ -637,8 +641,8 @@ std::optional<Reading> readDecimal(const NumeralTokens& tokens, size_t at, const
     } else if (isDegreeNoun(tokens.text(tokens[place]))) {
         number.unit = DecimalUnit::Degrees;
         if (number.fraction.empty()) {
-            agrees = countAgrees(tokens, start, *whole, NounGender::Neuter, tokens.text(tokens[place]) == "grade",
-                                 place != end);
+            agrees = countAgrees(tokens, start, *whole, NounGender::Neuter,
+                                 tokens.text(tokens[place]) == "grade", place != end);
         }
         end = place + 1;
     } else if (tokens.text(tokens[end]) == "c") {

@@ -55,8 +55,9 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     kit::accessible(manager.emptyAnswer->object(), "status").announce = true;
     manager.emptyAnswer->object().setActive(false);
-    manager.beside = kit::text(answer, "Beside", "", kit::inset(14, 0, 64, 0),
-                               {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Right});
+    manager.beside =
+        kit::text(answer, "Beside", "", kit::inset(14, 0, 64, 0),
+                  {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Right});
     Button& erase =
         kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
                         Theme::kMutedText, parts::calling(manager, &WritingActivity::eraseLast));

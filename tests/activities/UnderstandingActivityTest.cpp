@@ -470,7 +470,8 @@ TEST_F(UnderstandingActivityTest, ACountsButtonsAreItsNounNearItsCountWithTheDeW
             ASSERT_TRUE(shown.has_value()) << written;
             EXPECT_EQ(shown->noun, asked.noun) << written << " for " << item;
             if (asked.count >= 10) {
-                EXPECT_EQ(WrittenShape::leadingOf(written), WrittenShape::leadingOf(item)) << written << " for " << item;
+                EXPECT_EQ(WrittenShape::leadingOf(written), WrittenShape::leadingOf(item))
+                    << written << " for " << item;
             }
             if (written != ItemBuilders::countedItem(*shown).written) {
                 ++deWrong;

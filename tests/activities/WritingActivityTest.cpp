@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Ordinale", "al 36482-lea", "al 36 482-lea", true},
         AnswerCase{"Ore", "10:09", "10.09", false},
         // A count is typed without its noun, which stands beside the box.
-        AnswerCase{"Numarare", "21 de cărți", "21", true}, AnswerCase{"Numarare", "21 de cărți", "21 de cărți", false},
+        AnswerCase{"Numarare", "21 de cărți", "21", true},
+        AnswerCase{"Numarare", "21 de cărți", "21 de cărți", false},
         AnswerCase{"Numarare", "21 de cărți", "12", false},
         AnswerCase{"Numarare", "1000000 de elevi", "1 000 000", true},
         // The same digits in any grouping, but no digit more or less.
@@ -237,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Zecimale", "3,5", "3,5", true}, AnswerCase{"Zecimale", "3,5", "3.5", true},
         AnswerCase{"Zecimale", "3,5", "35", false}, AnswerCase{"Zecimale", "3,5", "3,50", false},
         AnswerCase{"Zecimale", "25 %", "25%", true}, AnswerCase{"Zecimale", "25 %", "25", false},
-        AnswerCase{"Zecimale", "2,5 %", "2.5 %", true},
-        AnswerCase{"Zecimale", "\u22125 °C", "-5 °C", true}, AnswerCase{"Zecimale", "\u22125 °C", "-5°C", true},
-        AnswerCase{"Zecimale", "\u22125 °C", "5 °C", false}, AnswerCase{"Zecimale", "\u22125 °C", "-5", false},
-        AnswerCase{"Zecimale", "21 °C", "21 %", false}));
+        AnswerCase{"Zecimale", "2,5 %", "2.5 %", true}, AnswerCase{"Zecimale", "\u22125 °C", "-5 °C", true},
+        AnswerCase{"Zecimale", "\u22125 °C", "-5°C", true},
+        AnswerCase{"Zecimale", "\u22125 °C", "5 °C", false},
+        AnswerCase{"Zecimale", "\u22125 °C", "-5", false}, AnswerCase{"Zecimale", "21 °C", "21 %", false}));
 
 TEST_F(WritingActivityTest, ACountIsTypedBesideItsNoun) {
     startLevel({"Numarare"});
@@ -301,9 +302,15 @@ TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) 
 
 TEST_F(WritingActivityTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEraseTheWholeAnswer) {
     startLevel({"Bani", "Romane"});
-    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
-             {"12,05 RON", "12,05"}, {"12,0", "12,"}, {"MMX", "MM"}, {"7", ""}, {"", ""}, {"25 %", "25"},
-             {"\u22125 °C", "\u22125"}, {"0722 1", "0722 "}}) {
+    for (const auto& [before, after] :
+         std::vector<std::pair<std::string, std::string>>{{"12,05 RON", "12,05"},
+                                                          {"12,0", "12,"},
+                                                          {"MMX", "MM"},
+                                                          {"7", ""},
+                                                          {"", ""},
+                                                          {"25 %", "25"},
+                                                          {"\u22125 °C", "\u22125"},
+                                                          {"0722 1", "0722 "}}) {
         type(before);
         manager().eraseLast();
         EXPECT_EQ(manager().turn.given, after) << before;
