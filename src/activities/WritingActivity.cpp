@@ -170,7 +170,8 @@ void WritingActivity::showNeededKeys() {
         grid->columns = count > kKeysInFourRows ? 5 : 4;
     }
     datefractii.setActive(needed.slash);
-    date.setActive(needed.dot);
+    // A measure may be typed with a decimal point, which is right but earns a remark.
+    date.setActive(needed.dot || needed.measure);
     ore.setActive(needed.colon);
     romane.setActive(needed.romanLayout);
 }

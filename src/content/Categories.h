@@ -27,7 +27,7 @@ struct KeyGroups {
     bool slash = false;    // "/"
     bool dot = false;      // "."
     bool colon = false;    // ":"
-    bool measure = false;  // "%", "−" and "°C", with the "," of sums
+    bool measure = false;  // "%", "−" and "°C", with the "," of sums and the "." of dates
     // The layout of Roman numerals: the only one when every selected category needs it, else behind the
     // switch between the layouts.
     bool romanLayout = false;

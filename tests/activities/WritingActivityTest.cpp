@@ -116,7 +116,7 @@ TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
     EXPECT_EQ(inNormal("Comma"), keyboard.money || keyboard.measures);
     EXPECT_EQ(inNormal("Measures"), keyboard.measures);
     EXPECT_EQ(inNormal("Slash"), keyboard.slash);
-    EXPECT_EQ(inNormal("Dot"), keyboard.dot);
+    EXPECT_EQ(inNormal("Dot"), keyboard.dot || keyboard.measures);
     EXPECT_EQ(inNormal("Colon"), keyboard.colon);
     EXPECT_EQ(shown("Switch"), keyboard.romanSwitch);
     EXPECT_TRUE(inNormal("Digits"));

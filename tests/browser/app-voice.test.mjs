@@ -54,7 +54,7 @@ function wordsOf(title) {
 // The categories of the set-up screen, with the words of their titles that are not said.
 const CATEGORIES = [
   {key: 'Numere'}, {key: 'Romane', unsaid: ['cu', 'cifre', 'romane']}, {key: 'Ordinale'}, {key: 'Ore'}, {key: 'Date'},
-  {key: 'Bani'}, {key: 'Fractii'},
+  {key: 'Bani'}, {key: 'Fractii'}, {key: 'Numarare'}, {key: 'Telefon'}, {key: 'Zecimale'},
 ];
 
 test('with no voice, an item of each category is said as its words\' clips, one after another, evenly joined',

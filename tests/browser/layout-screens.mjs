@@ -6,6 +6,9 @@ import {test} from 'node:test';
 import {check} from './layout-checks.mjs';
 import {WORDS, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
 
+// Every category of the set-up, in its order.
+const CATEGORIES = ['Numere', 'Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numarare', 'Telefon', 'Zecimale'];
+
 // The tests of every screen at `viewport`, the browser's page size.
 export function screenTests(viewport) {
   const app = useApp();
@@ -22,12 +25,12 @@ export function screenTests(viewport) {
 
     await go(page, 'Intelege');
     await check(page, viewport, 'mainmenu');
-    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii']) {
+    for (const category of CATEGORIES.slice(1)) {
       await showCategory(page, category);
       await go(page, category);
     }
     await check(page, viewport, 'mainmenu-toate');
-    for (const category of ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numere']) {
+    for (const category of [...CATEGORIES.slice(1), 'Numere']) {
       await showCategory(page, category);
       await go(page, category);
     }
@@ -45,7 +48,8 @@ export function screenTests(viewport) {
     await go(page, 'Back');
     await go(page, 'Scrie');
     await check(page, viewport, 'mainmenu-scrie');
-    for (const category of ['Romane', 'Ore', 'Date', 'Bani']) {
+    // Every key group at once, and a count's noun beside the box when one is asked.
+    for (const category of ['Romane', 'Ore', 'Date', 'Bani', 'Numarare', 'Telefon', 'Zecimale']) {
       await showCategory(page, category);
       await go(page, category);
     }
