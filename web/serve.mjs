@@ -14,6 +14,7 @@ import {createHash} from 'node:crypto';
 import {createReadStream, readdirSync, readFileSync} from 'node:fs';
 import {readFile, realpath, stat} from 'node:fs/promises';
 import http from 'node:http';
+import {networkInterfaces} from 'node:os';
 import path from 'node:path';
 import {pipeline} from 'node:stream';
 
@@ -44,6 +45,10 @@ function fail(message) {
 const port = Number(option('port', '8000'));
 if (!Number.isInteger(port) || port < 0 || port > 65535) fail(`the port is a whole number from 1 to 65535 (0: any free one)`);
 const host = option('host', '127.0.0.1');
+// The hosts at which a browser on this machine is in a secure context.
+const LOCAL_HOSTS = new Set(['127.0.0.1', 'localhost', '::1']);
+const SECURE_CONTEXT_NOTICE = 'A browser on another device hears the learner and works offline only at an HTTPS ' +
+    'address or on localhost (for a phone on USB: adb reverse tcp:PORT tcp:PORT, then http://localhost:PORT/)';
 // Long enough for a phone on a slow network to send its request and to take each part of a file.
 const timeoutSeconds = Number(option('timeout', '30'));
 if (!Number.isFinite(timeoutSeconds) || timeoutSeconds <= 0) fail('the timeout is a number of seconds above 0');
@@ -265,5 +270,18 @@ server.listen(port, host, () => {
   server.off('error', failToStart);
   server.on('error', (error) => console.error(`serve: ${error.message}`));
   const {port: listening} = server.address();
-  console.log(`Numerale is served at http://${host}:${listening}/ (Ctrl+C stops it)`);
+  const served = `Numerale is served at ${addressesServed(listening).join(', ')} (Ctrl+C stops it)`;
+  // One write, so that whoever reads the first line reads the notice with it.
+  console.log(LOCAL_HOSTS.has(host) ? served : `${served}\n${SECURE_CONTEXT_NOTICE}`);
 });
+
+// The addresses a browser reaches the server at: on every network of this machine when it listens on all
+// of them, for a phone on the same network.
+function addressesServed(listening) {
+  const url = (address) => `http://${address.includes(':') ? `[${address}]` : address}:${listening}/`;
+  if (host !== '0.0.0.0' && host !== '::') return [url(host)];
+  const external = Object.values(networkInterfaces()).flat()
+                       .filter((entry) => entry.family === 'IPv4' && !entry.internal)
+                       .map((entry) => url(entry.address));
+  return [url('127.0.0.1'), ...external];
+}

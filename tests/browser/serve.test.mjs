@@ -111,3 +111,14 @@ test('a browser holding the bytes of a coding is told they are current, and only
     if (status === 304) assert.equal(sent.body.length, 0);
   }
 });
+
+test('served to the whole network, it prints this machine\'s addresses and what another device needs', async () => {
+  const everywhere = await serveApp({host: '0.0.0.0'});
+  try {
+    assert.match(everywhere.printed, /^Numerale is served at http:\/\/127\.0\.0\.1:\d+\/(, http:\/\/[\d.]+:\d+\/)*/);
+    assert.match(everywhere.printed, /HTTPS address or on localhost/);
+    assert.equal((await requestPath(everywhere.url, '/index.html')).status, 200);
+  } finally {
+    await everywhere.stop();
+  }
+});

@@ -26,18 +26,21 @@ export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', '
   'unsprezece', 'doisprezece', 'treisprezece', 'paisprezece', 'cincisprezece', 'șaisprezece', 'șaptesprezece',
   'optsprezece', 'nouăsprezece'];
 
-// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given, and as many
-// open files as the shell's limit gives unless `openFiles` is; resolves to {url, pid, stop}.
-export function serveApp({root = appFolder, timeoutSeconds = null, openFiles = null} = {}) {
+// Starts the app's server on a free port, with its own timeout unless `timeoutSeconds` is given, on its own
+// host unless `host` is, and with as many open files as the shell's limit gives unless `openFiles` is; resolves
+// to {url, printed, pid, stop}, `url` the first address it printed and `printed` what it printed first.
+export function serveApp({root = appFolder, timeoutSeconds = null, openFiles = null, host = null} = {}) {
   const timeout = timeoutSeconds === null ? [] : ['--timeout', String(timeoutSeconds)];
-  const command = [process.execPath, path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0', ...timeout];
+  const listening = host === null ? [] : ['--host', host];
+  const command = [process.execPath, path.join(repository, 'web/serve.mjs'), '--root', root, '--port', '0',
+    ...timeout, ...listening];
   const limited = openFiles === null ? command : ['sh', '-c', `ulimit -n ${openFiles} && exec "$@"`, 'sh', ...command];
   return new Promise((resolve, reject) => {
     const server = spawn(limited[0], limited.slice(1), {stdio: ['ignore', 'pipe', 'inherit']});
     server.stdout.setEncoding('utf8');
     server.stdout.on('data', (line) => {
       const address = /http:\/\/[\d.]+:\d+\//.exec(line);
-      if (address) resolve({url: address[0], pid: server.pid, stop: () => server.kill()});
+      if (address) resolve({url: address[0], printed: line, pid: server.pid, stop: () => server.kill()});
     });
     server.on('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
   });
