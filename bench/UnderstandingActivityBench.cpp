@@ -4,6 +4,7 @@
 
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
+#include "content/Categories.h"
 #include "content/CategoryKeys.h"
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
@@ -38,16 +39,23 @@ void buildTurnScreen(Engine& engine, Practice& practice) {
     manager.source = manager.object().addComponent<AudioSource>();
 }
 
+// The keys of every row of the category table.
+std::vector<std::string_view> everyCategory() {
+    std::vector<std::string_view> keys;
+    for (const Category& category : Categories::all()) keys.push_back(category.key);
+    return keys;
+}
+
 // One whole turn, `nextTurn()` with the argument's number of buttons; between turns a frame runs and the
 // recording services are emptied, outside the timing, as the learner's pick would come frames later.
-void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*>& keys,
+void BM_UnderstandingTurn(benchmark::State& state, const std::vector<std::string_view>& keys,
                           Difficulty difficulty) {
     Practice practice;
     practice.answerButtons = static_cast<int32_t>(state.range(0));
     practice.levelLength = kWithoutEnd;
     practice.mode = Mode::Both;
     practice.difficulties.fill(difficulty);
-    for (const char* key : keys) practice.scores.add(key, CategoryScore(0, 0));
+    for (const std::string_view key : keys) practice.scores.add(key, CategoryScore(0, 0));
     Engine engine(headlessServices(), 99);
     engine.log().setPrinter({});
     engine.registerScreen("intelege", [&practice](Engine& host) { buildTurnScreen(host, practice); });
@@ -65,14 +73,12 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<const char*
 
 // 8 buttons on the smallest pool need all nine Roman numerals every turn; 12 cannot be filled, so every turn
 // spends its whole budget of fruitless draws.
-BENCHMARK_CAPTURE(BM_UnderstandingTurn, SmallPool_RomaneEasy, std::vector<const char*>{"Romane"},
+BENCHMARK_CAPTURE(BM_UnderstandingTurn, SmallPool_RomaneEasy, std::vector<std::string_view>{"Romane"},
                   Difficulty::Easy)
     ->Arg(8)
     ->Arg(12)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_UnderstandingTurn, LargePool_AllCategoriesHard,
-                  std::vector<const char*>{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"},
-                  Difficulty::Hard)
+BENCHMARK_CAPTURE(BM_UnderstandingTurn, LargePool_AllCategoriesHard, everyCategory(), Difficulty::Hard)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond);
 

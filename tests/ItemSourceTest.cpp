@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activities/ItemSource.h"
+#include "content/Categories.h"
 #include "content/DrawItem.h"
 #include "content/ItemBuilders.h"
 #include "content/Practice.h"
@@ -425,9 +426,7 @@ TEST_F(ItemSourceDraws, AnUnknownKeyOrNoKeyGivesTheErrorItem) {
 }
 
 TEST_F(ItemSourceDraws, TheSameSeedGivesTheSameItems) {
-    for (std::string_view key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-        practice.scores.add(key, CategoryScore(0, 0));
-    }
+    for (const Category& category : Categories::all()) practice.scores.add(category.key, CategoryScore(0, 0));
     auto draw = [this](uint64_t seed) {
         HostedGenerator host(practice, seed);
         ItemSource& generator = *host;

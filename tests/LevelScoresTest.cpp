@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Categories.h"
 #include "content/LevelScores.h"
 
 namespace numerale {
@@ -85,8 +86,7 @@ TEST(LevelScores, ARecordKeepsItsAddressWhileOtherKeysComeAndGo) {
     LevelScores map;
     map.add("Numere", CategoryScore(0, 0));
     CategoryScore* numere = map.find("Numere");
-    for (const char* key : {"Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"})
-        map.add(key, CategoryScore(0, 0));
+    for (const Category& category : Categories::all()) map.add(category.key, CategoryScore(0, 0));
     map.remove("Ore");
     numere->presented += 1;
     EXPECT_EQ(map.find("Numere"), numere);

@@ -19,7 +19,6 @@
 #include "content/CalendarDay.h"
 #include "content/Categories.h"
 #include "content/LearningHistory.h"
-#include "content/Practice.h"
 #include "platform/text/Utf8.h"
 
 namespace numerale {
@@ -202,6 +201,19 @@ TEST(NumeraleCliHelp, PrintsTheUsage) {
     }
 }
 
+TEST(NumeraleCliCategories, PrintsTheTableARowALineInItsOrder) {
+    const NumeraleCli::Result result = run({"categories"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error, "");
+    const std::vector<std::string> rows = lines(result.out);
+    ASSERT_EQ(rows.size(), Categories::kCount);
+    EXPECT_EQ(rows[0], "Numere\tNumere\tNumere\tdifficulty\twritable\t-");
+    EXPECT_EQ(rows[1], "Romane\tNumere romane\tNumere romane\tdifficulty\twritable\t, cu cifre romane");
+    EXPECT_EQ(rows[2], "Ordinale\tOrdinale\tNumerale ordinale\tdifficulty\t-\t-");
+    EXPECT_EQ(rows[4], "Date\tDate\tDate\t-\twritable\t-");
+    EXPECT_EQ(run({"categories", "x"}).error, "numerale: categories takes no arguments; given 'x'\n");
+}
+
 TEST(NumeraleCliVocabulary, PrintsEveryWordTheAppCanSpeakOnceALineInByteOrder) {
     const NumeraleCli::Result result = run({"vocabulary"});
     EXPECT_EQ(result.status, 0);
@@ -252,12 +264,7 @@ TEST(NumeraleCliArguments, TwoDashesEndTheOptions) {
     EXPECT_THAT(run({"words", "-h", "--", "5"}).out, StartsWith("usage:")) << "an option before them";
 }
 
-class NumeraleCliItems : public ::testing::Test {
-  protected:
-    Practice practice;
-};
-
-TEST_F(NumeraleCliItems, PrintsTenItemsOfFourFieldsByDefault) {
+TEST(NumeraleCliItems, PrintsTenItemsOfFourFieldsByDefault) {
     const NumeraleCli::Result result = run({"items", "--category", "Bani", "--category", "Ore"});
     ASSERT_EQ(result.status, 0) << result.error;
     const std::vector<std::string> printed = lines(result.out);
@@ -269,7 +276,7 @@ TEST_F(NumeraleCliItems, PrintsTenItemsOfFourFieldsByDefault) {
     }
 }
 
-TEST_F(NumeraleCliItems, TheDifficultyAppliesToEveryCategoryAndTheDefaultsOtherwise) {
+TEST(NumeraleCliItems, TheDifficultyAppliesToEveryCategoryAndTheDefaultsOtherwise) {
     // Fractions start at Hard: some numerator above 1 appears among many items.
     const NumeraleCli::Result byDefault = run({"items", "--category", "Fractii", "--count", "200"});
     EXPECT_THAT(byDefault.out, ::testing::ContainsRegex("\t[2-9]/"));
@@ -285,7 +292,7 @@ TEST_F(NumeraleCliItems, TheDifficultyAppliesToEveryCategoryAndTheDefaultsOtherw
     }
 }
 
-TEST_F(NumeraleCliItems, TheSameSeedPrintsTheSameItems) {
+TEST(NumeraleCliItems, TheSameSeedPrintsTheSameItems) {
     const std::vector<std::string_view> args = {"items",  "--category", "Numere",  "--category", "Date",
                                                 "--seed", "77",         "--count", "30"};
     EXPECT_EQ(run(args).out, run(args).out);
@@ -373,7 +380,7 @@ TEST(NumeraleCliHear, RefusesBadArgumentsOnOneLine) {
     }
 }
 
-TEST_F(NumeraleCliItems, HearReadsEveryFormOfTheItemsPrintedBackToTheirWrittenForm) {
+TEST(NumeraleCliItems, HearReadsEveryFormOfTheItemsPrintedBackToTheirWrittenForm) {
     for (const Category& known : Categories::all()) {
         const std::string_view category = known.key;
         for (std::string_view difficulty : {"Easy", "Medium", "Hard"}) {
@@ -616,7 +623,7 @@ class Pipe {
 
 // The machine's own pipes and devices: the web suite has only emscripten's in-memory files, so the web
 // build's writing is checked by tests/parity/compare-builds instead.
-class NumeraleCliPrint : public NumeraleCliItems {
+class NumeraleCliPrint : public ::testing::Test {
   protected:
     void SetUp() override {
 #ifdef __EMSCRIPTEN__

@@ -558,13 +558,36 @@ Problem runProgress(const std::vector<std::string_view>& args,
 }
 
 // Every word the app can speak, one a line: the words its own voice is recorded in.
+// The problem of a command that takes no arguments and was given some, or none.
+Problem noArgumentsTo(std::string_view command, const std::vector<std::string_view>& args,
+                      const std::vector<std::string_view>& afterOptions) {
+    const std::string_view given =
+        args.size() > 1 ? args[1] : (afterOptions.empty() ? std::string_view() : afterOptions.front());
+    if (args.size() > 1 || !afterOptions.empty())
+        return std::string(command) + " takes no arguments; given " + quoted(given);
+    return std::nullopt;
+}
+
 Problem runVocabulary(const std::vector<std::string_view>& args,
                       const std::vector<std::string_view>& afterOptions, ChunkedOutput& out) {
-    if (args.size() > 1) return "vocabulary takes no arguments; given " + quoted(args[1]);
-    if (!afterOptions.empty()) return "vocabulary takes no arguments; given " + quoted(afterOptions.front());
+    if (Problem problem = noArgumentsTo("vocabulary", args, afterOptions)) return problem;
     for (const std::string& word : Vocabulary::words()) {
         out.append(word);
         out.append("\n");
+    }
+    return std::nullopt;
+}
+
+Problem runCategories(const std::vector<std::string_view>& args,
+                      const std::vector<std::string_view>& afterOptions, ChunkedOutput& out) {
+    if (Problem problem = noArgumentsTo("categories", args, afterOptions)) return problem;
+    for (const Category& category : Categories::all()) {
+        std::string line(category.key);
+        line.append("\t").append(category.shown).append("\t").append(category.spoken);
+        line.append(category.difficulty ? "\tdifficulty" : "\t-");
+        line.append(category.writable ? "\twritable\t" : "\t-\t");
+        line.append(category.titleSuffix.empty() ? "-" : category.titleSuffix).append("\n");
+        out.append(line);
     }
     return std::nullopt;
 }
@@ -630,6 +653,7 @@ std::string NumeraleCli::usage() {
            "       numerale hear --category KEY [TEXT...]\n"
            "       numerale progress FILE [--today YYYY-MM-DD]\n"
            "       numerale vocabulary\n"
+           "       numerale categories\n"
            "       numerale --help\n"
            "\n"
            "words  prints the Romanian words of each N, one line each: the cardinal words by default (0 to\n"
@@ -663,6 +687,11 @@ std::string NumeraleCli::usage() {
            "vocabulary\n"
            "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
            "       own voice has a recording of.\n"
+           "categories\n"
+           "       prints the categories in the order the set-up lists them, one a line: the key, the\n"
+           "       name a learner reads, what screen readers say, \"difficulty\" when the set-up offers\n"
+           "       one for it, \"writable\" when the writing activity asks it, and what the activities'\n"
+           "       title adds to its items' words (\"-\" for none of these), separated by tabs.\n"
            "\n"
            "--     ends the options: every argument after it is a value (an N, a TEXT, the FILE).\n";
 }
@@ -688,8 +717,8 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         out.append(usage());
     } else if (args.empty()) {
         problem =
-            "missing command; allowed: words, items, hear, progress, vocabulary, --help (see numerale "
-            "--help)";
+            "missing command; allowed: words, items, hear, progress, vocabulary, categories, --help (see "
+            "numerale --help)";
     } else if (args[0] == "words") {
         problem = runWords(options, afterOptions, input, out);
     } else if (args[0] == "items") {
@@ -700,9 +729,11 @@ int NumeraleCli::run(const std::vector<std::string_view>& args, LineInput& input
         problem = runProgress(options, afterOptions, out, today);
     } else if (args[0] == "vocabulary") {
         problem = runVocabulary(options, afterOptions, out);
+    } else if (args[0] == "categories") {
+        problem = runCategories(options, afterOptions, out);
     } else {
         problem = "unknown command " + quoted(args[0]) +
-                  "; allowed: words, items, hear, progress, vocabulary, --help";
+                  "; allowed: words, items, hear, progress, vocabulary, categories, --help";
     }
     // What was printed before a problem stays printed.
     if (!out.flush()) {

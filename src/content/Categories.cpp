@@ -365,12 +365,77 @@ std::optional<ExerciseItem> dateWrittenWithSlashes(std::string_view written) {
 
 constexpr std::array<Range, 3> atEveryDifficulty(Range range) { return {range, range, range}; }
 
+// What the writing activity takes for each category's items, by example.
+
+// Digits, in groups of three or not; no leading zero.
+constexpr TypedAnswer kWholeNumberAnswers[] = {
+    {"7", "7", true},
+    {"7", "07", false},
+    {"7", "", false},
+    {"9748443", "9\u00A0748\u00A0443", true},
+    {"9748443", "9 748 443", true},
+    {"9748443", "9.748.443", true},
+    {"9748443", "97 48 443", false},
+    {"9748443", "9 7484 43", false},
+};
+// In capitals only.
+constexpr TypedAnswer kRomanAnswers[] = {{"IX", "IX", true}, {"IX", "ix", false}};
+// With its digits grouped or not.
+constexpr TypedAnswer kOrdinalAnswers[] = {{"al 36482-lea", "al 36 482-lea", true}};
+// With a colon, the hour's leading zero or not.
+constexpr TypedAnswer kTimeAnswers[] = {
+    {"07:05", "07:05", true},   {"07:05", "7:05", true},  {"07:05", "7:5", false},
+    {"07:05", "007:05", false}, {"17:05", "7:05", false}, {"10:09", "10.09", false},
+};
+// With dots or slashes, with or without the zero of a one-digit day or month.
+constexpr TypedAnswer kDateAnswers[] = {
+    {"15.06.1984", "15.06.1984", true}, {"15.06.1984", "15.6.1984", true},
+    {"15.06.1984", "15/6/1984", true},  {"15.06.1984", "15/06/1984", true},
+    {"05.03.1999", "5.3.1999", true},   {"05.03.1999", "5/03/1999", true},
+    {"05.03.1999", "5/3.1999", false},  {"05.03.1999", "5.3.99", false},
+    {"05.03.1999", "5-3-1999", false},  {"05.03.1999", "005.3.1999", false},
+    {"05.03.1999", "5.3.1999.", false}, {"05.03.1999", "5.31999", false},
+    {"05.03.1999", "3.5.1999", false},
+};
+// A sum in lei, "RON" or no unit; a whole one without its ",00"; no other unit.
+constexpr TypedAnswer kMoneyAnswers[] = {
+    {"74,00 lei", "74,00 lei", true},      {"74,00 lei", "74,00 RON", true}, {"74,00 lei", "74 lei", true},
+    {"74,00 lei", "74,00", true},          {"74,00 lei", "74", true},        {"74,00 lei", "74 RON", true},
+    {"74,00 lei", "74 euro", false},       {"74,00 lei", "74 leu", false},   {"74,00 lei", "74,0 lei", false},
+    {"74,00 lei", "74,00 lei lei", false}, {"1,00 lei", "1 leu", true},      {"12,05 lei", "12,05 RON", true},
+    {"12,05 lei", "12,05", true},          {"12,05 lei", "12", false},       {"12,05 lei", "12 lei", false},
+};
+// As written, with a slash.
+constexpr TypedAnswer kFractionAnswers[] = {{"1/2", "1/2", true}, {"1/2", "01/2", false}};
+
+// A count is typed without its noun, which stands beside the box.
+constexpr TypedAnswer kCountingAnswers[] = {
+    {"21 de cărți", "21", true},         {"21 de cărți", "21 de cărți", false}, {"21 de cărți", "12", false},
+    {"1000000 de elevi", "1 000 000", true},
+};
+
+// The same digits in any grouping, but no digit more or less.
+constexpr TypedAnswer kPhoneAnswers[] = {
+    {"0722 123 456", "0722 123 456", true}, {"0722 123 456", "0722123456", true},
+    {"0722 123 456", "07 22 12 34 56", true}, {"0722 123 456", "072212345", false},
+    {"0722 123 456", "07221234567", false}, {"0722 123 456", "0722 123 45x", false},
+};
+
+// The comma, or the point; a hyphen for the minus sign; a unit with or without its space.
+constexpr TypedAnswer kDecimalAnswers[] = {
+    {"3,5", "3,5", true},           {"3,5", "3.5", true},          {"3,5", "35", false},
+    {"3,5", "3,50", false},         {"25 %", "25%", true},         {"25 %", "25", false},
+    {"2,5 %", "2.5 %", true},       {"\u22125 °C", "-5 °C", true}, {"\u22125 °C", "-5°C", true},
+    {"\u22125 °C", "5 °C", false}, {"\u22125 °C", "-5", false},   {"21 °C", "21 %", false},
+};
+
 constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
      .shown = "Numere",
      .spoken = "Numere",
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
+     .typedAnswers = kWholeNumberAnswers,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
      .shown = "Numere romane",
@@ -379,6 +444,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
+     .typedAnswers = kRomanAnswers,
      .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
@@ -387,6 +453,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
+     .typedAnswers = kOrdinalAnswers,
      .heard = &NumeralReader::ordinal},
     {.key = CategoryKeys::ore,
      .shown = "Ore",
@@ -395,6 +462,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &hour,
      .keyGroups = {.colon = true},
      .alsoRight = &timeWithoutLeadingZero,
+     .typedAnswers = kTimeAnswers,
      .heard = &NumeralReader::time},
     {.key = CategoryKeys::date,
      .shown = "Date",
@@ -404,6 +472,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &date,
      .keyGroups = {.dot = true},
      .alsoRight = &dateOfAnotherWriting,
+     .typedAnswers = kDateAnswers,
      .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
@@ -413,6 +482,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &money,
      .keyGroups = {.money = true},
      .alsoRight = &sumOfAnotherWriting,
+     .typedAnswers = kMoneyAnswers,
      .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
@@ -422,12 +492,14 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
      .keyGroups = {.slash = true},
+     .typedAnswers = kFractionAnswers,
      .heard = &NumeralReader::fraction},
     {.key = CategoryKeys::numarare,
      .shown = "Numărare",
      .spoken = "Numărare",
      .ranges = {{{1, 10}, {1, 100}, {1, 1'000'000}}},
      .build = &counting,
+     .typedAnswers = kCountingAnswers,
      .typedPart = &countOf,
      .lookalike = &nearCount,
      .heard = &NumeralReader::counting},
@@ -438,6 +510,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .ranges = atEveryDifficulty({0, 1}),
      .build = &phone,
      .alsoRight = &phoneOfAnotherGrouping,
+     .typedAnswers = kPhoneAnswers,
      .lookalike = &nearPhone,
      .heard = &NumeralReader::phone},
     {.key = CategoryKeys::zecimale,
@@ -449,6 +522,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .build = &decimalOrPercent,
      .keyGroups = {.measure = true},
      .alsoRight = &measureOfAnotherWriting,
+     .typedAnswers = kDecimalAnswers,
      .remarkOn = &remarkOnThePoint,
      .heard = &NumeralReader::decimal},
 }};
@@ -456,6 +530,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
 constexpr bool everyRowIsFilledIn() {
     for (const Category& category : kCategories) {
         if (category.key.empty() || category.build == nullptr || category.heard == nullptr) return false;
+        if (category.writable && category.typedAnswers.empty()) return false;  // what the writing takes
     }
     return true;
 }

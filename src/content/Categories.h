@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ struct KeyGroups {
     }
 };
 
+// A text typed for an item's written form, and whether the writing activity takes it as the right answer.
+struct TypedAnswer {
+    std::string_view written;
+    std::string_view typed;
+    bool right;
+};
+
 // All that the program knows of one category, one row of the category table.
 struct Category {
     std::string_view key;  // a `CategoryKeys` constant
@@ -62,6 +70,9 @@ struct Category {
     KeyGroups keyGroups{};
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
     bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
+    // What the writing activity takes for its items, and what it does not: the rule by example, which the
+    // tests check the activity against.
+    std::span<const TypedAnswer> typedAnswers{};
     // The remark that a right answer typed otherwise than Romanian writes it earns ("3.5" for "3,5"), or
     // empty; none when there is no such answer.
     std::string_view (*remarkOn)(std::string_view typed, std::string_view written) = nullptr;

@@ -55,7 +55,6 @@ void LevelSummary::appendCategoryRows() {
         const CategoryScore* score = practice_->scores.find(key);
         if (score == nullptr || score->presented <= 0) continue;
         const ObjectRef row = engine().instantiate(rowTemplates[count % 2 % rowTemplates.size()], rows);
-        row.setActive(true);
         row.setScale({1, 1, 1});
         if (SummaryRow* stars = row.getComponent<SummaryRow>()) {
             stars->appendText(std::string(Categories::briefName(key)) + ": ");
@@ -65,8 +64,28 @@ void LevelSummary::appendCategoryRows() {
             if (starCount > 0) stars->fillStars(starCount);
         }
         ++count;
+        categoryRows_.push_back(row);
         engine().log().log(key);
     }
+    rowPages_.fitRows(categoryRows_.size(), rowsRoom, rowPitch, pagerHeight);
+    pager.setActive(rowPages_.pageCount() > 1);
+    showRowsPage();
+}
+
+void LevelSummary::showPreviousPage() {
+    rowPages_.previous();
+    showRowsPage();
+}
+
+void LevelSummary::showNextPage() {
+    rowPages_.next();
+    showRowsPage();
+}
+
+void LevelSummary::showRowsPage() {
+    for (size_t i = 0; i < categoryRows_.size(); ++i)
+        categoryRows_[i].setActive(rowPages_.shows(i, categoryRows_.size()));
+    rowPages_.showOn(previousPage, nextPage, pageNumber.get());
 }
 
 void LevelSummary::showMistakes() {
@@ -102,6 +121,11 @@ void LevelSummary::remapReferences(ReferenceRemap& remap) {
     remap(averageTime);
     remap(mistakes);
     remap(drillButton);
+    remap(pager);
+    remap(previousPage);
+    remap(nextPage);
+    remap(pageNumber);
+    remap(categoryRows_);
 }
 
 }  // namespace numerale

@@ -1,6 +1,7 @@
 #include "progress/PageCursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace numerale {
@@ -16,6 +17,22 @@ void PageCursor::reset(size_t itemCount) {
 void PageCursor::resetToPages(std::vector<size_t> pageStarts) {
     starts_ = pageStarts.empty() ? std::vector<size_t>{0} : std::move(pageStarts);
     page_ = 0;
+}
+
+namespace {
+
+size_t rowsIn(float height, float pitch) {
+    return pitch > 0 && height > 0 ? static_cast<size_t>(std::floor((height + 0.5f) / pitch)) : 0;
+}
+
+}  // namespace
+
+void PageCursor::fitRows(size_t itemCount, float room, float pitch, float pagerHeight) {
+    size_t perPage = rowsIn(room, pitch);
+    if (itemCount > perPage) perPage = std::max<size_t>(1, rowsIn(room - pagerHeight, pitch));
+    std::vector<size_t> starts;
+    for (size_t start = 0; start < itemCount; start += perPage) starts.push_back(start);
+    resetToPages(std::move(starts));
 }
 
 void PageCursor::next() { page_ = std::min(page_ + 1, pageCount() - 1); }

@@ -21,6 +21,10 @@ class PageCursor {
     void reset(size_t itemCount);
     // A list whose pages begin at `pageStarts` (the first at 0, in order), at its first page.
     void resetToPages(std::vector<size_t> pageStarts);
+    // A list of `itemCount` rows, each `pitch` high with the space after it, in `room`, at its first page:
+    // one page when they all fit, else as many rows a page (at least one) as fit beside the `pagerHeight`
+    // that the way to the other pages takes.
+    void fitRows(size_t itemCount, float room, float pitch, float pagerHeight);
     void next();
     void previous();
 

@@ -28,6 +28,11 @@ constexpr Vec2 kSummarySize{Theme::kStage.x / kSummaryGrowth, Theme::kStage.y / 
 constexpr float kSummaryFont = 14;
 constexpr float kSummaryTitleFont = 21;
 constexpr float kSummaryTouch = 44;  // 55 on screen
+constexpr float kSummaryCardInset = 10;
+constexpr Vec2 kSummaryCard{kSummarySize.x - 2 * kSummaryCardInset, kSummarySize.y - 2 * kSummaryCardInset};
+constexpr float kSummaryRowHeight = 32;
+constexpr float kSummaryRowSpacing = 4;
+constexpr float kSummaryPagerHeight = 48;  // its buttons' height
 constexpr float kChartWidth = 250;
 constexpr float kChartHeight = 196;
 // The card of the missed items, and their list on it, between its title and the way to the other pages:
@@ -53,7 +58,7 @@ ObjectRef addHeartTemplate(const ObjectRef& canvas) {
 // A category row of the summary: its key and score, and three stars, each a toggle whose graphic is a full
 // star over an empty one, which screen readers take for a picture.
 ObjectRef addRowTemplate(const ObjectRef& canvas, std::string_view name, Color background) {
-    const ObjectRef row = kit::box(canvas, name, kit::at({0.5f, 0.5f}, {240, 32}));
+    const ObjectRef row = kit::box(canvas, name, kit::at({0.5f, 0.5f}, {240, kSummaryRowHeight}));
     kit::paint(row, background, "rounded").blocksPointer = false;
     kit::accessible(row, "listitem");
     SummaryRow& stars = row.addComponent<SummaryRow>();
@@ -191,7 +196,9 @@ LevelSummary& addSummary(const ObjectRef& canvas, Practice& practice,
     kit::accessible(stats, "dialog", "Nivel încheiat");
     stats.setScale({0, 0, 0});
     LevelSummary& summary = stats.addComponent<LevelSummary>(practice);
-    const ObjectRef card = kit::box(stats, "SummaryCard", kit::inset(10, 10, 10, 10));
+    const ObjectRef card =
+        kit::box(stats, "SummaryCard",
+                 kit::inset(kSummaryCardInset, kSummaryCardInset, kSummaryCardInset, kSummaryCardInset));
     kit::paint(card, Theme::kCard, "rounded");
     kit::text(card, "SummaryTitle", "Nivel încheiat", kit::atTop({230, 30}, 14),
               {kSummaryTitleFont, Theme::kPrimary, true});
@@ -199,15 +206,23 @@ LevelSummary& addSummary(const ObjectRef& canvas, Practice& practice,
     summary.totalTime = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
     summary.itemCount = addSummaryLine(card, "NrItemi", "Exerciții: ", 78);
     summary.averageTime = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
-    // Room for a row of every category, above the two rows of controls.
-    const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, 110, 12, 130));
+    // The categories' rows above the two rows of controls, a page at a time when they do not all fit.
+    constexpr float kRowsTop = 130;
+    constexpr float kRowsBottom = 110;
+    const ObjectRef rows = kit::box(card, "Rows", kit::inset(12, kRowsBottom, 12, kRowsTop));
     kit::accessible(rows, "list");
     VerticalLayout& list = rows.addComponent<VerticalLayout>();
-    list.spacing = 4;
+    list.spacing = kSummaryRowSpacing;
     list.verticalAlignment = VerticalAlignment::Top;
     list.controlChildWidth = true;
     summary.rows = rows;
     summary.rowTemplates = {rowA, rowB};
+    summary.rowsRoom = kSummaryCard.y - kRowsTop - kRowsBottom;
+    summary.rowPitch = kSummaryRowHeight + kSummaryRowSpacing;
+    summary.pagerHeight = kSummaryPagerHeight;
+    addPager(card, kit::atBottom({kSummaryCard.x - 24, kSummaryPagerHeight}, kRowsBottom), summary,
+             {"Înapoi", "Înainte", 64, kSummaryFont});
+    summary.pager.setActive(false);
 
     const ObjectRef chart = addChartPanel(canvas, practice);  // over the summary
     const ObjectRef mistakes = addMistakesPanel(canvas, summary);

@@ -138,7 +138,9 @@ void addDifficultyOptions(const ObjectRef& row, Practice& practice, const Catego
     const ObjectRef selector = kit::box(open, "Difficulty", RectLayout::stretched());
     DifficultySelector& difficulty = selector.addComponent<DifficultySelector>(practice);
     difficulty.controller = controller;
-    difficulty.index = static_cast<int32_t>(practice.difficultyOf(category));
+    // A row of the table at the practice's difficulty, any other at Easy.
+    const Category* inTable = Categories::find(category.key);
+    difficulty.index = inTable == nullptr ? 0 : static_cast<int32_t>(practice.difficultyOf(*inTable));
     difficulty.valueLabel = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
                                       {Theme::kSmallFont, Theme::kPrimary, true});
     addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
@@ -151,11 +153,12 @@ void addDifficultyOptions(const ObjectRef& row, Practice& practice, const Catego
 // The categories' rows, in the table's order, each named for its category: a category with a difficulty has
 // a row of its own, with its switch on the left and its difficulty on the right, side by side, so that no
 // control holds or covers another; two categories without one share a row. Gives each category's row.
-std::vector<ObjectRef> addCategoryRows(const ObjectRef& column, Practice& practice) {
+std::vector<ObjectRef> addCategoryRows(const ObjectRef& column, Practice& practice,
+                                       std::span<const Category> categories) {
     const std::vector<std::string> opening = ScreenLoader::openingCategories(practice);
     std::vector<ObjectRef> rows;
     ObjectRef shared;  // a row with one category without a difficulty, whose right half is free
-    for (const Category& category : Categories::all()) {
+    for (const Category& category : categories) {
         const bool selected = std::find(opening.begin(), opening.end(), category.key) != opening.end();
         const std::string name = std::string(category.key) + "Row";
         if (category.difficulty) {
@@ -216,6 +219,10 @@ ObjectRef addNotice(const ObjectRef& canvas) {
 // Top to bottom: the bar, one column of the settings and the categories (a row that does not apply to the
 // activity taken out closes it up), the start.
 void buildMainMenuScreen(Engine& engine, Practice& practice) {
+    buildMainMenuScreen(engine, practice, Categories::all());
+}
+
+void buildMainMenuScreen(Engine& engine, Practice& practice, std::span<const Category> categories) {
     parts::addSoundObject(engine, practice);
     const ObjectRef canvas = parts::addCanvas(engine);
     ScreenLoader& loader = parts::addFadePanel(canvas, practice);
@@ -242,7 +249,7 @@ void buildMainMenuScreen(Engine& engine, Practice& practice) {
     loader.livesSlider = addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives,
                                         practice.lives, "Numărul de vieți", plainCount, livesSpelled);
     loader.unspokenRows = {buttonsRow, livesRow};
-    const std::vector<ObjectRef> categoryRows = addCategoryRows(column, practice);
+    const std::vector<ObjectRef> categoryRows = addCategoryRows(column, practice, categories);
 
     kit::button(canvas, "Start", "ÎNCEPE", kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
                 Theme::kStart, parts::calling(loader, &ScreenLoader::startLevel));
@@ -250,7 +257,7 @@ void buildMainMenuScreen(Engine& engine, Practice& practice) {
     WritingSetUp& written = canvas.addComponent<WritingSetUp>(practice);
     written.answerButtonsRow = buttonsRow;
     for (size_t i = 0; i < categoryRows.size(); ++i) {
-        if (!Categories::all()[i].writable) written.unwritableRows.push_back(categoryRows[i]);
+        if (!categories[i].writable) written.unwritableRows.push_back(categoryRows[i]);
     }
     addCategoryPages(canvas, column, {modeRow, lengthRow, buttonsRow, livesRow});
 

@@ -55,11 +55,12 @@ std::function<void()> calling(const std::type_identity_t<ComponentRef<T>>& compo
     };
 }
 
-// What the ways to a list's other pages say, and how wide they are.
+// What the ways to a list's other pages say, how wide they are and how large their words.
 struct PagerCaptions {
     std::string_view previous = "Înapoi";
     std::string_view next = "Înainte";
     float width = 96;
+    float font = Theme::kButtonFont;
 };
 
 // The way to the other pages of `list` "Pages", in `parent` at `layout`: the way to the page before, the
@@ -69,16 +70,17 @@ template <typename List>
 void addPager(const ObjectRef& parent, const RectLayout& layout, List& list,
               const PagerCaptions& captions = {}) {
     list.pager = kit::box(parent, "Pages", layout);
-    list.previousPage =
-        kit::button(list.pager, "PreviousPage", captions.previous, kit::at({0, 0.5f}, {captions.width, 48}),
-                    Theme::kPrimary, calling(list, &List::showPreviousPage))
-            .object();
+    const Button& previous =
+        kit::pressable(list.pager, "PreviousPage", kit::at({0, 0.5f}, {captions.width, 48}), Theme::kPrimary,
+                       calling(list, &List::showPreviousPage));
+    kit::caption(previous, captions.previous, captions.font);
+    list.previousPage = previous.object();
     list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
                                 {Theme::kSmallFont, Theme::kText});
-    list.nextPage =
-        kit::button(list.pager, "NextPage", captions.next, kit::at({1, 0.5f}, {captions.width, 48}),
-                    Theme::kPrimary, calling(list, &List::showNextPage))
-            .object();
+    const Button& next = kit::pressable(list.pager, "NextPage", kit::at({1, 0.5f}, {captions.width, 48}),
+                                        Theme::kPrimary, calling(list, &List::showNextPage));
+    kit::caption(next, captions.next, captions.font);
+    list.nextPage = next.object();
 }
 
 }  // namespace parts

@@ -1,20 +1,12 @@
 #include "shell/CategoryPages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
 #include "platform/engine/ReferenceRemap.h"
 
 namespace numerale {
-namespace {
-
-size_t rowsIn(float height, float pitch) {
-    return pitch > 0 && height > 0 ? static_cast<size_t>(std::floor((height + 0.5f) / pitch)) : 0;
-}
-
-}  // namespace
 
 void CategoryPages::start() {
     shown_.clear();
@@ -23,12 +15,7 @@ void CategoryPages::start() {
     const auto settings =
         static_cast<float>(std::count_if(settingRows.begin(), settingRows.end(),
                                          [](const ObjectRef& row) { return row.activeInHierarchy(); }));
-    const float left = room - settings * rowPitch;
-    size_t perPage = rowsIn(left, rowPitch);
-    if (shown_.size() > perPage) perPage = std::max<size_t>(1, rowsIn(left - rowPitch, rowPitch));
-    std::vector<size_t> starts;
-    for (size_t start = 0; start < shown_.size(); start += perPage) starts.push_back(start);
-    pages_.resetToPages(std::move(starts));
+    pages_.fitRows(shown_.size(), room - settings * rowPitch, rowPitch, rowPitch);
     pager.setActive(pages_.pageCount() > 1);
     show();
 }

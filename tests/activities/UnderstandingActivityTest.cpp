@@ -10,6 +10,7 @@
 
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
+#include "content/Categories.h"
 #include "content/CategoryKeys.h"
 #include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
@@ -411,7 +412,7 @@ struct FeatureGuess {
 // have too few lookalikes for that), and neither the kind of the item nor its first digit picks the answer
 // more often than chance.
 TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
-    select({"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"});
+    for (const Category& category : Categories::all()) practice.scores.add(category.key, CategoryScore(0, 0));
     practice.difficulties.fill(Difficulty::Hard);
     practice.levelLength = kWithoutEnd;
     constexpr size_t kButtons = 5;

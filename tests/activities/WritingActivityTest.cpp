@@ -7,6 +7,7 @@
 
 #include "activities/ItemSource.h"
 #include "activities/WritingActivity.h"
+#include "content/CategoryKeys.h"
 #include "content/Practice.h"
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
@@ -91,47 +92,44 @@ class WritingActivityTest : public ::testing::Test {
     EngineFixture fixture{11};
 };
 
-struct KeyboardCase {
-    std::vector<const char*> keys;
-    bool money;
-    bool slash;
-    bool dot;
-    bool colon;
-    bool romanSwitch;
-    bool measures = false;
-};
+// Within the normal layout, which a Roman numeral asked first hides, the key groups of the categories
+// selected, as their rows say; the switch when the Roman numerals' layout is needed beside the normal one.
+class WritingActivityKeyboard : public WritingActivityTest, public ::testing::WithParamInterface<size_t> {};
 
-class WrittenManagerKeyboard : public WritingActivityTest,
-                               public ::testing::WithParamInterface<KeyboardCase> {};
-
-TEST_P(WrittenManagerKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
-    const KeyboardCase& keyboard = GetParam();
-    for (const char* key : keyboard.keys) practice.scores.add(key, CategoryScore(0, 0));
+TEST_P(WritingActivityKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) {
+    const Category& category = Categories::all()[GetParam()];
+    if (!category.writable) GTEST_SKIP() << "the activity asks no " << category.key;
+    // With whole numbers, which need no group of their own, so that a Roman numeral asks for the switch.
+    practice.scores.add(CategoryKeys::numere, CategoryScore(0, 0));
+    if (category.key != CategoryKeys::numere) practice.scores.add(category.key, CategoryScore(0, 0));
     fixture.show("scrie", [this](Engine& engine) { buildWritingScreen(engine, practice); });
-    // Within the normal layout, which a Roman numeral asked first hides.
     const auto inNormal = [this](const char* group) {
         return fixture.object("Canvas").child("Normal").child(group).activeSelf();
     };
-    EXPECT_EQ(inNormal("Money"), keyboard.money);
-    EXPECT_EQ(inNormal("Comma"), keyboard.money || keyboard.measures);
-    EXPECT_EQ(inNormal("Measures"), keyboard.measures);
-    EXPECT_EQ(inNormal("Slash"), keyboard.slash);
-    EXPECT_EQ(inNormal("Dot"), keyboard.dot || keyboard.measures);
-    EXPECT_EQ(inNormal("Colon"), keyboard.colon);
-    EXPECT_EQ(shown("Switch"), keyboard.romanSwitch);
+    const KeyGroups& needed = category.keyGroups;
+    EXPECT_EQ(inNormal("Money"), needed.money);
+    EXPECT_EQ(inNormal("Comma"), needed.money || needed.measure);
+    EXPECT_EQ(inNormal("Measures"), needed.measure);
+    EXPECT_EQ(inNormal("Slash"), needed.slash);
+    EXPECT_EQ(inNormal("Dot"), needed.dot || needed.measure);
+    EXPECT_EQ(inNormal("Colon"), needed.colon);
+    EXPECT_EQ(shown("Switch"), needed.romanLayout);
     EXPECT_TRUE(inNormal("Digits"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, WrittenManagerKeyboard,
-    ::testing::Values(KeyboardCase{{"Bani"}, true, false, false, false, false},
-                      KeyboardCase{{"Fractii"}, false, true, false, false, false},
-                      KeyboardCase{{"Date"}, false, false, true, false, false},
-                      KeyboardCase{{"Ore"}, false, false, false, true, false},
-                      KeyboardCase{{"Numere", "Romane"}, false, false, false, false, true},
-                      KeyboardCase{{"Ore", "Bani", "Date"}, true, false, true, true, false},
-                      KeyboardCase{{"Zecimale"}, false, false, false, false, false, true},
-                      KeyboardCase{{"Numarare", "Telefon"}, false, false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Categories, WritingActivityKeyboard, ::testing::Range<size_t>(0, Categories::kCount),
+                         [](const ::testing::TestParamInfo<size_t>& param) {
+                             return std::string(Categories::all()[param.param].key);
+                         });
+
+TEST_F(WritingActivityTest, SeveralCategoriesShowTheKeyGroupsOfEach) {
+    for (const char* key : {"Ore", "Bani", "Date"}) practice.scores.add(key, CategoryScore(0, 0));
+    fixture.show("scrie", [this](Engine& engine) { buildWritingScreen(engine, practice); });
+    for (const char* group : {"Normal/Money", "Normal/Comma", "Normal/Dot", "Normal/Colon"})
+        EXPECT_TRUE(shownIn(group)) << group;
+    EXPECT_FALSE(shownIn("Normal/Slash"));
+    EXPECT_FALSE(shown("Switch"));
+}
 
 TEST_F(WritingActivityTest, RomanNumeralsAloneGetTheRomanLayoutWithoutTheSwitch) {
     startLevel({"Romane"});
@@ -167,81 +165,23 @@ TEST_F(WritingActivityTest, EveryModeShowsTheTextButtonAndShrinksTheSoundButton)
     }
 }
 
-struct AnswerCase {
-    const char* category;
-    const char* written;
-    const char* typed;
-    bool right;
-};
+class WritingActivityCheck : public ::testing::TestWithParam<size_t> {};
 
-class WrittenManagerCheck : public ::testing::TestWithParam<AnswerCase> {};
-
-TEST_P(WrittenManagerCheck, AcceptsTheWrittenFormAndItsUsualVariants) {
-    const AnswerCase& answer = GetParam();
-    EXPECT_EQ(WritingActivity::isRightAnswer(answer.category, answer.typed, answer.written), answer.right)
-        << answer.category << " " << answer.written << " typed as '" << answer.typed << "'";
+// What each row of the table says the activity takes, and does not, for its items.
+TEST_P(WritingActivityCheck, TakesWhatItsCategorySaysItTakes) {
+    const Category& category = Categories::all()[GetParam()];
+    EXPECT_TRUE(!category.writable || !category.typedAnswers.empty())
+        << "a row the activity asks says what it takes";
+    for (const TypedAnswer& answer : category.typedAnswers) {
+        EXPECT_EQ(WritingActivity::isRightAnswer(category.key, answer.typed, answer.written), answer.right)
+            << category.key << " " << answer.written << " typed as '" << answer.typed << "'";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, WrittenManagerCheck,
-    ::testing::Values(
-        AnswerCase{"Ore", "07:05", "07:05", true}, AnswerCase{"Ore", "07:05", "7:05", true},
-        AnswerCase{"Ore", "07:05", "7:5", false}, AnswerCase{"Ore", "07:05", "007:05", false},
-        AnswerCase{"Ore", "17:05", "7:05", false},
-        // A sum in lei, "RON" or no unit; a whole one without its ",00"; no other unit.
-        AnswerCase{"Bani", "74,00 lei", "74,00 lei", true},
-        AnswerCase{"Bani", "74,00 lei", "74,00 RON", true}, AnswerCase{"Bani", "74,00 lei", "74 lei", true},
-        AnswerCase{"Bani", "74,00 lei", "74,00", true}, AnswerCase{"Bani", "74,00 lei", "74", true},
-        AnswerCase{"Bani", "74,00 lei", "74 RON", true}, AnswerCase{"Bani", "74,00 lei", "74 euro", false},
-        AnswerCase{"Bani", "74,00 lei", "74 leu", false}, AnswerCase{"Bani", "74,00 lei", "74,0 lei", false},
-        AnswerCase{"Bani", "74,00 lei", "74,00 lei lei", false},
-        AnswerCase{"Bani", "1,00 lei", "1 leu", true}, AnswerCase{"Bani", "12,05 lei", "12,05 RON", true},
-        AnswerCase{"Bani", "12,05 lei", "12,05", true}, AnswerCase{"Bani", "12,05 lei", "12", false},
-        AnswerCase{"Bani", "12,05 lei", "12 lei", false},
-        // A date with dots or slashes, with or without the zero of a one-digit day or month.
-        AnswerCase{"Date", "15.06.1984", "15.06.1984", true},
-        AnswerCase{"Date", "15.06.1984", "15.6.1984", true},
-        AnswerCase{"Date", "15.06.1984", "15/6/1984", true},
-        AnswerCase{"Date", "15.06.1984", "15/06/1984", true},
-        AnswerCase{"Date", "05.03.1999", "5.3.1999", true},
-        AnswerCase{"Date", "05.03.1999", "5/03/1999", true},
-        AnswerCase{"Date", "05.03.1999", "5/3.1999", false},
-        AnswerCase{"Date", "05.03.1999", "5.3.99", false},
-        AnswerCase{"Date", "05.03.1999", "5-3-1999", false},
-        AnswerCase{"Date", "05.03.1999", "005.3.1999", false},
-        AnswerCase{"Date", "05.03.1999", "5.3.1999.", false},
-        AnswerCase{"Date", "05.03.1999", "5.31999", false},
-        AnswerCase{"Date", "05.03.1999", "3.5.1999", false}, AnswerCase{"Numere", "7", "7", true},
-        AnswerCase{"Numere", "7", "07", false}, AnswerCase{"Numere", "7", "", false},
-        AnswerCase{"Romane", "IX", "IX", true}, AnswerCase{"Romane", "IX", "ix", false},
-        AnswerCase{"Fractii", "1/2", "1/2", true}, AnswerCase{"Fractii", "1/2", "01/2", false},
-        AnswerCase{"Numere", "9748443", "9\u00A0748\u00A0443", true},
-        AnswerCase{"Numere", "9748443", "9 748 443", true},
-        AnswerCase{"Numere", "9748443", "9.748.443", true},
-        AnswerCase{"Numere", "9748443", "97 48 443", false},
-        AnswerCase{"Numere", "9748443", "9 7484 43", false},
-        AnswerCase{"Ordinale", "al 36482-lea", "al 36 482-lea", true},
-        AnswerCase{"Ore", "10:09", "10.09", false},
-        // A count is typed without its noun, which stands beside the box.
-        AnswerCase{"Numarare", "21 de cărți", "21", true},
-        AnswerCase{"Numarare", "21 de cărți", "21 de cărți", false},
-        AnswerCase{"Numarare", "21 de cărți", "12", false},
-        AnswerCase{"Numarare", "1000000 de elevi", "1 000 000", true},
-        // The same digits in any grouping, but no digit more or less.
-        AnswerCase{"Telefon", "0722 123 456", "0722 123 456", true},
-        AnswerCase{"Telefon", "0722 123 456", "0722123456", true},
-        AnswerCase{"Telefon", "0722 123 456", "07 22 12 34 56", true},
-        AnswerCase{"Telefon", "0722 123 456", "072212345", false},
-        AnswerCase{"Telefon", "0722 123 456", "07221234567", false},
-        AnswerCase{"Telefon", "0722 123 456", "0722 123 45x", false},
-        // The comma, or the point; a hyphen for the minus sign; a unit with or without its space.
-        AnswerCase{"Zecimale", "3,5", "3,5", true}, AnswerCase{"Zecimale", "3,5", "3.5", true},
-        AnswerCase{"Zecimale", "3,5", "35", false}, AnswerCase{"Zecimale", "3,5", "3,50", false},
-        AnswerCase{"Zecimale", "25 %", "25%", true}, AnswerCase{"Zecimale", "25 %", "25", false},
-        AnswerCase{"Zecimale", "2,5 %", "2.5 %", true}, AnswerCase{"Zecimale", "\u22125 °C", "-5 °C", true},
-        AnswerCase{"Zecimale", "\u22125 °C", "-5°C", true},
-        AnswerCase{"Zecimale", "\u22125 °C", "5 °C", false},
-        AnswerCase{"Zecimale", "\u22125 °C", "-5", false}, AnswerCase{"Zecimale", "21 °C", "21 %", false}));
+INSTANTIATE_TEST_SUITE_P(Categories, WritingActivityCheck, ::testing::Range<size_t>(0, Categories::kCount),
+                         [](const ::testing::TestParamInfo<size_t>& param) {
+                             return std::string(Categories::all()[param.param].key);
+                         });
 
 TEST_F(WritingActivityTest, ACountIsTypedBesideItsNoun) {
     startLevel({"Numarare"});

@@ -8,7 +8,7 @@ import path from 'node:path';
 import {test} from 'node:test';
 
 import {
-  appFolder, chooseMode, copyOfApp, go, goToScreen, leaveLevel, named, newVersion, openApp, repository, serveApp,
+  appFolder, categories, chooseMode, copyOfApp, go, goToScreen, leaveLevel, named, newVersion, openApp, repository, serveApp,
   showCategory, tap, useApp,
 } from './support.mjs';
 
@@ -52,10 +52,7 @@ function wordsOf(title) {
 }
 
 // The categories of the set-up screen, with the words of their titles that are not said.
-const CATEGORIES = [
-  {key: 'Numere'}, {key: 'Romane', unsaid: ['cu', 'cifre', 'romane']}, {key: 'Ordinale'}, {key: 'Ore'}, {key: 'Date'},
-  {key: 'Bani'}, {key: 'Fractii'}, {key: 'Numarare'}, {key: 'Telefon'}, {key: 'Zecimale'},
-];
+const CATEGORIES = categories().map(({key, titleSuffix}) => ({key, unsaid: wordsOf(titleSuffix)}));
 
 test('with no voice, an item of each category is said as its words\' clips, one after another, evenly joined',
   async () => {

@@ -4,10 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {check} from './layout-checks.mjs';
-import {WORDS, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
-
-// Every category of the set-up, in its order.
-const CATEGORIES = ['Numere', 'Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii', 'Numarare', 'Telefon', 'Zecimale'];
+import {WORDS, categories, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
 
 // The tests of every screen at `viewport`, the browser's page size.
 export function screenTests(viewport) {
@@ -25,12 +22,14 @@ export function screenTests(viewport) {
 
     await go(page, 'Intelege');
     await check(page, viewport, 'mainmenu');
-    for (const category of CATEGORIES.slice(1)) {
+    // Every category on (Numere is already), then every one off, Numere last.
+    const others = categories().map(({key}) => key).filter((key) => key !== 'Numere');
+    for (const category of others) {
       await showCategory(page, category);
       await go(page, category);
     }
     await check(page, viewport, 'mainmenu-toate');
-    for (const category of [...CATEGORIES.slice(1), 'Numere']) {
+    for (const category of [...others, 'Numere']) {
       await showCategory(page, category);
       await go(page, category);
     }

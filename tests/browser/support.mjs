@@ -95,6 +95,18 @@ export async function newVersion(page, folder) {
   return names;
 }
 
+// The rows of the category table, as the command lists them, in the set-up's order: each one's key, the name
+// a learner reads, whether the set-up offers a difficulty for it, whether the writing activity asks it, and
+// what the activities' title adds to its items' words.
+export function categories() {
+  const listed = execFileSync(process.execPath, [path.join(repository, 'build/web/numerale.js'), 'categories']);
+  return listed.toString().trim().split('\n').map((line) => {
+    const [key, shown, , difficulty, writable, titleSuffix] = line.split('\t');
+    return {key, shown, difficulty: difficulty !== '-', writable: writable !== '-',
+      titleSuffix: titleSuffix === '-' ? '' : titleSuffix};
+  });
+}
+
 export function chromiumPath() {
   return process.env.CHROMIUM || '/usr/bin/chromium';
 }

@@ -169,9 +169,9 @@ TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
     EXPECT_EQ(mode(), (SelectorState{"Amândouă", 2, true, false}));
     EXPECT_THAT(categoryKeys(), ElementsAre("Fractii", "Ore", "Numere"));
     const std::vector<std::string> chosenKeys = categoryKeys();
-    for (const char* key : {"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}) {
-        const bool chosen = std::find(chosenKeys.begin(), chosenKeys.end(), key) != chosenKeys.end();
-        EXPECT_EQ(category(key).object().getComponent<Toggle>()->isOn(), chosen) << key;
+    for (const Category& row : Categories::all()) {
+        const bool chosen = std::find(chosenKeys.begin(), chosenKeys.end(), row.key) != chosenKeys.end();
+        EXPECT_EQ(category(row.key).object().getComponent<Toggle>()->isOn(), chosen) << row.key;
     }
     EXPECT_EQ(difficultyOf("Numere", difficultyIn(practice, "Numere")),
               (SelectorState{"GREU", 2, true, false}));
