@@ -361,6 +361,42 @@ std::optional<ExerciseItem> dateWrittenWithSlashes(std::string_view written) {
     return ItemBuilders::dateItem(*day, *month, *year);
 }
 
+// ---- Distractors near a measure, of its written form ---------------------------------------------------
+
+// The number of a measure written as its items are ("12,05", "25 %", "−5 °C"), or none for other text.
+std::optional<DecimalNumber> measureOfWritten(std::string_view written) {
+    DecimalNumber number;
+    number.negative = written.starts_with(ItemBuilders::kMinusSign);
+    if (number.negative) written.remove_prefix(ItemBuilders::kMinusSign.size());
+    for (const auto& [suffix, unit] : {std::pair{std::string_view(" %"), DecimalUnit::Percent},
+                                       std::pair{std::string_view(" °C"), DecimalUnit::Degrees}}) {
+        if (written.ends_with(suffix)) {
+            written.remove_suffix(suffix.size());
+            number.unit = unit;
+        }
+    }
+    const size_t comma = written.find(',');
+    const std::optional<int32_t> whole = digitsOnly(written.substr(0, comma), 7);
+    if (!whole) return std::nullopt;
+    number.whole = *whole;
+    if (comma != std::string_view::npos) number.fraction = written.substr(comma + 1);
+    return number;
+}
+
+// The same measure with a digit changed, its first kept when it has more than one; none when that would
+// write it otherwise than an item does ("−0 °C", "3,50").
+std::optional<ExerciseItem> nearMeasure(RandomSource& random, const ExerciseItem& item) {
+    std::optional<DecimalNumber> number = measureOfWritten(item.written);
+    if (!number) return std::nullopt;
+    const std::string whole = std::to_string(number->whole);
+    const std::string digits = withADigitChanged(random, whole + number->fraction,
+                                                 whole.size() + number->fraction.size() > 1 ? 1 : 0);
+    number->whole = std::stoi(digits.substr(0, whole.size()));
+    number->fraction = digits.substr(whole.size());
+    if ((number->negative && number->whole == 0) || number->fraction.ends_with('0')) return std::nullopt;
+    return ItemBuilders::decimalItem(*number);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 constexpr std::array<Range, 3> atEveryDifficulty(Range range) { return {range, range, range}; }
@@ -410,22 +446,24 @@ constexpr TypedAnswer kFractionAnswers[] = {{"1/2", "1/2", true}, {"1/2", "01/2"
 
 // A count is typed without its noun, which stands beside the box.
 constexpr TypedAnswer kCountingAnswers[] = {
-    {"21 de cărți", "21", true},         {"21 de cărți", "21 de cărți", false}, {"21 de cărți", "12", false},
+    {"21 de cărți", "21", true},
+    {"21 de cărți", "21 de cărți", false},
+    {"21 de cărți", "12", false},
     {"1000000 de elevi", "1 000 000", true},
 };
 
 // The same digits in any grouping, but no digit more or less.
 constexpr TypedAnswer kPhoneAnswers[] = {
-    {"0722 123 456", "0722 123 456", true}, {"0722 123 456", "0722123456", true},
+    {"0722 123 456", "0722 123 456", true},   {"0722 123 456", "0722123456", true},
     {"0722 123 456", "07 22 12 34 56", true}, {"0722 123 456", "072212345", false},
-    {"0722 123 456", "07221234567", false}, {"0722 123 456", "0722 123 45x", false},
+    {"0722 123 456", "07221234567", false},   {"0722 123 456", "0722 123 45x", false},
 };
 
 // The comma, or the point; a hyphen for the minus sign; a unit with or without its space.
 constexpr TypedAnswer kDecimalAnswers[] = {
-    {"3,5", "3,5", true},           {"3,5", "3.5", true},          {"3,5", "35", false},
-    {"3,5", "3,50", false},         {"25 %", "25%", true},         {"25 %", "25", false},
-    {"2,5 %", "2.5 %", true},       {"\u22125 °C", "-5 °C", true}, {"\u22125 °C", "-5°C", true},
+    {"3,5", "3,5", true},          {"3,5", "3.5", true},          {"3,5", "35", false},
+    {"3,5", "3,50", false},        {"25 %", "25%", true},         {"25 %", "25", false},
+    {"2,5 %", "2.5 %", true},      {"\u22125 °C", "-5 °C", true}, {"\u22125 °C", "-5°C", true},
     {"\u22125 °C", "5 °C", false}, {"\u22125 °C", "-5", false},   {"21 °C", "21 %", false},
 };
 
@@ -524,6 +562,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .alsoRight = &measureOfAnotherWriting,
      .typedAnswers = kDecimalAnswers,
      .remarkOn = &remarkOnThePoint,
+     .lookalike = &nearMeasure,
      .heard = &NumeralReader::decimal},
 }};
 

@@ -409,8 +409,8 @@ struct FeatureGuess {
 
 // Every category at Hard, 1 000 questions: the buttons of each are of the answer's category and look like it
 // (its notation always, as many digits in the same places nearly always: fractions, of ten denominators,
-// have too few lookalikes for that), and neither the kind of the item nor its first digit picks the answer
-// more often than chance.
+// have too few lookalikes for that; counts but for their "de"), and neither the kind of the item nor its
+// first digit picks the answer more often than chance.
 TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
     for (const Category& category : Categories::all()) practice.scores.add(category.key, CategoryScore(0, 0));
     practice.difficulties.fill(Difficulty::Hard);
@@ -433,15 +433,19 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
             const std::string written = NumberFormat::ungroupDigits(labelOf(button));
             kinds.push_back(WrittenShape::notationOf(written));
             firstDigits.emplace_back(WrittenShape::leadingOf(written));
-            allOfTheShape =
-                allOfTheShape && WrittenShape::of(written) == WrittenShape::of(manager().turn.item.written);
+            allOfTheShape = allOfTheShape &&
+                            WrittenShape::of(written) ==
+                                WrittenShape::of(NumberFormat::ungroupDigits(manager().turn.item.written));
         }
         ASSERT_EQ(kinds.size(), kButtons) << question;
-        if (manager().turn.category != "Fractii") {
+        // A count's buttons set the "de" wrong now and then, on purpose: their notation and shape are the
+        // trap (ACountsButtonsAreItsNounNearItsCountWithTheDeWrongNowAndThen).
+        const bool deTrap = manager().turn.category == CategoryKeys::numarare;
+        if (manager().turn.category != "Fractii" && !deTrap) {
             ++shapeAsked;
             sameShape += allOfTheShape ? 1 : 0;
         }
-        byKind.note(kinds, right);
+        if (!deTrap) byKind.note(kinds, right);
         byFirstDigit.note(firstDigits, right);
         manager().pickRight();
         waitForTheNextTurn();
