@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "QuietServices.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/Image.h"
@@ -63,7 +63,7 @@ void showBusyScreen(Engine& engine) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    Engine engine(headlessServices());
+    Engine engine(quietServices());
     showBusyScreen(engine);
     for (auto _ : state) engine.step(1.0f / 60.0f);
     state.counters["objects"] = static_cast<double>(engine.snapshot().nodes.size());
@@ -73,7 +73,7 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 // The layout pass and the snapshot with its changes, as each frame publishes them, on the same screen.
 void BM_LayoutAndSnapshot(benchmark::State& state) {
-    Engine engine(headlessServices());
+    Engine engine(quietServices());
     showBusyScreen(engine);
     std::vector<DrawnObject> drawn;
     Snapshot previous = engine.snapshot();

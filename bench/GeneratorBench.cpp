@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "QuietServices.h"
 #include "activities/ItemSource.h"
 #include "content/CategoryKeys.h"
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/headless/HeadlessServices.h"
 
 namespace numerale {
 namespace {
@@ -16,7 +16,7 @@ void BM_DrawItem(benchmark::State& state, std::string_view key) {
     Practice practice;
     practice.difficulties.fill(static_cast<Difficulty>(state.range(0)));
     practice.scores.add(key, CategoryScore(0, 0));
-    Engine engine(headlessServices(), 2024);
+    Engine engine(quietServices(), 2024);
     engine.registerScreen("items", [&practice](Engine& host) {
         host.createObject("Generator").addComponent<ItemSource>(practice);
     });

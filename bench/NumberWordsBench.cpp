@@ -30,6 +30,7 @@ void convertRandomValues(benchmark::State& state, int32_t lowest, int32_t highes
     }
 }
 
+// The string form, which allocates the text it gives when it is longer than a string holds in itself.
 void BM_CardinalMasculine(benchmark::State& state) {
     convertRandomValues(state, 0, RomanianNumberWords::kMaxCardinal,
                         [](int32_t n) { return RomanianNumberWords::cardinal(n, Gender::Masculine); });
@@ -65,6 +66,51 @@ void BM_Roman(benchmark::State& state) {
                         &RomanianNumberWords::roman);
 }
 BENCHMARK(BM_Roman);
+
+// The buffer form, into one buffer on the stack: no allocation at all.
+template <typename Write>
+void writeRandomValues(benchmark::State& state, int32_t lowest, int32_t highest, Write write) {
+    RomanianNumberWords::TextBuffer buffer;
+    convertRandomValues(state, lowest, highest, [&](int32_t n) {
+        const WrittenText written = write(buffer, n);
+        benchmark::DoNotOptimize(buffer.data());
+        return written.length;
+    });
+}
+
+void BM_CardinalMasculineInBuffer(benchmark::State& state) {
+    writeRandomValues(state, 0, RomanianNumberWords::kMaxCardinal, [](std::span<char> out, int32_t n) {
+        return RomanianNumberWords::writeCardinal(out, n, Gender::Masculine);
+    });
+}
+BENCHMARK(BM_CardinalMasculineInBuffer);
+
+void BM_CardinalFeminineInBuffer(benchmark::State& state) {
+    writeRandomValues(state, 0, RomanianNumberWords::kMaxCardinal, [](std::span<char> out, int32_t n) {
+        return RomanianNumberWords::writeCardinal(out, n, Gender::Feminine);
+    });
+}
+BENCHMARK(BM_CardinalFeminineInBuffer);
+
+void BM_OrdinalWordsInBuffer(benchmark::State& state) {
+    writeRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal, [](std::span<char> out, int32_t n) {
+        return RomanianNumberWords::writeOrdinal(out, n);
+    });
+}
+BENCHMARK(BM_OrdinalWordsInBuffer);
+
+void BM_OrdinalWordsFeminineInBuffer(benchmark::State& state) {
+    writeRandomValues(state, 0, RomanianNumberWords::kMaxOrdinal, [](std::span<char> out, int32_t n) {
+        return RomanianNumberWords::writeOrdinal(out, n, Gender::Feminine);
+    });
+}
+BENCHMARK(BM_OrdinalWordsFeminineInBuffer);
+
+void BM_RomanInBuffer(benchmark::State& state) {
+    writeRandomValues(state, RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman,
+                      &RomanianNumberWords::writeRoman);
+}
+BENCHMARK(BM_RomanInBuffer);
 
 }  // namespace
 }  // namespace numerale

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string_view>
 
+#include "QuietServices.h"
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "screens/AppScreens.h"
 #include "shell/ScreenNames.h"
 
@@ -39,12 +39,12 @@ double longestFrameAfterTap(Engine& engine, std::string_view name) {
     return longest;
 }
 
-// The first activity's screen built from its set-up screen and back, again and again: each iteration's time
-// is the longest frame of the change into the activity, the frame that builds its screen or the next, which
-// starts it.
+// The first activity's screen built from its set-up screen and back (its arrow ends the level with the
+// summary, whose "Meniu" goes back), again and again: each iteration's time is the longest frame of the
+// change into the activity, the frame that builds its screen or the next, which starts it.
 void BM_ActivityScreenChange(benchmark::State& state) {
     Practice practice;
-    Engine engine(headlessServices());
+    Engine engine(quietServices());
     engine.setScreenSize({360, 640});
     AppScreens::registerAll(engine, practice);
     engine.loadScreen(AppScreens::kFirst);
@@ -54,6 +54,7 @@ void BM_ActivityScreenChange(benchmark::State& state) {
         state.SetIterationTime(longestFrameAfterTap(engine, "Start"));
         const bool shown = engine.currentScreenName() == ScreenNames::understanding;
         longestFrameAfterTap(engine, "Back");
+        longestFrameAfterTap(engine, "Menu");
         if (!shown || engine.currentScreenName() != ScreenNames::setUp) {
             state.SkipWithError("the round from the set-up screen to the activity and back did not happen");
             break;

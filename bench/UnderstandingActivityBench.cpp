@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "QuietServices.h"
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/Categories.h"
@@ -9,7 +10,6 @@
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/headless/HeadlessAudioOutput.h"
-#include "platform/services/headless/HeadlessServices.h"
 #include "platform/services/headless/HeadlessTextToSpeech.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/VerticalLayout.h"
@@ -30,13 +30,13 @@ void buildTurnScreen(Engine& engine, Practice& practice) {
     answer.addComponent<Button>();
     engine.createObject("Caption", answer).addComponent<Label>();
 
-    UnderstandingActivity& manager =
+    UnderstandingActivity& activity =
         engine.createObject("Manager", canvas).addComponent<UnderstandingActivity>(practice);
-    manager.buttonTemplates = {answer};
-    manager.buttonContainer = answers;
-    manager.items = generator;
-    manager.title = title;
-    manager.source = manager.object().addComponent<AudioSource>();
+    activity.buttonTemplates = {answer};
+    activity.buttonContainer = answers;
+    activity.items = generator;
+    activity.title = title;
+    activity.source = activity.object().addComponent<AudioSource>();
 }
 
 // The keys of every row of the category table.
@@ -56,13 +56,13 @@ void BM_UnderstandingTurn(benchmark::State& state, const std::vector<std::string
     practice.mode = Mode::Both;
     practice.difficulties.fill(difficulty);
     for (const std::string_view key : keys) practice.scores.add(key, CategoryScore(0, 0));
-    Engine engine(headlessServices(), 99);
+    Engine engine(quietServices(), 99);
     engine.log().setPrinter({});
     engine.registerScreen("intelege", [&practice](Engine& host) { buildTurnScreen(host, practice); });
     engine.loadScreen("intelege");
-    UnderstandingActivity& manager = *engine.find("Manager").getComponent<UnderstandingActivity>();
+    UnderstandingActivity& activity = *engine.find("Manager").getComponent<UnderstandingActivity>();
     for (auto _ : state) {
-        manager.nextTurn();
+        activity.nextTurn();
         state.PauseTiming();
         engine.step(1.0f / 60.0f);
         static_cast<HeadlessTextToSpeech&>(engine.speech()).clear();

@@ -9,6 +9,7 @@
 import path from 'node:path';
 
 import {appFolder as builtApp, launchBrowser, serveApp, standIns, whenUncovered} from '../tests/browser/support.mjs';
+import {median, report} from './support.mjs';
 
 const appFolder = process.argv[2] ? path.resolve(process.argv[2]) : builtApp;
 const RUNS = 5;
@@ -16,9 +17,7 @@ const SLOW_CPU = 4;
 const SLOW_NETWORK = {offline: false, latency: 400, downloadThroughput: 400000 / 8, uploadThroughput: 400000 / 8};
 const TEXT = {text: 'o mie nouă sute optzeci și patru', words: ['o', 'mie', 'nouă', 'sute', 'optzeci', 'și', 'patru']};
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
-const report = (what, figure, goal, met) => console.log(`${met ? 'met ' : 'MISSED'}  ${what}: ${figure} (goal ${goal})`);
 
 // Times when the page starts a clip of its audio, on the page's clock, in `__clipsStarted`.
 function timeClips() {

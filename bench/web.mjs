@@ -11,29 +11,34 @@
 //   On the slow network, a first visit: the first screen within 4.5 s, and all the bytes sent for it, the
 //     service worker's included, at most 1.1 × the app compressed.
 //   All files of the app together at most 200 KB gzip-compressed (its own voice apart: bench/voice.mjs).
+//   Beside the floor (bench/floor, a page of one div whose tap its program handles), measured in turn with the
+//     app in the same run, the CPU slowed 4×: the first screen at most 1.3 × the floor's, and the longest
+//     main-thread task while it starts (the floor's for comparison; the goal is the app's 50 ms).
 // Run it after a web build: node bench/web.mjs [APP_FOLDER] (build/web/app unless another build is named, to
-// compare two), or scripts/bench-web, which builds first and runs Lighthouse too.
+// compare two; the floor is build/web/floor, measured when it is built), or scripts/bench-web, which builds
+// both first and runs Lighthouse too.
 import {readdirSync, readFileSync} from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {appFolder as builtApp, launchBrowser, serveApp, standIns, tap, whenUncovered} from '../tests/browser/support.mjs';
+import {besideFloor, floorBuilt, floorFolder, median, report} from './support.mjs';
 
 const appFolder = process.argv[2] ? path.resolve(process.argv[2]) : builtApp;
 
 const RUNS = 3;
 const SLOW_CPU = 4;
 const SLOW_NETWORK = {offline: false, latency: 400, downloadThroughput: 400000 / 8, uploadThroughput: 400000 / 8};
-// The screen changes of a learner's round through the three activities: the control tapped for each.
-const SCREEN_CHANGES = ['Intelege', 'Start', 'Back', 'Back', 'Scrie', 'Start', 'Back', 'Back', 'Vorbeste', 'Start'];
+// The screen changes of a learner's round through the three activities: the control tapped for each (an
+// activity's arrow ends its level with the summary, whose "Meniu" goes back to the set-up screen).
+const SCREEN_CHANGES = ['Intelege', 'Start', 'Back', 'Menu', 'Back', 'Scrie', 'Start', 'Back', 'Menu', 'Back',
+  'Vorbeste', 'Start'];
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1,
   Math.floor(values.length * p))];
 const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 const ms = (value, digits = 0) => `${value.toFixed(digits)} ms`;
-const report = (what, figure, goal, met) => console.log(`${met ? 'met ' : 'MISSED'}  ${what}: ${figure} (goal ${goal})`);
 
 async function repeated(times, measure) {
   const results = [];
@@ -58,10 +63,10 @@ function sizes() {
   return {raw, packed, files};
 }
 
-// A fresh visit of the app in a page of its own, the CPU slowed `cpu` times and the network as `network`
-// says (none: as fast as this machine), from before the page asks for anything; resolves once the app's first
-// screen is shown and uncovered.
-async function visit(browser, url, {cpu = 1, network = null, query = '?seed=7'} = {}) {
+// A fresh visit of the app (or the floor, with `uncovered` false: it has no cover) in a page of its own, the
+// CPU slowed `cpu` times and the network as `network` says (none: as fast as this machine), from before the
+// page asks for anything; resolves once the first screen is shown and uncovered.
+async function visit(browser, url, {cpu = 1, network = null, query = '?seed=7', uncovered = true} = {}) {
   const context = await browser.newContext({viewport: {width: 360, height: 640}});
   await context.addInitScript(standIns);
   const page = await context.newPage();
@@ -73,7 +78,7 @@ async function visit(browser, url, {cpu = 1, network = null, query = '?seed=7'} 
   }
   await page.goto(url + query, {timeout: 60000});
   await firstScreenDrawn(protocol);
-  await whenUncovered(page);
+  if (uncovered) await whenUncovered(page);
   return {context, page};
 }
 
@@ -95,14 +100,15 @@ async function firstScreenDrawn(protocol) {
 
 const firstScreenTime = (page) => page.evaluate(() => performance.getEntriesByName('numerale-first-screen-drawn')[0].startTime);
 
-// The main-thread tasks of the app's page while `during` runs, from a trace of the browser: each task's start
-// and length in milliseconds, and when the page's script began to run (its evaluation), if it did.
-async function mainThreadTasks(browser, page, during) {
+// The main-thread tasks of the page while `during` runs, from a trace of the browser: each task's start and
+// length in milliseconds, and when the page's script (`script`, the app's bundle unless named) began to run
+// (its evaluation), if it did.
+async function mainThreadTasks(browser, page, during, script = 'app.js') {
   await browser.startTracing(page, {categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline']});
   await during();
   const {traceEvents} = JSON.parse((await browser.stopTracing()).toString());
   const thread = (event) => `${event.pid}:${event.tid}`;
-  const ofScript = (event) => /\/app\.js/.test(event.args?.data?.url ?? '');
+  const ofScript = (event) => (event.args?.data?.url ?? '').endsWith(`/${script}`);
   const pageThreads = new Set(traceEvents.filter((event) => event.name === 'FunctionCall' && ofScript(event)).map(thread));
   const tasks = traceEvents.filter((event) => event.name === 'RunTask' && event.ph === 'X' && pageThreads.has(thread(event)))
     .map((event) => ({start: event.ts / 1000, length: event.dur / 1000}));
@@ -115,7 +121,7 @@ const longest = (tasks) => Math.max(...tasks.map((task) => task.length));
 // seconds after the first screen (what is put off until after it included); and, apart, the browser's own
 // work before it: committing the navigation, making the document and its script context, which a page with
 // no script at all takes about as long for.
-async function longestStartTask(browser, url, cpu) {
+async function longestStartTask(browser, url, cpu, script = 'app.js') {
   const context = await browser.newContext({viewport: {width: 360, height: 640}});
   await context.addInitScript(standIns);
   const page = await context.newPage();
@@ -125,7 +131,7 @@ async function longestStartTask(browser, url, cpu) {
     await page.goto(url);
     await firstScreenDrawn(protocol);
     await page.waitForTimeout(2000);
-  });
+  }, script);
   await context.close();
   const beforeScript = (task) => task.start + task.length < scriptBegan;
   return {app: longest(tasks.filter((task) => !beforeScript(task))), browser: longest(tasks.filter(beforeScript))};
@@ -174,16 +180,20 @@ async function idleFrameScript(browser, url, toSetUp) {
 }
 
 // The frames' script time while the set-up screen animates: categories switched on and off, their rows growing.
+// The categories come a page at a time: each tap goes to the next of those the page shows at that moment.
 async function animatedFrameScript(browser, url) {
   const {context, page} = await visit(browser, url);
   await tap(page, page.locator('[data-name="Intelege"]'));
   await page.waitForTimeout(1000);
   await whenUncovered(page);
   const rows = ['Romane', 'Ordinale', 'Ore', 'Date', 'Bani', 'Fractii'];
+  const shownRows = () => page.evaluate((names) => names.filter((name) =>
+    document.querySelector(`[data-name="${name}"]:not(.hidden)`)?.checkVisibility()), rows);
   const times = await frameScript(page, async () => {
     const until = Date.now() + 4000;
     for (let i = 0; Date.now() < until; ++i) {
-      await tap(page, page.locator(`[data-name="${rows[i % rows.length]}"]`));
+      const shown = await shownRows();
+      await tap(page, page.locator(`[data-name="${shown[i % shown.length]}"]:not(.hidden)`));
       await page.waitForTimeout(120);
     }
   });
@@ -283,7 +293,16 @@ async function slowFirstVisit(browser, proxy) {
   return {firstScreen, bytes: proxy.sent()};
 }
 
+// The time from navigation to the first screen of a fresh visit.
+async function firstScreenOf(browser, url, options) {
+  const {context, page} = await visit(browser, url, options);
+  const time = await firstScreenTime(page);
+  await context.close();
+  return time;
+}
+
 const server = await serveApp({root: appFolder});
+const floor = floorBuilt() ? await serveApp({root: floorFolder}) : null;
 const proxy = await countingProxy(server.url);
 const browser = await launchBrowser();
 try {
@@ -322,21 +341,35 @@ try {
     `${ms(Math.max(...change1), 1)} (each change, median of ${RUNS}: ${change1.map((t) => t.toFixed(1)).join(', ')})`,
     '8 ms', Math.max(...change1) <= 8);
 
-  const slowFirst = await repeated(7, async (run) => {
-    const {context, page} = await visit(browser, server.url, {cpu: SLOW_CPU, query: `?seed=${run}`});
-    const time = await firstScreenTime(page);
-    await context.close();
-    return time;
-  });
+  // The app and the floor in turn, run after run, so that both meet the machine as it is.
+  const slowFirsts = await repeated(7, async (run) => ({
+    app: await firstScreenOf(browser, server.url, {cpu: SLOW_CPU, query: `?seed=${run}`}),
+    floor: floor ? await firstScreenOf(browser, floor.url, {cpu: SLOW_CPU, uncovered: false}) : null,
+  }));
+  const slowFirst = slowFirsts.map((run) => run.app);
   report(`first screen drawn after navigation, CPU ${SLOW_CPU}× slower`,
     `median ${ms(median(slowFirst))}, slowest ${ms(Math.max(...slowFirst))} of ${slowFirst.length}`, '250 ms',
     median(slowFirst) <= 250);
-  const starts = await repeated(RUNS, () => longestStartTask(browser, server.url, SLOW_CPU));
+  if (floor) {
+    const floorFirst = slowFirsts.map((run) => run.floor);
+    besideFloor(`first screen drawn after navigation, CPU ${SLOW_CPU}× slower (median of ${slowFirst.length}; ` +
+      `the floor's ${floorFirst.map((t) => t.toFixed(0)).join(', ')} ms)`, median(slowFirst), median(floorFirst), ms, 1.3);
+  }
+  const starts = await repeated(RUNS, async () => ({
+    ...await longestStartTask(browser, server.url, SLOW_CPU),
+    floor: floor ? (await longestStartTask(browser, floor.url, SLOW_CPU, 'floor.js')).app : null,
+  }));
   const startTasks = starts.map((start) => start.app);
   report(`longest main-thread task while the app starts, CPU ${SLOW_CPU}× slower`,
     `${ms(median(startTasks), 1)} (median of ${RUNS}: ${startTasks.map((t) => t.toFixed(1)).join(', ')}; before ` +
     `the page's script, the browser's own navigation: ${starts.map((start) => ms(start.browser, 1)).join(', ')})`,
     '50 ms', median(startTasks) <= 50);
+  if (floor) {
+    const floorTasks = starts.map((start) => start.floor);
+    const times = median(startTasks) / median(floorTasks);
+    console.log(`        beside the floor: app ${ms(median(startTasks), 1)}, floor ${ms(median(floorTasks), 1)} ` +
+      `(median of ${RUNS}: ${floorTasks.map((t) => t.toFixed(1)).join(', ')}): ${times.toFixed(2)} ×`);
+  }
   const changesAt4 = await repeated(RUNS, () => screenChangeTasks(browser, server.url, SLOW_CPU));
   const change4 = SCREEN_CHANGES.map((control, i) => median(changesAt4.map((run) => run[i])));
   report(`longest main-thread task of a screen change, CPU ${SLOW_CPU}× slower`,
@@ -360,4 +393,5 @@ try {
   await browser.close();
   proxy.stop();
   server.stop();
+  floor?.stop();
 }

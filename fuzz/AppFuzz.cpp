@@ -1,12 +1,12 @@
 // The whole app as the page drives it: the registered screens on the headless services, on the page's stage,
 // fed any mix of what the page hands over: pointer presses, moves, releases and cancels (any pointer, at a
 // drawn object or anywhere on and off the stage), keys on any object (press, release, adjust by any steps),
-// host messages (the bridge's methods with the item's own answer or any bytes, and names nothing bears),
-// focus, pause and quit, between frames of 0 to 0.1 s, the host's posted tasks run before each as the page
-// runs them. After every frame the snapshot's changes are strict JSON (or empty, when nothing changed); every
-// node comes after its parent; a host that applies the changes in order knows each node's parent when the
-// node comes and ends with what is shown; what the engine holds stays within what the app reaches; nothing is
-// logged as an error; no host handle is held between frames or given back when it was not held.
+// host messages (the speaking activity's methods with the item's own answer or any bytes, and names nothing
+// bears), focus, pause and quit, between frames of 0 to 0.1 s, the host's posted tasks run before each as the
+// page runs them. After every frame the snapshot's changes are strict JSON (or empty, when nothing changed);
+// every node comes after its parent; a host that applies the changes in order knows each node's parent when
+// the node comes and ends with what is shown; what the engine holds stays within what the app reaches;
+// nothing is logged as an error; no host handle is held between frames or given back when it was not held.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -236,11 +236,11 @@ class AppRun {
     // What a recogniser would report on the speaking screen: the item as it is written, as it is said, or
     // after another alternative; or any bytes.
     std::string messageText() {
-        const ObjectRef bridgeObject = engine_.find(SpeakingActivity::kObjectName);
-        const SpeakingActivity* bridge =
-            bridgeObject ? bridgeObject.getComponent<SpeakingActivity>() : nullptr;
-        if (bridge == nullptr || input_.ConsumeBool()) return text();
-        const ExerciseItem& item = bridge->turn.item;
+        const ObjectRef activityObject = engine_.find(SpeakingActivity::kObjectName);
+        const SpeakingActivity* speaking =
+            activityObject ? activityObject.getComponent<SpeakingActivity>() : nullptr;
+        if (speaking == nullptr || input_.ConsumeBool()) return text();
+        const ExerciseItem& item = speaking->turn.item;
         switch (input_.ConsumeIntegralInRange(0, 2)) {
             case 0:
                 return item.written;

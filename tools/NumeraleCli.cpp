@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "content/CalendarDay.h"
 #include "content/Categories.h"
@@ -48,20 +49,22 @@ struct WordForm {
     std::string_view name;    // in the plural, after the gender's name when it has one
     int32_t lowest;
     int32_t highest;
-    std::optional<std::string> (*convert)(int32_t, Gender);
+    WrittenText (*write)(std::span<char>, int32_t, Gender);
     bool gendered = true;
 };
 
-std::optional<std::string> romanNumeral(int32_t n, Gender) { return RomanianNumberWords::roman(n); }
+WrittenText romanNumeral(std::span<char> out, int32_t n, Gender) {
+    return RomanianNumberWords::writeRoman(out, n);
+}
 
 constexpr std::string_view kFeminineOption = "--feminine";
 
 constexpr std::array<WordForm, 4> kWordForms = {{
-    {"", "cardinal words", 0, RomanianNumberWords::kMaxCardinal, &RomanianNumberWords::cardinal},
+    {"", "cardinal words", 0, RomanianNumberWords::kMaxCardinal, &RomanianNumberWords::writeCardinal},
     {"--ordinal", "ordinal words", RomanianNumberWords::kMinOrdinal, RomanianNumberWords::kMaxOrdinal,
-     &RomanianNumberWords::ordinal},
+     &RomanianNumberWords::writeOrdinal},
     {"--ordinal-digits", "ordinals with digits", RomanianNumberWords::kMinOrdinal,
-     RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::ordinalDigits},
+     RomanianNumberWords::kMaxOrdinal, &RomanianNumberWords::writeOrdinalDigits},
     {"--roman", "Roman numerals", RomanianNumberWords::kMinRoman, RomanianNumberWords::kMaxRoman,
      &romanNumeral, false},
 }};
@@ -185,8 +188,9 @@ Problem forEachValue(const std::vector<std::string_view>& given, LineInput& inpu
     }
 }
 
-// The words of one value as `request` asks, or what is wrong with it.
-Problem wordsOf(const WordsRequest& request, std::string_view text, std::string& words) {
+// The words of one value as `request` asks, written in `buffer`, or what is wrong with it.
+Problem wordsOf(const WordsRequest& request, std::string_view text, RomanianNumberWords::TextBuffer& buffer,
+                std::string_view& words) {
     const WordForm& form = *request.form;
     const std::string allowed = std::to_string(form.lowest) + " to " + std::to_string(form.highest);
     int32_t n = 0;
@@ -198,7 +202,7 @@ Problem wordsOf(const WordsRequest& request, std::string_view text, std::string&
     if (reading == Reading::OutsideRange) {
         return quoted(text) + " is outside the range of " + request.name() + ": " + allowed;
     }
-    words = form.convert(n, request.gender).value_or(std::string());
+    words = form.write(buffer, n, request.gender).in(buffer);  // any text fits a TextBuffer
     return std::nullopt;
 }
 
@@ -238,12 +242,13 @@ Problem runWords(const std::vector<std::string_view>& args, const std::vector<st
     if (Problem problem = readWordsRequest(args, request, values)) return problem;
     values.insert(values.end(), afterOptions.begin(), afterOptions.end());
     // Values given as arguments are all checked before anything is printed.
-    std::string words;
+    RomanianNumberWords::TextBuffer buffer;
+    std::string_view words;
     for (std::string_view text : values) {
-        if (Problem problem = wordsOf(request, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, buffer, words)) return problem;
     }
     return forEachValue(values, input, out, [&](std::string_view text) -> Problem {
-        if (Problem problem = wordsOf(request, text, words)) return problem;
+        if (Problem problem = wordsOf(request, text, buffer, words)) return problem;
         out.append(words);
         out.append("\n");
         return std::nullopt;

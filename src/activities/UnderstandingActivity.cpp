@@ -114,8 +114,8 @@ void UnderstandingActivity::fillWithDistractor(int32_t index, bool grow) {
     if (!found) return;
     if (grow) engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
     armButton(button, distractor.writtenShown(),
-              [button, picked = distractor.written](UnderstandingActivity& manager) {
-                  manager.pickWrong(button, picked);
+              [button, picked = distractor.written](UnderstandingActivity& activity) {
+                  activity.pickWrong(button, picked);
               });
     filledInTurn_.push_back(index);
 }
@@ -183,7 +183,8 @@ void UnderstandingActivity::makeRightButton(int32_t index) {
     const ObjectRef& button = buttons[static_cast<size_t>(index)];
     button.setActive(true);
     engine().tweens().scale(*this, button, {1, 1, 1}, kButtonGrowSeconds);
-    armButton(button, turn.item.writtenShown(), [](UnderstandingActivity& manager) { manager.pickRight(); });
+    armButton(button, turn.item.writtenShown(),
+              [](UnderstandingActivity& activity) { activity.pickRight(); });
 }
 
 void UnderstandingActivity::armButton(const ObjectRef& button, const std::string& text,
@@ -202,8 +203,8 @@ void UnderstandingActivity::handleClicks(Button& clickable,
                                          std::function<void(UnderstandingActivity&)> handler) {
     clickable.onClick.removeListeners();
     clickable.onClick.addListener(
-        [manager = ComponentRef<UnderstandingActivity>(this), handler = std::move(handler)] {
-            if (UnderstandingActivity* live = manager.get()) handler(*live);
+        [activity = ComponentRef<UnderstandingActivity>(this), handler = std::move(handler)] {
+            if (UnderstandingActivity* live = activity.get()) handler(*live);
         });
 }
 

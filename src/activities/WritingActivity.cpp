@@ -42,7 +42,7 @@ std::string_view typedPartOf(const Category* category, std::string_view written)
 void WritingActivity::start() {
     showNeededKeys();
     if (onlyRomanLayout(*practice_)) {
-        romane.setActive(false);
+        layoutSwitch.setActive(false);
         switchLayout();
     }
     turn.beginLevel();
@@ -137,7 +137,7 @@ void WritingActivity::switchLayout() {
     roman = !roman;
     setActive(layoutRoman, roman);
     setActive(layoutNormal, !roman);
-    setFirstLabelText(romane, roman ? "NORMAL" : "ROMANE");
+    setFirstLabelText(layoutSwitch, roman ? "NORMAL" : "ROMANE");
     if (!roman) showNeededKeys();
 }
 
@@ -156,9 +156,9 @@ void WritingActivity::nextItem() {
 
 void WritingActivity::showNeededKeys() {
     const KeyGroups needed = neededKeyGroups(*practice_);
-    comma.setActive(needed.money || needed.measure);
-    setActive(bani, needed.money);
-    setActive(measures, needed.measure);
+    commaKey.setActive(needed.money || needed.measure);
+    setActive(moneyKeys, needed.money);
+    setActive(measureKeys, needed.measure);
     // Every key group at once would take a fifth row of four, which a phone's screen has no room for.
     constexpr int32_t kKeysInFourRows = 16;
     for (const ObjectRef& keys : layoutNormal) {
@@ -169,11 +169,11 @@ void WritingActivity::showNeededKeys() {
             std::count_if(shown.begin(), shown.end(), [](const ObjectRef& key) { return key.activeSelf(); });
         grid->columns = count > kKeysInFourRows ? 5 : 4;
     }
-    datefractii.setActive(needed.slash);
+    slashKey.setActive(needed.slash);
     // A measure may be typed with a decimal point, which is right but earns a remark.
-    date.setActive(needed.dot || needed.measure);
-    ore.setActive(needed.colon);
-    romane.setActive(needed.romanLayout);
+    dotKey.setActive(needed.dot || needed.measure);
+    colonKey.setActive(needed.colon);
+    layoutSwitch.setActive(needed.romanLayout);
 }
 
 void WritingActivity::answerWrong() { acceptWrongAnswer(turn.given); }
@@ -205,13 +205,13 @@ void WritingActivity::remapReferences(ReferenceRemap& remap) {
     remap(input);
     remap(emptyAnswer);
     remap(beside);
-    remap(comma);
-    remap(bani);
-    remap(measures);
-    remap(datefractii);
-    remap(date);
-    remap(ore);
-    remap(romane);
+    remap(commaKey);
+    remap(moneyKeys);
+    remap(measureKeys);
+    remap(slashKey);
+    remap(dotKey);
+    remap(colonKey);
+    remap(layoutSwitch);
     remap(layoutNormal);
     remap(layoutRoman);
 }

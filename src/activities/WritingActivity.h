@@ -26,13 +26,13 @@ class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
     ComponentRef<Label> emptyAnswer;  // says kAskForAnAnswer after a check of nothing, or a remark
     // Beside the typed answer: the rest of a written form of which the learner types a part ("de cărți").
     ComponentRef<Label> beside;
-    ObjectRef comma;                  // the key "," of sums and measures
-    std::vector<ObjectRef> bani;      // the keys for sums of money beside the comma
-    std::vector<ObjectRef> measures;  // the keys "%", "−" and "°C"
-    ObjectRef datefractii;            // the key "/" of fractions, which a date may be typed with as well
-    ObjectRef date;                   // the key "." of dates
-    ObjectRef ore;                    // the key group for clock times
-    ObjectRef romane;                 // the layout switch; its first label names the layout it switches to
+    ObjectRef commaKey;                  // the key "," of sums and measures
+    std::vector<ObjectRef> moneyKeys;    // the keys for sums of money beside the comma
+    std::vector<ObjectRef> measureKeys;  // the keys "%", "−" and "°C"
+    ObjectRef slashKey;                  // the key "/" of fractions, which a date may be typed with as well
+    ObjectRef dotKey;                    // the key "." of dates, and of measures typed with a point
+    ObjectRef colonKey;                  // the key group for clock times
+    ObjectRef layoutSwitch;              // its first label names the layout it switches to
     std::vector<ObjectRef> layoutNormal;
     std::vector<ObjectRef> layoutRoman;
 

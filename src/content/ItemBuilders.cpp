@@ -29,9 +29,15 @@ constexpr std::array<Fraction, ItemBuilders::kFractionCount> kFractions = {{{2, 
                                                                             {10, "zecime"},
                                                                             {16, "șaisprezecime"}}};
 
-// The generator only asks for values inside the converter's ranges.
-std::string cardinal(int32_t n, Gender gender = Gender::Masculine) {
-    return RomanianNumberWords::cardinal(n, gender).value_or(std::string());
+// The generator only asks for values inside the converter's ranges: the words are written in the caller's
+// buffer, and appended where they join a text, with no string of their own.
+std::string_view cardinalIn(RomanianNumberWords::TextBuffer& buffer, int32_t n,
+                            Gender gender = Gender::Masculine) {
+    return RomanianNumberWords::writeCardinal(buffer, n, gender).in(buffer);
+}
+
+void appendCardinal(std::string& text, int32_t n, Gender gender = Gender::Masculine) {
+    RomanianNumberWords::appendCardinal(text, n, gender);
 }
 
 std::string decimal(int32_t n) { return std::to_string(n); }
@@ -51,7 +57,10 @@ struct Amount {
 
 Amount amountOf(int32_t count, std::string_view one, std::string_view many) {
     if (count == 1) return {"un " + std::string(one), "un " + std::string(one)};
-    return {cardinal(count) + counted(count, many), decimal(count) + counted(count, many)};
+    Amount amount{std::string(), decimal(count) + counted(count, many)};
+    appendCardinal(amount.words, count);
+    amount.words += counted(count, many);
+    return amount;
 }
 
 constexpr int32_t kLastHour = 23;
@@ -66,7 +75,7 @@ void appendHour(ExerciseItem& item, int32_t hour) {
         item.words += "unu";
         item.spoken += "unu";
     } else {
-        item.words += cardinal(hour, Gender::Feminine);
+        appendCardinal(item.words, hour, Gender::Feminine);
         item.spoken += decimal(hour);
     }
 }
@@ -81,7 +90,9 @@ void appendMinutes(ExerciseItem& item, int32_t minute) {
         return;
     }
     const Gender gender = minute % 10 == 1 && minute != 11 ? Gender::Masculine : Gender::Feminine;
-    item.words += " și " + cardinal(minute, gender) + counted(minute, "minute");
+    item.words += " și ";
+    appendCardinal(item.words, minute, gender);
+    item.words += counted(minute, "minute");
     item.spoken += " și " + decimal(minute) + counted(minute, "minute");
 }
 
@@ -118,12 +129,17 @@ std::string digitsInWords(std::string_view digits) {
     // Longer than a cardinal goes (no phone number's group is), the digits one by one.
     constexpr size_t kLongestCardinal = 7;
     if (rest.size() > kLongestCardinal) {
-        for (const char digit : rest) words += (words.empty() ? "" : " ") + cardinal(digit - '0');
+        for (const char digit : rest) {
+            if (!words.empty()) words += ' ';
+            appendCardinal(words, digit - '0');
+        }
         return words;
     }
     int32_t value = 0;
     for (const char digit : rest) value = value * 10 + (digit - '0');
-    return words + (words.empty() ? "" : " ") + cardinal(value);
+    if (!words.empty()) words += ' ';
+    appendCardinal(words, value);
+    return words;
 }
 
 // The lengths of a phone number's groups, from the first.
@@ -142,20 +158,25 @@ constexpr CountedNoun kDegree{"grad", "grade", NounGender::Neuter};
 
 // Shown as a sentence begins at every difficulty: words all in capitals read worse, for a beginner most.
 ExerciseItem ItemBuilders::wholeNumberItem(int32_t n, Difficulty /*difficulty*/) {
-    std::string words = cardinal(n);
-    std::string shown = capitalizeFirst(words);
-    return {decimal(n), std::move(shown), std::move(words)};
+    RomanianNumberWords::TextBuffer buffer;
+    const std::string_view words = cardinalIn(buffer, n);
+    return {decimal(n), capitalizeFirst(words), std::string(words)};
 }
 
 ExerciseItem ItemBuilders::romanItem(int32_t n) {
-    std::string words = cardinal(n);
-    return {RomanianNumberWords::roman(n).value_or(std::string()), capitalizeFirst(words), words};
+    RomanianNumberWords::TextBuffer numeral;
+    RomanianNumberWords::TextBuffer buffer;
+    const std::string_view words = cardinalIn(buffer, n);
+    return {std::string(RomanianNumberWords::writeRoman(numeral, n).in(numeral)), capitalizeFirst(words),
+            std::string(words)};
 }
 
 ExerciseItem ItemBuilders::ordinalItem(int32_t n, Gender gender) {
-    std::string words = RomanianNumberWords::ordinal(n, gender).value_or(std::string());
-    return {RomanianNumberWords::ordinalDigits(n, gender).value_or(std::string()), capitalizeFirst(words),
-            words};
+    RomanianNumberWords::TextBuffer digits;
+    RomanianNumberWords::TextBuffer buffer;
+    const std::string_view words = RomanianNumberWords::writeOrdinal(buffer, n, gender).in(buffer);
+    return {std::string(RomanianNumberWords::writeOrdinalDigits(digits, n, gender).in(digits)),
+            capitalizeFirst(words), std::string(words)};
 }
 
 bool ItemBuilders::hasColloquialSaying(int32_t hour, int32_t minute) {
@@ -180,10 +201,16 @@ ExerciseItem ItemBuilders::hourItem(int32_t hour, int32_t minute, ClockSaying sa
 
 ExerciseItem ItemBuilders::dateItem(int32_t day, int32_t month, int32_t year) {
     const std::string monthName(CalendarDay::monthName(month));
-    const std::string dayWords = day == 1 ? "întâi" : cardinal(day);
+    std::string words;
+    if (day == 1) {
+        words = "întâi";
+    } else {
+        appendCardinal(words, day);
+    }
+    words.append(" ").append(monthName).append(" ");
+    appendCardinal(words, year);
     return {NumberFormat::lastTwoDigits(day) + "." + NumberFormat::lastTwoDigits(month) + "." + decimal(year),
-            capitalizeFirst(dayWords + " " + monthName + " " + cardinal(year)),
-            decimal(day) + " " + monthName + " " + decimal(year)};
+            capitalizeFirst(words), decimal(day) + " " + monthName + " " + decimal(year)};
 }
 
 ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
@@ -207,9 +234,10 @@ ExerciseItem ItemBuilders::moneyItem(int32_t lei, int32_t bani) {
 
 ExerciseItem ItemBuilders::fractionItem(int32_t index, int32_t numerator) {
     const Fraction& fraction = kFractions[static_cast<size_t>(index)];
-    std::string words =
-        numerator == 1 ? "O " + std::string(fraction.name)
-                       : capitalizeFirst(cardinal(numerator, Gender::Feminine)) + " " + plural(fraction.name);
+    RomanianNumberWords::TextBuffer buffer;
+    std::string words = numerator == 1 ? "O " + std::string(fraction.name)
+                                       : capitalizeFirst(cardinalIn(buffer, numerator, Gender::Feminine)) +
+                                             " " + plural(fraction.name);
     return {decimal(numerator) + "/" + decimal(fraction.denominator), words, words};
 }
 
@@ -276,7 +304,7 @@ ExerciseItem ItemBuilders::decimalItem(const DecimalNumber& number) {
         item.words = capitalizeFirst(item.words);
         return item;
     }
-    item.words += cardinal(number.whole);
+    appendCardinal(item.words, number.whole);
     if (!whole) item.words += " virgulă " + digitsInWords(number.fraction);
     if (number.unit == DecimalUnit::Percent) item.words += " la sută";
     // A temperature with decimals is counted by its last number: "doi virgulă cinci grade".

@@ -10,6 +10,7 @@
 #include "content/ExerciseItem.h"
 #include "content/PracticeDays.h"
 #include "content/ReviewBoxes.h"
+#include "content/StoredKeys.h"
 
 namespace numerale {
 
@@ -38,7 +39,7 @@ struct RecordedAnswer {
 // with days as CalendarDay counts them and items in the order first missed.
 class LearningHistory {
   public:
-    static constexpr std::string_view kStoreKey = "numerale.history";
+    static constexpr std::string_view kStoreKey = StoredKeys::history;
     static constexpr std::string_view kFormatName = "numerale-history";
     static constexpr int32_t kVersion = 1;
     static constexpr size_t kMaxStoredBytes = size_t{256} * 1024;

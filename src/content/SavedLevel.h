@@ -11,6 +11,7 @@
 #include "content/CategoryScore.h"
 #include "content/MissedItems.h"
 #include "content/Practice.h"
+#include "content/StoredKeys.h"
 
 namespace numerale {
 
@@ -19,7 +20,7 @@ namespace numerale {
 // it stood (items asked, lives left, time played) and the item it was asking with its chance to score. The
 // counts are those before that item was presented: presented again, it is counted again.
 struct SavedLevel {
-    static constexpr std::string_view kStoreKey = "numerale.level";
+    static constexpr std::string_view kStoreKey = StoredKeys::level;
 
     std::string scene;
     Mode mode = Mode::Audio;

@@ -7,6 +7,7 @@
 
 #include "content/Categories.h"
 #include "content/Practice.h"
+#include "content/StoredKeys.h"
 
 namespace numerale {
 
@@ -15,7 +16,7 @@ namespace numerale {
 // lives, the answer buttons and the level's length. Its defaults are the set-up's first opening: listening,
 // whole numbers alone, every difficulty at Easy, 5 lives, 5 buttons and 10 exercises.
 struct SetUpChoice {
-    static constexpr std::string_view kStoreKey = "numerale.setup";
+    static constexpr std::string_view kStoreKey = StoredKeys::setUp;
 
     Mode mode = Mode::Audio;
     std::vector<std::string> categories{"Numere"};

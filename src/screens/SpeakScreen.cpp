@@ -31,7 +31,7 @@ ObjectRef addFeedbackMark(const ObjectRef& area, std::string_view name, Color co
 }
 
 // The press-and-hold button with its pulsing halo behind it, and the words that say how to use it.
-void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
+void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& activity) {
     const ObjectRef area = kit::box(canvas, "SpeechArea", kit::atTop({336, 200}, 266));
     const ObjectRef halo =
         kit::decoration(area, "Halo", kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8),
@@ -41,17 +41,17 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& bridge) {
     kit::paint(button, Theme::kSpeak, "circle");
     kit::decoration(button, "Microphone", kit::inset(30, 30, 30, 30), Theme::kOnColour, "microphone");
     SpeechButton& speech = button.addComponent<SpeechButton>();
-    speech.activity = bridge;
+    speech.activity = activity;
     speech.halo = halo;
-    bridge.speechButton = speech;
-    bridge.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
-    bridge.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
+    activity.speechButton = speech;
+    activity.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
+    activity.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
     kit::text(area, "SpeechCaption", "Ține apăsat și vorbește", kit::atBottom({336, 40}, 10),
               {Theme::kBodyFont, Theme::kText, true});
     // Beside the speech button, to hear the item again (or, reading, at all).
     kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
                     kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
-                    Theme::kPrimary, parts::calling(bridge, &SpeakingActivity::repeat));
+                    Theme::kPrimary, parts::calling(activity, &SpeakingActivity::repeat));
 }
 
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
@@ -80,18 +80,18 @@ namespace parts {
 
 SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef canvas = frame.canvas;
-    const ObjectRef bridgeObject = kit::holder(canvas, "Bridge");
-    SpeakingActivity& bridge = bridgeObject.addComponent<SpeakingActivity>(*frame.practice);
-    bridge.items = *frame.items;
-    bridge.source = bridgeObject.addComponent<AudioSource>();
-    bridge.source->setVolume(SettingsPanel::storedSoundsVolume(*canvas.engine()));
-    bridge.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
-    bridge.errorSounds = {Clips::kWrong1, Clips::kWrong2};
+    const ObjectRef activityObject = kit::holder(canvas, "Bridge");
+    SpeakingActivity& activity = activityObject.addComponent<SpeakingActivity>(*frame.practice);
+    activity.items = *frame.items;
+    activity.source = activityObject.addComponent<AudioSource>();
+    activity.source->setVolume(SettingsPanel::storedSoundsVolume(*canvas.engine()));
+    activity.correctSounds = {Clips::kCorrect1, Clips::kCorrect2};
+    activity.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
-    bridge.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
-    bridge.prompt = kit::text(bridge.title->object().parent(), "Prompt", "Ascultă și spune numărul",
-                              kit::inset(12, 6, 12, 6), {Theme::kBodyFont, Theme::kMutedText, true, true});
-    bridge.prompt->object().setActive(false);
+    activity.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
+    activity.prompt = kit::text(activity.title->object().parent(), "Prompt", "Ascultă și spune numărul",
+                                kit::inset(12, 6, 12, 6), {Theme::kBodyFont, Theme::kMutedText, true, true});
+    activity.prompt->object().setActive(false);
 
     // Room for three lines of the longest words at full size.
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));
@@ -99,32 +99,32 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4),
               {Theme::kBodyFont, Theme::kPrimary, true, true});
     hint.setScale({0, 0, 0});
-    bridge.hintPanel = hint;
+    activity.hintPanel = hint;
 
-    addSpeechButton(canvas, bridge);
+    addSpeechButton(canvas, activity);
 
     const ObjectRef heard = kit::box(canvas, "Heard", kit::atTop({336, 64}, 472));
     kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
     kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
-    bridge.heardText = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
-                                 {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
+    activity.heardText = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
+                                   {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
 
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
     kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
-                parts::calling(bridge, &SpeakingActivity::showWords));
+                parts::calling(activity, &SpeakingActivity::showWords));
     kit::button(controls, "Next", "Următorul", kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
-                parts::calling(bridge, &SpeakingActivity::next));
+                parts::calling(activity, &SpeakingActivity::next));
     kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
-                parts::calling(bridge, &SpeakingActivity::finishLevel));
+                parts::calling(activity, &SpeakingActivity::finishLevel));
 
-    bridge.summary = parts::addSummary(canvas, *frame.practice, frame.loader);
+    activity.summary = parts::addSummary(canvas, *frame.practice, frame.loader);
     if (frame.back != nullptr) {
         frame.back->onClick.bind(
-            bridgeObject,
-            [finish = parts::calling(bridge, &SpeakingActivity::finishLevel)](ObjectRef) { finish(); });
+            activityObject,
+            [finish = parts::calling(activity, &SpeakingActivity::finishLevel)](ObjectRef) { finish(); });
     }
-    return bridge;
+    return activity;
 }
 
 }  // namespace parts

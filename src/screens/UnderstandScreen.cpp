@@ -32,13 +32,13 @@ void buildUnderstandScreen(Engine& engine, Practice& practice) {
     grid.columns = 2;
     grid.verticalAlignment = VerticalAlignment::Top;
 
-    UnderstandingActivity& manager =
+    UnderstandingActivity& activity =
         kit::holder(screen.canvas, "UnderstandingActivity").addComponent<UnderstandingActivity>(practice);
-    manager.buttonTemplates = {addAnswerTemplate(screen.canvas, "AnswerA", Theme::kPrimary),
-                               addAnswerTemplate(screen.canvas, "AnswerB", Theme::kWrite),
-                               addAnswerTemplate(screen.canvas, "AnswerC", Theme::kSpeak)};
-    manager.buttonContainer = answers;
-    parts::wireExercise(manager, screen, 218);
+    activity.buttonTemplates = {addAnswerTemplate(screen.canvas, "AnswerA", Theme::kPrimary),
+                                addAnswerTemplate(screen.canvas, "AnswerB", Theme::kWrite),
+                                addAnswerTemplate(screen.canvas, "AnswerC", Theme::kSpeak)};
+    activity.buttonContainer = answers;
+    parts::wireExercise(activity, screen, 218);
     screen.loader->object().bringToFront();
 }
 

@@ -17,11 +17,11 @@ constexpr Vec2 kKeySize{78, 52};
 constexpr float kEraseAllSeconds = 0.6f;
 
 // A key that types `typed`, showing `caption`; the key `shortcut` of a physical keyboard taps it.
-ObjectRef addKey(const ObjectRef& keyboard, WritingActivity& manager, std::string_view caption,
+ObjectRef addKey(const ObjectRef& keyboard, WritingActivity& activity, std::string_view caption,
                  std::string typed, std::string_view shortcut, Color color = Theme::kPrimary) {
     Button& key = kit::button(keyboard, std::string("Key ") + std::string(caption), caption,
                               kit::at({0.5f, 0.5f}, kKeySize), color,
-                              parts::calling(manager, &WritingActivity::append, std::move(typed)));
+                              parts::calling(activity, &WritingActivity::append, std::move(typed)));
     key.shortcut = std::string(shortcut);
     return key.object();
 }
@@ -41,62 +41,63 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 
 void buildWriteScreen(Engine& engine, Practice& practice) {
     const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, "Scrie răspunsul", 84);
-    WritingActivity& manager =
+    WritingActivity& activity =
         kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>(practice);
 
     // What was typed, or after a check of nothing what to do, with the key that erases: a character a tap,
     // the whole answer a long press.
     const ObjectRef answer = kit::box(screen.canvas, "Answer", kit::atTop({336, 52}, 272));
     kit::paint(answer, Theme::kCard, "rounded");
-    manager.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
-                              {26, Theme::kText, true, false, HorizontalAlignment::Left});
-    manager.emptyAnswer =
+    activity.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
+                               {26, Theme::kText, true, false, HorizontalAlignment::Left});
+    activity.emptyAnswer =
         kit::text(answer, "EmptyAnswer", "", kit::inset(14, 0, 64, 0),
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
-    kit::accessible(manager.emptyAnswer->object(), "status").announce = true;
-    manager.emptyAnswer->object().setActive(false);
-    manager.beside =
+    kit::accessible(activity.emptyAnswer->object(), "status").announce = true;
+    activity.emptyAnswer->object().setActive(false);
+    activity.beside =
         kit::text(answer, "Beside", "", kit::inset(14, 0, 64, 0),
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Right});
     Button& erase =
         kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
-                        Theme::kMutedText, parts::calling(manager, &WritingActivity::eraseLast));
+                        Theme::kMutedText, parts::calling(activity, &WritingActivity::eraseLast));
     erase.shortcut = "Backspace";
     erase.holdSeconds = kEraseAllSeconds;
-    erase.onHold.bind(erase.object(), [eraseAll = parts::calling(manager, &WritingActivity::eraseAll)](
+    erase.onHold.bind(erase.object(), [eraseAll = parts::calling(activity, &WritingActivity::eraseAll)](
                                           ObjectRef) { eraseAll(); });
 
     const ObjectRef normal = addKeyboard(screen.canvas, "NormalKeys");
     for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"})
-        addKey(normal, manager, digit, digit, digit);
-    manager.ore = addKey(normal, manager, ":", ":", ":", Theme::kWrite);
-    manager.date = addKey(normal, manager, ".", ".", ".", Theme::kWrite);
-    manager.datefractii = addKey(normal, manager, "/", "/", "/", Theme::kWrite);
-    manager.comma = addKey(normal, manager, ",", ",", ",", Theme::kWrite);
-    manager.bani = {addKey(normal, manager, "lei", " lei", "L", Theme::kWrite)};
-    manager.measures = {addKey(normal, manager, "%", " %", "%", Theme::kWrite),
-                        addKey(normal, manager, "\u2212", "\u2212", "-", Theme::kWrite),
-                        addKey(normal, manager, "°C", " °C", "C", Theme::kWrite)};
+        addKey(normal, activity, digit, digit, digit);
+    activity.colonKey = addKey(normal, activity, ":", ":", ":", Theme::kWrite);
+    activity.dotKey = addKey(normal, activity, ".", ".", ".", Theme::kWrite);
+    activity.slashKey = addKey(normal, activity, "/", "/", "/", Theme::kWrite);
+    activity.commaKey = addKey(normal, activity, ",", ",", ",", Theme::kWrite);
+    activity.moneyKeys = {addKey(normal, activity, "lei", " lei", "L", Theme::kWrite)};
+    activity.measureKeys = {addKey(normal, activity, "%", " %", "%", Theme::kWrite),
+                            addKey(normal, activity, "\u2212", "\u2212", "-", Theme::kWrite),
+                            addKey(normal, activity, "°C", " °C", "C", Theme::kWrite)};
     const ObjectRef roman = addKeyboard(screen.canvas, "RomanKeys");
     for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"})
-        addKey(roman, manager, numeral, numeral, numeral);
+        addKey(roman, activity, numeral, numeral, numeral);
     roman.setActive(false);
-    manager.layoutNormal = {normal};
-    manager.layoutRoman = {roman};
+    activity.layoutNormal = {normal};
+    activity.layoutRoman = {roman};
 
     const ObjectRef bottom =
         kit::box(screen.canvas, "BottomKeys", kit::inset(Theme::kMargin, 16, Theme::kMargin, 568));
-    manager.romane = kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
-                                 parts::calling(manager, &WritingActivity::switchLayout))
-                         .object();
+    activity.layoutSwitch =
+        kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
+                    parts::calling(activity, &WritingActivity::switchLayout))
+            .object();
     kit::button(bottom, "Check", "VERIFICĂ", kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
-                parts::calling(manager, &WritingActivity::check))
+                parts::calling(activity, &WritingActivity::check))
         .shortcut = "Enter";
 
-    parts::wireExercise(manager, screen, 196);
+    parts::wireExercise(activity, screen, 196);
     kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", "Indiciu",
                     kit::at({0.5f, 0.5f}, {64, 64}, {132, 0}), Theme::kStar,
-                    parts::calling(manager, &WritingActivity::showHint));
+                    parts::calling(activity, &WritingActivity::showHint));
     screen.loader->object().bringToFront();
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/StoredKeys.h"
 #include "platform/engine/ComponentRef.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/Slider.h"
@@ -15,8 +16,8 @@ namespace numerale {
 // and opens the device's voice settings. With both at 0 the app is silent; what it says is the voice's.
 class SettingsPanel : public ComponentOf<SettingsPanel> {
   public:
-    static constexpr std::string_view kVolumeKey = "volume";
-    static constexpr std::string_view kSoundsVolumeKey = "soundsVolume";
+    static constexpr std::string_view kVolumeKey = StoredKeys::musicVolume;
+    static constexpr std::string_view kSoundsVolumeKey = StoredKeys::soundsVolume;
     static constexpr float kDefaultVolume = 1.0f;
     static constexpr float kPanelSeconds = 0.4f;
 

@@ -26,9 +26,9 @@ using ::testing::IsEmpty;
 constexpr double kSuccessWait = 1.8;
 constexpr double kFailureWait = 1.7;
 
-using AndroidBridgeStart = SpeakingScreen;
+using SpeakingActivityStart = SpeakingScreen;
 
-TEST_F(AndroidBridgeStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
+TEST_F(SpeakingActivityStart, NamesItsObjectCountsAShowsAndSpeaksTheFirstItem) {
     open();
     ASSERT_TRUE(fixture.engine().find("SpeakingActivity"));
     EXPECT_FALSE(fixture.engine().find("Bridge"));
@@ -533,7 +533,7 @@ TEST_F(Controls, ShowAnswerShowsTheCapitalisedWordsAndNextHidesThemWhileTheTitle
     EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0}));
 }
 
-TEST(AndroidBridgeText, CapitalizeFirstUpperCasesTheFirstLetterOnly) {
+TEST(SpeakingActivityText, CapitalizeFirstUpperCasesTheFirstLetterOnly) {
     EXPECT_EQ(ItemBuilders::capitalizeFirst("douăzeci și unu"), "Douăzeci și unu");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");
     EXPECT_EQ(ItemBuilders::capitalizeFirst(""), "");

@@ -161,9 +161,10 @@ struct ModeCase {
 
 void PrintTo(const ModeCase& mode, std::ostream* os) { *os << label(mode.mode); }
 
-class ButtonManagerMode : public UnderstandingActivityTest, public ::testing::WithParamInterface<ModeCase> {};
+class UnderstandingActivityMode : public UnderstandingActivityTest,
+                                  public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
+TEST_P(UnderstandingActivityMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     const ModeCase& mode = GetParam();
     select({"Numere"});
     startLevel(mode.mode);
@@ -191,7 +192,7 @@ TEST_P(ButtonManagerMode, TheModeDecidesWhatIsSpokenAndWhatTheTitleShows) {
     EXPECT_EQ(manager().prompt->object().activeSelf(), mode.mode == Mode::Audio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ButtonManagerMode,
+INSTANTIATE_TEST_SUITE_P(Modes, UnderstandingActivityMode,
                          ::testing::Values(ModeCase{Mode::Audio, true, 0.7f, true, 0.0f, 0.0f},
                                            ModeCase{Mode::Read, false, 1.0f, false, 1.0f, 1.0f},
                                            ModeCase{Mode::Both, false, 1.0f, true, 1.0f, 1.0f}));
@@ -341,11 +342,12 @@ struct PoolCase {
 
 void PrintTo(const PoolCase& pool, std::ostream* os) { *os << pool.name; }
 
-class ButtonManagerPool : public UnderstandingActivityTest, public ::testing::WithParamInterface<PoolCase> {};
+class UnderstandingActivityPool : public UnderstandingActivityTest,
+                                  public ::testing::WithParamInterface<PoolCase> {};
 
 // Over many turns: every shown label distinct in words and written form, the right one among them, and as
 // many shown as the pool allows.
-TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
+TEST_P(UnderstandingActivityPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
     const PoolCase& pool = GetParam();
     for (const char* key : pool.keys) practice.scores.add(key, CategoryScore(0, 0));
     startLevel(Mode::Read, pool.buttons);
@@ -364,7 +366,7 @@ TEST_P(ButtonManagerPool, SmallPoolsShowDistinctButtonsEveryTurnAndNeverHang) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pools, ButtonManagerPool,
+    Pools, UnderstandingActivityPool,
     ::testing::Values(PoolCase{"Roman numerals at Easy, 8 buttons", {"Romane"}, 8, 8},
                       PoolCase{"Roman numerals at Easy, 9 buttons", {"Romane"}, 9, 8},
                       PoolCase{"Roman numerals at Easy, 12 buttons", {"Romane"}, 12, 8},

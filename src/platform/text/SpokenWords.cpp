@@ -33,6 +33,12 @@ void visitWordsOf(std::string_view spaced, const Visit& visit) {
     }
 }
 
+// The words of a cardinal in range, written in a buffer of their own.
+void visitCardinal(int32_t value, const Visit& visit) {
+    RomanianNumberWords::TextBuffer buffer;
+    visitWordsOf(RomanianNumberWords::writeCardinal(buffer, value).in(buffer), visit);
+}
+
 // A run of digits as a learner hears it read.
 void visitNumber(std::string_view digits, const Visit& visit) {
     int32_t value = 0;
@@ -40,11 +46,10 @@ void visitNumber(std::string_view digits, const Visit& visit) {
         std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc() &&
         value <= RomanianNumberWords::kMaxCardinal;
     if (fits && (digits.size() == 1 || digits.front() != '0')) {
-        visitWordsOf(RomanianNumberWords::cardinal(value).value_or(std::string()), visit);
+        visitCardinal(value, visit);
         return;
     }
-    for (char digit : digits)
-        visitWordsOf(RomanianNumberWords::cardinal(digit - '0').value_or(std::string()), visit);
+    for (char digit : digits) visitCardinal(digit - '0', visit);
 }
 
 // A run of letters in lower case; most are so already, and are given as they are.

@@ -28,17 +28,17 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
     }
 }
 
-struct EaseCase {
+struct EasingCase {
     Ease ease;
     float t;
     float expected;
 };
 
-void PrintTo(const EaseCase& easeCase, std::ostream* os) {
+void PrintTo(const EasingCase& easeCase, std::ostream* os) {
     *os << "ease " << static_cast<int>(easeCase.ease) << " at " << easeCase.t;
 }
 
-class EasingCurves : public ::testing::TestWithParam<EaseCase> {};
+class EasingCurves : public ::testing::TestWithParam<EasingCase> {};
 
 TEST_P(EasingCurves, FollowTheirEquations) {
     EXPECT_NEAR(Easing::apply(GetParam().ease, GetParam().t), GetParam().expected, 1e-6f);
@@ -46,22 +46,22 @@ TEST_P(EasingCurves, FollowTheirEquations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, EasingCurves,
-    ::testing::Values(EaseCase{Ease::Linear, 0.5f, 0.5f}, EaseCase{Ease::Linear, 0.3f, 0.3f},
-                      EaseCase{Ease::InQuad, 0.5f, 0.25f}, EaseCase{Ease::OutQuad, 0.5f, 0.75f},
-                      EaseCase{Ease::InOutQuad, 0.5f, 0.5f}, EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
-                      EaseCase{Ease::InOutQuad, 0.75f, 0.875f}, EaseCase{Ease::InCubic, 0.5f, 0.125f},
-                      EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutCubic, 0.5f, 0.5f},
-                      EaseCase{Ease::InOutCubic, 0.25f, 0.0625f}, EaseCase{Ease::InOutCubic, 0.75f, 0.9375f},
-                      EaseCase{Ease::InSine, 0.5f, 0.29289322f}, EaseCase{Ease::OutSine, 0.5f, 0.70710678f},
-                      EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::InOutSine, 0.25f, 0.14644661f},
-                      EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
-                      EaseCase{Ease::InOutBack, 0.5f, 0.5f}, EaseCase{Ease::InOutBack, 0.25f, -0.0996818f},
-                      EaseCase{Ease::InOutBack, 0.75f, 1.0996818f},
-                      EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::OutBounce, 0.2f, 0.3025f},
-                      EaseCase{Ease::OutBounce, 0.8f, 0.94f}, EaseCase{Ease::OutBounce, 0.95f, 0.98453125f},
-                      EaseCase{Ease::InBounce, 0.5f, 0.234375f}, EaseCase{Ease::InBounce, 0.05f, 0.01546875f},
-                      EaseCase{Ease::InOutBounce, 0.5f, 0.5f}, EaseCase{Ease::InOutBounce, 0.25f, 0.1171875f},
-                      EaseCase{Ease::InOutBounce, 0.75f, 0.8828125f}));
+    ::testing::Values(
+        EasingCase{Ease::Linear, 0.5f, 0.5f}, EasingCase{Ease::Linear, 0.3f, 0.3f},
+        EasingCase{Ease::InQuad, 0.5f, 0.25f}, EasingCase{Ease::OutQuad, 0.5f, 0.75f},
+        EasingCase{Ease::InOutQuad, 0.5f, 0.5f}, EasingCase{Ease::InOutQuad, 0.25f, 0.125f},
+        EasingCase{Ease::InOutQuad, 0.75f, 0.875f}, EasingCase{Ease::InCubic, 0.5f, 0.125f},
+        EasingCase{Ease::OutCubic, 0.5f, 0.875f}, EasingCase{Ease::InOutCubic, 0.5f, 0.5f},
+        EasingCase{Ease::InOutCubic, 0.25f, 0.0625f}, EasingCase{Ease::InOutCubic, 0.75f, 0.9375f},
+        EasingCase{Ease::InSine, 0.5f, 0.29289322f}, EasingCase{Ease::OutSine, 0.5f, 0.70710678f},
+        EasingCase{Ease::InOutSine, 0.5f, 0.5f}, EasingCase{Ease::InOutSine, 0.25f, 0.14644661f},
+        EasingCase{Ease::InBack, 0.5f, -0.0876975f}, EasingCase{Ease::OutBack, 0.5f, 1.0876975f},
+        EasingCase{Ease::InOutBack, 0.5f, 0.5f}, EasingCase{Ease::InOutBack, 0.25f, -0.0996818f},
+        EasingCase{Ease::InOutBack, 0.75f, 1.0996818f}, EasingCase{Ease::OutBounce, 0.5f, 0.765625f},
+        EasingCase{Ease::OutBounce, 0.2f, 0.3025f}, EasingCase{Ease::OutBounce, 0.8f, 0.94f},
+        EasingCase{Ease::OutBounce, 0.95f, 0.98453125f}, EasingCase{Ease::InBounce, 0.5f, 0.234375f},
+        EasingCase{Ease::InBounce, 0.05f, 0.01546875f}, EasingCase{Ease::InOutBounce, 0.5f, 0.5f},
+        EasingCase{Ease::InOutBounce, 0.25f, 0.1171875f}, EasingCase{Ease::InOutBounce, 0.75f, 0.8828125f}));
 
 TEST(Easing, TheBouncesTouchTheEndBetweenTheirArcs) {
     for (float touch : {1.0f / 2.75f, 2.0f / 2.75f, 2.5f / 2.75f}) {

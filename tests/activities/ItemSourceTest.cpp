@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Fractii 2/3", ItemBuilders::fractionItem(1, 2), {"2/3", "Două treimi", "Două treimi"}},
         ItemCase{"Fractii 1/6", ItemBuilders::fractionItem(4, 1), {"1/6", "O șesime", "O șesime"}}));
 
-TEST(NrGeneratorText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
+TEST(ItemSourceText, CapitalizeFirstAndPluralWorkOnCharactersNotBytes) {
     EXPECT_EQ(ItemBuilders::capitalizeFirst(""), "");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("șapte"), "Șapte");
     EXPECT_EQ(ItemBuilders::capitalizeFirst("al cincilea"), "Al cincilea");

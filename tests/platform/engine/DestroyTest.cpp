@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Recorder.h"
 #include "platform/engine/ComponentRef.h"
+#include "platform/engine/Recorder.h"
 #include "platform/widgets/Button.h"
 #include "support/EngineFixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Recorder.h"
+#include "platform/engine/Recorder.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"

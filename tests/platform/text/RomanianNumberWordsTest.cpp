@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,6 +180,74 @@ TEST(RomanianNumberWords, AppendCardinalKeepsWhatIsAlreadyThere) {
     EXPECT_EQ(out, "scor zero");
 }
 
+// ---- The buffer form
+// ---------------------------------------------------------------------------------------
+
+// Each form's write into a buffer beside its string form, which writes into a TextBuffer.
+struct BufferForm {
+    const char* name;
+    WrittenText (*write)(std::span<char>, int32_t);
+    std::optional<std::string> (*asString)(int32_t);
+};
+
+const BufferForm kBufferForms[] = {
+    {"masculine cardinal",
+     [](std::span<char> out, int32_t n) { return RomanianNumberWords::writeCardinal(out, n); },
+     [](int32_t n) { return RomanianNumberWords::cardinal(n); }},
+    {"feminine cardinal",
+     [](std::span<char> out, int32_t n) {
+         return RomanianNumberWords::writeCardinal(out, n, Gender::Feminine);
+     },
+     [](int32_t n) { return RomanianNumberWords::cardinal(n, Gender::Feminine); }},
+    {"masculine ordinal",
+     [](std::span<char> out, int32_t n) { return RomanianNumberWords::writeOrdinal(out, n); },
+     [](int32_t n) { return RomanianNumberWords::ordinal(n); }},
+    {"feminine ordinal",
+     [](std::span<char> out, int32_t n) {
+         return RomanianNumberWords::writeOrdinal(out, n, Gender::Feminine);
+     },
+     [](int32_t n) { return RomanianNumberWords::ordinal(n, Gender::Feminine); }},
+    {"masculine ordinal with digits",
+     [](std::span<char> out, int32_t n) { return RomanianNumberWords::writeOrdinalDigits(out, n); },
+     [](int32_t n) { return RomanianNumberWords::ordinalDigits(n); }},
+    {"feminine ordinal with digits",
+     [](std::span<char> out, int32_t n) {
+         return RomanianNumberWords::writeOrdinalDigits(out, n, Gender::Feminine);
+     },
+     [](int32_t n) { return RomanianNumberWords::ordinalDigits(n, Gender::Feminine); }},
+    {"Roman numeral", &RomanianNumberWords::writeRoman, &RomanianNumberWords::roman},
+};
+
+// A buffer just long enough takes the text a TextBuffer takes (each table piece copied by its length, not
+// whole), one byte shorter none; a value outside the form's range is refused whatever the room. Each buffer
+// is allocated to its size, so that a byte written past it is caught by the sanitizers.
+TEST(RomanianNumberWordsBuffer, WritesTheStringFormsTextIntoABufferJustLongEnoughAndNoShorter) {
+    for (const BufferForm& form : kBufferForms) {
+        for (int32_t n : {-1, 0, 1, 4, 21, 999, 1000, 3888, 3999, 4000, 1'000'000, 7'777'777, kMaxCardinal,
+                          kMaxCardinal + 1}) {
+            const std::optional<std::string> expected = form.asString(n);
+            if (!expected) {
+                std::vector<char> room(RomanianNumberWords::kLongestText);
+                EXPECT_EQ(form.write(room, n).outcome, WrittenText::Outcome::OutsideRange)
+                    << form.name << " " << n;
+                continue;
+            }
+            std::vector<char> exact(expected->size());
+            const WrittenText written = form.write(exact, n);
+            ASSERT_TRUE(written) << form.name << " " << n;
+            EXPECT_EQ(written.in(exact), *expected) << form.name << " " << n;
+            std::vector<char> oneShort(expected->size() - 1);
+            EXPECT_EQ(form.write(oneShort, n).outcome, WrittenText::Outcome::DoesNotFit)
+                << form.name << " " << n;
+        }
+    }
+}
+
+TEST(RomanianNumberWordsBuffer, TheLongestTextIsTheMasculineOrdinalOf7777777) {
+    EXPECT_THAT(RomanianNumberWords::ordinal(7'777'777),
+                Optional(::testing::SizeIs(RomanianNumberWords::kLongestText)));
+}
+
 // ---- Out of range -----------------------------------------------------------------------------------------
 
 std::array<int32_t, 4> valuesOutside(int32_t lowest, int32_t highest) {
@@ -231,12 +300,16 @@ TEST(RomanianNumberWordsRange, RomanAnswersNothingOutsideItsRange) {
 
 std::string shown(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "nothing"; }
 
+// Written into a TextBuffer, and into a buffer of kLongestText bytes, where no table piece is copied whole.
 TEST(RomanianNumberWordsFullRange, EveryCardinalReadsBackToItsValueInBothGenders) {
     for (Gender gender : {Gender::Masculine, Gender::Feminine}) {
-        const auto readsBack = [gender](int32_t n, std::string& text) {
-            text.clear();
-            return RomanianNumberWords::appendCardinal(text, n, gender) &&
-                   WordsReader::readCardinal(text, gender) == n;
+        const auto readsBack = [gender](int32_t n, std::string&) {
+            RomanianNumberWords::TextBuffer buffer;
+            std::array<char, RomanianNumberWords::kLongestText> longest{};
+            const WrittenText written = RomanianNumberWords::writeCardinal(buffer, n, gender);
+            const WrittenText inLongest = RomanianNumberWords::writeCardinal(longest, n, gender);
+            return written && inLongest && written.in(buffer) == inLongest.in(longest) &&
+                   WordsReader::readCardinal(written.in(buffer), gender) == n;
         };
         for (int32_t n : valuesThatFail(0, kMaxCardinal, readsBack)) {
             ADD_FAILURE() << n << " in the " << genderName(gender) << " gives "

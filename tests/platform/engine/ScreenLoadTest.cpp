@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Recorder.h"
+#include "platform/engine/Recorder.h"
 #include "platform/widgets/Label.h"
 #include "support/EngineFixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Recorder.h"
+#include "platform/engine/Recorder.h"
 #include "support/EngineFixture.h"
 
 namespace numerale {
