@@ -537,6 +537,7 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .spoken = "Numărare",
      .ranges = {{{1, 10}, {1, 100}, {1, 1'000'000}}},
      .build = &counting,
+     .formCounts = true,
      .typedAnswers = kCountingAnswers,
      .typedPart = &countOf,
      .lookalike = &nearCount,

@@ -67,6 +67,9 @@ struct Category {
     // Draws its item from `random`, the leading value within `range`, the range of `difficulty`.
     ExerciseItem (*build)(RandomSource& random, Range range, Difficulty difficulty) = nullptr;
     bool writable = true;  // the writing activity asks it
+    // Whether the speaking activity holds a value said in the wrong gender, or with its "de" wrong, a wrong
+    // answer, as it is where the agreement is what is practised; else such a value is right, its words shown.
+    bool formCounts = false;
     KeyGroups keyGroups{};
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
     bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
