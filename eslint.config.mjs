@@ -19,8 +19,8 @@ const PAGE_GLOBALS = {
 };
 
 // The page's names that the functions the tests run in the page use.
-const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'addEventListener', 'caches', 'document',
-  'getComputedStyle', 'localStorage', 'requestAnimationFrame'];
+const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'OffscreenCanvas',
+  'addEventListener', 'caches', 'createImageBitmap', 'document', 'getComputedStyle', 'localStorage', 'requestAnimationFrame'];
 const pick = (all, names) => Object.fromEntries(names.map((name) => [name, all[name]]));
 
 export default [

@@ -6,6 +6,7 @@
 
 #include "QuietServices.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "platform/widgets/Image.h"
@@ -79,8 +80,8 @@ void BM_LayoutAndSnapshot(benchmark::State& state) {
     Snapshot previous = engine.snapshot();
     Snapshot next;
     for (auto _ : state) {
-        LayoutPass::run(engine, drawn);
-        next.retake(engine, drawn, previous);
+        LayoutPass::run(sceneTreeOf(engine), engine.screenSize(), drawn);
+        next.retake(sceneTreeOf(engine), engine.frameCount(), drawn, previous);
         benchmark::DoNotOptimize(next.nodes.data());
         std::swap(next, previous);
     }

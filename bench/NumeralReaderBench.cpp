@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/CategoryKeys.h"
+#include "content/CategoryReader.h"
 #include "content/NumeralReader.h"
 
 namespace numerale {
@@ -57,7 +58,7 @@ void BM_ReaderOneAlternative(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         const Alternative& alternative = kAlternatives[next];
-        benchmark::DoNotOptimize(NumeralReader::heard(alternative.category, alternative.text));
+        benchmark::DoNotOptimize(CategoryReader::heard(alternative.category, alternative.text));
         next = (next + 1) % kAlternatives.size();
     }
 }

@@ -22,6 +22,7 @@
 #include "FuzzCheck.h"
 #include "activities/HostCalls.h"
 #include "activities/SpeakingActivity.h"
+#include "content/CategoryReader.h"
 #include "content/NumeralReader.h"
 #include "content/Practice.h"
 #include "platform/engine/Engine.h"
@@ -232,7 +233,7 @@ class SpeakingSession {
         require(HostCalls::splitAlternatives(text) == alternatives, "alternatives split at every '~'");
         seen.shown = alternatives.front();
         for (const std::string& alternative : alternatives) {
-            if (NumeralReader::heard(turn.category, alternative) == turn.item.written) {
+            if (CategoryReader::heard(turn.category, alternative) == turn.item.written) {
                 seen.shown = alternative;
                 seen.matched = true;
                 break;

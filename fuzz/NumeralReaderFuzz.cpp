@@ -16,6 +16,7 @@
 #include "FuzzCheck.h"
 #include "RomanValue.h"
 #include "content/Categories.h"
+#include "content/CategoryReader.h"
 #include "content/NumeralReader.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/text/TextCase.h"
@@ -132,23 +133,23 @@ std::vector<std::string_view> anotherQuantity(std::string_view category, std::st
 }
 
 void checkReading(std::string_view category, std::string_view text) {
-    const std::optional<std::string> heard = NumeralReader::heard(category, text);
+    const std::optional<std::string> heard = CategoryReader::heard(category, text);
     if (Categories::find(category) == nullptr) {
         require(!heard, "an unknown category reads nothing");
         return;
     }
     const std::string surrounded = "cred ca e " + std::string(text) + " bine";
-    require(NumeralReader::heard(category, surrounded) == heard, "words around the text change nothing");
+    require(CategoryReader::heard(category, surrounded) == heard, "words around the text change nothing");
     // Roman numerals, which ordinals may be written with too, are written in capitals: there, capitals may
     // make a numeral of a word.
     if (isAscii(text) && category != CategoryKeys::romane && category != CategoryKeys::ordinale) {
-        require(NumeralReader::heard(category, TextCase::toUpper(text)) == heard, "capitals change nothing");
+        require(CategoryReader::heard(category, TextCase::toUpper(text)) == heard, "capitals change nothing");
     }
     if (!heard) return;
     require(isWrittenForm(category, *heard), "a reading is a written form of its category");
-    require(NumeralReader::heard(category, *heard) == heard, "a written form reads as itself");
+    require(CategoryReader::heard(category, *heard) == heard, "a written form reads as itself");
     for (const std::string_view other : anotherQuantity(category, *heard)) {
-        require(NumeralReader::heard(category, std::string(text) + std::string(other)) != heard,
+        require(CategoryReader::heard(category, std::string(text) + std::string(other)) != heard,
                 "a text that names another quantity is never read as the value");
     }
 }

@@ -22,6 +22,7 @@
 
 #include "content/CalendarDay.h"
 #include "content/Categories.h"
+#include "content/CategoryReader.h"
 #include "content/DrawItem.h"
 #include "content/LearningHistory.h"
 #include "content/NumeralReader.h"
@@ -383,7 +384,7 @@ Problem runHear(const std::vector<std::string_view>& args, const std::vector<std
     if (!category) return "hear needs a --category: " + categoryList();
     texts.insert(texts.end(), afterOptions.begin(), afterOptions.end());
     return forEachValue(texts, input, out, [&](std::string_view text) -> Problem {
-        out.append(NumeralReader::heard(*category, text).value_or("-"));
+        out.append(CategoryReader::heard(*category, text).value_or("-"));
         out.append("\n");
         return std::nullopt;
     });

@@ -1,5 +1,6 @@
 // Draws the app's icons (icon-192.png, icon-512.png, and the maskable icon-maskable-512.png with room around
-// the picture) from icon.svg, in Debian's Chromium, then made small: the flat colours of the picture fit a palette,
+// the picture) from icon.svg, in Debian's Chromium, as greys: black stands for the theme's primary colour and
+// white for the colour on it, which the build puts in their place (web/build-theme.mjs). Then made small: the flat colours of the picture fit a palette,
 // which Debian's pngquant finds (what it changes no eye sees), and optipng packs the pixels tighter. Run it
 // again after changing icon.svg (apt-get install pngquant optipng first):
 //   node web/make-icons.mjs
@@ -16,7 +17,7 @@ const page = await browser.newPage();
 for (const [name, size, padding] of [['icon-192.png', 192, 0], ['icon-512.png', 512, 0],
   ['icon-maskable-512.png', 512, 0.1]]) {
   await page.setViewportSize({width: size, height: size});
-  const background = padding > 0 ? "#2b6cb0" : "transparent";  // a maskable icon fills its square
+  const background = padding > 0 ? "#000" : "transparent";  // a maskable icon fills its square
   await page.setContent(`<body style="margin:0;background:${background}"><div style="padding:${size * padding}px">` +
     `<div style="width:${size * (1 - 2 * padding)}px;height:${size * (1 - 2 * padding)}px">${svg}</div></div>` +
     '<style>svg{width:100%;height:100%;display:block}</style></body>');

@@ -4,6 +4,7 @@
 
 #include "activities/SpeechButton.h"
 #include "content/Categories.h"
+#include "content/CategoryReader.h"
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 #include "content/Practice.h"
@@ -129,7 +130,7 @@ bool formCounts(std::string_view key) {
 bool SpeakingActivity::namesTheItemInAWrongForm(std::string_view recognized) const {
     if (!formCounts(turn.category)) return false;
     for (const std::string& alternative : HostCalls::splitAlternatives(recognized)) {
-        const std::optional<NumeralHeard> heard = NumeralReader::read(turn.category, alternative);
+        const std::optional<NumeralHeard> heard = CategoryReader::read(turn.category, alternative);
         if (heard && heard->written == turn.item.written && !heard->agrees) return true;
     }
     return false;
@@ -224,7 +225,7 @@ void SpeakingActivity::scaleTitle(float to, TweenRunner::Completion onComplete) 
 bool SpeakingActivity::examine(std::string_view recognized) {
     const std::vector<std::string> alternatives = HostCalls::splitAlternatives(recognized);
     for (const std::string& alternative : alternatives) {
-        const std::optional<NumeralHeard> heard = NumeralReader::read(turn.category, alternative);
+        const std::optional<NumeralHeard> heard = CategoryReader::read(turn.category, alternative);
         if (!heard || heard->written != turn.item.written) continue;
         if (!heard->agrees && formCounts(turn.category)) continue;
         if (!turn.acceptRight(alternative)) continue;

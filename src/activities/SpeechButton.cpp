@@ -1,6 +1,5 @@
 #include "activities/SpeechButton.h"
 
-#include "activities/SpeakingActivity.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "platform/engine/layout/Snapshot.h"
@@ -25,7 +24,7 @@ void SpeechButton::onPointerDown(const PointerEvent& event) {
     heldBy_ = event.pointer;
     halo.setActive(true);
     scale = 1.0f;
-    if (SpeakingActivity* listening = activity.get()) listening->startListening();
+    onHeld.invoke();
 }
 
 void SpeechButton::onPointerUp(const PointerEvent& event) {
@@ -33,7 +32,7 @@ void SpeechButton::onPointerUp(const PointerEvent& event) {
     heldBy_.reset();
     stopHalo();
     if (event.forced) return;
-    if (SpeakingActivity* listening = activity.get()) listening->stopListening();
+    onLifted.invoke();
 }
 
 void SpeechButton::describe(SnapshotNode& node) const {
@@ -45,7 +44,8 @@ void SpeechButton::describe(SnapshotNode& node) const {
 void SpeechButton::stopHalo() { halo.setActive(false); }
 
 void SpeechButton::remapReferences(ReferenceRemap& remap) {
-    remap(activity);
+    onHeld.remapReferences(remap);
+    onLifted.remapReferences(remap);
     remap(halo);
 }
 

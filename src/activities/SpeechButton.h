@@ -4,18 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/ComponentRef.h"
+#include "platform/engine/Component.h"
+#include "platform/widgets/UiEvent.h"
 
 namespace numerale {
 
-class SpeakingActivity;
-
-// The press-and-hold speech button: the host listens while the learner holds it, and a halo pulses around
-// it. Only the pointer that pressed it counts, and only the learner's own release stops the listening: a
-// release that the engine forces (the button hidden or disabled, the pointer cancelled) just ends the halo.
+// The press-and-hold speech button: the host listens while the learner holds it (from `onHeld` to
+// `onLifted`, which the screen binds to the speaking activity), and a halo pulses around it. Only the pointer
+// that pressed it counts, and only the learner's own release stops the listening: a release that the engine
+// forces (the button hidden or disabled, the pointer cancelled) just ends the halo.
 class SpeechButton : public ComponentOf<SpeechButton> {
   public:
-    ComponentRef<SpeakingActivity> activity;
+    UiEvent<> onHeld;
+    UiEvent<> onLifted;      // by the learner's own release only
     ObjectRef halo;          // the halo, shown while the button is held
     float haloSpeed = 1.0f;  // scale units per second
     float haloScale = 1.2f;  // the top of the pulse

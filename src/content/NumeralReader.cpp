@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/Categories.h"
 #include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "content/NumberPhrase.h"
@@ -722,18 +721,6 @@ std::optional<NumeralHeard> heardAs(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<NumeralHeard> NumeralReader::read(std::string_view category, std::string_view text) {
-    const Category* known = Categories::find(category);
-    if (known == nullptr) return std::nullopt;
-    return known->heard(text);
-}
-
-std::optional<std::string> NumeralReader::heard(std::string_view category, std::string_view text) {
-    std::optional<NumeralHeard> value = read(category, text);
-    if (!value) return std::nullopt;
-    return std::move(value->written);
-}
 
 std::optional<NumeralHeard> NumeralReader::wholeNumber(std::string_view text) {
     return heardAs<&readWholeNumber>(text);

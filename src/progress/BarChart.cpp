@@ -54,7 +54,14 @@ void BarChart::setUpOnce() {
     for (const ObjectRef& original : {labelTemplateX, labelTemplateY, gridLineTemplateX, gridLineTemplateY}) {
         original.setActive(false);
     }
-    bars = std::make_shared<BarVisual>(area, kWhite, kBarWidthMultiplier, *this);
+    const ComponentRef<BarChart> self = *this;
+    BarTooltip barTooltip{[self](const std::string& text, Vec2 anchoredPosition) {
+                              if (BarChart* chart = self.get()) chart->showTooltip(text, anchoredPosition);
+                          },
+                          [self] {
+                              if (BarChart* chart = self.get()) chart->hideTooltip();
+                          }};
+    bars = std::make_shared<BarVisual>(area, kWhite, kBarWidthMultiplier, std::move(barTooltip));
     values = {0};
     hideTooltip();
 }

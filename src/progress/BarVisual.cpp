@@ -1,19 +1,19 @@
 #include "progress/BarVisual.h"
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerEventTrigger.h"
-#include "progress/BarChart.h"
-#include "progress/DrawnBar.h"
 
 namespace numerale {
 
-BarVisual::BarVisual(ObjectRef container, Color color, float widthShare, BarChart& drawnOn)
-    : area(container), barColor(color), barWidthShare(widthShare), chart(drawnOn) {}
+BarVisual::BarVisual(ObjectRef container, Color color, float widthShare, BarTooltip chartTooltip)
+    : area(container), barColor(color), barWidthShare(widthShare), tooltip(std::move(chartTooltip)) {}
 
 std::unique_ptr<DrawnValue> BarVisual::drawValue(Vec2 position, float step, const std::string& tooltipText) {
     const ObjectRef bar = createBar();
-    auto visualObject = std::make_unique<DrawnBar>(bar, barWidthShare, chart);
+    auto visualObject = std::make_unique<DrawnBar>(bar, barWidthShare, tooltip);
     visualObject->place(position, step, tooltipText);
     return visualObject;
 }

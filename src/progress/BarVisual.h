@@ -3,24 +3,22 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/ComponentRef.h"
 #include "platform/engine/ObjectRef.h"
+#include "progress/DrawnBar.h"
 #include "progress/ValueVisual.h"
 
 namespace numerale {
-
-class BarChart;
 
 // Draws each value as a bar standing on the container's bottom edge, centred on the value's x and as high
 // as its y, that shows the chart's tooltip while the pointer is over it.
 class BarVisual : public ValueVisual {
   public:
-    BarVisual(ObjectRef area, Color barColor, float barWidthShare, BarChart& chart);
+    BarVisual(ObjectRef area, Color barColor, float barWidthShare, BarTooltip tooltip);
 
     ObjectRef area;       // where bars are placed
     Color barColor;       // of a new bar
     float barWidthShare;  // the share of a value's step that its bar covers
-    ComponentRef<BarChart> chart;
+    BarTooltip tooltip;
 
     std::unique_ptr<DrawnValue> drawValue(Vec2 position, float step, const std::string& tooltipText) override;
     // Bars are the objects' own: nothing else to remove.

@@ -1,13 +1,14 @@
 #include "progress/DrawnBar.h"
 
+#include <utility>
+
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerEventTrigger.h"
-#include "progress/BarChart.h"
 
 namespace numerale {
 
-DrawnBar::DrawnBar(ObjectRef drawn, float widthShare, ComponentRef<BarChart> drawnOn)
-    : bar(drawn), barWidthShare(widthShare), chart(drawnOn) {}
+DrawnBar::DrawnBar(ObjectRef drawn, float widthShare, BarTooltip chartTooltip)
+    : bar(drawn), barWidthShare(widthShare), tooltip(std::move(chartTooltip)) {}
 
 void DrawnBar::place(Vec2 position, float step, const std::string& tooltipText) {
     bar.setAnchoredPosition({position.x, 0});
@@ -15,16 +16,12 @@ void DrawnBar::place(Vec2 position, float step, const std::string& tooltipText) 
 
     PointerEventTrigger* pointer = bar.getComponent<PointerEventTrigger>();
     if (pointer == nullptr) return;
-    // Through the handle: the bar's exit comes as it is destroyed, possibly with the chart going too.
-    const ComponentRef<BarChart> drawnOn = chart;
+    // The calls, not the bar: the bar's exit comes as it is destroyed, possibly with the chart going too.
     pointer->onEnter.removeListeners();
-    pointer->onEnter.addListener([drawnOn, tooltipText, position] {
-        if (BarChart* shown = drawnOn.get()) shown->showTooltip(tooltipText, position);
-    });
+    pointer->onEnter.addListener(
+        [show = tooltip.show, tooltipText, position] { show(tooltipText, position); });
     pointer->onExit.removeListeners();
-    pointer->onExit.addListener([drawnOn] {
-        if (BarChart* shown = drawnOn.get()) shown->hideTooltip();
-    });
+    pointer->onExit.addListener(tooltip.hide);
 }
 
 void DrawnBar::cleanUp() { bar.destroy(); }

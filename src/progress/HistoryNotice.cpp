@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReferenceRemap.h"
-#include "progress/HistoryKeeper.h"
 
 namespace numerale {
 namespace {
@@ -24,7 +23,7 @@ std::string_view sentenceFor(HistoryNotice::Kind kind) {
 }  // namespace
 
 void HistoryNotice::start() {
-    if (HistoryKeeper* keeper = HistoryKeeper::of(engine())) keeper->tellOn(*this);
+    if (whenStarted) whenStarted(*this);
 }
 
 void HistoryNotice::tell(Kind kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/engine/ObjectRef.h"
@@ -10,7 +11,8 @@ namespace numerale {
 // The notice that tells the learner, in one sentence, what became of the history kept on the device when it
 // is not simply kept: a stored history that could not be read, a level that could not be stored, an app
 // updated in another tab (whose history this one must not touch, and which a restart brings here). It shows
-// what the history's keeper tells it, once its screen has started.
+// what the history's keeper tells it: once its screen has started, it calls `whenStarted`, which the screen
+// gives to hand it to the keeper.
 class HistoryNotice : public ComponentOf<HistoryNotice, AlertPanel> {
   public:
     enum class Kind { Unreadable, Updated, Full, Refused };
@@ -31,6 +33,7 @@ class HistoryNotice : public ComponentOf<HistoryNotice, AlertPanel> {
     static constexpr std::string_view kButtonCaption = "Am înțeles";
 
     ObjectRef restartButton;  // shown for an app updated elsewhere
+    std::function<void(HistoryNotice& notice)> whenStarted;
 
     HistoryNotice() : ComponentOf(kUnreadable, kButtonCaption) {}
 

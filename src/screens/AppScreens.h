@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/ScreenNames.h"
+
 namespace numerale {
 
 class Engine;
@@ -12,7 +14,7 @@ struct Practice;
 class AppScreens {
   public:
     // Where the app opens: the choice of an activity.
-    static constexpr std::string_view kFirst = "Alege";
+    static constexpr std::string_view kFirst = ScreenNames::choice;
 
     // Every screen, each built with `practice`, which outlives the engine's screens.
     static void registerAll(Engine& engine, Practice& practice);

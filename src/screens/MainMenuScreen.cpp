@@ -9,7 +9,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/widgets/VerticalLayout.h"
-#include "screens/AppScreens.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
 #include "shell/CategoryPages.h"
@@ -17,6 +16,7 @@
 #include "shell/DifficultySelector.h"
 #include "shell/ModeSelector.h"
 #include "shell/NoCategoryNotice.h"
+#include "shell/ScreenNames.h"
 #include "shell/WritingSetUp.h"
 
 namespace numerale {
@@ -227,7 +227,7 @@ void buildMainMenuScreen(Engine& engine, Practice& practice, std::span<const Cat
     const ObjectRef canvas = parts::addCanvas(engine);
     ScreenLoader& loader = parts::addFadePanel(canvas, practice);
     parts::addTopBar(canvas, "Pregătește nivelul",
-                     parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)));
+                     parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::choice)));
 
     const ObjectRef column = kit::box(
         canvas, "SetUp", kit::inset(Theme::kMargin, kColumnFromBottom, Theme::kMargin, kTopBarHeight));

@@ -6,10 +6,10 @@
 #include "platform/widgets/VerticalLayout.h"
 #include "progress/HistoryFiles.h"
 #include "progress/ProgressView.h"
-#include "screens/AppScreens.h"
 #include "screens/ChartParts.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenParts.h"
+#include "shell/ScreenNames.h"
 
 namespace numerale {
 namespace {
@@ -138,7 +138,7 @@ void buildProgressScreen(Engine& engine, Practice& practice) {
     ScreenLoader& loader = parts::addFadePanel(canvas, practice);
     const ObjectRef bar =
         parts::addTopBar(canvas, "Progres",
-                         parts::calling(loader, &ScreenLoader::load, std::string(AppScreens::kFirst)))
+                         parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::choice)))
             .object()
             .parent();
 

@@ -62,6 +62,9 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
     const ObjectRef panel = kit::cover(canvas, "HistoryNotice", Theme::kShade, "Istoricul");
     HistoryNotice& notice = panel.addComponent<HistoryNotice>();
+    notice.whenStarted = [](HistoryNotice& started) {
+        if (HistoryKeeper* keeper = HistoryKeeper::of(started.engine())) keeper->tellOn(started);
+    };
     const ObjectRef card = kit::box(panel, "HistoryNoticeCard", kit::at({0.5f, 0.5f}, {320, 300}));
     kit::paint(card, Theme::kCard, "rounded");
     notice.messageLabel = kit::text(card, "HistoryNoticeText", "", kit::inset(20, 96, 20, 20),

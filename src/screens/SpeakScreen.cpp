@@ -35,13 +35,16 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& activity) {
     const ObjectRef area = kit::box(canvas, "SpeechArea", kit::atTop({336, 200}, 266));
     const ObjectRef halo =
         kit::decoration(area, "Halo", kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8),
-                        {0.780f, 0.294f, 0.153f, 0.35f}, "circle");
+                        Theme::faded(Theme::kSpeak, 0.35f), "circle");
     const ObjectRef button =
         kit::box(area, "SpeechButton", kit::atTop({kSpeechButtonSide, kSpeechButtonSide}, 8));
     kit::paint(button, Theme::kSpeak, "circle");
     kit::decoration(button, "Microphone", kit::inset(30, 30, 30, 30), Theme::kOnColour, "microphone");
     SpeechButton& speech = button.addComponent<SpeechButton>();
-    speech.activity = activity;
+    speech.onHeld.bind(button, [listen = parts::calling(activity, &SpeakingActivity::startListening)](
+                                   ObjectRef) { listen(); });
+    speech.onLifted.bind(
+        button, [stop = parts::calling(activity, &SpeakingActivity::stopListening)](ObjectRef) { stop(); });
     speech.halo = halo;
     activity.speechButton = speech;
     activity.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");

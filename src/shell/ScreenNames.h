@@ -7,6 +7,7 @@ namespace numerale {
 // The screens whose names the program relies on, compared exactly. A level kept on the device names its
 // activity's screen, so these names never change.
 struct ScreenNames {
+    static constexpr std::string_view choice = "Alege";  // where the app opens: the choice of an activity
     static constexpr std::string_view setUp = "MainMenu";
     static constexpr std::string_view understanding = "intelege";
     static constexpr std::string_view writing = "scrie";

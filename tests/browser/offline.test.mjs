@@ -1,7 +1,10 @@
 // The app as an installed web app: after one visit it starts with the server gone, and a new version replaces
 // the old one's cache.
 import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
+import path from 'node:path';
 import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
 
 import {cacheNames, copyOfApp, launchBrowser, newVersion, openApp, serveApp} from './support.mjs';
 
@@ -29,6 +32,48 @@ test('the manifest names the app in Romanian, upright, with its icons', async ()
   assert.equal(manifest.lang, 'ro');
   assert.equal(manifest.orientation, 'portrait');
   assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
+  server.stop();
+  assert.deepEqual(errors, []);
+});
+
+// The theme's colours reach the page only through the build: the page's own files name none.
+test('the page, its manifest and its icons are in the theme\'s colours, and its files hold none of their own', async () => {
+  const web = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../web');
+  for (const name of readdirSync(web).filter((file) => /\.(css|html|webmanifest)$/.test(file))) {
+    assert.doesNotMatch(readFileSync(path.join(web, name), 'utf8'), /#[0-9a-f]{3,8}\b|\b(rgb|hsl)a?\(/i, name);
+  }
+  const server = await serveApp();
+  const {page, errors} = await openApp(browser, server.url);
+  const drawn = await page.evaluate(async () => {
+    const theme = getComputedStyle(document.documentElement);
+    const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+    // The colour of a pixel of an icon where the picture is all background, as '#rrggbb'.
+    const pixel = async (name, x, y) => {
+      const image = await createImageBitmap(await (await fetch(name)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return '#' + Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3),
+        (channel) => channel.toString(16).padStart(2, '0')).join('');
+    };
+    return {
+      primary: theme.getPropertyValue('--primary').trim(),
+      background: theme.getPropertyValue('--background').trim(),
+      pageBackground: getComputedStyle(document.body).backgroundColor,
+      themeColor: document.querySelector('meta[name="theme-color"]').content,
+      manifest: [manifest.theme_color, manifest.background_color],
+      icons: [await pixel('icon-512.png', 256, 40), await pixel('icon-192.png', 96, 15),
+        await pixel('icon-maskable-512.png', 5, 5)],
+      svg: await (await fetch('icon.svg')).text(),
+    };
+  });
+  assert.match(drawn.primary, /^#[0-9a-f]{6}$/);
+  assert.equal(drawn.themeColor, drawn.primary);
+  assert.deepEqual(drawn.manifest, [drawn.primary, drawn.background]);
+  assert.deepEqual(drawn.icons, [drawn.primary, drawn.primary, drawn.primary]);
+  assert.match(drawn.svg, new RegExp(`fill="${drawn.primary}"`));
+  const channels = drawn.background.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16));
+  assert.equal(drawn.pageBackground, `rgb(${channels.join(', ')})`);
   server.stop();
   assert.deepEqual(errors, []);
 });

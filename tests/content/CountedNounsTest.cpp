@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "content/CategoryKeys.h"
+#include "content/CategoryReader.h"
 #include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
-#include "content/NumeralReader.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "support/WholeRange.h"
 
@@ -81,7 +81,7 @@ TEST(CountedNouns, TheNumeralAgreesWithTheNounAndTakesDeByItsLastTwoDigits) {
                 forms.count == 1 ? counted.noun->singular : counted.noun->plural;
             const std::string_view de = RomanianNumberWords::takesDe(forms.count) ? " de " : " ";
             EXPECT_EQ(item.written, digits + std::string(de) + std::string(nounForm));
-            const std::optional<NumeralHeard> heard = NumeralReader::read(CategoryKeys::numarare, words);
+            const std::optional<NumeralHeard> heard = CategoryReader::read(CategoryKeys::numarare, words);
             ASSERT_TRUE(heard.has_value()) << words;
             EXPECT_EQ(heard->written, item.written) << words;
             EXPECT_TRUE(heard->agrees) << words;
@@ -99,9 +99,10 @@ TEST(CountedNouns, EveryCountOfEachGenderFollowsTheRules) {
             const int32_t lastTwo = count % 100;
             const bool de = lastTwo == 0 || lastTwo >= 20;
             const bool saysDe = item.words.find(" de " + std::string(counted.plural)) != std::string::npos;
-            const std::optional<NumeralHeard> heard = NumeralReader::read(CategoryKeys::numarare, item.words);
+            const std::optional<NumeralHeard> heard =
+                CategoryReader::read(CategoryKeys::numarare, item.words);
             return saysDe == (de && count > 1) && heard && heard->written == item.written && heard->agrees &&
-                   NumeralReader::heard(CategoryKeys::numarare, item.written) == item.written;
+                   CategoryReader::heard(CategoryKeys::numarare, item.written) == item.written;
         };
 #ifdef __EMSCRIPTEN__
         constexpr int32_t kLast = 20'000;  // one thread: the low counts, where the rules change most

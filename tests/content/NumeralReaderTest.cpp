@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/Categories.h"
+#include "content/CategoryReader.h"
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 #include "platform/random/RandomSource.h"
@@ -25,7 +26,7 @@ struct Heard {
 
 void expectReadings(std::string_view category, std::initializer_list<Heard> cases) {
     for (const Heard& heard : cases) {
-        EXPECT_EQ(NumeralReader::heard(category, heard.text), heard.written)
+        EXPECT_EQ(CategoryReader::heard(category, heard.text), heard.written)
             << category << ": \"" << heard.text << '"';
     }
 }
@@ -125,8 +126,8 @@ TEST(NumeralReader, Numere) {
 TEST(NumeralReader, NumereIsNeverAPartOfTheText) {
     // "210" contains "21" and "treisprezece" contains "trei", yet they name other values.
     expectReadings(CategoryKeys::numere, {{"210", "210"}, {"treisprezece", "13"}, {"trei sute", "300"}});
-    EXPECT_NE(NumeralReader::heard(CategoryKeys::numere, "210"), "21");
-    EXPECT_NE(NumeralReader::heard(CategoryKeys::numere, "treisprezece"), "3");
+    EXPECT_NE(CategoryReader::heard(CategoryKeys::numere, "210"), "21");
+    EXPECT_NE(CategoryReader::heard(CategoryKeys::numere, "treisprezece"), "3");
 }
 
 TEST(NumeralReader, Romane) {
@@ -152,7 +153,7 @@ TEST(NumeralReader, Romane) {
                                              {"îi", std::nullopt},
                                          });
     // A written numeral reads as a number only here.
-    EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere, "XCII"), std::nullopt);
+    EXPECT_EQ(CategoryReader::heard(CategoryKeys::numere, "XCII"), std::nullopt);
 }
 
 TEST(NumeralReader, Ordinale) {
@@ -337,7 +338,7 @@ TEST(NumeralReader, Ore) {
                                           {"ora zece minute", std::nullopt},
                                           {"ora", std::nullopt},
                                       });
-    EXPECT_NE(NumeralReader::heard(CategoryKeys::ore, "ora 10"), "10:09");
+    EXPECT_NE(CategoryReader::heard(CategoryKeys::ore, "ora 10"), "10:09");
 }
 
 TEST(NumeralReader, Date) {
@@ -475,20 +476,20 @@ TEST(NumeralReader, Fractii) {
 }
 
 TEST(NumeralReader, UnknownCategoriesAndOddBytesNameNothing) {
-    EXPECT_EQ(NumeralReader::heard("Necunoscut", "21"), std::nullopt);
-    EXPECT_EQ(NumeralReader::heard("numere", "21"), std::nullopt);  // keys are compared exactly
-    EXPECT_EQ(NumeralReader::heard("", "21"), std::nullopt);
+    EXPECT_EQ(CategoryReader::heard("Necunoscut", "21"), std::nullopt);
+    EXPECT_EQ(CategoryReader::heard("numere", "21"), std::nullopt);  // keys are compared exactly
+    EXPECT_EQ(CategoryReader::heard("", "21"), std::nullopt);
     for (const Category& known : Categories::all()) {
         const std::string_view category = known.key;
-        EXPECT_EQ(NumeralReader::heard(category, "\xff\xfe\x80 \xc3"), std::nullopt) << category;
-        EXPECT_EQ(NumeralReader::heard(category, std::string_view("\0\0", 2)), std::nullopt) << category;
+        EXPECT_EQ(CategoryReader::heard(category, "\xff\xfe\x80 \xc3"), std::nullopt) << category;
+        EXPECT_EQ(CategoryReader::heard(category, std::string_view("\0\0", 2)), std::nullopt) << category;
     }
     // Bytes that are not UTF-8 make a word unknown; they do not part it.
-    EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere,
-                                   "tr\xff"
-                                   "ei"),
+    EXPECT_EQ(CategoryReader::heard(CategoryKeys::numere,
+                                    "tr\xff"
+                                    "ei"),
               std::nullopt);
-    EXPECT_EQ(NumeralReader::heard(CategoryKeys::numere, "\xff 21 \xc3"), "21");
+    EXPECT_EQ(CategoryReader::heard(CategoryKeys::numere, "\xff 21 \xc3"), "21");
 }
 
 // Recognisers confuse "doi" and "două": a form of the other gender still names its value, but not as
@@ -546,7 +547,7 @@ TEST(NumeralReader, AFormOfTheOtherGenderNamesItsValueButDoesNotAgree) {
              {CategoryKeys::ordinale, "al doi miilea", "al 2000-lea", false},
              {CategoryKeys::ordinale, "al două miilea", "al 2000-lea", true},
          }) {
-        const std::optional<NumeralHeard> heard = NumeralReader::read(c.category, c.text);
+        const std::optional<NumeralHeard> heard = CategoryReader::read(c.category, c.text);
         ASSERT_TRUE(heard.has_value()) << c.category << ": \"" << c.text << '"';
         EXPECT_EQ(heard->written, c.written) << c.category << ": \"" << c.text << '"';
         EXPECT_EQ(heard->agrees, c.agrees) << c.category << ": \"" << c.text << '"';
@@ -558,7 +559,7 @@ TEST(NumeralReader, AFormOfTheOtherGenderNamesItsValueButDoesNotAgree) {
 void expectCardinalReadsBack(int32_t n) {
     for (const Gender gender : {Gender::Masculine, Gender::Feminine}) {
         const std::string words = RomanianNumberWords::cardinal(n, gender).value_or(std::string());
-        ASSERT_EQ(NumeralReader::heard(CategoryKeys::numere, words), std::to_string(n)) << words;
+        ASSERT_EQ(CategoryReader::heard(CategoryKeys::numere, words), std::to_string(n)) << words;
     }
 }
 
@@ -572,11 +573,11 @@ void expectOrdinalReadsBack(int32_t n) {
     for (const Gender gender : {Gender::Masculine, Gender::Feminine}) {
         const std::string words = RomanianNumberWords::ordinal(n, gender).value_or(std::string());
         const std::string digits = RomanianNumberWords::ordinalDigits(n, gender).value_or(std::string());
-        const std::optional<NumeralHeard> heard = NumeralReader::read(CategoryKeys::ordinale, words);
+        const std::optional<NumeralHeard> heard = CategoryReader::read(CategoryKeys::ordinale, words);
         ASSERT_TRUE(heard.has_value()) << words;
         ASSERT_EQ(heard->written, digits) << words;
         ASSERT_TRUE(heard->agrees) << words;
-        ASSERT_EQ(NumeralReader::heard(CategoryKeys::ordinale, digits), digits) << digits;
+        ASSERT_EQ(CategoryReader::heard(CategoryKeys::ordinale, digits), digits) << digits;
     }
 }
 
@@ -591,12 +592,12 @@ TEST(NumeralReader, EveryOrdinalOfTheConverterReadsBackInBothGenders) {
 // accepts them without a correction.
 void expectItemReadsBack(std::string_view category, const ExerciseItem& item) {
     for (const std::string& said : {item.words, item.spoken}) {
-        const std::optional<NumeralHeard> heard = NumeralReader::read(category, said);
+        const std::optional<NumeralHeard> heard = CategoryReader::read(category, said);
         ASSERT_TRUE(heard.has_value()) << said;
         ASSERT_EQ(heard->written, item.written) << said;
         ASSERT_TRUE(heard->agrees) << said;
     }
-    ASSERT_EQ(NumeralReader::heard(category, item.written), item.written) << item.written;
+    ASSERT_EQ(CategoryReader::heard(category, item.written), item.written) << item.written;
 }
 
 TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
@@ -644,7 +645,7 @@ struct HeardCount {
 
 void expectAgreements(std::string_view category, std::initializer_list<HeardCount> cases) {
     for (const HeardCount& heard : cases) {
-        const std::optional<NumeralHeard> read = NumeralReader::read(category, heard.text);
+        const std::optional<NumeralHeard> read = CategoryReader::read(category, heard.text);
         ASSERT_EQ(read.has_value(), heard.written.has_value()) << heard.text;
         if (!read) continue;
         EXPECT_EQ(read->written, *heard.written) << heard.text;

@@ -48,13 +48,13 @@ class AppScreensTest : public ::testing::Test {
         settle();
     }
     std::string screen() { return fixture.engine().currentScreenName(); }
-    // Each screen loaded in turn (with a category chosen) and settled, then `check`ed.
+    // Each screen the app registers loaded in turn (with a category chosen) and settled, then `check`ed.
     template <typename Check>
     void onEveryScreen(Check check) {
-        for (const char* name : {"Alege", "MainMenu", "intelege", "scrie", "vorbeste", "Progres"}) {
-            SCOPED_TRACE(name);
+        for (int32_t screen = 0; screen < fixture.engine().screenCount(); ++screen) {
+            SCOPED_TRACE(fixture.engine().screenName(screen));
             practice.scores.add("Numere", CategoryScore(0, 0));
-            fixture.engine().loadScreen(name);
+            fixture.engine().loadScreen(screen);
             settle();
             check();
         }

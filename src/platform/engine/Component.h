@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ class Component {
     Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // A component's memory is zeroed before it is made, so that the bytes it leaves unset (padding, an empty
+    // optional) hold nothing left by earlier use: the test of copies reads them for handles.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory) noexcept;
 
     ObjectRef object() const { return object_; }
     Engine& engine() const { return *engine_; }
@@ -84,9 +89,13 @@ class Component {
     // pass calls it before it lays the children out.
     virtual void arrangeChildren(Vec2 /*boxSize*/) {}
 
-    // A copy for a copied template; references into the template are remapped afterwards.
+    // A copy for a copied template; references into the template are remapped afterwards, each one that
+    // the component lists in remapReferences (its own handles, and those of its vectors and events): a
+    // handle it does not list points into the template from the copy, which the test of copies finds.
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual void remapReferences(ReferenceRemap& /*remap*/) {}
+    // The size of the concrete component, whose bytes the test of copies reads for the handles they hold.
+    virtual size_t byteSize() const = 0;
 
   private:
     friend class Engine;
@@ -110,6 +119,7 @@ class ComponentOf : public Base {
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    size_t byteSize() const override { return sizeof(Derived); }
 };
 
 // The live component of an id, or null once it is gone.

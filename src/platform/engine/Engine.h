@@ -13,7 +13,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneNode.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/layout/LayoutPass.h"
 #include "platform/engine/layout/Snapshot.h"
@@ -29,6 +28,8 @@ namespace numerale {
 // Builds the objects of one screen, the way a scene file would.
 using ScreenBuilder = std::function<void(Engine&)>;
 
+struct SceneTree;
+
 // A subscription to the scene-loaded event, for unsubscribing.
 struct SceneLoadedSubscription {
     uint64_t number = 0;  // 0: none
@@ -37,11 +38,17 @@ struct SceneLoadedSubscription {
 // The one explicit context of the program: the object tree, the screens, the clock, tweens, timed sequences,
 // input and the services. Everything runs on one thread; a frame is
 //   1. queued host messages, app notifications and pointer input are delivered, in the order they came;
-//   2. components start (those due) and update, in creation order;
+//   2. components start (those due: made before this frame) and update, in creation order;
 //   3. timed sequences and tweens advance;
-//   4. destroyed objects' memory goes and a screen load asked for during the frame takes effect (the new
-//      screen's components start at once);
+//   4. destroyed objects' memory goes, and a screen load asked for during the frame builds the new screen
+//      (its components awake and enabled, not started) while the snapshot keeps showing the old one;
 //   5. the layout is resolved and a snapshot of what is visible is published.
+// The frame after one that built a screen only starts that screen's components and publishes its first
+// snapshot; input waits for the frame after.
+//
+// This header, with the handles it includes (ObjectRef, ComponentRef, Component), is what components and
+// screens use. The engine's tables (SceneTree, SceneNode) and its passes over them (LayoutPass, the
+// snapshot's retake, PointerInput's hit tests) lie behind it, for the engine's own sources.
 class Engine {
   public:
     explicit Engine(EngineServices services, uint64_t seed = 0);
@@ -58,19 +65,18 @@ class Engine {
     ObjectRef find(std::string_view name);
     std::vector<ObjectRef> roots();
     // Null once destroyed.
-    Component* component(ComponentId id) const {
-        if (id.index >= componentSlots_.size()) return nullptr;
-        const ComponentSlot& slot = componentSlots_[id.index];
-        return slot.generation == id.generation ? slot.component.get() : nullptr;
-    }
-    // Every slot is in use, free, or destroyed and waiting for the end of the frame to be free.
-    int32_t liveObjectCount() const {
-        return static_cast<int32_t>(nodes_.size() - freeNodes_.size() - nodesToFree_.size());
-    }
+    Component* component(ComponentId id) const;
+    // The objects alive, whether shown or not.
+    int32_t liveObjectCount() const;
 
     // --- Screens
     int32_t registerScreen(std::string name, ScreenBuilder build);
     int32_t screenIndex(std::string_view name) const;  // -1 for an unknown name
+    // The screens registered, by index from 0.
+    int32_t screenCount() const { return static_cast<int32_t>(screens_.size()); }
+    const std::string& screenName(int32_t index) const {
+        return screens_.at(static_cast<size_t>(index)).name;
+    }
     // Asked for during a frame, a load builds the new screen at the end of it (its components awake and
     // enabled), and the next frame starts them and is the first to show it; a load asked for between frames
     // is made whole at once. An unknown screen is refused with an error line.
@@ -141,16 +147,10 @@ class Engine {
     const TextMetrics& textMetrics() const { return *services_.textMetrics; }
 
   private:
+    // The handles' functions that reach the engine's tables are the engine's (EngineHandles.cpp).
     friend class ObjectRef;
     friend class Component;
-    friend class PointerInput;
-    friend class LayoutPass;
-    friend struct Snapshot;
-
-    struct ComponentSlot {
-        uint32_t generation = 0;
-        std::unique_ptr<Component> component;  // null while the slot is free
-    };
+    friend SceneTree& sceneTreeOf(Engine& engine);
     struct Screen {
         std::string name;
         ScreenBuilder build;
@@ -176,12 +176,6 @@ class Engine {
     using QueuedInput = std::variant<HostMessage, AppNotification, PointerInput::Event, KeyAdjustment>;
 
     // Objects and templates (EngineObjects.cpp).
-    SceneNode* node(ObjectId id) {
-        if (id.index >= nodes_.size()) return nullptr;
-        SceneNode& found = nodes_[id.index];
-        return found.inUse && found.generation == id.generation ? &found : nullptr;
-    }
-    const SceneNode* node(ObjectId id) const { return const_cast<Engine*>(this)->node(id); }
     ObjectId allocateNode();
     std::vector<ObjectId>& siblingsOf(const SceneNode& node);
     void collectSubtree(ObjectId id, std::vector<ObjectId>& out) const;
@@ -232,6 +226,7 @@ class Engine {
     void keepSnapshot();
 
     EngineServices services_;
+    std::unique_ptr<SceneTree> tree_;  // first: the pointer's input reads it
     DebugLog log_;
     RandomSource random_;
     NumberFormat numberFormat_;
@@ -240,12 +235,6 @@ class Engine {
     SequenceRunner sequences_;
     PointerInput pointers_;
 
-    std::vector<SceneNode> nodes_;
-    std::vector<uint32_t> freeNodes_;
-    std::vector<uint32_t> nodesToFree_;  // destroyed during this frame; their slots are reused after it
-    std::vector<ObjectId> roots_;
-    std::vector<ComponentSlot> componentSlots_;
-    std::vector<uint32_t> freeComponentSlots_;
     std::vector<ComponentId> creationOrder_;  // every live component, oldest first
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     std::vector<ComponentId> postponedLifecycleCalls_;

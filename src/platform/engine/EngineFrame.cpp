@@ -6,21 +6,25 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 #include "platform/engine/layout/LayoutPass.h"
 
 namespace numerale {
 
 Engine::Engine(EngineServices services, uint64_t seed)
     : services_(std::move(services)),
+      tree_(std::make_unique<SceneTree>()),
       random_(seed),
       preferences_(*services_.preferenceStore),
-      pointers_(*this) {
+      tweens_(frame_),
+      sequences_(time_),
+      pointers_(*tree_, snapshot_) {
     log_.setPrinter(services_.logPrinter);
 }
 
 Engine::~Engine() {
     // Components may reach the engine from their destructors; they go first.
-    for (ComponentSlot& slot : componentSlots_) slot.component.reset();
+    for (SceneTree::ComponentSlot& slot : tree_->componentSlots) slot.component.reset();
     retiredComponents_.clear();
 }
 
@@ -63,7 +67,7 @@ bool Engine::startAndUpdateComponents() {
     const size_t existing = creationOrder_.size();
     bool ran = startDueComponents(existing);
     for (size_t i = 0; i < existing && i < creationOrder_.size(); ++i) {
-        Component* c = component(creationOrder_[i]);
+        Component* c = tree_->component(creationOrder_[i]);
         if (c && c->started_ && c->hasOwnUpdate_ && c->isActiveAndEnabled()) {
             c->update();
             ran = ran || c->hasOwnUpdate_;
@@ -74,19 +78,19 @@ bool Engine::startAndUpdateComponents() {
 
 void Engine::freeRetiredMemory() {
     retiredComponents_.clear();
-    for (const uint32_t index : nodesToFree_) {
-        nodes_[index].inUse = false;
-        freeNodes_.push_back(index);
+    for (const uint32_t index : tree_->nodesToFree) {
+        tree_->nodes[index].inUse = false;
+        tree_->freeNodes.push_back(index);
     }
-    nodesToFree_.clear();
+    tree_->nodesToFree.clear();
     creationOrder_.erase(std::remove_if(creationOrder_.begin(), creationOrder_.end(),
-                                        [this](ComponentId id) { return component(id) == nullptr; }),
+                                        [this](ComponentId id) { return tree_->component(id) == nullptr; }),
                          creationOrder_.end());
 }
 
 void Engine::publishSnapshot() {
-    LayoutPass::run(*this, drawingOrder_);
-    olderSnapshot_.retake(*this, drawingOrder_, snapshot_);
+    LayoutPass::run(*tree_, screenSize_, drawingOrder_);
+    olderSnapshot_.retake(*tree_, frame_, drawingOrder_, snapshot_);
     swap(olderSnapshot_, snapshot_);
 }
 
@@ -186,7 +190,7 @@ void Engine::deliver(const KeyAdjustment& adjustment) {
 
 void Engine::deliver(const AppNotification& notification) {
     for (const ComponentId id : std::vector<ComponentId>(creationOrder_)) {
-        Component* c = component(id);
+        Component* c = tree_->component(id);
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
         switch (notification.kind) {
             case AppNotification::Kind::Focus:

@@ -4,19 +4,21 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 
 namespace numerale {
 
+Component* Engine::component(ComponentId id) const { return tree_->component(id); }
 Component* componentById(const Engine& engine, ComponentId id) { return engine.component(id); }
 
 ComponentId Engine::allocateComponentSlot() {
-    if (freeComponentSlots_.empty()) {
-        componentSlots_.emplace_back();
-        return ComponentId{{static_cast<uint32_t>(componentSlots_.size() - 1), 0}};
+    if (tree_->freeComponentSlots.empty()) {
+        tree_->componentSlots.emplace_back();
+        return ComponentId{{static_cast<uint32_t>(tree_->componentSlots.size() - 1), 0}};
     }
-    const uint32_t index = freeComponentSlots_.back();
-    freeComponentSlots_.pop_back();
-    return ComponentId{{index, componentSlots_[index].generation}};
+    const uint32_t index = tree_->freeComponentSlots.back();
+    tree_->freeComponentSlots.pop_back();
+    return ComponentId{{index, tree_->componentSlots[index].generation}};
 }
 
 Component& Engine::attach(ObjectId id, std::unique_ptr<Component> added) {
@@ -25,17 +27,17 @@ Component& Engine::attach(ObjectId id, std::unique_ptr<Component> added) {
     attached.engine_ = this;
     attached.object_ = ObjectRef(this, id);
     attached.id_ = componentId;
-    attached.alive_ = node(id) != nullptr;
+    attached.alive_ = tree_->node(id) != nullptr;
     attached.awoken_ = false;
     attached.started_ = false;
     attached.onEnableCalled_ = false;
-    componentSlots_[componentId.index].component = std::move(added);
+    tree_->componentSlots[componentId.index].component = std::move(added);
     if (!attached.alive_) {
         // Added to an object that is gone: it never lives.
         retire(attached);
         return attached;
     }
-    node(id)->components.push_back(componentId);
+    tree_->node(id)->components.push_back(componentId);
     creationOrder_.push_back(componentId);
     catchUpLifecycle(attached);
     return attached;
@@ -49,7 +51,7 @@ void Engine::removeComponent(Component& removed) {
     removed.alive_ = false;
     callOnDisableIfEnabled(removed);
     if (removed.awoken_) removed.onDestroy();
-    if (SceneNode* owner = node(removed.object_.id())) {
+    if (SceneNode* owner = tree_->node(removed.object_.id())) {
         owner->components.erase(std::remove(owner->components.begin(), owner->components.end(), removed.id_),
                                 owner->components.end());
     }
@@ -76,17 +78,17 @@ void Engine::refreshActivity(ObjectId id) {
     std::vector<ObjectId> wentDown;
     std::vector<ObjectId> wentUp;
     for (const ObjectId member : subtree) {
-        SceneNode& current = *node(member);
-        const SceneNode* parent = node(current.parent);
+        SceneNode& current = *tree_->node(member);
+        const SceneNode* parent = tree_->node(current.parent);
         const bool now = current.activeSelf && (parent == nullptr || parent->activeInHierarchy);
         if (now != current.activeInHierarchy) (now ? wentUp : wentDown).push_back(member);
         current.activeInHierarchy = now;
     }
     if (!wentDown.empty()) pointers_.releaseWithin(wentDown);
     for (const ObjectId member : wentDown) {
-        if (const SceneNode* current = node(member)) {
+        if (const SceneNode* current = tree_->node(member)) {
             for (const ComponentId componentId : std::vector<ComponentId>(current->components)) {
-                if (Component* c = component(componentId)) {
+                if (Component* c = tree_->component(componentId)) {
                     sequences_.stopAll(*c);
                     callOnDisableIfEnabled(*c);
                 }
@@ -94,9 +96,9 @@ void Engine::refreshActivity(ObjectId id) {
         }
     }
     for (const ObjectId member : wentUp) {
-        if (const SceneNode* current = node(member)) {
+        if (const SceneNode* current = tree_->node(member)) {
             for (const ComponentId componentId : std::vector<ComponentId>(current->components)) {
-                if (Component* c = component(componentId)) catchUpLifecycle(*c);
+                if (Component* c = tree_->component(componentId)) catchUpLifecycle(*c);
             }
         }
     }
@@ -130,7 +132,7 @@ void Engine::runPostponedLifecycleCalls() {
     std::vector<ComponentId> waiting;
     waiting.swap(postponedLifecycleCalls_);
     for (const ComponentId id : waiting) {
-        if (Component* c = component(id)) catchUpLifecycle(*c);
+        if (Component* c = tree_->component(id)) catchUpLifecycle(*c);
     }
 }
 
@@ -138,17 +140,17 @@ void Engine::runPostponedLifecycleCalls() {
 void Engine::retire(Component& retired) {
     retired.alive_ = false;
     sequences_.stopAll(retired);
-    ComponentSlot& slot = componentSlots_[retired.id_.index];
+    SceneTree::ComponentSlot& slot = tree_->componentSlots[retired.id_.index];
     ++slot.generation;
     retiredComponents_.push_back(std::move(slot.component));
-    freeComponentSlots_.push_back(retired.id_.index);
+    tree_->freeComponentSlots.push_back(retired.id_.index);
 }
 
 // By index: a start may create components, which are appended and started in the same pass.
 bool Engine::startDueComponents(size_t limit) {
     bool started = false;
     for (size_t i = 0; i < limit && i < creationOrder_.size(); ++i) {
-        Component* c = component(creationOrder_[i]);
+        Component* c = tree_->component(creationOrder_[i]);
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 
 namespace numerale {
 
@@ -85,9 +86,10 @@ void Engine::unsubscribeSceneLoaded(SceneLoadedSubscription subscription) {
 }
 
 int32_t Engine::sceneLoadedSubscriptionCount() const {
-    return static_cast<int32_t>(std::count_if(
-        sceneLoadedSubscribers_.begin(), sceneLoadedSubscribers_.end(),
-        [this](const SceneLoadedSubscriber& subscriber) { return component(subscriber.owner) != nullptr; }));
+    return static_cast<int32_t>(std::count_if(sceneLoadedSubscribers_.begin(), sceneLoadedSubscribers_.end(),
+                                              [this](const SceneLoadedSubscriber& subscriber) {
+                                                  return tree_->component(subscriber.owner) != nullptr;
+                                              }));
 }
 
 // A start may ask for another load; it follows at once, so the first snapshot shows the last screen asked
@@ -104,8 +106,8 @@ void Engine::applyPendingLoads() {
 }
 
 void Engine::applyLoad(int32_t index) {
-    for (const ObjectId root : std::vector<ObjectId>(roots_)) {
-        if (const SceneNode* old = node(root); old && !old->keepAlive) destroy(root);
+    for (const ObjectId root : std::vector<ObjectId>(tree_->roots)) {
+        if (const SceneNode* old = tree_->node(root); old && !old->keepAlive) destroy(root);
     }
     // The old screen's memory goes at the end of the frame, like any destroyed object's: a callback that
     // asked for this load may still be running on it.
@@ -124,7 +126,7 @@ void Engine::announceSceneLoaded() {
     sceneLoadedSubscribers_.erase(
         std::remove_if(sceneLoadedSubscribers_.begin(), sceneLoadedSubscribers_.end(),
                        [this](const SceneLoadedSubscriber& subscriber) {
-                           return component(subscriber.owner) == nullptr;
+                           return tree_->component(subscriber.owner) == nullptr;
                        }),
         sceneLoadedSubscribers_.end());
     const std::string name = currentScreenName();
@@ -136,7 +138,7 @@ void Engine::announceSceneLoaded() {
             std::find_if(sceneLoadedSubscribers_.begin(), sceneLoadedSubscribers_.end(),
                          [number](const SceneLoadedSubscriber& s) { return s.number == number; });
         if (found == sceneLoadedSubscribers_.end()) continue;
-        const Component* owner = component(found->owner);
+        const Component* owner = tree_->component(found->owner);
         if (owner == nullptr || !owner->isActiveAndEnabled()) continue;
         const SceneLoadedListener listener = found->listener;  // the listener may unsubscribe itself
         listener(name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 
 namespace numerale {
 namespace {
@@ -13,9 +13,9 @@ bool contains(const std::vector<ObjectId>& objects, ObjectId id) {
 }
 
 // Whether some enabled component of the object receives or blocks the pointer.
-bool meetsPointer(const Engine& engine, const SceneNode& node) {
-    return std::any_of(node.components.begin(), node.components.end(), [&engine](ComponentId id) {
-        const Component* component = engine.component(id);
+bool meetsPointer(const SceneTree& tree, const SceneNode& node) {
+    return std::any_of(node.components.begin(), node.components.end(), [&tree](ComponentId id) {
+        const Component* component = tree.component(id);
         return component != nullptr && component->isActiveAndEnabled() &&
                component->pointerRole() != PointerRole::None;
     });
@@ -33,7 +33,7 @@ void PointerInput::handle(const Event& event) {
     const bool directed = !event.target.isNone();
     PointerEvent pointerEvent{event.pointer, event.position, false};
     if (directed) {
-        const SnapshotNode* shown = engine_.snapshot().find(event.target);
+        const SnapshotNode* shown = shown_.find(event.target);
         pointerEvent.position = shown ? shown->bounds.center() : Vec2{};
     }
     switch (event.kind) {
@@ -50,7 +50,7 @@ void PointerInput::handle(const Event& event) {
         case Event::Kind::Move:
             hoverAt(event.pointer, pointerEvent);
             if (const PointerState* state = find(event.pointer)) {
-                if (Component* pressed = engine_.component(state->pressed))
+                if (Component* pressed = tree_.component(state->pressed))
                     pressed->onPointerDrag(pointerEvent);
             }
             break;
@@ -66,19 +66,19 @@ void PointerInput::handle(const Event& event) {
 }
 
 Component* PointerInput::receiverAt(Vec2 position) const {
-    const std::vector<SnapshotNode>& nodes = engine_.snapshot().nodes;
+    const std::vector<SnapshotNode>& nodes = shown_.nodes;
     for (auto shown = nodes.rbegin(); shown != nodes.rend(); ++shown) {
-        const SceneNode* node = engine_.node(shown->id);
+        const SceneNode* node = tree_.node(shown->id);
         if (node == nullptr || !node->activeInHierarchy || node->boxToScreen.determinant() == 0.0f) continue;
         const Vec2 inBox = node->boxToScreen.inverse().apply(position);
         if (inBox.x < 0 || inBox.y < 0 || inBox.x > node->boxSize.x || inBox.y > node->boxSize.y) continue;
-        if (meetsPointer(engine_, *node)) return receiverFrom(shown->id);
+        if (meetsPointer(tree_, *node)) return receiverFrom(shown->id);
     }
     return nullptr;
 }
 
 Component* PointerInput::reachableReceiverOf(ObjectId target) const {
-    const SnapshotNode* shown = engine_.snapshot().find(target);
+    const SnapshotNode* shown = shown_.find(target);
     if (shown == nullptr) return nullptr;
     Component* receiver = receiverFrom(target);
     return receiver != nullptr && receiverAt(shown->bounds.center()) == receiver ? receiver : nullptr;
@@ -86,9 +86,9 @@ Component* PointerInput::reachableReceiverOf(ObjectId target) const {
 
 // Up from an object that meets the pointer to the first component that receives it.
 Component* PointerInput::receiverFrom(ObjectId id) const {
-    for (const SceneNode* node = engine_.node(id); node != nullptr; node = engine_.node(node->parent)) {
+    for (const SceneNode* node = tree_.node(id); node != nullptr; node = tree_.node(node->parent)) {
         for (const ComponentId componentId : node->components) {
-            Component* component = engine_.component(componentId);
+            Component* component = tree_.component(componentId);
             if (component && component->isActiveAndEnabled() &&
                 component->pointerRole() == PointerRole::Receives) {
                 return component;
@@ -110,12 +110,12 @@ void PointerInput::releaseComponent(ComponentId component) {
 void PointerInput::letGo(const std::function<bool(const Component&)>& going) {
     for (size_t i = 0; i < pointers_.size(); ++i) {
         const PointerEvent event{pointers_[i].pointer, {}, true};
-        if (Component* pressed = engine_.component(pointers_[i].pressed); pressed && going(*pressed)) {
+        if (Component* pressed = tree_.component(pointers_[i].pressed); pressed && going(*pressed)) {
             pointers_[i].pressed = {};
             pressed->onPointerUp(event);
         }
         if (i >= pointers_.size()) break;
-        if (Component* hovered = engine_.component(pointers_[i].hovered); hovered && going(*hovered)) {
+        if (Component* hovered = tree_.component(pointers_[i].hovered); hovered && going(*hovered)) {
             pointers_[i].hovered = {};
             hovered->onPointerExit(event);
         }
@@ -138,7 +138,7 @@ PointerInput::PointerState& PointerInput::findOrTrack(int32_t pointer) {
 void PointerInput::makeRoomFor(int32_t pointer) {
     if (pointers_.size() < kMostTrackedPointers || find(pointer) != nullptr) return;
     auto oldest = std::find_if(pointers_.begin(), pointers_.end(), [this](const PointerState& state) {
-        return engine_.component(state.pressed) == nullptr;
+        return tree_.component(state.pressed) == nullptr;
     });
     if (oldest == pointers_.end()) oldest = pointers_.begin();
     const PointerEvent letGo{oldest->pointer, {}, true};
@@ -153,18 +153,18 @@ void PointerInput::hoverAt(int32_t pointer, const PointerEvent& event) {
     if (nowId == state.hovered) return;
     const ComponentId beforeId = state.hovered;
     state.hovered = nowId;
-    if (Component* before = engine_.component(beforeId)) before->onPointerExit(event);
-    if (Component* entered = engine_.component(nowId)) entered->onPointerEnter(event);
+    if (Component* before = tree_.component(beforeId)) before->onPointerExit(event);
+    if (Component* entered = tree_.component(nowId)) entered->onPointerEnter(event);
 }
 
 void PointerInput::releasePressed(int32_t pointer, const PointerEvent& event, bool mayClick) {
     PointerState* state = find(pointer);
     if (state == nullptr) return;
-    Component* pressed = engine_.component(state->pressed);
+    Component* pressed = tree_.component(state->pressed);
     state->pressed = {};
     if (pressed == nullptr) return;
     pressed->onPointerUp(event);
-    if (mayClick && engine_.component(pressed->id()) == pressed && receiverAt(event.position) == pressed) {
+    if (mayClick && tree_.component(pressed->id()) == pressed && receiverAt(event.position) == pressed) {
         pressed->onPointerClick(event);
     }
 }
@@ -175,7 +175,7 @@ void PointerInput::forget(int32_t pointer, const PointerEvent& event) {
     if (state == pointers_.end()) return;
     const ComponentId hovered = state->hovered;
     pointers_.erase(state);
-    if (Component* exited = engine_.component(hovered)) exited->onPointerExit(event);
+    if (Component* exited = tree_.component(hovered)) exited->onPointerExit(event);
 }
 
 }  // namespace numerale

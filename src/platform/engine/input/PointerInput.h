@@ -11,8 +11,9 @@
 namespace numerale {
 
 class Component;
-class Engine;
 struct PointerEvent;
+struct SceneTree;
+struct Snapshot;
 
 // Routes pointer input to components by hit testing the last frame's snapshot, topmost first. Hidden objects
 // and objects scaled to zero are passed over; an object that blocks the pointer gives its events to the
@@ -37,7 +38,7 @@ class PointerInput {
     // presses nothing first, so that pointers that only move cannot pile up.
     static constexpr size_t kMostTrackedPointers = 32;
 
-    explicit PointerInput(Engine& engine) : engine_(engine) {}
+    PointerInput(const SceneTree& tree, const Snapshot& shown) : tree_(tree), shown_(shown) {}
 
     void handle(const Event& event);
     // The component that receives the pointer at a screen point, if any.
@@ -70,7 +71,8 @@ class PointerInput {
     void letGo(const std::function<bool(const Component&)>& going);
     Component* receiverFrom(ObjectId id) const;
 
-    Engine& engine_;
+    const SceneTree& tree_;
+    const Snapshot& shown_;               // the last frame's
     std::vector<PointerState> pointers_;  // the pointers down or hovering now, oldest first
 };
 

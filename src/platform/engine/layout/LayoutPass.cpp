@@ -1,6 +1,6 @@
 #include "platform/engine/layout/LayoutPass.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 
 namespace numerale {
 namespace {
@@ -19,53 +19,50 @@ Affine boxToParent(const SceneNode& node, Vec2 parentSize, Vec2 size) {
 
 }  // namespace
 
-void LayoutPass::run(Engine& engine, std::vector<DrawnObject>& drawn) {
+void LayoutPass::run(SceneTree& tree, Vec2 screen, std::vector<DrawnObject>& drawn) {
     drawn.clear();
-    const Vec2 screen = engine.screenSize();
     // The screen is y down; boxes are y up.
     const Affine screenFlip{1, 0, 0, -1, 0, screen.y};
-    for (size_t i = 0; i < engine.roots_.size(); ++i) {
-        visit(engine, {engine.roots_[i], ObjectId{}, static_cast<int32_t>(i)}, screenFlip, screen, 1.0f,
-              drawn);
+    for (size_t i = 0; i < tree.roots.size(); ++i) {
+        visit(tree, {tree.roots[i], ObjectId{}, static_cast<int32_t>(i)}, screenFlip, screen, 1.0f, drawn);
     }
 }
 
-void LayoutPass::visit(Engine& engine, const DrawnObject& place, const Affine& parentToScreen,
+void LayoutPass::visit(SceneTree& tree, const DrawnObject& place, const Affine& parentToScreen,
                        Vec2 parentSize, float parentOpacity, std::vector<DrawnObject>& drawn) {
-    SceneNode* node = engine.node(place.id);
+    SceneNode* node = tree.node(place.id);
     if (node == nullptr || !node->activeInHierarchy) return;
     const Vec2 size = node->layout.size(parentSize);
     node->boxSize = size;
     node->boxToScreen = parentToScreen.then(boxToParent(*node, parentSize, size));
     node->drawnOpacity = parentOpacity * node->opacity;
     drawn.push_back(place);
-    arrangeChildrenOf(engine, place.id, size);
+    arrangeChildrenOf(tree, place.id, size);
 
-    const SceneNode& laidOut = *engine.node(place.id);
+    const SceneNode& laidOut = *tree.node(place.id);
     const Affine toScreen = laidOut.boxToScreen;
     const float opacity = laidOut.drawnOpacity;
     for (size_t i = 0; i < laidOut.children.size(); ++i) {
-        visit(engine, {laidOut.children[i], place.id, static_cast<int32_t>(i)}, toScreen, size, opacity,
-              drawn);
+        visit(tree, {laidOut.children[i], place.id, static_cast<int32_t>(i)}, toScreen, size, opacity, drawn);
     }
 }
 
-void LayoutPass::arrangeChildrenOf(Engine& engine, ObjectId id, Vec2 boxSize) {
-    const SceneNode* node = engine.node(id);
+void LayoutPass::arrangeChildrenOf(SceneTree& tree, ObjectId id, Vec2 boxSize) {
+    const SceneNode* node = tree.node(id);
     for (size_t i = 0; node != nullptr && i < node->components.size(); ++i) {
-        Component* component = engine.component(node->components[i]);
+        Component* component = tree.component(node->components[i]);
         if (component != nullptr && component->enabled()) component->arrangeChildren(boxSize);
-        node = engine.node(id);
+        node = tree.node(id);
     }
 }
 
-Vec2 LayoutPass::resolveSize(Engine& engine, ObjectId id) {
+Vec2 LayoutPass::resolveSize(SceneTree& tree, Vec2 screen, ObjectId id) {
     std::vector<ObjectId> path;  // the object, then its ancestors
-    for (ObjectId at = id; const SceneNode* node = engine.node(at); at = node->parent) path.push_back(at);
-    Vec2 size = engine.screenSize();
+    for (ObjectId at = id; const SceneNode* node = tree.node(at); at = node->parent) path.push_back(at);
+    Vec2 size = screen;
     for (auto at = path.rbegin(); at != path.rend(); ++at) {
-        size = engine.node(*at)->layout.size(size);
-        if (!(*at == id)) arrangeChildrenOf(engine, *at, size);
+        size = tree.node(*at)->layout.size(size);
+        if (!(*at == id)) arrangeChildrenOf(tree, *at, size);
     }
     return path.empty() ? Vec2{} : size;
 }

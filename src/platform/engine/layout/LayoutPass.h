@@ -8,8 +8,7 @@
 
 namespace numerale {
 
-class Engine;
-struct SceneNode;
+struct SceneTree;
 
 // A shown object in drawing order: later objects are drawn over earlier ones. `siblingIndex` is its place
 // among all its parent's children (shown or not), so a host can put it in place by its parent alone.
@@ -25,14 +24,14 @@ class LayoutPass {
   public:
     // Every shown object's box-to-screen map, size and drawn opacity; `drawn` receives the shown objects in
     // drawing order.
-    static void run(Engine& engine, std::vector<DrawnObject>& drawn);
+    static void run(SceneTree& tree, Vec2 screen, std::vector<DrawnObject>& drawn);
     // The size of one object's box now, with the controllers above it applied, shown or not.
-    static Vec2 resolveSize(Engine& engine, ObjectId id);
+    static Vec2 resolveSize(SceneTree& tree, Vec2 screen, ObjectId id);
 
   private:
-    static void visit(Engine& engine, const DrawnObject& place, const Affine& parentToScreen, Vec2 parentSize,
-                      float parentOpacity, std::vector<DrawnObject>& drawn);
-    static void arrangeChildrenOf(Engine& engine, ObjectId id, Vec2 boxSize);
+    static void visit(SceneTree& tree, const DrawnObject& place, const Affine& parentToScreen,
+                      Vec2 parentSize, float parentOpacity, std::vector<DrawnObject>& drawn);
+    static void arrangeChildrenOf(SceneTree& tree, ObjectId id, Vec2 boxSize);
 };
 
 }  // namespace numerale

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/SceneTree.h"
 
 namespace numerale {
 namespace {
@@ -60,18 +60,19 @@ const SnapshotNode* Snapshot::find(ObjectId id) const {
     return nullptr;
 }
 
-void Snapshot::retake(const Engine& engine, const std::vector<DrawnObject>& drawn, const Snapshot& previous) {
-    frame = engine.frameCount();
+void Snapshot::retake(const SceneTree& tree, uint64_t frameNumber, const std::vector<DrawnObject>& drawn,
+                      const Snapshot& previous) {
+    frame = frameNumber;
     nodes.resize(drawn.size());
-    for (size_t i = 0; i < drawn.size(); ++i) describe(engine, drawn[i], nodes[i]);
+    for (size_t i = 0; i < drawn.size(); ++i) describe(tree, drawn[i], nodes[i]);
     changed.clear();
     moved.clear();
     removed.clear();
     listChangesSince(previous);
 }
 
-void Snapshot::describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown) {
-    const SceneNode& node = *engine.node(place.id);
+void Snapshot::describe(const SceneTree& tree, const DrawnObject& place, SnapshotNode& shown) {
+    const SceneNode& node = *tree.node(place.id);
     // A reused node keeps nothing of what it showed before but the memory of its texts.
     static_cast<SnapshotLook&>(shown) = SnapshotLook{};
     shown.text.clear();
@@ -90,7 +91,7 @@ void Snapshot::describe(const Engine& engine, const DrawnObject& place, Snapshot
     shown.bounds = boundsOf(node.boxToScreen, node.boxSize);
     shown.opacity = node.drawnOpacity;
     for (const ComponentId componentId : node.components) {
-        const Component* component = engine.component(componentId);
+        const Component* component = tree.component(componentId);
         if (component == nullptr || !component->enabled()) continue;
         component->describe(shown);
         shown.takesInput = shown.takesInput || component->pointerRole() == PointerRole::Receives;

@@ -13,7 +13,7 @@
 
 namespace numerale {
 
-class Engine;
+struct SceneTree;
 
 // What kind of control a node is, for a host that draws it as the matching element.
 enum class ControlKind { None, Button, Toggle, Slider };
@@ -105,7 +105,8 @@ struct Snapshot {
 
     // Describes anew the objects that a layout pass found shown, in its drawing order; `previous` gives the
     // changes. The nodes' memory is reused, so an engine keeps two snapshots and retakes the older one.
-    void retake(const Engine& engine, const std::vector<DrawnObject>& drawn, const Snapshot& previous);
+    void retake(const SceneTree& tree, uint64_t frameNumber, const std::vector<DrawnObject>& drawn,
+                const Snapshot& previous);
 
     // Member by member (a member added later goes here too): what each holds changes hands in place, at a
     // fraction of the code of the three moves that std::swap makes.
@@ -119,7 +120,7 @@ struct Snapshot {
     }
 
   private:
-    static void describe(const Engine& engine, const DrawnObject& place, SnapshotNode& shown);
+    static void describe(const SceneTree& tree, const DrawnObject& place, SnapshotNode& shown);
     void listChangesSince(const Snapshot& previous);
 
     std::vector<uint32_t> previousPlaces_;  // by object slot: where it stood in the previous snapshot

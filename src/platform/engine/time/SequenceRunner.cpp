@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Component.h"
 
 namespace numerale {
 
@@ -24,7 +24,7 @@ Sequence& Sequence::waitFor(std::function<float()> seconds) {
 void SequenceRunner::start(const Component& owner, Sequence sequence) {
     running_.push_back(
         std::make_unique<Running>(Running{&owner.engine(), owner.id(), std::move(sequence), 0, 0.0, false}));
-    runUntilWait(*running_.back(), owner.engine().time());
+    runUntilWait(*running_.back(), clock_);
 }
 
 void SequenceRunner::stopAll(const Component& owner) {
@@ -74,7 +74,7 @@ void SequenceRunner::runUntilWait(Running& running, double now) {
 }
 
 bool SequenceRunner::ownerGone(const Running& running) {
-    const Component* owner = running.engine->component(running.ownerId);
+    const Component* owner = componentById(*running.engine, running.ownerId);
     return owner == nullptr || !owner->object().activeInHierarchy();
 }
 

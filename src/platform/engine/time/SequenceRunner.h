@@ -35,6 +35,9 @@ class Sequence {
 // sequences ends every one of them that is waiting, and one whose owner is destroyed or hidden ends too.
 class SequenceRunner {
   public:
+    // `clock` is the engine's time, which a sequence started now runs from.
+    explicit SequenceRunner(const double& clock) : clock_(clock) {}
+
     void start(const Component& owner, Sequence sequence);
     void stopAll(const Component& owner);
     int32_t running(const Component& owner) const;
@@ -44,7 +47,7 @@ class SequenceRunner {
 
   private:
     struct Running {
-        Engine* engine;
+        const Engine* engine;
         ComponentId ownerId;
         Sequence sequence;
         size_t next;
@@ -55,6 +58,7 @@ class SequenceRunner {
     void runUntilWait(Running& running, double now);
     static bool ownerGone(const Running& running);
 
+    const double& clock_;
     std::vector<std::unique_ptr<Running>> running_;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Engine.h"
-
 namespace numerale {
 
 void TweenRunner::scale(const Component& owner, const ObjectRef& target, Vec3 to, float duration, Ease ease,
@@ -24,9 +22,8 @@ void TweenRunner::add(const Component& owner, const ObjectRef& target, Property 
     for (Tween& tween : tweens_) {
         if (tween.target == target && tween.property == property) tween.ended = true;
     }
-    const uint64_t frame = target.engine()->frameCount();
     tweens_.push_back(
-        {owner, target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame, false});
+        {owner, target, property, from, to, duration, 0.0f, ease, std::move(onComplete), frame_, false});
 }
 
 bool TweenRunner::isTweening(const ObjectRef& target) const {

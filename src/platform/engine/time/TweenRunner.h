@@ -20,6 +20,9 @@ class TweenRunner {
   public:
     using Completion = std::function<void()>;
 
+    // `frame` is the engine's frame number: a tween made during a frame starts with the next one.
+    explicit TweenRunner(const uint64_t& frame) : frame_(frame) {}
+
     void scale(const Component& owner, const ObjectRef& target, Vec3 to, float duration,
                Ease ease = Ease::Linear, Completion onComplete = {});
     void fade(const Component& owner, const ObjectRef& target, float to, float duration,
@@ -50,6 +53,7 @@ class TweenRunner {
              float duration, Ease ease, Completion onComplete);
     static void apply(const Tween& tween, float progress);
 
+    const uint64_t& frame_;
     std::vector<Tween> tweens_;
 };
 

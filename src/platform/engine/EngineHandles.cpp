@@ -1,11 +1,35 @@
-#include "platform/engine/ObjectRef.h"
+// What the handles ask of the engine: ObjectRef's and Component's functions that reach its tables and its
+// lifecycle. They are the engine's own, beside it, so that the handles' headers need no more than its name.
+#include <cstring>
+#include <new>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneTree.h"
 #include "platform/engine/layout/LayoutPass.h"
 
 namespace numerale {
-SceneNode* ObjectRef::sceneNode() const { return engine_ ? engine_->node(id_) : nullptr; }
+
+SceneTree& sceneTreeOf(Engine& engine) { return *engine.tree_; }
+
+void* Component::operator new(size_t size) {
+    void* memory = ::operator new(size);
+    std::memset(memory, 0, size);
+    return memory;
+}
+
+void Component::operator delete(void* memory) noexcept { ::operator delete(memory); }
+
+void Component::setEnabled(bool enabled) {
+    if (engine_ != nullptr && alive_) {
+        engine_->setComponentEnabled(*this, enabled);
+    } else {
+        enabled_ = enabled;
+    }
+}
+
+SceneNode* ObjectRef::sceneNode() const { return engine_ ? engine_->tree_->node(id_) : nullptr; }
 
 bool ObjectRef::alive() const { return sceneNode() != nullptr; }
 
@@ -43,7 +67,7 @@ void ObjectRef::keepAliveAcrossLoads() const {
 
 ObjectRef ObjectRef::parent() const {
     const SceneNode* node = sceneNode();
-    return node && engine_->node(node->parent) ? ObjectRef(engine_, node->parent) : ObjectRef();
+    return node && engine_->tree_->node(node->parent) ? ObjectRef(engine_, node->parent) : ObjectRef();
 }
 
 void ObjectRef::setParent(const ObjectRef& newParent) const {
@@ -157,7 +181,9 @@ void ObjectRef::setOpacity(float opacity) const {
     if (SceneNode* node = sceneNode()) node->opacity = opacity;
 }
 
-Vec2 ObjectRef::resolvedSize() const { return alive() ? LayoutPass::resolveSize(*engine_, id_) : Vec2{}; }
+Vec2 ObjectRef::resolvedSize() const {
+    return alive() ? LayoutPass::resolveSize(*engine_->tree_, engine_->screenSize(), id_) : Vec2{};
+}
 
 Rect ObjectRef::screenRect() const {
     if (!alive()) return {};
