@@ -57,6 +57,10 @@ function run(program, args, input = Buffer.alloc(0)) {
       if (status !== 0) fail(`${program} ${args.join(' ')} failed: ${Buffer.concat(errors).toString()}`);
       resolve(Buffer.concat(out));
     });
+    // A program that does not read its input may be gone before it is written: its status tells.
+    child.stdin.on('error', (error) => {
+      if (error.code !== 'EPIPE') fail(`${program}: ${error.message}`);
+    });
     child.stdin.end(input);
   });
 }
