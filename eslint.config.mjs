@@ -13,13 +13,15 @@ const PAGE_GLOBALS = {
   NumeraleRenderer: 'readonly',
   NumeraleSpeech: 'readonly',
   NumeraleStore: 'readonly',
+  NumeraleTexts: 'readonly',
   NumeraleVoice: 'readonly',
   numeraleHost: 'readonly',
   createNumerale: 'readonly',
 };
 
 // The page's names that the functions the tests run in the page use.
-const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'OffscreenCanvas',
+const PAGE_NAMES_IN_TESTS = ['AudioBufferSourceNode', 'DOMMatrix', 'MutationObserver', 'Node', 'NodeFilter',
+  'OffscreenCanvas',
   'addEventListener', 'caches', 'createImageBitmap', 'document', 'getComputedStyle', 'localStorage', 'requestAnimationFrame'];
 const pick = (all, names) => Object.fromEntries(names.map((name) => [name, all[name]]));
 

@@ -513,22 +513,26 @@ Problem readHistoryFile(std::string_view path, std::string& text) {
     return problem;
 }
 
-// The history as a teacher reads it, in Romanian: each category practised with its days, then the items due
-// for review on `today`.
-std::string progressReport(const LearningHistory& history, int32_t today) {
+// The history as a teacher reads it, in the language of `texts`: each category practised with its days, then
+// the items due for review on `today`.
+std::string progressReport(const LearningHistory& history, int32_t today, const Catalog& texts) {
     std::string report;
-    for (const Category& name : Categories::all()) {
-        const std::vector<DayFigure> figures = history.practice().figuresOf(name.key);
-        if (!figures.empty()) report.append(name.shown).append("\n");
+    for (const Category& category : Categories::all()) {
+        const std::vector<DayFigure> figures = history.practice().figuresOf(category.key);
+        if (!figures.empty()) report.append(Categories::shownName(category.key, texts)).append("\n");
         for (const DayFigure& figure : figures) {
-            report += "  " + CalendarDay::romanian(figure.day) + ": " +
-                      RomanianNumberWords::counted(figure.answered, "răspuns", "răspunsuri") + ", " +
-                      std::to_string(figure.firstTryPercent) + "% corecte din prima încercare\n";
+            report += "  " +
+                      texts.counted(
+                          "report.day", figure.answered,
+                          {CalendarDay::written(figure.day, texts), std::to_string(figure.firstTryPercent)}) +
+                      "\n";
         }
     }
-    if (report.empty()) report = "Nicio zi de exersare.\n";
-    return report + "De recapitulat azi, " + CalendarDay::romanian(today) + ": " +
-           RomanianNumberWords::counted(history.reviews().dueCount(today), "exercițiu", "exerciții") + "\n";
+    if (report.empty()) report = std::string(texts.text("report.noDays")) + "\n";
+    return report +
+           texts.counted("report.due", history.reviews().dueCount(today),
+                         {CalendarDay::written(today, texts)}) +
+           "\n";
 }
 
 Problem runProgress(const std::vector<std::string_view>& args,
@@ -536,16 +540,22 @@ Problem runProgress(const std::vector<std::string_view>& args,
                     const NumeraleCli::DayClock& clock) {
     std::vector<std::string_view> files(afterOptions.begin(), afterOptions.end());
     std::optional<int32_t> today;
+    const Catalog* texts = &Languages::romanian();
     for (size_t i = 1; i < args.size(); ++i) {
         std::string_view date;
-        if (args[i] == "--today") {
+        std::string_view language;
+        if (args[i] == "--lang") {
+            if (!takeValue(args, i, language)) return std::string("--lang cere o limbă: ro sau en");
+            texts = Languages::find(language);
+            if (texts == nullptr) return "limba " + quoted(language) + " nu există; --lang cere ro sau en";
+        } else if (args[i] == "--today") {
             constexpr std::string_view kDates = "o dată între 1970-01-01 și 9999-12-31, scrisă YYYY-MM-DD";
             if (!takeValue(args, i, date)) return "--today cere " + std::string(kDates);
             today = CalendarDay::fromIso(date);
             if (!today)
                 return "data " + quoted(date) + " nu se poate citi; --today cere " + std::string(kDates);
         } else if (looksLikeOption(args[i])) {
-            return "opțiunea " + quoted(args[i]) + " nu există pentru progress; se poate da: --today";
+            return "opțiunea " + quoted(args[i]) + " nu există pentru progress; se pot da: --today, --lang";
         } else {
             files.push_back(args[i]);
         }
@@ -559,7 +569,7 @@ Problem runProgress(const std::vector<std::string_view>& args,
     const ParsedHistory parsed = LearningHistory::parseSaved(text);
     if (parsed.fault == HistoryFault::TooLong) return tooLong(file);
     if (!parsed.history) return quoted(file) + " nu este un istoric: " + romanianReason(parsed);
-    out.append(progressReport(*parsed.history, today ? *today : clock()));
+    out.append(progressReport(*parsed.history, today ? *today : clock(), *texts));
     return std::nullopt;
 }
 
@@ -589,7 +599,10 @@ Problem runCategories(const std::vector<std::string_view>& args,
     if (Problem problem = noArgumentsTo("categories", args, afterOptions)) return problem;
     for (const Category& category : Categories::all()) {
         std::string line(category.key);
-        line.append("\t").append(category.shown).append("\t").append(category.spoken);
+        // Its names as the learner reads them in Romanian, the interface's first language.
+        const Catalog& texts = Languages::romanian();
+        line.append("\t").append(Categories::shownName(category.key, texts));
+        line.append("\t").append(Categories::spokenName(category.key, texts));
         line.append(category.difficulty ? "\tdifficulty" : "\t-");
         line.append(category.writable ? "\twritable\t" : "\t-\t");
         line.append(category.titleSuffix.empty() ? "-" : category.titleSuffix).append("\n");
@@ -657,7 +670,7 @@ std::string NumeraleCli::usage() {
            "       numerale items --category KEY [--category KEY ...] [--difficulty Easy|Medium|Hard]\n"
            "                      [--count N] [--seed S]\n"
            "       numerale hear --category KEY [TEXT...]\n"
-           "       numerale progress FILE [--today YYYY-MM-DD]\n"
+           "       numerale progress FILE [--today YYYY-MM-DD] [--lang ro|en]\n"
            "       numerale vocabulary\n"
            "       numerale categories\n"
            "       numerale --help\n"
@@ -687,9 +700,10 @@ std::string NumeraleCli::usage() {
            "       (at most 256 KB), for a teacher, in Romanian: for each category practised, each of the\n"
            "       latest 14 days of practice with its answers and the share right at the first try, then\n"
            "       how many missed items are due for review today. --today sets the day (by default the\n"
-           "       computer's date). A category may be named by its key or as a learner reads it\n"
-           "       (\"Fracții\"). The file may be as an editor saved it: with CRLF line ends, a byte-order\n"
-           "       mark, no newline at the end. Its errors are in Romanian too.\n"
+           "       computer's date); --lang en writes the report in English (--lang ro, the default, in\n"
+           "       Romanian). A category may be named by its key or as a learner reads it (\"Fracții\",\n"
+           "       \"Fractions\"). The file may be as an editor saved it: with CRLF line ends, a byte-order\n"
+           "       mark, no newline at the end. Its errors are in Romanian.\n"
            "vocabulary\n"
            "       prints every word the app can speak, one a line, in byte order: the words that the app's\n"
            "       own voice has a recording of.\n"

@@ -40,8 +40,26 @@ const ALL_FUNCTIONS_CALLED_ON_LOAD = '//# allFunctionsCalledOnLoad\n';
 
 // One classic script in place of several: they share the global scope as before, and all run in strict mode, as
 // the page's own ask (the program's loader is written for it too). No statement runs on from one into the next.
+// The interface's catalogs ("key = text" lines, see src/platform/text/Catalog.h): each one the page needs of it,
+// its own texts ("page.") and its name, as a script that adds them to the page's (texts.js).
+function parseCatalog(file) {
+  const texts = {};
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    const trimmed = line.trim();
+    const separator = trimmed.indexOf(' = ');
+    if (trimmed === '' || trimmed.startsWith('#') || separator < 0) continue;
+    texts[trimmed.slice(0, separator).trim()] = trimmed.slice(separator + 3).trim().replaceAll('\\n', '\n');
+  }
+  return texts;
+}
+const catalogs = scripts.filter((file) => file.endsWith('.txt')).map(parseCatalog);
+function catalogScript(texts) {
+  const own = Object.fromEntries(Object.entries(texts).filter(([key]) => key.startsWith('page.') || key === 'language.name'));
+  return `NumeraleTexts.add(${JSON.stringify(texts['language.code'])}, ${JSON.stringify(own)});`;
+}
+
 function bundle(files) {
-  const sources = files.map((file) => readFileSync(file, 'utf8'));
+  const sources = files.map((file) => (file.endsWith('.txt') ? catalogScript(parseCatalog(file)) : readFileSync(file, 'utf8')));
   return ALL_FUNCTIONS_CALLED_ON_LOAD + minified(["'use strict';", ...sources].join('\n;\n'));
 }
 
@@ -54,6 +72,14 @@ function writeCompressedCopies(file) {
 }
 
 if (scripts.length > 0) writeFileSync(path.join(app, BUNDLE), bundle(scripts));
+// The installed app's name and description in each language but the first, whose manifest is the page's own:
+// the page links the one of the language it speaks.
+for (const texts of catalogs.slice(1)) {
+  const manifest = JSON.parse(readFileSync(path.join(app, 'manifest.webmanifest'), 'utf8'));
+  Object.assign(manifest, {name: texts['page.title'], short_name: texts['page.title'],
+    description: texts['page.description'], lang: texts['language.code']});
+  writeFileSync(path.join(app, `manifest.${texts['language.code']}.webmanifest`), `${JSON.stringify(manifest, null, 2)}\n`);
+}
 
 const files = readdirSync(app).filter((name) => name !== 'sw.js' && !isCopy(name)).sort();
 const hash = createHash('sha256');

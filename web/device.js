@@ -39,6 +39,14 @@
   }
 
   globalThis.NumeraleDevice = {
+    // The languages the browser reads, for the app to choose its own from; the app's language, shown by the
+    // page's own texts.
+    preferredLanguages() {
+      return NumeraleTexts.preferred();
+    },
+    showLanguage(code) {
+      NumeraleTexts.show(code);
+    },
     keepScreenAwake(awake) {
       wantAwake = awake;
       if (awake) {

@@ -3,6 +3,7 @@
 // The browser as the app's host: it loads the program, gives it the page's services, feeds it the animation
 // frames and the pointer, and draws what each frame shows.
 (() => {
+  NumeraleTexts.begin();  // the page in its language, before the program comes
   const STAGE_WIDTH = 360;
   const STAGE_HEIGHT = 640;
   // A tab in the background gets no frames; the first one after it must not make every tween and wait jump.
@@ -11,11 +12,14 @@
   const viewport = document.getElementById('viewport');
   const stage = document.getElementById('stage');
   const announcer = document.getElementById('announcer');
-  // A new text for screen readers each time, even when it repeats the last one.
-  function announce(text) {
+  // A new text for screen readers each time, even when it repeats the last one; in `language` when it is not
+  // the page's (an item's words are Romanian).
+  function announce(text, language = null) {
     announcer.textContent = '';
     requestAnimationFrame(() => {
       announcer.textContent = text;
+      if (language) announcer.setAttribute('lang', language);
+      else announcer.removeAttribute('lang');
     });
   }
 

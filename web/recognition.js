@@ -15,20 +15,6 @@
   const LONGEST_TEXT = 2000;  // characters of one alternative
   const Recogniser = globalThis.SpeechRecognition || globalThis.webkitSpeechRecognition || null;
 
-  const NOTICES = {
-    missing: 'Acest browser nu recunoaște vorbirea. Poți merge mai departe cu butonul „Următorul” ' +
-      'sau poți folosi Chrome ori Edge.',
-    refused: 'Browserul nu permite recunoașterea vorbirii. Verifică permisiunea pentru microfon ' +
-      'sau poți merge mai departe cu butonul „Următorul”.',
-    network: 'Recunoașterea vorbirii are nevoie de internet. Verifică legătura și încearcă din nou.',
-    offline: 'Ești offline. În acest browser, recunoașterea vorbirii are nevoie de internet; ' +
-      'celelalte activități merg și fără.',
-    silent: 'Nu am auzit nimic. Ține apăsat butonul cât timp spui numărul.',
-    microphone: 'Microfonul nu poate fi folosit. Verifică dacă este conectat și dacă nu îl folosește ' +
-      'altă aplicație, apoi încearcă din nou.',
-    stopped: 'Ascultarea s-a oprit înainte de vreme. Ține apăsat butonul și încearcă din nou.',
-    failed: 'Recunoașterea vorbirii nu a mers de data aceasta. Încearcă din nou.',
-  };
   const NOTICE_OF_ERROR = {
     'not-allowed': 'refused',
     'service-not-allowed': 'refused',
@@ -55,7 +41,7 @@
       banner.setAttribute('role', 'alert');
       document.getElementById('stage').appendChild(banner);
     }
-    banner.textContent = NOTICES[kind];
+    banner.textContent = NumeraleTexts.text(`page.recognition.${kind}`);
   }
 
   function clearNotice() {

@@ -208,8 +208,8 @@
   }
 
   class NumeraleRenderer {
-    // `size` is the stage's own, in page pixels; `announce(text)` tells screen readers a text that has just
-    // been shown; `measure(text, fontSize, wrapWidth, bold)` gives a text's {width, height} as the page
+    // `size` is the stage's own, in page pixels; `announce(text, language)` tells screen readers a text that
+    // has just been shown (in `language` when it is not the page's); `measure(text, fontSize, wrapWidth, bold)` gives a text's {width, height} as the page
     // draws it, without laying the page out.
     constructor(stage, size, announce, measure) {
       this.stage = stage;
@@ -544,7 +544,7 @@
       if (shown !== entry.shown && node.blocks) this.coverMayHaveChanged = true;
       if (shown !== entry.shown && node.key) this.controlsMayHaveChanged = true;
       entry.shown = shown;
-      if (appeared && node.announce && node.text) this.announce(node.text);
+      if (appeared && node.announce && node.text) this.announce(node.text, node.lang);
       // Sized even while hidden: a text is fitted to its box when it changes, often before its box grows.
       written.style('width', `${node.w}px`);
       written.style('height', `${node.h}px`);
@@ -623,7 +623,7 @@
       if (entry.text !== node.text) {
         span.element.textContent = node.text;
         entry.text = node.text;
-        if (node.announce && entry.shown && node.text) this.announce(node.text);
+        if (node.announce && entry.shown && node.text) this.announce(node.text, node.lang);
       }
       // Centred on one line unless it says otherwise, as the style sheet draws a text.
       written.style('justify-content', {left: 'flex-start', centre: '', right: 'flex-end'}[node.align]);
@@ -631,6 +631,8 @@
       span.style('text-align', {left: 'left', centre: '', right: 'right'}[node.align]);
       span.style('white-space', node.wrap ? 'pre-wrap' : '');
       span.style('font-weight', node.bold ? 'bold' : '');
+      // An item, an answer, the words shown: read with a Romanian voice whatever the page's language.
+      span.attribute('lang', node.lang || null);
       span.style('color', css(node.textColor));
       const textChanged = !before || before.text !== node.text || before.font !== node.font ||
         before.w !== node.w || before.h !== node.h || before.wrap !== node.wrap || before.bold !== node.bold ||

@@ -77,18 +77,24 @@
   const missing = document.getElementById('voice-missing');
   const rate = document.getElementById('voice-rate');
 
-  function option(value, text, selected) {
+  // A voice's name is in its own language, which `language` says ("ro-RO"): a screen reader reads it so.
+  function option(value, text, selected, language = '') {
     const entry = document.createElement('option');
     entry.value = value;
     entry.textContent = text;
     entry.selected = selected;
+    if (language) entry.lang = language;
     return entry;
   }
 
   // The chosen voice's whole name, which a narrow list cuts, and the rate in words for screen readers.
   function showChoice() {
     chosenName.textContent = choice.selectedOptions[0]?.textContent || '';
-    rate.setAttribute('aria-valuetext', `viteza ${Number(rate.value).toLocaleString('ro-RO')}`);
+    const language = choice.selectedOptions[0]?.lang;
+    if (language) chosenName.lang = language;
+    else chosenName.removeAttribute('lang');
+    const shown = Number(rate.value).toLocaleString(NumeraleTexts.language);
+    rate.setAttribute('aria-valuetext', NumeraleTexts.text('page.rate').replace('{0}', shown));
   }
 
   // The voices of the locale's language first, then the app's own, then the others; the app's own first of
@@ -97,8 +103,9 @@
     const all = voices();
     const appVoice = speaksWithAppVoice();
     const chosen = appVoice ? null : chosenVoice();
-    const ofVoice = (voice) => option(voice.voiceURI, `${voice.name} (${voice.lang})`, voice === chosen);
-    choice.replaceChildren(...all.filter(speaksLocale).map(ofVoice), option(APP_VOICE, 'Vocea aplicației', appVoice),
+    const ofVoice = (voice) => option(voice.voiceURI, `${voice.name} (${voice.lang})`, voice === chosen,
+      voice.lang.replace('_', '-'));
+    choice.replaceChildren(...all.filter(speaksLocale).map(ofVoice), option(APP_VOICE, NumeraleTexts.text('page.appVoice'), appVoice),
       ...all.filter((voice) => !speaksLocale(voice)).map(ofVoice));
     missing.hidden = all.some(speaksLocale);
     showChoice();

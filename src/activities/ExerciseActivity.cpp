@@ -54,8 +54,11 @@ bool ExerciseActivity::presentNextItem() {
     if (Label* asked = prompt.get()) {
         const Category* category = Categories::find(turn.category);
         const bool suffixed = category != nullptr && !category->titleSuffix.empty();
-        asked->text =
-            std::string(kPrompt) + (suffixed ? " numărul" + std::string(category->titleSuffix) : "");
+        const Catalog& texts = engine().texts();
+        asked->text = suffixed
+                          ? texts.format("activity.listenFor",
+                                         {texts.text("category." + std::string(category->key) + ".suffix")})
+                          : std::string(texts.text(kPrompt));
     }
     showItemInCard();
     if (speaksItems()) speak(turn.item.wordsAloud());

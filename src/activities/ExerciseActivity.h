@@ -35,7 +35,7 @@ class ExerciseActivity : public Component {
     static constexpr float kSmallSoundButton = 0.7f;
     static constexpr float kRightMarkSeconds = 0.6f;
     static constexpr float kWrongMarkSeconds = 0.8f;
-    static constexpr std::string_view kPrompt = "Ascultă";
+    static constexpr std::string_view kPrompt = "activity.listen";  // its text's key
 
     // Set by the screen's data.
     ComponentRef<ItemSource> items;

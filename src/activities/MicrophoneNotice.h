@@ -6,13 +6,12 @@
 
 namespace numerale {
 
-// The alert that asks for the microphone: its texts, with their diacritics, and its closing animation.
+// The alert that asks for the microphone: its texts and its closing animation.
 class MicrophoneNotice : public ComponentOf<MicrophoneNotice, AlertPanel> {
   public:
-    static constexpr std::string_view kMessage =
-        "Această activitate are nevoie de microfon pentru a funcționa corect.\nTe rugăm să ne acorzi "
-        "permisiunea!";
-    static constexpr std::string_view kButtonCaption = "Am înțeles";
+    // Their texts' keys in the interface's catalog.
+    static constexpr std::string_view kMessage = "microphone.message";
+    static constexpr std::string_view kButtonCaption = "common.understood";
 
     MicrophoneNotice() : ComponentOf(kMessage, kButtonCaption) {}
 };

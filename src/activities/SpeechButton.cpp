@@ -38,7 +38,7 @@ void SpeechButton::onPointerUp(const PointerEvent& event) {
 void SpeechButton::describe(SnapshotNode& node) const {
     node.control = ControlKind::Button;
     node.interactable = true;
-    node.accessibleName = accessibleName;
+    node.accessibleName = engine().texts().text(accessibleName);
 }
 
 void SpeechButton::stopHalo() { halo.setActive(false); }

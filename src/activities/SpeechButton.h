@@ -16,11 +16,11 @@ namespace numerale {
 class SpeechButton : public ComponentOf<SpeechButton> {
   public:
     UiEvent<> onHeld;
-    UiEvent<> onLifted;      // by the learner's own release only
-    ObjectRef halo;          // the halo, shown while the button is held
-    float haloSpeed = 1.0f;  // scale units per second
-    float haloScale = 1.2f;  // the top of the pulse
-    std::string accessibleName = "Vorbește: ține apăsat cât spui numărul";
+    UiEvent<> onLifted;                              // by the learner's own release only
+    ObjectRef halo;                                  // the halo, shown while the button is held
+    float haloSpeed = 1.0f;                          // scale units per second
+    float haloScale = 1.2f;                          // the top of the pulse
+    std::string accessibleName = "speaking.button";  // its key in the interface's catalog
     float speed = 0.0f;
     float scale = 1.0f;
 

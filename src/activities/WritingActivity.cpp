@@ -102,7 +102,7 @@ void WritingActivity::followItem() {
 void WritingActivity::check() {
     if (turn.given.empty()) {
         if (Label* asked = emptyAnswer.get(); asked != nullptr && turn.takesAnswers()) {
-            asked->text = std::string(kAskForAnAnswer);
+            asked->text = std::string(engine().texts().text(kAskForAnAnswer));
             asked->object().setActive(true);
         }
         return;
@@ -137,7 +137,7 @@ void WritingActivity::switchLayout() {
     roman = !roman;
     setActive(layoutRoman, roman);
     setActive(layoutNormal, !roman);
-    setFirstLabelText(layoutSwitch, roman ? "NORMAL" : "ROMANE");
+    setFirstLabelText(layoutSwitch, engine().texts().text(roman ? "writing.digitKeys" : "writing.romanKeys"));
     if (!roman) showNeededKeys();
 }
 
@@ -180,7 +180,8 @@ void WritingActivity::answerWrong() { acceptWrongAnswer(turn.given); }
 
 // A remark on how the answer was typed stays in the answer's box for the next item, until the learner types.
 void WritingActivity::answerRight() {
-    const std::string remark(remarkOn(turn.category, turn.given, turn.item.written));
+    const std::string_view remarkKey = remarkOn(turn.category, turn.given, turn.item.written);
+    const std::string remark(remarkKey.empty() ? std::string_view() : engine().texts().text(remarkKey));
     acceptRightAnswer(turn.given, [this, remark] {
         nextItem();
         Label* shown = emptyAnswer.get();

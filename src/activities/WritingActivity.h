@@ -19,7 +19,7 @@ class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
     using ComponentOf::ComponentOf;
 
     static constexpr std::string_view kTypedMessage = "Type";
-    static constexpr std::string_view kAskForAnAnswer = "Scrie un răspuns";
+    static constexpr std::string_view kAskForAnAnswer = "writing.askForAnswer";  // its text's key
 
     // Set by the screen's data.
     ComponentRef<Label> input;        // the answer typed so far
@@ -56,7 +56,7 @@ class WritingActivity : public ComponentOf<WritingActivity, ExerciseActivity> {
     void showNeededKeys();
     void answerWrong();
     void answerRight();
-    // The remark that a right answer `typed` of the item earns, or empty.
+    // The catalog key of the remark that a right answer `typed` of the item earns, or empty.
     static std::string_view remarkOn(std::string_view category, std::string_view typed,
                                      std::string_view written);
 

@@ -74,10 +74,9 @@ CalendarDay::Date CalendarDay::toDate(int32_t dayNumber) {
 
 std::string_view CalendarDay::monthName(int32_t month) { return kMonthNames[static_cast<size_t>(month - 1)]; }
 
-std::string CalendarDay::romanian(int32_t dayNumber) {
+std::string CalendarDay::written(int32_t dayNumber, const Catalog& texts) {
     const Date date = toDate(dayNumber);
-    return std::to_string(date.day) + " " + std::string(monthName(date.month)) + " " +
-           std::to_string(date.year);
+    return texts.date(date.year, date.month, date.day);
 }
 
 std::string CalendarDay::iso(int32_t dayNumber) {
@@ -85,9 +84,9 @@ std::string CalendarDay::iso(int32_t dayNumber) {
     return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
 }
 
-std::string CalendarDay::dayAndMonth(int32_t dayNumber) {
+std::string CalendarDay::dayAndMonth(int32_t dayNumber, const Catalog& texts) {
     const Date date = toDate(dayNumber);
-    return twoDigits(date.day) + "." + twoDigits(date.month);
+    return texts.format("date.short", {twoDigits(date.day), twoDigits(date.month)});
 }
 
 }  // namespace numerale

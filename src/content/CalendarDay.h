@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/Catalog.h"
+
 namespace numerale {
 
 // Days as the learning history counts them: the number of days since 1 January 1970, in the learner's own
@@ -30,12 +32,13 @@ class CalendarDay {
     static Date toDate(int32_t dayNumber);
     // The month's name as a date writes it, in lower case: "ianuarie" for 1, up to "decembrie" for 12.
     static std::string_view monthName(int32_t month);
-    // A day as Romanian writes a date, the month in lower case: "25 decembrie 2026", "1 ianuarie 1970".
-    static std::string romanian(int32_t dayNumber);
+    // A day as the language of `texts` writes a date: "25 decembrie 2026", "25 December 2026".
+    static std::string written(int32_t dayNumber, const Catalog& texts);
     // A day as "2026-12-25", as `fromIso` reads it.
     static std::string iso(int32_t dayNumber);
-    // The day and month of a day, as a chart writes them under its columns: "25.12", "01.01".
-    static std::string dayAndMonth(int32_t dayNumber);
+    // The day and month of a day, as a chart writes them under its columns: "25.12", "01.01" ("25/12" in
+    // English).
+    static std::string dayAndMonth(int32_t dayNumber, const Catalog& texts);
 };
 
 }  // namespace numerale

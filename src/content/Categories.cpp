@@ -313,7 +313,7 @@ bool measureOfAnotherWriting(std::string_view typed, std::string_view written) {
 std::string_view remarkOnThePoint(std::string_view typed, std::string_view written) {
     const bool point =
         typed.find('.') != std::string_view::npos && written.find(',') != std::string_view::npos;
-    return point ? "Româna scrie virgulă, nu punct." : std::string_view();
+    return point ? "writing.commaNotPoint" : std::string_view();
 }
 
 // The count, which the learner types before its noun.
@@ -469,16 +469,11 @@ constexpr TypedAnswer kDecimalAnswers[] = {
 
 constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
-     .shown = "Numere",
-     .spoken = "Numere",
      .ranges = {{{0, 19}, {20, 99}, {100, 9'999'999}}},
      .build = &wholeNumber,
      .typedAnswers = kWholeNumberAnswers,
      .heard = &NumeralReader::wholeNumber},
     {.key = CategoryKeys::romane,
-     .shown = "Numere romane",
-     .brief = "Romane",
-     .spoken = "Numere romane",
      .ranges = {{{1, 9}, {10, 99}, {1000, 3999}}},
      .build = &roman,
      .keyGroups = {.romanLayout = true},
@@ -486,16 +481,12 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .titleSuffix = ", cu cifre romane",
      .heard = &NumeralReader::roman},
     {.key = CategoryKeys::ordinale,
-     .shown = "Ordinale",
-     .spoken = "Numerale ordinale",
      .ranges = {{{1, 9}, {10, 99}, {1000, 99'999}}},
      .build = &ordinal,
      .writable = false,
      .typedAnswers = kOrdinalAnswers,
      .heard = &NumeralReader::ordinal},
     {.key = CategoryKeys::ore,
-     .shown = "Ore",
-     .spoken = "Ore",
      .ranges = atEveryDifficulty({0, 23}),
      .build = &hour,
      .keyGroups = {.colon = true},
@@ -503,8 +494,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .typedAnswers = kTimeAnswers,
      .heard = &NumeralReader::time},
     {.key = CategoryKeys::date,
-     .shown = "Date",
-     .spoken = "Date",
      .difficulty = std::nullopt,
      .ranges = atEveryDifficulty({1920, 2021}),
      .build = &date,
@@ -514,8 +503,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .fromOlderForm = &dateWrittenWithSlashes,
      .heard = &NumeralReader::date},
     {.key = CategoryKeys::bani,
-     .shown = "Bani",
-     .spoken = "Bani",
      .ranges = {{{0, 99}, {0, 99}, {0, 999}}},
      .build = &money,
      .keyGroups = {.money = true},
@@ -524,8 +511,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .fromOlderForm = &sumWrittenInRon,
      .heard = &NumeralReader::money},
     {.key = CategoryKeys::fractii,
-     .shown = "Fracții",
-     .spoken = "Fracții",
      .difficulty = Difficulty::Hard,
      .ranges = atEveryDifficulty({0, ItemBuilders::kFractionCount - 1}),
      .build = &fraction,
@@ -533,8 +518,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .typedAnswers = kFractionAnswers,
      .heard = &NumeralReader::fraction},
     {.key = CategoryKeys::numarare,
-     .shown = "Numărare",
-     .spoken = "Numărare",
      .ranges = {{{1, 10}, {1, 100}, {1, 1'000'000}}},
      .build = &counting,
      .formCounts = true,
@@ -543,8 +526,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .lookalike = &nearCount,
      .heard = &NumeralReader::counting},
     {.key = CategoryKeys::telefon,
-     .shown = "Telefon",
-     .spoken = "Numere de telefon",
      // Mobile numbers and Bucharest's.
      .ranges = atEveryDifficulty({0, 1}),
      .build = &phone,
@@ -553,9 +534,6 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .lookalike = &nearPhone,
      .heard = &NumeralReader::phone},
     {.key = CategoryKeys::zecimale,
-     .shown = "Zecimale și procente",
-     .brief = "Zecimale",
-     .spoken = "Zecimale și procente",
      // The number of digits.
      .ranges = {{{1, 2}, {3, 3}, {4, 5}}},
      .build = &decimalOrPercent,
@@ -597,22 +575,36 @@ size_t Categories::indexOf(const Category& category) {
     return static_cast<size_t>(&category - kCategories.data());
 }
 
-std::string_view Categories::shownName(std::string_view key) {
-    const Category* category = find(key);
-    return category == nullptr ? key : category->shown;
+namespace {
+
+// The category's text `part` ("name", "brief", "spoken") in `texts`; an unknown key as it is.
+std::string_view nameOf(std::string_view key, const Catalog& texts, std::string_view part) {
+    if (Categories::find(key) == nullptr) return key;
+    return texts.text("category." + std::string(key) + "." + std::string(part));
+}
+
+}  // namespace
+
+std::string_view Categories::shownName(std::string_view key, const Catalog& texts) {
+    return nameOf(key, texts, "name");
+}
+
+std::string_view Categories::briefName(std::string_view key, const Catalog& texts) {
+    return nameOf(key, texts, "brief");
+}
+
+std::string_view Categories::spokenName(std::string_view key, const Catalog& texts) {
+    return nameOf(key, texts, "spoken");
 }
 
 std::string_view Categories::keyNamed(std::string_view name) {
     for (const Category& category : kCategories) {
-        if (category.key == name || category.shown == name) return category.key;
+        if (category.key == name) return category.key;
+        for (const Catalog& texts : Languages::all()) {
+            if (shownName(category.key, texts) == name) return category.key;
+        }
     }
     return name;
-}
-
-std::string_view Categories::briefName(std::string_view key) {
-    const Category* category = find(key);
-    if (category == nullptr) return key;
-    return category->brief.empty() ? category->shown : category->brief;
 }
 
 ExerciseItem Categories::inTodaysForms(std::string_view key, const ExerciseItem& item) {

@@ -13,6 +13,7 @@
 #include "content/ExerciseItem.h"
 #include "content/NumeralReader.h"
 #include "platform/random/RandomSource.h"
+#include "platform/text/Catalog.h"
 
 namespace numerale {
 
@@ -54,11 +55,10 @@ struct TypedAnswer {
 // All that the program knows of one category, one row of the category table.
 struct Category {
     std::string_view key;  // a `CategoryKeys` constant
-    // What the learner reads: in the set-up menu, on the progress screen and in the command's report.
-    std::string_view shown;
-    // Where room is short, in the summary's rows and under the chart's bars; the shown name when empty.
-    std::string_view brief{};
-    std::string_view spoken;  // what screen readers say
+    // Its names are in the interface's catalogs, under "category.<key>.": "name" (what the learner reads in
+    // the set-up menu, on the progress screen and in the command's report), "brief" (where room is short, in
+    // the summary's rows and under the chart's bars) and "spoken" (what screen readers say); "suffix" too,
+    // for a category with a title suffix, in the prompt of a level that does not show the item.
     // The difficulty a practice starts it at, which the set-up menu changes; none for a category drawn alike
     // at every difficulty.
     std::optional<Difficulty> difficulty = Difficulty::Easy;
@@ -76,8 +76,8 @@ struct Category {
     // What the writing activity takes for its items, and what it does not: the rule by example, which the
     // tests check the activity against.
     std::span<const TypedAnswer> typedAnswers{};
-    // The remark that a right answer typed otherwise than Romanian writes it earns ("3.5" for "3,5"), or
-    // empty; none when there is no such answer.
+    // The catalog key of the remark that a right answer typed otherwise than Romanian writes it earns ("3.5"
+    // for "3,5"), or empty; none when there is no such answer.
     std::string_view (*remarkOn)(std::string_view typed, std::string_view written) = nullptr;
     // The part of a written form that the writing activity asks the learner to type, the rest standing
     // beside the box ("21" of "21 de cărți"); none when the whole is typed.
@@ -110,11 +110,13 @@ class Categories {
     static const Category* find(std::string_view key);
     // Its place in `all()`.
     static size_t indexOf(const Category& category);
-    // The name a learner reads for `key`, and where room is short; an unknown key is shown as it is.
-    static std::string_view shownName(std::string_view key);
-    static std::string_view briefName(std::string_view key);
-    // The key of the category that `name` names by its key or by the name a learner reads ("Fracții" for
-    // "Fractii"); `name` itself when none does.
+    // The name a learner reads for `key` in the language of `texts`, where room is short, and what screen
+    // readers say; an unknown key is shown as it is.
+    static std::string_view shownName(std::string_view key, const Catalog& texts);
+    static std::string_view briefName(std::string_view key, const Catalog& texts);
+    static std::string_view spokenName(std::string_view key, const Catalog& texts);
+    // The key of the category that `name` names by its key or by the name a learner reads in any language
+    // ("Fracții" or "Fractions" for "Fractii"); `name` itself when none does.
     static std::string_view keyNamed(std::string_view name);
     // `item` of the category `key` in the forms its items have today: one that an earlier version wrote
     // in an older form is built anew from its value; any other as it is.

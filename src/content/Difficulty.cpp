@@ -5,11 +5,11 @@ namespace numerale {
 std::string_view label(Mode mode) {
     switch (mode) {
         case Mode::Audio:
-            return "Auzit";
+            return "mode.heard";
         case Mode::Read:
-            return "Scris";
+            return "mode.read";
         case Mode::Both:
-            return "Amândouă";
+            return "mode.both";
     }
     return "";
 }
@@ -17,11 +17,11 @@ std::string_view label(Mode mode) {
 std::string_view label(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::Easy:
-            return "UȘOR";
+            return "difficulty.easy";
         case Difficulty::Medium:
-            return "MEDIU";
+            return "difficulty.medium";
         case Difficulty::Hard:
-            return "GREU";
+            return "difficulty.hard";
     }
     return "";
 }

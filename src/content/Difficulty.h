@@ -9,7 +9,7 @@ namespace numerale {
 enum class Mode : int32_t { Audio = 0, Read = 1, Both = 2 };
 enum class Difficulty : int32_t { Easy = 0, Medium = 1, Hard = 2 };
 
-// The labels the set-up screen shows for each value.
+// The keys in the interface's catalog of the labels the set-up screen shows for each value.
 std::string_view label(Mode mode);
 std::string_view label(Difficulty difficulty);
 // Whether an item presented in `mode` is spoken, and whether its words (or written form) are shown.

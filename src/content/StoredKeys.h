@@ -14,6 +14,8 @@ struct StoredKeys {
     static constexpr std::string_view level = "numerale.level";      // SavedLevel, a level in the middle
     static constexpr std::string_view musicVolume = "volume";        // floats, as Preferences writes them
     static constexpr std::string_view soundsVolume = "soundsVolume";
+    // The interface's language the device chose ("ro", "en"): LanguageKeeper; the page reads it too.
+    static constexpr std::string_view language = "language";
 };
 
 }  // namespace numerale

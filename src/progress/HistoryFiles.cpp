@@ -24,7 +24,7 @@ void HistoryFiles::Close() { panel.setActive(false); }
 void HistoryFiles::Save() {
     const std::string name = fileName(HistoryKeeper::reviewDay(practice_->history, engine()));
     engine().device().offerFile(name, practice_->history.serialize());
-    say("Istoricul este salvat în fișierul „" + name + "”.");
+    say(engine().texts().format("files.saved", {name}));
 }
 
 void HistoryFiles::Load() { engine().device().chooseFile(kObjectName, LearningHistory::kLongestSavedBytes); }
@@ -33,7 +33,7 @@ bool HistoryFiles::receiveMessage(std::string_view method, const std::string& te
     if (method == DeviceState::kFileChosen) {
         takeIn(text);
     } else if (method == DeviceState::kFileRefused) {
-        say(text == DeviceState::kFileTooLong ? kTooLong : kNotAHistory);
+        say(engine().texts().text(text == DeviceState::kFileTooLong ? kTooLong : kNotAHistory));
     } else {
         return false;
     }
@@ -44,9 +44,9 @@ void HistoryFiles::takeIn(const std::string& text) {
     ParsedHistory parsed = LearningHistory::parseSaved(text);
     if (!parsed.history) {
         engine().log().log("A history file not taken in (" + parsed.problem + ")");
-        say(parsed.fault == HistoryFault::NewerVersion ? kNewer
-            : parsed.fault == HistoryFault::TooLong    ? kTooLong
-                                                       : kNotAHistory);
+        say(engine().texts().text(parsed.fault == HistoryFault::NewerVersion ? kNewer
+                                  : parsed.fault == HistoryFault::TooLong    ? kTooLong
+                                                                             : kNotAHistory));
         return;
     }
     HistoryKeeper* keeper = HistoryKeeper::of(engine());
@@ -56,7 +56,7 @@ void HistoryFiles::takeIn(const std::string& text) {
     } else {
         practice_->history.takeIn(*parsed.history);
     }
-    say(stored ? kTakenIn : kKeptHereAlone);
+    say(engine().texts().text(stored ? kTakenIn : kKeptHereAlone));
     if (ProgressView* shown = view.get()) shown->show();
 }
 

@@ -21,15 +21,12 @@ class HistoryFiles : public ComponentOf<HistoryFiles> {
   public:
     explicit HistoryFiles(Practice& practice) : practice_(&practice) {}
     static constexpr std::string_view kObjectName = "HistoryFiles";
-    static constexpr std::string_view kTakenIn =
-        "Am adăugat istoricul din fișier la cel de pe acest dispozitiv.";
-    static constexpr std::string_view kNotAHistory = "Fișierul ales nu este un istoric Numerale.";
-    static constexpr std::string_view kTooLong = "Fișierul ales este prea mare pentru un istoric Numerale.";
-    static constexpr std::string_view kNewer =
-        "Fișierul este scris de o versiune mai nouă a aplicației: reîncarcă aplicația, apoi încearcă din "
-        "nou.";
-    static constexpr std::string_view kKeptHereAlone =
-        "Am adăugat istoricul din fișier, dar numai pentru acum: aplicația a fost actualizată în altă filă.";
+    // What the panel says, by its key in the interface's catalog.
+    static constexpr std::string_view kTakenIn = "files.takenIn";
+    static constexpr std::string_view kNotAHistory = "files.notAHistory";
+    static constexpr std::string_view kTooLong = "files.tooLong";
+    static constexpr std::string_view kNewer = "files.newer";
+    static constexpr std::string_view kKeptHereAlone = "files.keptHereAlone";
 
     // Set by the screen's data.
     ObjectRef panel;

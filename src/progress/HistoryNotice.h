@@ -17,20 +17,12 @@ class HistoryNotice : public ComponentOf<HistoryNotice, AlertPanel> {
   public:
     enum class Kind { Unreadable, Updated, Full, Refused };
 
-    static constexpr std::string_view kUnreadable =
-        "Istoricul tău salvat nu a putut fi citit, așa că l-am păstrat deoparte, neatins, și începi unul "
-        "nou.";
-    static constexpr std::string_view kUpdated =
-        "Aplicația a fost actualizată într-o altă filă, așa că progresul de aici nu se mai salvează până nu "
-        "reîncarci pagina.";
-    static constexpr std::string_view kFull =
-        "Nivelul nu a putut fi salvat, fiindcă spațiul de stocare al browserului e plin: îl păstrăm cât timp "
-        "aplicația rămâne deschisă și încercăm din nou după nivelul următor.";
-    static constexpr std::string_view kRefused =
-        "Nivelul nu a putut fi salvat, fiindcă browserul nu păstrează datele acestui site: îl păstrăm cât "
-        "timp "
-        "aplicația rămâne deschisă și încercăm din nou după nivelul următor.";
-    static constexpr std::string_view kButtonCaption = "Am înțeles";
+    // Their texts' keys in the interface's catalog.
+    static constexpr std::string_view kUnreadable = "history.unreadable";
+    static constexpr std::string_view kUpdated = "history.updated";
+    static constexpr std::string_view kFull = "history.full";
+    static constexpr std::string_view kRefused = "history.refused";
+    static constexpr std::string_view kButtonCaption = "common.understood";
 
     ObjectRef restartButton;  // shown for an app updated elsewhere
     std::function<void(HistoryNotice& notice)> whenStarted;

@@ -32,7 +32,7 @@ void LevelChart::showResults() {
         const CategoryScore* score = practice_->scores.find(key);
         if (score == nullptr || score->presented <= 0) continue;
         values.push_back(firstTryPercentage(*score));
-        names.emplace_back(Categories::briefName(key));
+        names.emplace_back(Categories::briefName(key, engine().texts()));
         engine().log().log(key);
     }
     logValues(values);

@@ -45,7 +45,10 @@ void LevelSummary::appendTimes() {
     const float average = practice_->itemsPresented > 0
                               ? static_cast<float>(seconds) / static_cast<float>(practice_->itemsPresented)
                               : 0.0f;
-    append(averageTime, engine().numberFormat().fixed2(average) + " secunde");
+    // Written with the decimal separator of the interface's language ("8,50", "8.50").
+    NumberFormat inLanguage = engine().numberFormat();
+    inLanguage.decimalSeparator = engine().texts().text("number.decimalSeparator");
+    append(averageTime, engine().texts().format("summary.seconds", {inLanguage.fixed2(average)}));
 }
 
 void LevelSummary::appendCategoryRows() {
@@ -57,7 +60,7 @@ void LevelSummary::appendCategoryRows() {
         const ObjectRef row = engine().instantiate(rowTemplates[count % 2 % rowTemplates.size()], rows);
         row.setScale({1, 1, 1});
         if (SummaryRow* stars = row.getComponent<SummaryRow>()) {
-            stars->appendText(std::string(Categories::briefName(key)) + ": ");
+            stars->appendText(std::string(Categories::briefName(key, engine().texts())) + ": ");
             stars->appendText(NumberFormat::groupDigits(std::to_string(score->rightFirstTry) + "/" +
                                                         std::to_string(score->presented)));
             const int32_t starCount = starsFor(firstTryPercentage(*score));

@@ -32,8 +32,8 @@ void LivesController::start() {
 }
 
 std::string LivesController::spokenName() const {
-    return "Vieți: " + std::to_string(std::max(lastFullHeart + 1, 0)) + " din " +
-           std::to_string(practice_->lives);
+    return engine().texts().format(
+        "lives.left", {std::to_string(std::max(lastFullHeart + 1, 0)), std::to_string(practice_->lives)});
 }
 
 void LivesController::nameForScreenReaders() {

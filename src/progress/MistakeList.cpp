@@ -23,9 +23,9 @@ float showInLines(const ObjectRef& object, std::string text, float most) {
 }
 
 // What a row says the learner gave.
-std::string givenText(const MissedItem& missed) {
-    if (missed.given.empty()) return std::string(MistakeList::kNothingGiven);
-    return std::string(MistakeList::kGivenCaption) + NumberFormat::groupDigits(missed.given);
+std::string givenText(const Catalog& texts, const MissedItem& missed) {
+    if (missed.given.empty()) return std::string(texts.text(MistakeList::kNothingGiven));
+    return texts.format(MistakeList::kGivenCaption, {NumberFormat::groupDigits(missed.given)});
 }
 
 }  // namespace
@@ -85,7 +85,8 @@ float MistakeList::fillRow(const ObjectRef& row, const MissedItem& missed) {
         written->text = missed.item.writtenShown();
     const float words =
         showInLines(row.child("Words"), NumberFormat::groupDigits(missed.item.words), kMostWordsHeight);
-    const float given = showInLines(row.child("Given"), givenText(missed), kMostGivenHeight);
+    const float given =
+        showInLines(row.child("Given"), givenText(engine().texts(), missed), kMostGivenHeight);
     const float height = kHighestRow - kMostWordsHeight - kMostGivenHeight + words + given;
     row.setSize({row.layout().sizeDelta.x, height});
     return height;

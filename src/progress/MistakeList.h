@@ -32,8 +32,9 @@ class MistakeList : public ComponentOf<MistakeList> {
     static constexpr float kMostGivenHeight = 36;
     static constexpr float kHighestRow =
         2 * kRowPadding + 2 * kRowSpacing + kWrittenHeight + kMostWordsHeight + kMostGivenHeight;
-    static constexpr std::string_view kGivenCaption = "Răspunsul tău: ";
-    static constexpr std::string_view kNothingGiven = "Fără răspuns";
+    // Texts' keys in the interface's catalog.
+    static constexpr std::string_view kGivenCaption = "mistakes.given";
+    static constexpr std::string_view kNothingGiven = "mistakes.nothingGiven";
 
     // Set by the screen's data.
     ObjectRef rowTemplate;  // with the texts "Written", "Words" and "Given"

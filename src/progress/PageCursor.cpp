@@ -43,7 +43,8 @@ void PageCursor::showOn(const ObjectRef& previousPage, const ObjectRef& nextPage
     previousPage.setActive(page_ > 0);
     nextPage.setActive(page_ + 1 < pageCount());
     if (pageNumber != nullptr) {
-        pageNumber->text = "Pagina " + std::to_string(page_ + 1) + " din " + std::to_string(pageCount());
+        pageNumber->text = pageNumber->engine().texts().format(
+            "pages.number", {std::to_string(page_ + 1), std::to_string(pageCount())});
     }
 }
 

@@ -16,16 +16,16 @@
 namespace numerale {
 namespace {
 
-std::string dueText(int32_t due) {
-    if (due <= 0) return std::string(ProgressView::kNothingDue);
-    return "De recapitulat azi: " + RomanianNumberWords::counted(due, "exercițiu", "exerciții");
+std::string dueText(const Catalog& texts, int32_t due) {
+    if (due <= 0) return std::string(texts.text(ProgressView::kNothingDue));
+    return texts.counted("progress.due", due);
 }
 
 // Each column is labelled with its day, oldest first as the chart draws them.
-BarChart::AxisLabelX dayLabels(std::vector<int32_t> days) {
-    return [days = std::move(days)](int32_t listIndex) {
+BarChart::AxisLabelX dayLabels(const Catalog& texts, std::vector<int32_t> days) {
+    return [&texts, days = std::move(days)](int32_t listIndex) {
         return listIndex >= 0 && static_cast<size_t>(listIndex) < days.size()
-                   ? CalendarDay::dayAndMonth(days[static_cast<size_t>(listIndex)])
+                   ? CalendarDay::dayAndMonth(days[static_cast<size_t>(listIndex)], texts)
                    : std::string();
     };
 }
@@ -45,8 +45,8 @@ void ProgressView::start() {
 // The day is the device's, as on the first screen, so that both count the same items due.
 void ProgressView::show() {
     if (Label* shown = dueLine.get())
-        shown->text = dueText(
-            practice_->history.reviews().dueCount(HistoryKeeper::reviewDay(practice_->history, engine())));
+        shown->text = dueText(engine().texts(), practice_->history.reviews().dueCount(
+                                                    HistoryKeeper::reviewDay(practice_->history, engine())));
     categories_.clear();
     for (const Category& category : Categories::all()) {
         if (!practice_->history.practice().figuresOf(category.key).empty())
@@ -84,7 +84,8 @@ std::string ProgressView::shownCategory() const {
 void ProgressView::showCategory(size_t index) {
     shown_ = index;
     const std::string& key = categories_[index];
-    if (Label* name = categoryName.get()) name->text = std::string(Categories::shownName(key));
+    if (Label* name = categoryName.get())
+        name->text = std::string(Categories::shownName(key, engine().texts()));
 
     const std::vector<DayFigure> figures = practice_->history.practice().figuresOf(key);
     std::vector<int32_t> shares;
@@ -94,7 +95,7 @@ void ProgressView::showCategory(size_t index) {
         days.push_back(figure.day);
     }
     if (BarChart* chart = graph.get()) {
-        chart->draw(std::move(shares), nullptr, -1, dayLabels(std::move(days)),
+        chart->draw(std::move(shares), nullptr, -1, dayLabels(engine().texts(), std::move(days)),
                     BarChart::percentLabels(engine().numberFormat()));
     }
 
@@ -112,14 +113,14 @@ void ProgressView::showPage() {
 
 // The row's columns are short; screen readers read the day whole.
 void ProgressView::fillRow(const ObjectRef& row, const DayFigure& figure) {
-    const std::string date = CalendarDay::romanian(figure.day);
+    const Catalog& texts = engine().texts();
+    const std::string date = CalendarDay::written(figure.day, texts);
     const std::string share = std::to_string(figure.firstTryPercent) + "%";
     setText(row.child("Date"), date);
     setText(row.child("Answered"), NumberFormat::groupDigits(std::to_string(figure.answered)));
     setText(row.child("FirstTry"), share);
     if (Accessible* named = row.getComponent<Accessible>()) {
-        named->name = date + ": " + RomanianNumberWords::counted(figure.answered, "răspuns", "răspunsuri") +
-                      ", " + share + " corecte din prima încercare";
+        named->name = texts.counted("progress.dayRow", figure.answered, {date, share});
     }
 }
 

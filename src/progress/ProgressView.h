@@ -24,7 +24,7 @@ class ProgressView : public ComponentOf<ProgressView> {
   public:
     explicit ProgressView(Practice& practice) : practice_(&practice) {}
     static constexpr int32_t kDaysPerPage = 7;
-    static constexpr std::string_view kNothingDue = "Nimic de recapitulat azi";
+    static constexpr std::string_view kNothingDue = "progress.nothingDue";  // its text's key
 
     // Set by the screen's data.
     ComponentRef<Label> dueLine;

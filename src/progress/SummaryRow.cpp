@@ -21,7 +21,8 @@ void SummaryRow::fillStars(int32_t nr) {
 void SummaryRow::nameStars() {
     for (const ComponentRef<Toggle>& toggle : toggles) {
         if (Toggle* star = toggle.get()) {
-            star->accessibleName = std::string(star->isOn() ? kFullStarName : kEmptyStarName);
+            star->accessibleName =
+                std::string(engine().texts().text(star->isOn() ? kFullStarName : kEmptyStarName));
         }
     }
 }

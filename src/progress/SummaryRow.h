@@ -15,8 +15,9 @@ namespace numerale {
 // switch: its name tells screen readers whether it is full, and follows it.
 class SummaryRow : public ComponentOf<SummaryRow> {
   public:
-    static constexpr std::string_view kFullStarName = "stea plină";
-    static constexpr std::string_view kEmptyStarName = "stea goală";
+    // Texts' keys in the interface's catalog.
+    static constexpr std::string_view kFullStarName = "summary.fullStar";
+    static constexpr std::string_view kEmptyStarName = "summary.emptyStar";
 
     std::vector<ComponentRef<Toggle>> toggles;
     ComponentRef<Label> title;

@@ -14,17 +14,15 @@
 #include "screens/SpeakScreen.h"
 #include "screens/UnderstandScreen.h"
 #include "screens/WriteScreen.h"
+#include "shell/LanguageKeeper.h"
+#include "shell/ScreenLoader.h"
 #include "shell/ScreenNames.h"
 
 namespace numerale {
 
 std::string AppScreens::firstScreen(Engine& engine, Practice& practice) {
-    const std::optional<std::string> kept = engine.preferenceStore().read(SavedLevel::kStoreKey);
-    std::optional<SavedLevel> level = kept ? SavedLevel::parse(*kept) : std::nullopt;
-    if (!level || !ScreenNames::isActivity(level->scene)) return std::string(kFirst);
-    auto resumed = std::make_shared<const SavedLevel>(std::move(*level));
-    practice.resumed = resumed;
-    return resumed->scene;
+    engine.setTexts(LanguageKeeper::deviceLanguage(engine));
+    return ScreenLoader::resumeKeptLevel(engine, practice).value_or(std::string(kFirst));
 }
 
 void AppScreens::registerAll(Engine& engine, Practice& practice) {

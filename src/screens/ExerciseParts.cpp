@@ -41,8 +41,8 @@ ExerciseScreen addExerciseParts(const ActivityFrame& frame, float titleHeight) {
             &lives,
             &heading,
             &prompt,
-            addMark(card, "RightMark", Theme::kStart, "check", "Corect!"),
-            addMark(card, "WrongMark", Theme::kHeart, "cross", "Greșit!")};
+            addMark(card, "RightMark", Theme::kStart, "check", kit::localized(card, "activity.right")),
+            addMark(card, "WrongMark", Theme::kHeart, "cross", kit::localized(card, "activity.wrong"))};
 }
 
 void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, float buttonsFromTop) {
@@ -57,16 +57,18 @@ void wireExercise(ExerciseActivity& activity, const ExerciseScreen& screen, floa
     activity.rightMark = screen.rightMark;
     activity.wrongMark = screen.wrongMark;
     const ObjectRef row = kit::box(screen.canvas, "ItemControls", kit::atTop({336, 72}, buttonsFromTop));
-    activity.repeatButton = kit::iconButton(row, "Repeat", "speaker", "Ascultă din nou",
+    activity.repeatButton = kit::iconButton(row, "Repeat", "speaker", kit::localized(row, "activity.repeat"),
                                             kit::at({0.5f, 0.5f}, {72, 72}, {-44, 0}), Theme::kPrimary,
                                             calling(activity, &ExerciseActivity::repeat))
                                 .object();
     activity.showWordsButton =
-        kit::iconButton(row, "ShowWords", "book", "Arată cuvintele", kit::at({0.5f, 0.5f}, {64, 64}, {44, 0}),
-                        Theme::kPrimary, calling(activity, &ExerciseActivity::showWords))
+        kit::iconButton(row, "ShowWords", "book", kit::localized(row, "activity.showWords"),
+                        kit::at({0.5f, 0.5f}, {64, 64}, {44, 0}), Theme::kPrimary,
+                        calling(activity, &ExerciseActivity::showWords))
             .object();
     activity.showWordsButton.setActive(false);
-    kit::button(row, "Finish", "Termină", kit::at({0.5f, 0.5f}, {80, 56}, {-128, 0}), Theme::kStart,
+    kit::button(row, "Finish", kit::localized(row, "activity.finish"),
+                kit::at({0.5f, 0.5f}, {80, 56}, {-128, 0}), Theme::kStart,
                 calling(activity, &ExerciseActivity::finishLevel));
     if (screen.back != nullptr) {
         screen.back->onClick.bind(

@@ -86,9 +86,10 @@ Label& addSummaryButton(const ObjectRef& card, std::string_view name, std::strin
 }
 
 // A text of a row of missed items, in lines as high as `MistakeList` makes it.
-void addRowLines(const ObjectRef& row, std::string_view name, Color color) {
-    kit::text(row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
-              {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
+Label& addRowLines(const ObjectRef& row, std::string_view name, Color color) {
+    return kit::text(
+        row, name, "", kit::at({0.5f, 0.5f}, {0, 0}),
+        {Theme::kSmallFont, color, false, true, HorizontalAlignment::Left, VerticalAlignment::Top});
 }
 
 // A row of the list of missed items, its texts one under the other: the written form, the words and what
@@ -104,8 +105,9 @@ ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
     column.verticalAlignment = VerticalAlignment::Top;
     column.controlChildWidth = true;
     kit::text(row, "Written", "", kit::at({0.5f, 0.5f}, {0, MistakeList::kWrittenHeight}),
-              {Theme::kBodyFont, Theme::kText, true, false, HorizontalAlignment::Left});
-    addRowLines(row, "Words", Theme::kText);
+              {Theme::kBodyFont, Theme::kText, true, false, HorizontalAlignment::Left})
+        .romanian = true;
+    addRowLines(row, "Words", Theme::kText).romanian = true;
     addRowLines(row, "Given", Theme::kMutedText);
     row.setActive(false);
     return row;
@@ -115,10 +117,11 @@ ObjectRef addMistakeRowTemplate(const ObjectRef& canvas) {
 // that nothing was missed, and the way to the other pages.
 ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelSummary& summary) {
     const ObjectRef rowTemplate = addMistakeRowTemplate(canvas);
-    const ObjectRef panel = kit::cover(canvas, "MistakesPanel", Theme::kShade, "Greșeli");
+    const ObjectRef panel =
+        kit::cover(canvas, "MistakesPanel", Theme::kShade, kit::localized(canvas, "mistakes.title"));
     const ObjectRef card = kit::box(panel, "MistakesCard", kit::at({0.5f, 0.5f}, kMistakesCard));
     kit::paint(card, Theme::kCard, "rounded");
-    kit::text(card, "MistakesTitle", "Greșeli", kit::atTop({300, 32}, 12),
+    kit::text(card, "MistakesTitle", kit::localized(card, "mistakes.title"), kit::atTop({300, 32}, 12),
               {Theme::kHeadingFont, Theme::kPrimary, true});
 
     MistakeList& list = panel.addComponent<MistakeList>();
@@ -129,21 +132,23 @@ ObjectRef addMistakesPanel(const ObjectRef& canvas, LevelSummary& summary) {
     column.spacing = kMistakeRowSpacing;
     column.verticalAlignment = VerticalAlignment::Top;
     column.controlChildWidth = true;
-    list.none = kit::text(card, "NoMistakes", "Nicio greșeală", kit::atTop({300, 40}, 64),
-                          {Theme::kBodyFont, Theme::kMutedText})
+    list.none = kit::text(card, "NoMistakes", kit::localized(card, "mistakes.none"),
+                          kit::atTop({300, 40}, 64), {Theme::kBodyFont, Theme::kMutedText})
                     .object();
 
     addPager(card, kit::atBottom({316, 48}, 78), list);
-    kit::button(card, "MistakesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 14),
-                Theme::kPrimary, [panel] { panel.setActive(false); })
+    kit::button(card, "MistakesClose", kit::localized(card, "common.close"),
+                kit::atBottom({160, Theme::kButtonHeight}, 14), Theme::kPrimary,
+                [panel] { panel.setActive(false); })
         .shortcut = "Escape";
     summary.mistakes = list;
     panel.setActive(false);
     return panel;
 }
 
+// A line of the summary: its caption, to which the summary adds its figure after a space.
 Label& addSummaryLine(const ObjectRef& card, std::string_view name, std::string_view caption, float fromTop) {
-    return kit::text(card, name, caption, kit::atTop({230, 22}, fromTop),
+    return kit::text(card, name, std::string(caption) + " ", kit::atTop({230, 22}, fromTop),
                      {kSummaryFont, Theme::kText, false, false, HorizontalAlignment::Left});
 }
 
@@ -155,6 +160,7 @@ ActivityFrame addActivityFrame(Engine& engine, Practice& practice, std::string_v
     ItemSource& generator = addGenerator(canvas, practice);
     ScreenLoader& loader = addFadePanel(canvas, practice);
     Button& back = addTopBar(canvas, title, {});
+    addLanguageToTopBar(back.object().parent());
     return {&practice, canvas, &generator, &loader, &back};
 }
 
@@ -166,6 +172,7 @@ Label& addTitleCard(const ObjectRef& canvas, Vec2 size, float fromTop, kit::Text
     const ObjectRef card = kit::box(canvas, "TitleCard", kit::atTop(size, fromTop));
     kit::paint(card, Theme::kCard, "rounded");
     Label& title = kit::text(card, "Title", "", kit::inset(12, 6, 12, 6), style);
+    title.romanian = true;  // the item's words
     title.object().setScale({0, 0, 0});
     kit::heading(title.object(), 2).announce = true;
     return title;
@@ -193,19 +200,19 @@ LevelSummary& addSummary(const ObjectRef& canvas, Practice& practice,
     const ObjectRef stats = kit::box(canvas, "Stats", kit::at({0.5f, 0.5f}, kSummarySize));
     kit::paint(stats,
                Theme::kShade);  // over the whole screen once grown: the level can no longer be answered
-    kit::accessible(stats, "dialog", "Nivel încheiat");
+    kit::accessible(stats, "dialog", kit::localized(stats, "summary.title"));
     stats.setScale({0, 0, 0});
     LevelSummary& summary = stats.addComponent<LevelSummary>(practice);
     const ObjectRef card =
         kit::box(stats, "SummaryCard",
                  kit::inset(kSummaryCardInset, kSummaryCardInset, kSummaryCardInset, kSummaryCardInset));
     kit::paint(card, Theme::kCard, "rounded");
-    kit::text(card, "SummaryTitle", "Nivel încheiat", kit::atTop({230, 30}, 14),
+    kit::text(card, "SummaryTitle", kit::localized(card, "summary.title"), kit::atTop({230, 30}, 14),
               {kSummaryTitleFont, Theme::kPrimary, true});
     summary.panel = stats;
-    summary.totalTime = addSummaryLine(card, "TimpTotal", "Timp total: ", 54);
-    summary.itemCount = addSummaryLine(card, "NrItemi", "Exerciții: ", 78);
-    summary.averageTime = addSummaryLine(card, "TimpMediu", "Timp mediu: ", 102);
+    summary.totalTime = addSummaryLine(card, "TimpTotal", kit::localized(card, "summary.totalTime"), 54);
+    summary.itemCount = addSummaryLine(card, "NrItemi", kit::localized(card, "summary.items"), 78);
+    summary.averageTime = addSummaryLine(card, "TimpMediu", kit::localized(card, "summary.averageTime"), 102);
     // The categories' rows above the two rows of controls, a page at a time when they do not all fit.
     constexpr float kRowsTop = 130;
     constexpr float kRowsBottom = 110;
@@ -229,43 +236,49 @@ LevelSummary& addSummary(const ObjectRef& canvas, Practice& practice,
     const float width = 76;
     const float lowerRow = 12;
     const float upperRow = lowerRow + kSummaryTouch + 6;
-    addSummaryButton(card, "OpenMistakes", "Greșeli", kit::at({0, 0}, {90, kSummaryTouch}, {8, upperRow}),
-                     Theme::kSpeak, [mistakes] { mistakes.setActive(true); });
-    addSummaryButton(card, "Drill", "Exersează greșelile",
+    addSummaryButton(card, "OpenMistakes", kit::localized(card, "mistakes.title"),
+                     kit::at({0, 0}, {90, kSummaryTouch}, {8, upperRow}), Theme::kSpeak,
+                     [mistakes] { mistakes.setActive(true); });
+    addSummaryButton(card, "Drill", kit::localized(card, "summary.drill"),
                      kit::at({1, 0}, {154, kSummaryTouch}, {-8, upperRow}), Theme::kStart,
                      calling(summary, &LevelSummary::drillMistakes))
         .wrap = true;  // in two lines, at the size of the other captions
     summary.drillButton = card.child("Drill");
     summary.drillButton.setActive(false);
-    addSummaryButton(card, "Restart", "Din nou", kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}),
-                     Theme::kStart, calling(summary, &LevelSummary::restart));
+    addSummaryButton(card, "Restart", kit::localized(card, "summary.restart"),
+                     kit::at({0, 0}, {width, kSummaryTouch}, {8, lowerRow}), Theme::kStart,
+                     calling(summary, &LevelSummary::restart));
     addSummaryButton(
-        card, "OpenChart", "Grafic", kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}), Theme::kWrite,
+        card, "OpenChart", kit::localized(card, "summary.chart"),
+        kit::at({0.5f, 0}, {width, kSummaryTouch}, {0, lowerRow}), Theme::kWrite,
         [chart, graph = ComponentRef<LevelChart>(chart.child("ChartCard/Chart").getComponent<LevelChart>())] {
             chart.setActive(true);
             if (LevelChart* drawn = graph.get()) drawn->showResults();
         });
     // The summary's way back: the browser's Back, once the summary covers the screen's own arrow.
-    addSummaryButton(card, "Menu", "Meniu", kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}),
-                     Theme::kPrimary, calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
+    addSummaryButton(card, "Menu", kit::localized(card, "summary.menu"),
+                     kit::at({1, 0}, {width, kSummaryTouch}, {-8, lowerRow}), Theme::kPrimary,
+                     calling(loader, &ScreenLoader::load, std::string(ScreenNames::setUp)));
     addHistoryNotice(canvas);  // over the summary and its panels: it tells of a level that was not stored
     card.child("Menu").getComponent<Button>()->shortcut = "BrowserBack";
     return summary;
 }
 
 ObjectRef addChartPanel(const ObjectRef& canvas, Practice& practice) {
-    const ObjectRef panel = kit::cover(canvas, "ChartPanel", Theme::kShade, "Graficul rezultatelor");
+    const ObjectRef panel =
+        kit::cover(canvas, "ChartPanel", Theme::kShade, kit::localized(canvas, "chart.panel"));
     const ObjectRef card = kit::box(panel, "ChartCard", kit::at({0.5f, 0.5f}, {340, 440}));
     kit::paint(card, Theme::kCard, "rounded");
-    kit::text(card, "ChartTitle", "Răspunsuri corecte din prima încercare", kit::atTop({300, 52}, 12),
+    kit::text(card, "ChartTitle", kit::localized(card, "chart.title"), kit::atTop({300, 52}, 12),
               {Theme::kBodyFont, Theme::kText, true, true});
 
     BarChart& graph = addChart(card, kit::inset(0, 104, 0, 70), {kChartWidth, kChartHeight}, {62, 70},
-                               "Răspunsuri corecte din prima încercare, pe categorii");
+                               kit::localized(card, "chart.spoken"));
     graph.object().addComponent<LevelChart>(practice).graph = graph;
     addChartLegend(card, kit::atBottom({312, 24}, 76));
-    kit::button(card, "ChartClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 12),
-                Theme::kPrimary, [panel] { panel.setActive(false); })
+    kit::button(card, "ChartClose", kit::localized(card, "common.close"),
+                kit::atBottom({160, Theme::kButtonHeight}, 12), Theme::kPrimary,
+                [panel] { panel.setActive(false); })
         .shortcut = "Escape";
     panel.setActive(false);
     return panel;

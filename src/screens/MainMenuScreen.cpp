@@ -63,7 +63,7 @@ ObjectRef addSettingRow(const ObjectRef& column, std::string_view name, std::str
 // (`shown` of the slider's value) and `spell` for screen readers.
 Slider& addCountSlider(const ObjectRef& row, int32_t lowest, int32_t highest, int32_t value,
                        std::string_view spokenName, std::string (*shown)(int32_t),
-                       std::string (*spell)(float)) {
+                       std::string (*spell)(const Catalog&, float)) {
     kit::text(row, "Value", shown(value), kit::at({1, 0.5f}, {36, 44}),
               {Theme::kHeadingFont, Theme::kPrimary, true});
     Slider& slider = kit::slider(row, "Slider", kit::inset(140, 0, 40, 0), static_cast<float>(lowest),
@@ -83,27 +83,28 @@ std::string lengthShown(int32_t place) {
     return length == kWithoutEnd ? "∞" : std::to_string(length);
 }
 
-std::string lengthSpelled(float place) {
+std::string lengthSpelled(const Catalog& texts, float place) {
     const int32_t length = ScreenLoader::levelLengthAt(static_cast<int32_t>(place));
-    return length == kWithoutEnd ? "fără sfârșit"
-                                 : RomanianNumberWords::counted(length, "exercițiu", "exerciții");
+    return length == kWithoutEnd ? std::string(texts.text("setUp.withoutEnd"))
+                                 : texts.counted("setUp.items", length);
 }
 
-std::string livesSpelled(float lives) {
-    return RomanianNumberWords::counted(static_cast<int32_t>(lives), "viață", "vieți");
+std::string livesSpelled(const Catalog& texts, float lives) {
+    return texts.counted("setUp.livesCount", static_cast<int32_t>(lives));
 }
 
-std::string buttonsSpelled(float buttons) {
-    return RomanianNumberWords::counted(static_cast<int32_t>(buttons), "variantă", "variante");
+std::string buttonsSpelled(const Catalog& texts, float buttons) {
+    return texts.counted("setUp.answerButtonsCount", static_cast<int32_t>(buttons));
 }
 
 ObjectRef addModeRow(const ObjectRef& column, Practice& practice) {
-    const ObjectRef row = addSettingRow(column, "ModeRow", "Cum primești numărul");
+    const ObjectRef row = addSettingRow(column, "ModeRow", kit::localized(column, "setUp.mode"));
     const ObjectRef selector = kit::box(row, "Mode", kit::inset(140, 0, 0, 0));
     ModeSelector& mode = selector.addComponent<ModeSelector>(practice);
     mode.valueLabel = kit::text(selector, "ModeLabel", "", kit::inset(50, 0, 50, 0),
                                 {Theme::kBodyFont, Theme::kPrimary, true});
-    addArrows(selector, mode, "Modul anterior", "Modul următor");
+    addArrows(selector, mode, kit::localized(selector, "setUp.previousMode"),
+              kit::localized(selector, "setUp.nextMode"));
     return row;
 }
 
@@ -112,7 +113,7 @@ CategorySwitch& addCategorySwitch(const ObjectRef& row, Practice& practice, cons
                                   const RectLayout& layout, bool selected) {
     const ObjectRef face = kit::box(row, category.key, layout);
     Toggle& toggle = face.addComponent<Toggle>();
-    toggle.accessibleName = std::string(category.spoken);
+    toggle.accessibleName = std::string(Categories::spokenName(category.key, kit::texts(row)));
     CategorySwitch& controller = face.addComponent<CategorySwitch>(practice);
     controller.key = std::string(category.key);
     kit::paint(face, Theme::kPrimaryLight, "rounded").blocksPointer = false;
@@ -121,7 +122,7 @@ CategorySwitch& addCategorySwitch(const ObjectRef& row, Practice& practice, cons
     closed.setScale(selected ? Vec3{0, 0, 0} : Vec3{1, 1, 1});
     toggle.graphic =
         kit::decoration(face, "Tick", kit::at({0, 0.5f}, {22, 22}, {12, 0}), Theme::kStart, "check");
-    kit::text(face, "Caption", category.shown, kit::inset(42, 0, 8, 0),
+    kit::text(face, "Caption", Categories::shownName(category.key, kit::texts(row)), kit::inset(42, 0, 8, 0),
               {Theme::kButtonFont, Theme::kText, true, true, HorizontalAlignment::Left});
     controller.closedFace = closed;
     toggle.setIsOn(selected);  // before its handler: the screen opens with the choice as it is
@@ -143,8 +144,10 @@ void addDifficultyOptions(const ObjectRef& row, Practice& practice, const Catego
     difficulty.index = inTable == nullptr ? 0 : static_cast<int32_t>(practice.difficultyOf(*inTable));
     difficulty.valueLabel = kit::text(selector, "DifficultyLabel", "", kit::inset(48, 0, 48, 0),
                                       {Theme::kSmallFont, Theme::kPrimary, true});
-    addArrows(selector, difficulty, std::string(category.spoken) + ": mai ușor",
-              std::string(category.spoken) + ": mai greu");
+    const Catalog& texts = kit::texts(row);
+    const std::string_view spoken = Categories::spokenName(category.key, texts);
+    addArrows(selector, difficulty, texts.format("setUp.easier", {spoken}),
+              texts.format("setUp.harder", {spoken}));
     open.setActive(selected);
     open.setScale(selected ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
     controller.options = open;
@@ -194,12 +197,13 @@ void addCategoryPages(const ObjectRef& canvas, const ObjectRef& column, std::vec
     pages.rowPitch = kRowHeight + kRowSpacing;
     // Named apart from the screen's own way back, "Înapoi".
     parts::addPager(canvas, kit::atBottom({kRowWidth, kRowHeight}, kColumnFromBottom), pages,
-                    {"Anterioare", "Următoare", 112});
+                    {"setUp.previousPage", "setUp.nextPage", 112});
 }
 
 // The notice for a start with no category: its texts come from its component each time it is shown.
 ObjectRef addNotice(const ObjectRef& canvas) {
-    const ObjectRef notice = kit::cover(canvas, "Notice", Theme::kShade, "Atenție");
+    const ObjectRef notice =
+        kit::cover(canvas, "Notice", Theme::kShade, kit::localized(canvas, "setUp.notice"));
     NoCategoryNotice& alert = notice.addComponent<NoCategoryNotice>();
     const ObjectRef card = kit::box(notice, "NoticeCard", kit::at({0.5f, 0.5f}, {300, 210}));
     kit::paint(card, Theme::kCard, "rounded");
@@ -226,8 +230,11 @@ void buildMainMenuScreen(Engine& engine, Practice& practice, std::span<const Cat
     parts::addSoundObject(engine, practice);
     const ObjectRef canvas = parts::addCanvas(engine);
     ScreenLoader& loader = parts::addFadePanel(canvas, practice);
-    parts::addTopBar(canvas, "Pregătește nivelul",
-                     parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::choice)));
+    parts::addLanguageToTopBar(
+        parts::addTopBar(canvas, kit::localized(canvas, "setUp.title"),
+                         parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::choice)))
+            .object()
+            .parent());
 
     const ObjectRef column = kit::box(
         canvas, "SetUp", kit::inset(Theme::kMargin, kColumnFromBottom, Theme::kMargin, kTopBarHeight));
@@ -236,23 +243,26 @@ void buildMainMenuScreen(Engine& engine, Practice& practice, std::span<const Cat
     rows.verticalAlignment = VerticalAlignment::Top;
 
     const ObjectRef modeRow = addModeRow(column, practice);
-    const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", "Exerciții pe nivel");
+    const ObjectRef lengthRow = addSettingRow(column, "ExercisesRow", kit::localized(column, "setUp.length"));
     loader.lengthSlider =
         addCountSlider(lengthRow, 0, static_cast<int32_t>(ScreenLoader::kLevelLengths.size()) - 1,
-                       ScreenLoader::placeOfLevelLength(practice.levelLength), "Exerciții pe nivel",
-                       lengthShown, lengthSpelled);
-    const ObjectRef buttonsRow = addSettingRow(column, "AnswerButtonsRow", "Variante de răspuns");
-    loader.answerButtonsSlider =
-        addCountSlider(buttonsRow, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons,
-                       practice.answerButtons, "Variante de răspuns", plainCount, buttonsSpelled);
-    const ObjectRef livesRow = addSettingRow(column, "LivesRow", "Numărul de vieți");
-    loader.livesSlider = addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives,
-                                        practice.lives, "Numărul de vieți", plainCount, livesSpelled);
+                       ScreenLoader::placeOfLevelLength(practice.levelLength),
+                       kit::localized(lengthRow, "setUp.length"), lengthShown, lengthSpelled);
+    const ObjectRef buttonsRow =
+        addSettingRow(column, "AnswerButtonsRow", kit::localized(column, "setUp.answerButtons"));
+    loader.answerButtonsSlider = addCountSlider(
+        buttonsRow, ScreenLoader::kMinAnswerButtons, ScreenLoader::kMaxAnswerButtons, practice.answerButtons,
+        kit::localized(buttonsRow, "setUp.answerButtons"), plainCount, buttonsSpelled);
+    const ObjectRef livesRow = addSettingRow(column, "LivesRow", kit::localized(column, "setUp.lives"));
+    loader.livesSlider =
+        addCountSlider(livesRow, ScreenLoader::kMinLives, ScreenLoader::kMaxLives, practice.lives,
+                       kit::localized(livesRow, "setUp.lives"), plainCount, livesSpelled);
     loader.unspokenRows = {buttonsRow, livesRow};
     const std::vector<ObjectRef> categoryRows = addCategoryRows(column, practice, categories);
 
-    kit::button(canvas, "Start", "ÎNCEPE", kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom),
-                Theme::kStart, parts::calling(loader, &ScreenLoader::startLevel));
+    kit::button(canvas, "Start", kit::localized(canvas, "setUp.start"),
+                kit::atBottom({kRowWidth, kStartHeight}, kStartFromBottom), Theme::kStart,
+                parts::calling(loader, &ScreenLoader::startLevel));
 
     WritingSetUp& written = canvas.addComponent<WritingSetUp>(practice);
     written.answerButtonsRow = buttonsRow;

@@ -69,12 +69,13 @@ ObjectRef addDayRowTemplate(const ObjectRef& canvas) {
 void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
     const ObjectRef row = kit::box(practised, "CategoryRow", kit::atTop({kContentWidth, 48}, 0));
     view.previousCategory =
-        kit::iconButton(row, "PreviousCategory", "back", "Categoria anterioară", kit::at({0, 0.5f}, {48, 48}),
-                        Theme::kPrimary, parts::calling(view, &ProgressView::showPreviousCategory))
+        kit::iconButton(row, "PreviousCategory", "back", kit::localized(row, "progress.previousCategory"),
+                        kit::at({0, 0.5f}, {48, 48}), Theme::kPrimary,
+                        parts::calling(view, &ProgressView::showPreviousCategory))
             .object();
-    Button& next =
-        kit::iconButton(row, "NextCategory", "back", "Categoria următoare", kit::at({1, 0.5f}, {48, 48}),
-                        Theme::kPrimary, parts::calling(view, &ProgressView::showNextCategory));
+    Button& next = kit::iconButton(row, "NextCategory", "back", kit::localized(row, "progress.nextCategory"),
+                                   kit::at({1, 0.5f}, {48, 48}), Theme::kPrimary,
+                                   parts::calling(view, &ProgressView::showNextCategory));
     next.object().child("Icon").setScale({-1, 1, 1});  // the same arrow, pointing the other way
     view.nextCategory = next.object();
     view.categoryName = kit::text(row, "CategoryName", "", kit::inset(56, 0, 56, 0),
@@ -86,13 +87,15 @@ void addCategoryArrows(const ObjectRef& practised, ProgressView& view) {
 void addDayList(const ObjectRef& practised, ProgressView& view) {
     const ObjectRef heading =
         kit::box(practised, "DayColumns", kit::atTop({kContentWidth, kDayRowHeight}, kListTop));
-    addDayColumns(heading, {"Ziua", "Răspunsuri", "Din prima"},
+    addDayColumns(heading,
+                  {kit::localized(heading, "progress.day"), kit::localized(heading, "progress.answered"),
+                   kit::localized(heading, "progress.firstTry")},
                   {Theme::kSmallestFont, Theme::kMutedText, true});
     view.dayRows =
         kit::box(practised, "Days",
                  kit::atTop({kContentWidth, ProgressView::kDaysPerPage * (kDayRowHeight + kDayRowSpacing)},
                             kListTop + kDayRowHeight));
-    kit::accessible(view.dayRows, "list", "Zilele de exersare");
+    kit::accessible(view.dayRows, "list", kit::localized(view.dayRows, "progress.days"));
     VerticalLayout& column = view.dayRows.addComponent<VerticalLayout>();
     column.spacing = kDayRowSpacing;
     column.verticalAlignment = VerticalAlignment::Top;
@@ -101,31 +104,32 @@ void addDayList(const ObjectRef& practised, ProgressView& view) {
 
 // The panel of the history in a file, closed at first, and the way to it at the right of the top `bar`.
 void addHistoryFiles(const ObjectRef& canvas, Practice& practice, const ObjectRef& bar, ProgressView& view) {
-    const ObjectRef panel = kit::cover(canvas, "HistoryFilesPanel", Theme::kShade, "Istoricul în fișier");
+    const ObjectRef panel =
+        kit::cover(canvas, "HistoryFilesPanel", Theme::kShade, kit::localized(canvas, "files.title"));
     HistoryFiles& files =
         kit::holder(canvas, std::string(HistoryFiles::kObjectName)).addComponent<HistoryFiles>(practice);
     files.panel = panel;
     files.view = view;
     const ObjectRef card = kit::box(panel, "HistoryFilesCard", kit::at({0.5f, 0.5f}, {320, 440}));
     kit::paint(card, Theme::kCard, "rounded");
-    kit::text(card, "HistoryFilesTitle", "Istoricul în fișier", kit::atTop({280, 40}, 16),
+    kit::text(card, "HistoryFilesTitle", kit::localized(card, "files.title"), kit::atTop({280, 40}, 16),
               {Theme::kHeadingFont, Theme::kText, true});
-    kit::text(
-        card, "HistoryFilesText",
-        "Salvează istoricul într-un fișier, ca să-l muți pe alt dispozitiv sau să-l arăți profesorului. "
-        "Încărcat pe alt dispozitiv, se adaugă la istoricul de acolo.",
-        kit::atTop({280, 120}, 60), {Theme::kBodyFont, Theme::kText, false, true});
-    kit::button(card, "SaveHistory", "Salvează în fișier", kit::atTop({280, Theme::kButtonHeight}, 188),
-                Theme::kStart, parts::calling(files, &HistoryFiles::Save));
-    kit::button(card, "LoadHistory", "Încarcă din fișier", kit::atTop({280, Theme::kButtonHeight}, 252),
-                Theme::kPrimary, parts::calling(files, &HistoryFiles::Load));
+    kit::text(card, "HistoryFilesText", kit::localized(card, "files.explanation"), kit::atTop({280, 120}, 60),
+              {Theme::kBodyFont, Theme::kText, false, true});
+    kit::button(card, "SaveHistory", kit::localized(card, "files.save"),
+                kit::atTop({280, Theme::kButtonHeight}, 188), Theme::kStart,
+                parts::calling(files, &HistoryFiles::Save));
+    kit::button(card, "LoadHistory", kit::localized(card, "files.load"),
+                kit::atTop({280, Theme::kButtonHeight}, 252), Theme::kPrimary,
+                parts::calling(files, &HistoryFiles::Load));
     files.status = kit::text(card, "HistoryFilesStatus", "", kit::atTop({280, 66}, 314),
                              {Theme::kSmallFont, Theme::kText, false, true});
-    kit::button(card, "HistoryFilesClose", "Închide", kit::atBottom({160, Theme::kButtonHeight}, 16),
-                Theme::kMutedText, parts::calling(files, &HistoryFiles::Close))
+    kit::button(card, "HistoryFilesClose", kit::localized(card, "common.close"),
+                kit::atBottom({160, Theme::kButtonHeight}, 16), Theme::kMutedText,
+                parts::calling(files, &HistoryFiles::Close))
         .shortcut = "Escape";
     panel.setActive(false);
-    kit::iconButton(bar, "OpenHistoryFiles", "file", "Istoricul în fișier",
+    kit::iconButton(bar, "OpenHistoryFiles", "file", kit::localized(bar, "files.title"),
                     kit::at({1, 0.5f}, {48, 48}, {-Theme::kMargin, 0}), Theme::kPrimary,
                     parts::calling(files, &HistoryFiles::Open));
 }
@@ -137,7 +141,7 @@ void buildProgressScreen(Engine& engine, Practice& practice) {
     const ObjectRef canvas = parts::addCanvas(engine);
     ScreenLoader& loader = parts::addFadePanel(canvas, practice);
     const ObjectRef bar =
-        parts::addTopBar(canvas, "Progres",
+        parts::addTopBar(canvas, kit::localized(canvas, "progress.title"),
                          parts::calling(loader, &ScreenLoader::load, std::string(ScreenNames::choice)))
             .object()
             .parent();
@@ -146,19 +150,18 @@ void buildProgressScreen(Engine& engine, Practice& practice) {
     view.dayRowTemplate = addDayRowTemplate(canvas);
     view.dueLine = kit::text(canvas, "DueLine", "", kit::atTop({kContentWidth, 28}, 64),
                              {Theme::kBodyFont, Theme::kText});
-    view.none = kit::text(canvas, "NothingPractised",
-                          "Încă nu ai exersat. După fiecare nivel, aici apar răspunsurile tale, zi de zi.",
+    view.none = kit::text(canvas, "NothingPractised", kit::localized(canvas, "progress.nothingPractised"),
                           kit::atTop({kContentWidth - 24, 96}, 140),
                           {Theme::kBodyFont, Theme::kMutedText, false, true})
                     .object();
 
     view.practised = kit::box(canvas, "Practised", kit::inset(0, 0, 0, kPractisedTop));
     addCategoryArrows(view.practised, view);
-    kit::text(view.practised, "ChartCaption", "Corecte din prima încercare, pe zile",
+    kit::text(view.practised, "ChartCaption", kit::localized(view.practised, "progress.chart"),
               kit::atTop({kContentWidth, 24}, 52), {Theme::kSmallFont, Theme::kMutedText});
     RectLayout chart = kit::atTop({Theme::kStage.x, kChartArea.y + kChartAreaOffset.y}, kChartTop);
     view.graph = parts::addChart(view.practised, chart, kChartArea, kChartAreaOffset,
-                                 "Corecte din prima încercare, pe zile");
+                                 kit::localized(view.practised, "progress.chart"));
     addDayList(view.practised, view);
     parts::addPager(view.practised, kit::atBottom({kContentWidth, kPagerHeight}, kPagerFromBottom), view);
     addHistoryFiles(canvas, practice, bar, view);

@@ -6,6 +6,10 @@
 
 namespace numerale::kit {
 
+std::string_view localized(const ObjectRef& on, std::string_view key) { return texts(on).text(key); }
+
+const Catalog& texts(const ObjectRef& on) { return on.engine()->texts(); }
+
 RectLayout at(Vec2 anchor, Vec2 size, Vec2 offset) {
     RectLayout layout;
     layout.anchorMin = layout.anchorMax = layout.pivot = anchor;

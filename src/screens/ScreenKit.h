@@ -17,6 +17,11 @@ namespace numerale {
 // Layout boxes are given in the parent's box, y up from its lower-left corner.
 namespace kit {
 
+// The interface's text of `key` in the language the app speaks now (the engine's catalog, which `on`'s screen
+// is built with).
+std::string_view localized(const ObjectRef& on, std::string_view key);
+const Catalog& texts(const ObjectRef& on);
+
 // Boxes placed by an anchor point of the parent and the same point of the box (0, 0 the lower left, 1, 1 the
 // upper right), moved by `offset`.
 RectLayout at(Vec2 anchor, Vec2 size, Vec2 offset = {});

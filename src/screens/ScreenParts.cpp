@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/text/TextCase.h"
 #include "platform/widgets/AudioSource.h"
 #include "platform/widgets/HorizontalLayout.h"
 #include "progress/HistoryKeeper.h"
@@ -10,6 +11,7 @@
 #include "screens/Clips.h"
 #include "screens/ScreenKit.h"
 #include "shell/KeepScreenAwake.h"
+#include "shell/LanguageKeeper.h"
 #include "shell/SetUpKeeper.h"
 #include "shell/SoundController.h"
 
@@ -29,6 +31,7 @@ void addSoundObject(Engine& engine, Practice& practice) {
     // After the controller, which removes a later screen's copy of the object before the keepers wake.
     sound.addComponent<HistoryKeeper>(practice);
     sound.addComponent<SetUpKeeper>(practice);
+    sound.addComponent<LanguageKeeper>(practice);
 }
 
 ObjectRef addCanvas(Engine& engine) {
@@ -50,8 +53,8 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
     const ObjectRef bar = kit::box(canvas, "TopBar", kit::atTop({Theme::kStage.x, 60}, 0));
     // Its key is the browser's own Back, which a page follows through the tab's history.
     Button& arrow =
-        kit::iconButton(bar, "Back", "back", "Înapoi", kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}),
-                        Theme::kPrimary, std::move(back));
+        kit::iconButton(bar, "Back", "back", kit::localized(bar, "common.back"),
+                        kit::at({0, 0.5f}, {48, 48}, {Theme::kMargin, 0}), Theme::kPrimary, std::move(back));
     arrow.shortcut = "BrowserBack";
     const Label& screenTitle = kit::text(bar, "ScreenTitle", title, kit::inset(68, 0, 68, 0),
                                          {Theme::kHeadingFont, Theme::kText, true});
@@ -59,8 +62,24 @@ Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function
     return arrow;
 }
 
+Button& addLanguageButton(const ObjectRef& parent, std::string_view caption, const RectLayout& layout) {
+    Button& choice =
+        kit::button(parent, "Language", caption, layout, Theme::kPrimary, [engine = parent.engine()] {
+            if (LanguageKeeper* keeper = LanguageKeeper::of(*engine)) keeper->next();
+        });
+    const Catalog& texts = kit::texts(parent);
+    choice.accessibleName = std::string(texts.text("settings.language")) + ": " + std::string(texts.name());
+    return choice;
+}
+
+void addLanguageToTopBar(const ObjectRef& bar) {
+    addLanguageButton(bar, TextCase::toUpper(kit::texts(bar).code()),
+                      kit::at({1, 0.5f}, {48, 48}, {-Theme::kMargin, 0}));
+}
+
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
-    const ObjectRef panel = kit::cover(canvas, "HistoryNotice", Theme::kShade, "Istoricul");
+    const ObjectRef panel =
+        kit::cover(canvas, "HistoryNotice", Theme::kShade, kit::localized(canvas, "history.notice"));
     HistoryNotice& notice = panel.addComponent<HistoryNotice>();
     notice.whenStarted = [](HistoryNotice& started) {
         if (HistoryKeeper* keeper = HistoryKeeper::of(started.engine())) keeper->tellOn(started);
@@ -78,8 +97,9 @@ HistoryNotice& addHistoryNotice(const ObjectRef& canvas) {
                                     Theme::kPrimary, calling<AlertPanel>(notice, &AlertPanel::close)),
                      "");
     notice.restartButton =
-        kit::button(buttons, "HistoryNoticeReload", "Reîncarcă", kit::at({0.5f, 0.5f}, buttonSize),
-                    Theme::kStart, calling(notice, &HistoryNotice::restart))
+        kit::button(buttons, "HistoryNoticeReload", kit::localized(buttons, "history.reload"),
+                    kit::at({0.5f, 0.5f}, buttonSize), Theme::kStart,
+                    calling(notice, &HistoryNotice::restart))
             .object();
     // Out of sight but awake, so that its screen's start tells it to the keeper.
     panel.setScale({0, 0, 0});

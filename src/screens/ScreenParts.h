@@ -33,6 +33,13 @@ ScreenLoader& addFadePanel(const ObjectRef& canvas, Practice& practice);
 // screen's title; gives the arrow.
 Button& addTopBar(const ObjectRef& canvas, std::string_view title, std::function<void()> back);
 
+// A button that turns the interface to its next language (LanguageKeeper::next), showing `caption`; named
+// "Limba / Language: English" to screen readers, in both languages, so that whoever reads neither finds it.
+Button& addLanguageButton(const ObjectRef& parent, std::string_view caption, const RectLayout& layout);
+// The language button at the right of a screen's top bar `bar`, showing the language's code ("EN"): the way
+// to another language in the middle of a level.
+void addLanguageToTopBar(const ObjectRef& bar);
+
 // The notice of what became of the history kept on the device, "HistoryNotice", hidden until the history's
 // keeper tells it something: made after the screen's other panels, so that it is drawn over them.
 HistoryNotice& addHistoryNotice(const ObjectRef& canvas);
@@ -55,10 +62,11 @@ std::function<void()> calling(const std::type_identity_t<ComponentRef<T>>& compo
     };
 }
 
-// What the ways to a list's other pages say, how wide they are and how large their words.
+// What the ways to a list's other pages say (their keys in the interface's catalog), how wide they are and
+// how large their words.
 struct PagerCaptions {
-    std::string_view previous = "Înapoi";
-    std::string_view next = "Înainte";
+    std::string_view previous = "common.previous";
+    std::string_view next = "common.next";
     float width = 96;
     float font = Theme::kButtonFont;
 };
@@ -73,13 +81,13 @@ void addPager(const ObjectRef& parent, const RectLayout& layout, List& list,
     const Button& previous =
         kit::pressable(list.pager, "PreviousPage", kit::at({0, 0.5f}, {captions.width, 48}), Theme::kPrimary,
                        calling(list, &List::showPreviousPage));
-    kit::caption(previous, captions.previous, captions.font);
+    kit::caption(previous, kit::localized(parent, captions.previous), captions.font);
     list.previousPage = previous.object();
     list.pageNumber = kit::text(list.pager, "PageNumber", "", kit::at({0.5f, 0.5f}, {116, 48}),
                                 {Theme::kSmallFont, Theme::kText});
     const Button& next = kit::pressable(list.pager, "NextPage", kit::at({1, 0.5f}, {captions.width, 48}),
                                         Theme::kPrimary, calling(list, &List::showNextPage));
-    kit::caption(next, captions.next, captions.font);
+    kit::caption(next, kit::localized(parent, captions.next), captions.font);
     list.nextPage = next.object();
 }
 

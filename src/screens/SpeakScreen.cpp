@@ -47,12 +47,14 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& activity) {
         button, [stop = parts::calling(activity, &SpeakingActivity::stopListening)](ObjectRef) { stop(); });
     speech.halo = halo;
     activity.speechButton = speech;
-    activity.rightMark = addFeedbackMark(area, "RightMark", Theme::kStart, "check", "Corect!");
-    activity.wrongMark = addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", "Greșit!");
-    kit::text(area, "SpeechCaption", "Ține apăsat și vorbește", kit::atBottom({336, 40}, 10),
-              {Theme::kBodyFont, Theme::kText, true});
+    activity.rightMark =
+        addFeedbackMark(area, "RightMark", Theme::kStart, "check", kit::localized(area, "activity.right"));
+    activity.wrongMark =
+        addFeedbackMark(area, "WrongMark", Theme::kHeart, "cross", kit::localized(area, "activity.wrong"));
+    kit::text(area, "SpeechCaption", kit::localized(area, "speaking.holdAndSpeak"),
+              kit::atBottom({336, 40}, 10), {Theme::kBodyFont, Theme::kText, true});
     // Beside the speech button, to hear the item again (or, reading, at all).
-    kit::iconButton(area, "Repeat", "speaker", "Ascultă din nou",
+    kit::iconButton(area, "Repeat", "speaker", kit::localized(area, "activity.repeat"),
                     kit::atTop({56, 56}, 8 + (kSpeechButtonSide - 56) / 2, -(kSpeechButtonSide / 2 + 44)),
                     Theme::kPrimary, parts::calling(activity, &SpeakingActivity::repeat));
 }
@@ -60,7 +62,8 @@ void addSpeechButton(const ObjectRef& canvas, SpeakingActivity& activity) {
 // The dialog shown while the microphone may not be used: it asks for it and can be put aside. Its text has
 // the card above the two buttons.
 void addPermissionDialog(const ObjectRef& canvas) {
-    const ObjectRef dialog = kit::cover(canvas, "MicrophoneDialog", Theme::kShade, "Microfonul");
+    const ObjectRef dialog =
+        kit::cover(canvas, "MicrophoneDialog", Theme::kShade, kit::localized(canvas, "microphone.title"));
     MicrophoneNotice& alert = dialog.addComponent<MicrophoneNotice>();
     MicrophonePermission& test =
         kit::holder(canvas, "MicrophonePermission").addComponent<MicrophonePermission>();
@@ -73,8 +76,8 @@ void addPermissionDialog(const ObjectRef& canvas) {
         kit::pressable(card, "Allow", kit::atBottom({270, Theme::kButtonHeight}, 80), Theme::kSpeak,
                        parts::calling(test, &MicrophonePermission::askPermission)),
         "");
-    kit::button(card, "Later", "Mai târziu", kit::atBottom({270, 48}, 20), Theme::kMutedText,
-                parts::calling(test, &MicrophonePermission::putAside));
+    kit::button(card, "Later", kit::localized(card, "microphone.later"), kit::atBottom({270, 48}, 20),
+                Theme::kMutedText, parts::calling(test, &MicrophonePermission::putAside));
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     activity.errorSounds = {Clips::kWrong1, Clips::kWrong2};
 
     activity.title = parts::addTitleCard(canvas, {336, 100}, 70, {48, Theme::kText, true});
-    activity.prompt = kit::text(activity.title->object().parent(), "Prompt", "Ascultă și spune numărul",
+    activity.prompt = kit::text(activity.title->object().parent(), "Prompt",
+                                kit::localized(activity.title->object().parent(), "speaking.listenAndSay"),
                                 kit::inset(12, 6, 12, 6), {Theme::kBodyFont, Theme::kMutedText, true, true});
     activity.prompt->object().setActive(false);
 
@@ -100,7 +104,8 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
     const ObjectRef hint = kit::box(canvas, "HintPanel", kit::atTop({336, 84}, 178));
     kit::paint(hint, Theme::kPrimaryLight, "rounded").blocksPointer = false;
     kit::text(hint, "HintWords", "", kit::inset(10, 4, 10, 4),
-              {Theme::kBodyFont, Theme::kPrimary, true, true});
+              {Theme::kBodyFont, Theme::kPrimary, true, true})
+        .romanian = true;
     hint.setScale({0, 0, 0});
     activity.hintPanel = hint;
 
@@ -108,17 +113,21 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
 
     const ObjectRef heard = kit::box(canvas, "Heard", kit::atTop({336, 64}, 472));
     kit::paint(heard, Theme::kCard, "rounded").blocksPointer = false;
-    kit::text(heard, "HeardCaption", "Am auzit:", kit::at({0, 1}, {90, 22}, {10, -4}),
+    kit::text(heard, "HeardCaption", kit::localized(heard, "speaking.heard"),
+              kit::at({0, 1}, {90, 22}, {10, -4}),
               {Theme::kSmallFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     activity.heardText = kit::text(heard, "Results", "", kit::inset(10, 4, 10, 24),
                                    {Theme::kSmallFont, Theme::kText, false, true, HorizontalAlignment::Left});
+    activity.heardText->romanian = true;  // what the recogniser heard
 
     const ObjectRef controls = kit::box(canvas, "SpeakControls", kit::atBottom({336, 56}, 16));
-    kit::button(controls, "ShowAnswer", "Cuvintele", kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
+    kit::button(controls, "ShowAnswer", kit::localized(controls, "speaking.words"),
+                kit::at({0, 0.5f}, {104, 56}), Theme::kPrimary,
                 parts::calling(activity, &SpeakingActivity::showWords));
-    kit::button(controls, "Next", "Următorul", kit::at({0.5f, 0.5f}, {112, 56}), Theme::kWrite,
-                parts::calling(activity, &SpeakingActivity::next));
-    kit::button(controls, "Finish", "Termină", kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
+    kit::button(controls, "Next", kit::localized(controls, "speaking.next"), kit::at({0.5f, 0.5f}, {112, 56}),
+                Theme::kWrite, parts::calling(activity, &SpeakingActivity::next));
+    kit::button(controls, "Finish", kit::localized(controls, "activity.finish"),
+                kit::at({1, 0.5f}, {104, 56}), Theme::kStart,
                 parts::calling(activity, &SpeakingActivity::finishLevel));
 
     activity.summary = parts::addSummary(canvas, *frame.practice, frame.loader);
@@ -133,7 +142,8 @@ SpeakingActivity& addSpeakingParts(const ActivityFrame& frame) {
 }  // namespace parts
 
 void buildSpeakScreen(Engine& engine, Practice& practice) {
-    const parts::ActivityFrame frame = parts::addActivityFrame(engine, practice, "Spune numărul");
+    const parts::ActivityFrame frame =
+        parts::addActivityFrame(engine, practice, engine.texts().text("speaking.title"));
     parts::addSpeakingParts(frame);
     addPermissionDialog(frame.canvas);
     frame.loader->object().bringToFront();

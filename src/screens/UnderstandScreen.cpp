@@ -14,7 +14,9 @@ constexpr Vec2 kAnswerSize{164, 64};
 ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Color color) {
     Button& answer = kit::pressable(canvas, name, kit::at({0.5f, 0.5f}, kAnswerSize), color);
     // Most of the width: the widest answer, a Roman numeral of fifteen letters, stays readable.
-    kit::caption(answer, "", 24).object().setLayout(kit::inset(3, 2, 3, 2));
+    Label& caption = kit::caption(answer, "", 24);
+    caption.object().setLayout(kit::inset(3, 2, 3, 2));
+    caption.romanian = true;
     answer.object().setActive(false);
     return answer.object();
 }
@@ -22,7 +24,8 @@ ObjectRef addAnswerTemplate(const ObjectRef& canvas, std::string_view name, Colo
 }  // namespace
 
 void buildUnderstandScreen(Engine& engine, Practice& practice) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, "Alege răspunsul", 104);
+    const parts::ExerciseScreen screen =
+        parts::buildExerciseScreen(engine, practice, engine.texts().text("understanding.title"), 104);
 
     const ObjectRef answers =
         kit::box(screen.canvas, "Answers", kit::inset(Theme::kMargin, 16, Theme::kMargin, 300));

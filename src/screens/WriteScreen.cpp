@@ -40,7 +40,8 @@ ObjectRef addKeyboard(const ObjectRef& canvas, std::string_view name) {
 }  // namespace
 
 void buildWriteScreen(Engine& engine, Practice& practice) {
-    const parts::ExerciseScreen screen = parts::buildExerciseScreen(engine, practice, "Scrie răspunsul", 84);
+    const parts::ExerciseScreen screen =
+        parts::buildExerciseScreen(engine, practice, engine.texts().text("writing.title"), 84);
     WritingActivity& activity =
         kit::holder(screen.canvas, "WritingActivity").addComponent<WritingActivity>(practice);
 
@@ -50,6 +51,7 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
     kit::paint(answer, Theme::kCard, "rounded");
     activity.input = kit::text(answer, "Typed", "", kit::inset(14, 0, 64, 0),
                                {26, Theme::kText, true, false, HorizontalAlignment::Left});
+    activity.input->romanian = true;
     activity.emptyAnswer =
         kit::text(answer, "EmptyAnswer", "", kit::inset(14, 0, 64, 0),
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
@@ -58,9 +60,10 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
     activity.beside =
         kit::text(answer, "Beside", "", kit::inset(14, 0, 64, 0),
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Right});
-    Button& erase =
-        kit::iconButton(answer, "Erase", "eraser", "Șterge", kit::at({1, 0.5f}, {48, 48}, {-4, 0}),
-                        Theme::kMutedText, parts::calling(activity, &WritingActivity::eraseLast));
+    activity.beside->romanian = true;  // the rest of the item's written form ("de cărți")
+    Button& erase = kit::iconButton(answer, "Erase", "eraser", kit::localized(answer, "writing.erase"),
+                                    kit::at({1, 0.5f}, {48, 48}, {-4, 0}), Theme::kMutedText,
+                                    parts::calling(activity, &WritingActivity::eraseLast));
     erase.shortcut = "Backspace";
     erase.holdSeconds = kEraseAllSeconds;
     erase.onHold.bind(erase.object(), [eraseAll = parts::calling(activity, &WritingActivity::eraseAll)](
@@ -86,16 +89,17 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
 
     const ObjectRef bottom =
         kit::box(screen.canvas, "BottomKeys", kit::inset(Theme::kMargin, 16, Theme::kMargin, 568));
-    activity.layoutSwitch =
-        kit::button(bottom, "Layout", "ROMANE", kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
-                    parts::calling(activity, &WritingActivity::switchLayout))
-            .object();
-    kit::button(bottom, "Check", "VERIFICĂ", kit::at({1, 0.5f}, {200, 56}), Theme::kStart,
-                parts::calling(activity, &WritingActivity::check))
+    activity.layoutSwitch = kit::button(bottom, "Layout", kit::localized(bottom, "writing.romanKeys"),
+                                        kit::at({0, 0.5f}, {120, 56}), Theme::kSpeak,
+                                        parts::calling(activity, &WritingActivity::switchLayout))
+                                .object();
+    kit::button(bottom, "Check", kit::localized(bottom, "writing.check"), kit::at({1, 0.5f}, {200, 56}),
+                Theme::kStart, parts::calling(activity, &WritingActivity::check))
         .shortcut = "Enter";
 
     parts::wireExercise(activity, screen, 196);
-    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun", "Indiciu",
+    kit::iconButton(screen.canvas.child("ItemControls"), "Hint", "sun",
+                    kit::localized(screen.canvas.child("ItemControls"), "writing.hint"),
                     kit::at({0.5f, 0.5f}, {64, 64}, {132, 0}), Theme::kStar,
                     parts::calling(activity, &WritingActivity::showHint));
     screen.loader->object().bringToFront();

@@ -10,8 +10,9 @@ namespace numerale {
 // shown, and closes itself.
 class NoCategoryNotice : public ComponentOf<NoCategoryNotice, AlertPanel> {
   public:
-    static constexpr std::string_view kMessage = "Trebuie să selectezi cel puțin o categorie.";
-    static constexpr std::string_view kButtonCaption = "Am înțeles";
+    // Their texts' keys in the interface's catalog.
+    static constexpr std::string_view kMessage = "setUp.noCategory";
+    static constexpr std::string_view kButtonCaption = "common.understood";
 
     NoCategoryNotice() : ComponentOf(kMessage, kButtonCaption) {}
 };

@@ -37,7 +37,8 @@ void ReviewChoice::openActivity(const std::string& scene) {
     std::vector<MissedItem> items = itemsFor(scene);
     if (items.empty()) {
         // Only the writing activity leaves categories out: the learner stays to choose another one.
-        if (Label* shown = subtitle.get()) shown->text = std::string(kNothingToWriteSubtitle);
+        if (Label* shown = subtitle.get())
+            shown->text = std::string(engine().texts().text(kNothingToWriteSubtitle));
         return;
     }
     // The level's scores count in the categories of its items alone, as a drill's do.
@@ -59,18 +60,20 @@ std::vector<MissedItem> ReviewChoice::itemsFor(const std::string& scene) const {
     return items;
 }
 
-std::string ReviewChoice::chosenSubtitle(size_t due) {
-    if (due <= kMostItemsADrill) return std::string(kChosenSubtitle);
-    return "Alege o activitate: acum " + std::to_string(kMostItemsADrill) + " din " + std::to_string(due) +
-           ", apoi restul de " + std::to_string(due - kMostItemsADrill);
+std::string ReviewChoice::chosenSubtitle(const Catalog& texts, size_t due) {
+    if (due <= kMostItemsADrill) return std::string(texts.text(kChosenSubtitle));
+    return texts.format("review.some", {std::to_string(due - kMostItemsADrill),
+                                        std::to_string(kMostItemsADrill), std::to_string(due)});
 }
 
 void ReviewChoice::showChoice() {
     if (Label* shown = caption.get()) {
-        shown->text =
-            chosen_ ? std::string(kGiveUpCaption) : "Recapitulare (" + std::to_string(due_.size()) + ")";
+        const Catalog& texts = engine().texts();
+        shown->text = chosen_ ? std::string(texts.text(kGiveUpCaption))
+                              : texts.format("review.due", {std::to_string(due_.size())});
     }
-    if (Label* shown = subtitle.get()) shown->text = chosen_ ? chosenSubtitle(due_.size()) : plainSubtitle_;
+    if (Label* shown = subtitle.get())
+        shown->text = chosen_ ? chosenSubtitle(engine().texts(), due_.size()) : plainSubtitle_;
 }
 
 void ReviewChoice::remapReferences(ReferenceRemap& remap) {

@@ -23,13 +23,14 @@ struct Practice;
 class ReviewChoice : public ComponentOf<ReviewChoice> {
   public:
     explicit ReviewChoice(Practice& practice) : practice_(&practice) {}
-    static constexpr std::string_view kChosenSubtitle = "Alege o activitate pentru recapitulare";
-    static constexpr std::string_view kGiveUpCaption = "Renunță la recapitulare";
-    static constexpr std::string_view kNothingToWriteSubtitle = "Nimic de recapitulat în scris";
+    // Texts' keys in the interface's catalog.
+    static constexpr std::string_view kChosenSubtitle = "review.chosen";
+    static constexpr std::string_view kGiveUpCaption = "review.giveUp";
+    static constexpr std::string_view kNothingToWriteSubtitle = "review.nothingToWrite";
     static constexpr size_t kMostItemsADrill = 20;
 
     // The subtitle while a review is chosen, for `due` items due.
-    static std::string chosenSubtitle(size_t due);
+    static std::string chosenSubtitle(const Catalog& texts, size_t due);
 
     ComponentRef<ScreenLoader> loader;
     ComponentRef<Label> caption;   // the button's own

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "content/Categories.h"
 #include "content/CategoryKeys.h"
 #include "content/Practice.h"
+#include "content/SavedLevel.h"
 #include "platform/engine/ReferenceRemap.h"
 #include "shell/ScreenNames.h"
 
@@ -133,6 +135,15 @@ void ScreenLoader::remapReferences(ReferenceRemap& remap) {
     remap(livesSlider);
     remap(answerButtonsSlider);
     remap(lengthSlider);
+}
+
+std::optional<std::string> ScreenLoader::resumeKeptLevel(Engine& engine, Practice& practice) {
+    const std::optional<std::string> kept = engine.preferenceStore().read(SavedLevel::kStoreKey);
+    std::optional<SavedLevel> level = kept ? SavedLevel::parse(*kept) : std::nullopt;
+    if (!level || !ScreenNames::isActivity(level->scene)) return std::nullopt;
+    auto resumed = std::make_shared<const SavedLevel>(std::move(*level));
+    practice.resumed = resumed;
+    return resumed->scene;
 }
 
 }  // namespace numerale

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class ScreenLoader : public ComponentOf<ScreenLoader> {
     // The length at a place of the slider (within the places), and the place of a length (the nearest
     // shorter one for a length not listed).
     static int32_t levelLengthAt(int32_t place);
+    // The activity of a level kept on the device in the middle, which the practice's `resumed` then holds
+    // for its screen to take up; none when no level is kept.
+    static std::optional<std::string> resumeKeptLevel(Engine& engine, Practice& practice);
     static int32_t placeOfLevelLength(int32_t length);
     // The categories the set-up screen opens with: the remembered ones of `practice` that the activity to
     // start asks, in their order, or whole numbers alone when none is.

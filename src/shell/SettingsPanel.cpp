@@ -18,8 +18,8 @@ float SettingsPanel::playableVolume(float value) {
 
 float SettingsPanel::storedSoundsVolume(Engine& engine) { return storedVolume(engine, kSoundsVolumeKey); }
 
-std::string SettingsPanel::percentSpelled(float volume) {
-    return std::to_string(NumberFormat::roundHalfEven(volume * 100.0f)) + " %";
+std::string SettingsPanel::percentSpelled(const Catalog& texts, float volume) {
+    return texts.format("settings.percent", {std::to_string(NumberFormat::roundHalfEven(volume * 100.0f))});
 }
 
 void SettingsPanel::awake() {

@@ -32,7 +32,7 @@ class SettingsPanel : public ComponentOf<SettingsPanel> {
     // The sounds' stored volume, playable, which a screen gives the sources of its right and wrong.
     static float storedSoundsVolume(Engine& engine);
     // A volume in words for screen readers: "30 %".
-    static std::string percentSpelled(float volume);
+    static std::string percentSpelled(const Catalog& texts, float volume);
 
     void awake() override;
     void open();

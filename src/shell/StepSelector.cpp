@@ -35,7 +35,8 @@ void StepSelector::showArrows() {
 }
 
 void StepSelector::showLabel() {
-    if (Label* shown = valueLabel.get()) shown->text = labels[static_cast<size_t>(index)];
+    if (Label* shown = valueLabel.get())
+        shown->text = engine().texts().text(labels[static_cast<size_t>(index)]);
 }
 
 void StepSelector::remapReferences(ReferenceRemap& remap) {

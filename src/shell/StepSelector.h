@@ -16,7 +16,7 @@ class StepSelector : public Component {
     static constexpr int32_t kLowest = 0;
     static constexpr int32_t kHighest = 2;
 
-    std::array<std::string, 3> labels;  // the label of each value
+    std::array<std::string, 3> labels;  // the key of each value's label in the interface's catalog
     std::array<ObjectRef, 2> buttons;   // [0] lowers, [1] raises
     ComponentRef<Label> valueLabel;
     int32_t index = kLowest;

@@ -101,7 +101,7 @@ TEST_F(SpeakingScreenNotices, TheAlertAsksForTheMicrophoneEachTimeItShowsAndClos
     alert.child("Msg").getComponent<Label>()->text = "";
     alert.setScale({1, 1, 1});
     alert.setActive(true);
-    EXPECT_EQ(fixture.text("Msg"), MicrophoneNotice::kMessage);
+    EXPECT_EQ(fixture.text("Msg"), Languages::romanian().text(MicrophoneNotice::kMessage));
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 // upright and of a desktop window: the first screen, the progress screen, the settings and the voice
 // settings; each set-up screen, the set-up's notice when no category is chosen; each activity in the middle
 // of a level; the summary and the chart; the speaking screen's microphone dialog and the notices of its
-// listenings. Any rule broken fails, with every finding of the walk listed at once. One page per size walks
-// the screens in order, both sizes at once (the walk mostly waits for the app's fades).
+// listenings. Any rule broken fails, with every finding of the walk listed at once. One page per size and
+// language walks the screens in order, all at once (the walk mostly waits for the app's fades); in a language
+// other than Romanian the walk also finds no Romanian text but the items and answers.
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  DESKTOP, PHONE, WORDS, accessibilityViolations, chooseMode, go, goToScreen, hear, holdSpeechButton, named, openApp,
-  tap, useApp, whenUncovered, withoutRecognition,
+  DESKTOP, LANGUAGES, PHONE, WORDS, accessibilityViolations, chooseMode, go, goToScreen, hear, holdSpeechButton, named, openApp,
+  romanianCaptions, tap, useApp, whenUncovered, withoutRecognition,
 } from './support.mjs';
 
 const app = useApp();
@@ -124,12 +125,15 @@ async function walkWithoutRecognition(page, context, check) {
 }
 
 describe('the accessibility engine', {concurrency: true}, () => {
-  for (const viewport of [PHONE, DESKTOP]) {
+  for (const viewport of [PHONE, DESKTOP]) for (const language of Object.keys(LANGUAGES)) {
     const size = `${viewport.width} × ${viewport.height}`;
-    test(`finds nothing wrong on any screen, panel or notice at ${size}`, async () => {
-      const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
+    test(`finds nothing wrong on any screen, panel or notice at ${size} in "${language}"`, async () => {
+      const {context, page, errors} = await openApp(app.browser, app.url, {viewport, language});
       const found = [];
-      const check = async (where) => found.push(...await accessibilityViolations(page, where));
+      const check = async (where) => {
+        found.push(...await accessibilityViolations(page, where));
+        found.push(...(await romanianCaptions(page, language)).map((text) => `${where}: "${text}" is Romanian`));
+      };
       await walkFirstScreen(page, check);
       await walkUnderstanding(page, check);
       await walkWriting(page, check);

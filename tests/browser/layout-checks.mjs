@@ -4,7 +4,7 @@
 // is drawn below 14 pixels. A screenshot of each screen checked at phone size goes to build/screenshots.
 import assert from 'node:assert/strict';
 
-import {PHONE, screenshot, showCategory, tap} from './support.mjs';
+import {PHONE, romanianCaptions, screenshot, showCategory, tap} from './support.mjs';
 
 const SMALLEST_TARGET = 48;
 // Panels that cover what lies beneath them while they are shown.
@@ -119,12 +119,14 @@ function textsTooSmall(smallest) {
 // At phone size a text is read at 14 pixels or more.
 const SMALLEST_TEXT = 14;
 
-export async function check(page, viewport, screenName) {
+// In a language other than Romanian, the interface also says nothing in Romanian but the items and answers.
+export async function check(page, viewport, screenName, language = 'ro') {
   await page.waitForTimeout(700);
   const problems = await page.evaluate(problemsOnPage, {smallestTarget: SMALLEST_TARGET, covers: COVERS});
   if (viewport === PHONE) problems.push(...await page.evaluate(textsTooSmall, SMALLEST_TEXT));
-  assert.deepEqual(problems, [], `${screenName} at ${viewport.width} × ${viewport.height}`);
-  if (viewport === PHONE) await screenshot(page, `screen-${screenName}`);
+  problems.push(...(await romanianCaptions(page, language)).map((text) => `"${text}" is Romanian`));
+  assert.deepEqual(problems, [], `${screenName} at ${viewport.width} × ${viewport.height} in "${language}"`);
+  if (viewport === PHONE) await screenshot(page, `screen-${screenName}${language === 'ro' ? '' : `-${language}`}`);
 }
 
 

@@ -1,5 +1,5 @@
-// Every screen at the size of a phone held upright, as layout-screens.mjs checks it.
+// Every screen at the size of a phone held upright, as layout-screens.mjs checks it, in each language.
 import {screenTests} from './layout-screens.mjs';
-import {PHONE} from './support.mjs';
+import {LANGUAGES, PHONE} from './support.mjs';
 
-screenTests(PHONE);
+for (const language of Object.keys(LANGUAGES)) screenTests(PHONE, language);

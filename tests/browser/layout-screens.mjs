@@ -1,17 +1,20 @@
-// Every screen at one size, the page's own notices included, as layout-checks.mjs checks a page: a test
-// file for each size, so that the sizes are checked side by side.
+// Every screen at one size, the page's own notices included, as layout-checks.mjs checks a page, in one
+// language of the interface: a test file for each size, so that the sizes are checked side by side.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {check} from './layout-checks.mjs';
-import {WORDS, categories, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
+import {check as checkPage} from './layout-checks.mjs';
+import {LANGUAGES, WORDS, categories, chooseMode, go, named, openApp, showCategory, useApp} from './support.mjs';
 
-// The tests of every screen at `viewport`, the browser's page size.
-export function screenTests(viewport) {
+// The tests of every screen at `viewport`, the browser's page size, in `language` (a key of LANGUAGES).
+export function screenTests(viewport, language = 'ro') {
   const app = useApp();
+  const {text} = LANGUAGES[language];
+  const check = (page, size, screenName) => checkPage(page, size, screenName, language);
+  const size = `${viewport.width} × ${viewport.height} in "${language}"`;
 
-  test(`every screen fits at ${viewport.width} × ${viewport.height}`, async () => {
-    const {page, errors} = await openApp(app.browser, app.url, {viewport});
+  test(`every screen fits at ${size}`, async () => {
+    const {page, errors} = await openApp(app.browser, app.url, {language, viewport});
     await check(page, viewport, 'alege');
     await go(page, 'Progres');
     await check(page, viewport, 'progres-gol');
@@ -82,25 +85,25 @@ export function screenTests(viewport) {
 
   // The first screen with a review of twelve items due, as the history stored on the device gives it, before
   // and after the learner chooses it.
-  test(`the first screen with a review due fits at ${viewport.width} × ${viewport.height}`, async () => {
-    const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
+  test(`the first screen with a review due fits at ${size}`, async () => {
+    const {context, page, errors} = await openApp(app.browser, app.url, {language, viewport});
     const items = WORDS.slice(1, 13).map((words, index) => `item\tNumere\t1\t0\t${index + 1}\t${words}\t${index + 1}\n`);
     await context.addInitScript((stored) => globalThis.localStorage.setItem('numerale.numerale.history', stored),
       `numerale-history 1\n${items.join('')}`);
     await page.reload();
     await page.waitForSelector('#loading', {state: 'detached'});
-    assert.equal((await named(page, 'Recapitulare').textContent()).trim(), 'Recapitulare (12)');
+    assert.equal((await named(page, 'Recapitulare').textContent()).trim(), text('review.due', 12));
     await check(page, viewport, 'alege-recapitulare');
     await go(page, 'Recapitulare', 300);
-    assert.equal((await named(page, 'Subtitle').textContent()).trim(), 'Alege o activitate pentru recapitulare');
+    assert.equal((await named(page, 'Subtitle').textContent()).trim(), text('review.chosen'));
     await check(page, viewport, 'alege-recapitulare-aleasa');
     assert.deepEqual(errors, []);
   });
 
   // The progress screen as a history of fourteen days in two categories gives it, the largest figures on the
   // first page.
-  test(`the progress screen fits at ${viewport.width} × ${viewport.height}`, async () => {
-    const {context, page, errors} = await openApp(app.browser, app.url, {viewport});
+  test(`the progress screen fits at ${size}`, async () => {
+    const {context, page, errors} = await openApp(app.browser, app.url, {language, viewport});
     // The day as the app counts it, in the browser's own calendar.
     const today = await page.evaluate(() => {
       const now = new Date();
@@ -112,9 +115,9 @@ export function screenTests(viewport) {
     await page.reload();
     await page.waitForSelector('#loading', {state: 'detached'});
     await go(page, 'Progres');
-    assert.equal((await named(page, 'CategoryName').textContent()).trim(), 'Numere');
+    assert.equal((await named(page, 'CategoryName').textContent()).trim(), text('category.Numere.name'));
     await go(page, 'NextCategory');
-    assert.equal((await named(page, 'CategoryName').textContent()).trim(), 'Fracții');
+    assert.equal((await named(page, 'CategoryName').textContent()).trim(), text('category.Fractii.name'));
     await check(page, viewport, 'progres');
     await go(page, 'NextPage');
     await check(page, viewport, 'progres-pagina-2');
@@ -122,8 +125,8 @@ export function screenTests(viewport) {
   });
 
   // The page's notice for a browser without recognition, over the speaking screen it is shown on.
-  test(`the speaking screen with the recognition notice fits at ${viewport.width} × ${viewport.height}`, async () => {
-    const {page, errors} = await openApp(app.browser, app.url, {viewport, permissions: ['microphone'], recognition: false});
+  test(`the speaking screen with the recognition notice fits at ${size}`, async () => {
+    const {page, errors} = await openApp(app.browser, app.url, {language, viewport, permissions: ['microphone'], recognition: false});
     await go(page, 'Vorbeste');
     await go(page, 'Start', 1500);
     await go(page, 'SpeechButton');

@@ -5,7 +5,7 @@
 import {AxeBuilder} from '@axe-core/playwright';
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {appendFileSync, cpSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
+import {appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import http from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
@@ -20,6 +20,57 @@ export const screenshots = path.join(repository, 'build/screenshots');
 
 export const PHONE = {width: 360, height: 640};
 export const DESKTOP = {width: 1280, height: 800};
+
+// The interface's catalogs, as the build compiles them in: "key = text" lines (src/platform/text/Catalog.h).
+function readCatalog(code) {
+  const texts = new Map();
+  const file = new URL(`../../src/platform/text/catalogs/${code}.txt`, import.meta.url);
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    const separator = line.indexOf(' = ');
+    if (line.trim() === '' || line.trim().startsWith('#') || separator < 0) continue;
+    texts.set(line.slice(0, separator).trim(), line.slice(separator + 3).trim().replaceAll('\\n', '\n'));
+  }
+  return texts;
+}
+
+// The interface's languages, each as a learner's browser that reads it says it, with its texts: `text(key,
+// ...values)` fills a text's "{0}", "{1}"...
+export const LANGUAGES = Object.fromEntries([['ro', 'ro-RO'], ['en', 'en-GB']].map(([code, locale]) => {
+  const texts = readCatalog(code);
+  const text = (key, ...values) => (texts.get(key) ?? key).replace(/\{(\d)\}/g, (_, index) => String(values[index]));
+  return [code, {code, locale, texts, text}];
+}));
+
+// The texts of the page that a learner reads or a screen reader says (its captions, its controls' names, the
+// page's own), outside what stays Romanian whatever the interface speaks (lang="ro": the items, the answers,
+// a Romanian voice's name).
+function pageTexts() {
+  const shown = (element) => element.checkVisibility({checkOpacity: true, checkVisibilityCSS: true}) &&
+    !element.closest('[aria-hidden="true"], [lang|="ro"]');
+  const texts = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.textContent.trim() && node.parentElement && shown(node.parentElement)) texts.push(node.textContent.trim());
+  }
+  for (const element of document.querySelectorAll('[aria-label], [aria-valuetext]')) {
+    if (!shown(element)) continue;
+    for (const name of ['aria-label', 'aria-valuetext']) {
+      if (element.getAttribute(name)) texts.push(element.getAttribute(name));
+    }
+  }
+  return texts;
+}
+
+// The Romanian texts of an interface in another language: any of its texts with a letter only Romanian
+// writes, or that is a text of the Romanian catalog which the other language writes otherwise.
+export async function romanianCaptions(page, language) {
+  if (language === 'ro') return [];
+  const other = LANGUAGES[language].texts;
+  // Texts of words: a mark (the keypad's ",") says nothing in any language.
+  const romanianOnly = new Set([...LANGUAGES.ro.texts].filter(([key, text]) => other.get(key) !== text && /\p{L}/u.test(text))
+    .map(([, text]) => text));
+  return (await page.evaluate(pageTexts)).filter((text) => /[ăâîșțĂÂÎȘȚ]/.test(text) || romanianOnly.has(text));
+}
 
 // The words of the whole numbers at Easy, 0 to 19, as the recogniser hears them.
 export const WORDS = ['zero', 'unu', 'doi', 'trei', 'patru', 'cinci', 'șase', 'șapte', 'opt', 'nouă', 'zece',
@@ -235,10 +286,11 @@ export function standIns({voices: announced = null} = {}) {
 // `voices` are the voices of its speech synthesis (by default one Romanian voice); with `tabOf` the page is
 // another tab of that page's context, sharing its storage.
 export async function openApp(browser, url, {viewport = PHONE, permissions = [], query = '?seed=7',
-  recognition = true, cameFrom = null, voices = null, tabOf = null} = {}) {
+  recognition = true, cameFrom = null, voices = null, tabOf = null, language = 'ro'} = {}) {
   let context = tabOf?.context();
   if (!context) {
-    context = await browser.newContext({viewport, permissions, hasTouch: false});
+    // A browser that reads the interface's language (LANGUAGES), which the app then speaks.
+    context = await browser.newContext({viewport, permissions, hasTouch: false, locale: LANGUAGES[language].locale});
     await context.addInitScript(standIns, {voices});
     await context.addInitScript(spyOnClips);
     if (!recognition) await withoutRecognition(context);
@@ -346,8 +398,12 @@ export async function leaveLevel(page) {
 // The set-up's mode selector stepped to `label` ("Auzit", "Scris", "Amândouă"), from whatever the set-up
 // remembered.
 const MODES = ['Auzit', 'Scris', 'Amândouă'];
+const MODE_KEYS = ['mode.heard', 'mode.read', 'mode.both'];  // their keys in the catalogs
 export async function chooseMode(page, label) {
-  const shown = async () => (await page.locator('[data-name="ModeLabel"]').textContent()).trim();
+  // The mode shown, by its Romanian label whatever the language the page speaks.
+  const {text} = LANGUAGES[await page.evaluate(() => document.documentElement.lang)];
+  const labels = Object.fromEntries(MODES.map((mode, index) => [text(MODE_KEYS[index]), mode]));
+  const shown = async () => labels[(await page.locator('[data-name="ModeLabel"]').textContent()).trim()];
   for (let steps = 0; steps < MODES.length && await shown() !== label; ++steps) {
     const arrow = MODES.indexOf(await shown()) < MODES.indexOf(label) ? 'Raise' : 'Lower';
     await tap(page, page.locator(`[data-name="Mode"] [data-name="${arrow}"]`));

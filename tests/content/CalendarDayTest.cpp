@@ -23,8 +23,8 @@ TEST(CalendarDay, CountsDaysFrom1970AndWritesThemAsRomanianDatesInFullAndShort) 
                           Case{"2100-03-01", 47541, "1 martie 2100", "01.03"},
                           Case{"9999-12-31", CalendarDay::kLast, "31 decembrie 9999", "31.12"}}) {
         EXPECT_EQ(CalendarDay::fromIso(c.iso), c.day) << c.iso;
-        EXPECT_EQ(CalendarDay::romanian(c.day), c.romanian);
-        EXPECT_EQ(CalendarDay::dayAndMonth(c.day), c.dayAndMonth);
+        EXPECT_EQ(CalendarDay::written(c.day, Languages::romanian()), c.romanian);
+        EXPECT_EQ(CalendarDay::dayAndMonth(c.day, Languages::romanian()), c.dayAndMonth);
     }
 }
 

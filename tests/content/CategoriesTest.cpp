@@ -33,7 +33,7 @@ TEST(Categories, EveryKeyFindsItsOwnRowAndOnlyAKeyFindsOne) {
     }
     for (std::string_view other : {"Fracții", "numere", "", "Zile"}) {
         EXPECT_EQ(Categories::find(other), nullptr) << other;
-        EXPECT_EQ(Categories::shownName(other), other);
+        EXPECT_EQ(Categories::shownName(other, Languages::romanian()), other);
     }
 }
 

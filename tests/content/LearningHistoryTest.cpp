@@ -225,8 +225,10 @@ TEST(LearningHistory, TakesInAHistoryFromAnotherDeviceCountingEachDayAndItemOnce
 
 TEST(LearningHistory, RecordsOnTheClocksDayWhenItMakesSenseAndOnTheLastDayKeptOtherwise) {
     constexpr int32_t kYear = 365;
-    EXPECT_EQ(CalendarDay::romanian(LearningHistory::kFirstSensibleDay), "1 ianuarie 2026");
-    EXPECT_EQ(CalendarDay::romanian(LearningHistory::kLastSensibleDay), "31 decembrie 2099");
+    EXPECT_EQ(CalendarDay::written(LearningHistory::kFirstSensibleDay, Languages::romanian()),
+              "1 ianuarie 2026");
+    EXPECT_EQ(CalendarDay::written(LearningHistory::kLastSensibleDay, Languages::romanian()),
+              "31 decembrie 2099");
     LearningHistory fortnight;
     for (int32_t day = kChristmas2026 - 13; day <= kChristmas2026; ++day)
         fortnight.recordAnswer("Ore", {"8:00", "Opt", "8"}, true, day);

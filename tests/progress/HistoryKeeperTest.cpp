@@ -100,7 +100,7 @@ TEST_F(HistoryKeeping, ATextThatCannotBeReadIsKeptAsideByteForByteAndANewHistory
         EXPECT_THAT(practice.history.practice().days(), IsEmpty());
         EXPECT_THAT(fresh.preferenceStore().keptAside(), ElementsAre(Pair(std::string(kKey), unreadable)));
         EXPECT_EQ(fresh.preferenceStore().raw(kKey), first) << "a new history in its place";
-        EXPECT_EQ(notice(fresh), HistoryNotice::kUnreadable);
+        EXPECT_EQ(notice(fresh), Languages::romanian().text(HistoryNotice::kUnreadable));
         EXPECT_TRUE(logged(fresh, "keeping it aside"));
         EXPECT_EQ(fresh.engine().log().errorCount(), 0u) << "a stored value never makes an error";
 
@@ -115,7 +115,7 @@ TEST_F(HistoryKeeping, ANewerVersionIsLeftAsItIsAndNothingMoreIsStoredUntilTheAp
     const std::string newer = "numerale-history 2\nweek\t3\tNumere\n";
     fixture.preferenceStore().setRaw(kKey, newer);
     start();
-    EXPECT_EQ(notice(fixture), HistoryNotice::kUpdated);
+    EXPECT_EQ(notice(fixture), Languages::romanian().text(HistoryNotice::kUpdated));
     EXPECT_TRUE(fixture.engine().find("HistoryNoticeReload").activeSelf()) << "a restart is offered";
     oneLevel(fixture);
     fixture.engine().notifyPause(true);
@@ -136,7 +136,7 @@ TEST_F(HistoryKeeping, ANewerVersionIsLeftAsItIsAndNothingMoreIsStoredUntilTheAp
     oneLevel(later);
     oneLevel(later);
     EXPECT_EQ(later.preferenceStore().raw(kKey), newer);
-    EXPECT_EQ(notice(later), HistoryNotice::kUpdated);
+    EXPECT_EQ(notice(later), Languages::romanian().text(HistoryNotice::kUpdated));
 }
 
 TEST_F(HistoryKeeping, ALevelIsStoredByAddingItsAnswersToWhatAnotherCopyStoredMeanwhile) {
@@ -200,8 +200,9 @@ TEST_F(HistoryKeeping, OneUpdateIsOnItsWayAtATimeAndEachAnswerIsStoredOnce) {
 }
 
 TEST_F(HistoryKeeping, ALevelTheStoreCannotTakeStaysInMemoryIsToldOfAndGoesWithTheNextSave) {
-    for (const auto& [failure, told] : {std::pair{UpdateOutcome::Full, HistoryNotice::kFull},
-                                        std::pair{UpdateOutcome::Refused, HistoryNotice::kRefused}}) {
+    for (const auto& [failure, told] :
+         {std::pair{UpdateOutcome::Full, Languages::romanian().text(HistoryNotice::kFull)},
+          std::pair{UpdateOutcome::Refused, Languages::romanian().text(HistoryNotice::kRefused)}}) {
         EngineFixture fresh;
         fresh.preferenceStore().setRaw(kKey, kStored);
         startKeeper(fresh);

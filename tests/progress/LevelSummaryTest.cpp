@@ -174,14 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{6125, 1.0f, 49, "102:05", "125,00"},  // minutes in full from 100 on
                       TimeCase{60, 1.0f, 0, "01:00", "0,00"}));      // no item: no average to divide
 
-TEST_F(LivesAndSummary, TheAverageUsesTheAppsDecimalSeparator) {
-    practice.lives = 1;
-    fixture.engine().numberFormat().decimalSeparator = "·";
-    fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
-    fixture.step(125, 1.0f);
-    practice.itemsPresented = 4;
-    lives().loseLife();
-    EXPECT_EQ(fixture.text("TimpMediu"), "Timp mediu: 31·25 secunde");
+// The average is written as the interface's language writes a decimal: "31,25 secunde", "31.25 seconds".
+TEST_F(LivesAndSummary, TheAverageUsesTheDecimalSeparatorOfTheInterfacesLanguage) {
+    for (const auto& [language, shown] :
+         {std::pair{"ro", "Timp mediu: 31,25 secunde"}, std::pair{"en", "Average time: 31.25 seconds"}}) {
+        practice.lives = 1;
+        fixture.engine().setTexts(*Languages::find(language));
+        fixture.show("intelege", [this](Engine& engine) { buildLivesAndSummaryScreen(engine, practice); });
+        fixture.step(125, 1.0f);
+        practice.itemsPresented = 4;
+        lives().loseLife();
+        EXPECT_EQ(fixture.text("TimpMediu"), shown);
+    }
 }
 
 TEST_F(LivesAndSummary, ShowsTheNamesOfTheCategoriesAndGroupsTheDigitsOfLongCounts) {

@@ -119,7 +119,7 @@ TEST_F(ProgressScreen, WithNothingPractisedSaysSoInPlaceOfTheChart) {
     openProgress();
     EXPECT_TRUE(app.drawn("NothingPractised"));
     EXPECT_FALSE(app.drawn("Chart"));
-    EXPECT_EQ(text("DueLine"), ProgressView::kNothingDue);
+    EXPECT_EQ(text("DueLine"), Languages::romanian().text(ProgressView::kNothingDue));
     EXPECT_EQ(app.engine().log().errorCount(), 0u);
 }
 
@@ -145,10 +145,10 @@ TEST_F(ProgressScreen, SavesTheHistoryAsAFileAndTakesInOneOfAnotherDevice) {
     const std::string stale = *app.fixture().preferenceStore().raw(LearningHistory::kStoreKey);
     for (const auto& [method, given, said] :
          std::vector<std::tuple<std::string, std::string, std::string_view>>{
-             {"FileRefused", "too long", HistoryFiles::kTooLong},
-             {"FileRefused", "not text", HistoryFiles::kNotAHistory},
-             {"FileChosen", "lista de cumpărături\n", HistoryFiles::kNotAHistory},
-             {"FileChosen", "numerale-history 2\nzi\t1\n", HistoryFiles::kNewer},
+             {"FileRefused", "too long", Languages::romanian().text(HistoryFiles::kTooLong)},
+             {"FileRefused", "not text", Languages::romanian().text(HistoryFiles::kNotAHistory)},
+             {"FileChosen", "lista de cumpărături\n", Languages::romanian().text(HistoryFiles::kNotAHistory)},
+             {"FileChosen", "numerale-history 2\nzi\t1\n", Languages::romanian().text(HistoryFiles::kNewer)},
          }) {
         app.send(HistoryFiles::kObjectName, method, given);
         app.frame();
@@ -163,7 +163,7 @@ TEST_F(ProgressScreen, SavesTheHistoryAsAFileAndTakesInOneOfAnotherDevice) {
     for (int times = 0; times < 2; ++times) {
         app.send(HistoryFiles::kObjectName, "FileChosen", otherFile);
         app.frame();
-        EXPECT_EQ(text("HistoryFilesStatus"), HistoryFiles::kTakenIn);
+        EXPECT_EQ(text("HistoryFilesStatus"), Languages::romanian().text(HistoryFiles::kTakenIn));
     }
     EXPECT_EQ(app.engine().find("Progress").getComponent<ProgressView>()->categories(),
               (std::vector<std::string>{"Numere", "Ore"}))

@@ -201,7 +201,8 @@ TEST_F(AppScreensTest, TheVolumeSavedInTheSettingsIsWhatTheMusicPlaysAt) {
 // music's at 0 too, the app makes no sound (the voice is the device's).
 TEST_F(AppScreensTest, TheSoundsVolumeSavedIsWhatTheClicksAndTheFeedbackPlayAt) {
     tap("Settings");
-    EXPECT_EQ(fixture.object("SoundsVolume").getComponent<Slider>()->spell(0.3f), "30 %");
+    EXPECT_EQ(fixture.object("SoundsVolume").getComponent<Slider>()->spell(Languages::romanian(), 0.3f),
+              "30 %");
     fixture.object("SoundsVolume").getComponent<Slider>()->setValue(0.0f);
     fixture.object("Volume").getComponent<Slider>()->setValue(0.0f);
     tap("Save");

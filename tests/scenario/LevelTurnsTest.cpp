@@ -516,7 +516,7 @@ TEST_P(Mistakes, TheItemsMissedComeBackTheNextDayInTheReviewOfTheActivityChosen)
     EXPECT_EQ(app.engine().find("Recapitulare").child("Caption").getComponent<Label>()->text,
               "Recapitulare (2)");
     app.tap("Recapitulare");
-    EXPECT_EQ(app.fixture().text("Subtitle"), ReviewChoice::kChosenSubtitle);
+    EXPECT_EQ(app.fixture().text("Subtitle"), Languages::romanian().text(ReviewChoice::kChosenSubtitle));
     app.tapAndSettle(GetParam());
     EXPECT_TRUE(ScreenNames::isActivity(app.screen())) << "no set-up screen: " << app.screen();
     std::vector<std::string> asked;

@@ -34,7 +34,8 @@ TEST_F(ReviewChoiceOfAnActivity, AnActivityThatCanAskNoneOfTheDueItemsSaysSoAndS
     app.tap("Recapitulare");
     app.tapAndSettle("Scrie");
     EXPECT_EQ(app.screen(), AppScreens::kFirst);
-    EXPECT_EQ(app.fixture().text("Subtitle"), ReviewChoice::kNothingToWriteSubtitle);
+    EXPECT_EQ(app.fixture().text("Subtitle"),
+              Languages::romanian().text(ReviewChoice::kNothingToWriteSubtitle));
 
     app.tapAndSettle("Intelege");
     EXPECT_EQ(app.screen(), ScreenNames::understanding)

@@ -31,7 +31,7 @@ constexpr std::string_view kLevel =
     "score\tNumere\t0\t0\nasked\tNumere\t19\tNouăsprezece\tnouăsprezece\t\nprogress\t0\t0\t0\t5\t1516\t1\t1"
     "\n";
 
-// A visit's history, set-up choice and volumes.
+// A visit's history, set-up choice, volumes and language.
 TEST(StoredValues, WhatTodaysBuildStoredIsReadUnderItsKeys) {
     AppSession app(3);
     HeadlessPreferenceStore& device = app.fixture().preferenceStore();
@@ -39,6 +39,7 @@ TEST(StoredValues, WhatTodaysBuildStoredIsReadUnderItsKeys) {
     device.setRaw("numerale.setup", std::string(kSetUp));
     device.setRaw("volume", "0.25");
     device.setRaw("soundsVolume", "0.5");
+    device.setRaw("language", "en");
     app.open();
 
     // The history: the day practised and the item due today.
@@ -53,6 +54,8 @@ TEST(StoredValues, WhatTodaysBuildStoredIsReadUnderItsKeys) {
     // The volumes.
     EXPECT_EQ(app.engine().preferences().getFloat(StoredKeys::musicVolume, -1), 0.25f);
     EXPECT_EQ(app.engine().preferences().getFloat(StoredKeys::soundsVolume, -1), 0.5f);
+    // The interface's language.
+    EXPECT_EQ(app.engine().texts().code(), "en");
     // The keys are those the page has always passed on.
     EXPECT_EQ(StoredKeys::history, "numerale.history");
     EXPECT_EQ(StoredKeys::setUp, "numerale.setup");

@@ -20,7 +20,8 @@ namespace numerale {
 namespace {
 
 // Twelve categories: the table's rows and, after them, rows like its first, each of a key and name of its
-// own, so that the screens hold more categories than the table has.
+// own (a key that no catalog names is shown as it is), so that the screens hold more categories than the
+// table has.
 const std::vector<Category>& twelveCategories() {
     static const std::array<std::string, 12 - Categories::kCount> kKeys = [] {
         std::array<std::string, 12 - Categories::kCount> keys;
@@ -31,7 +32,7 @@ const std::vector<Category>& twelveCategories() {
         std::vector<Category> rows(Categories::all().begin(), Categories::all().end());
         for (const std::string& key : kKeys) {
             Category row = Categories::all()[0];
-            row.key = row.shown = row.spoken = key;
+            row.key = key;  // no catalog names it: its key is its name
             rows.push_back(row);
         }
         return rows;

@@ -185,9 +185,9 @@ TEST_F(SetUpMenu, OpensWithTheChoicesItHadWhenItWasLastLeft) {
     EXPECT_EQ(value("AnswerButtonsRow"), "6");
     EXPECT_EQ(value("ExercisesRow"), "∞");
     const Slider& length = *fixture.object("ExercisesRow").child("Slider").getComponent<Slider>();
-    EXPECT_EQ(length.spell(length.value()), "fără sfârșit");
-    EXPECT_EQ(length.spell(1), "10 exerciții");
-    EXPECT_EQ(length.spell(3), "20 de exerciții");
+    EXPECT_EQ(length.spell(Languages::romanian(), length.value()), "fără sfârșit");
+    EXPECT_EQ(length.spell(Languages::romanian(), 1), "10 exerciții");
+    EXPECT_EQ(length.spell(Languages::romanian(), 3), "20 de exerciții");
 }
 
 // The categories on the set-up's pages, in the table's order, each page shown in turn from the first.

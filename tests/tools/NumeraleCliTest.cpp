@@ -567,7 +567,7 @@ TEST_F(NumeraleCliProgress, RefusesWhatIsNoStoredHistoryOnOneLine) {
               "data '25.12.2026' nu se poate citi; --today cere"},
              {{"progress", good, "--today", "1969-12-31"}, "între 1970-01-01 și 9999-12-31"},
              {{"progress", good, "--since", "2026-12-25"},
-              "opțiunea '--since' nu există pentru progress; se poate da: --today"},
+              "opțiunea '--since' nu există pentru progress; se pot da: --today, --lang"},
          }) {
         const NumeraleCli::Result result = NumeraleCli::run(args, {}, [] { return kChristmas2026; });
         EXPECT_EQ(result.status, NumeraleCli::kBadInput) << mentions;

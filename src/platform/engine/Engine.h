@@ -21,6 +21,7 @@
 #include "platform/random/RandomSource.h"
 #include "platform/services/EngineServices.h"
 #include "platform/services/Preferences.h"
+#include "platform/text/Catalog.h"
 #include "platform/text/NumberFormat.h"
 
 namespace numerale {
@@ -138,6 +139,10 @@ class Engine {
     DebugLog& log() { return log_; }
     RandomSource& random() { return random_; }
     NumberFormat& numberFormat() { return numberFormat_; }
+    // The interface's texts in the language it speaks now (Romanian until told otherwise); a screen built
+    // after `setTexts` writes its captions from the new catalog, which lives as long as the program.
+    const Catalog& texts() const { return *texts_; }
+    void setTexts(const Catalog& catalog) { texts_ = &catalog; }
     Preferences& preferences() { return preferences_; }
     AudioOutput& audio() { return *services_.audio; }
     PreferenceStore& preferenceStore() { return *services_.preferenceStore; }
@@ -230,6 +235,7 @@ class Engine {
     DebugLog log_;
     RandomSource random_;
     NumberFormat numberFormat_;
+    const Catalog* texts_ = &Languages::romanian();
     Preferences preferences_;
     TweenRunner tweens_;
     SequenceRunner sequences_;

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace numerale {
 
@@ -27,6 +29,11 @@ class DeviceState {
     // `receiver`: kFileChosen with the file's text (UTF-8, of at most `mostBytes` bytes, no NUL), or
     // kFileRefused with why (kFileTooLong, kFileNotText); nothing when the user chooses none.
     virtual void chooseFile(std::string_view receiver, size_t mostBytes) = 0;
+    // The languages the user reads, most preferred first ("ro-RO", "en"): a language asked for in the app's
+    // address first (a browser's "?lang=en"), then the browser's; none where the device says none.
+    virtual std::vector<std::string> preferredLanguages() const { return {}; }
+    // The interface now speaks the language `code` ("ro", "en"): the host writes its own texts in it.
+    virtual void showLanguage(std::string_view code) { static_cast<void>(code); }
 
     static constexpr std::string_view kFileChosen = "FileChosen";
     static constexpr std::string_view kFileRefused = "FileRefused";

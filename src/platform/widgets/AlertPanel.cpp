@@ -6,8 +6,8 @@
 namespace numerale {
 
 void AlertPanel::onEnable() {
-    if (Label* message = messageLabel.get()) message->text = message_;
-    if (Label* caption = buttonLabel.get()) caption->text = buttonCaption_;
+    if (Label* message = messageLabel.get()) message->text = engine().texts().text(message_);
+    if (Label* caption = buttonLabel.get()) caption->text = engine().texts().text(buttonCaption_);
 }
 
 void AlertPanel::open() {
@@ -17,7 +17,7 @@ void AlertPanel::open() {
 
 void AlertPanel::setMessage(std::string_view message) {
     message_ = message;
-    if (Label* shown = messageLabel.get()) shown->text = message_;
+    if (Label* shown = messageLabel.get()) shown->text = engine().texts().text(message_);
 }
 
 void AlertPanel::close() {

@@ -9,8 +9,8 @@
 namespace numerale {
 
 // A panel that tells the learner something: each time it is shown it gives its message and the caption of its
-// button their texts, and `close` shrinks it away with a bounce, then hides it. `open` shows it, growing with
-// a bounce.
+// button their texts (keys of the interface's catalog, written in the language the app speaks), and `close`
+// shrinks it away with a bounce, then hides it. `open` shows it, growing with a bounce.
 class AlertPanel : public Component {
   public:
     static constexpr float kCloseSeconds = 0.4f;

@@ -22,6 +22,7 @@ void Label::describe(SnapshotNode& node) const {
     node.wrap = wrap;
     node.bold = bold;
     node.shrinkToFit = shrinkToFit;
+    node.romanianText = romanian;
 }
 
 void setFirstLabelText(const ObjectRef& labelled, std::string_view text) {

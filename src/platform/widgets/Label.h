@@ -22,6 +22,9 @@ class Label : public ComponentOf<Label> {
     // A text too large for its box is drawn smaller; otherwise what does not fit is cut off (a log whose
     // latest lines are aligned to the bottom of its box).
     bool shrinkToFit = true;
+    // The text is Romanian whatever language the interface speaks (an item, an answer, the words shown), so
+    // that screen readers read it with a Romanian voice.
+    bool romanian = false;
     bool blocksPointer = false;
 
     // The preferred size of the text, from the backend's text metrics; a wrapping label wraps at its box's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/layout/Snapshot.h"
 
 namespace numerale {
@@ -54,7 +55,7 @@ void Slider::describe(SnapshotNode& node) const {
     node.maxValue = maxValue_;
     node.wholeNumbers = wholeNumbers_;
     node.thumbRadius = thumbRadius;
-    node.valueText = spell != nullptr ? spell(value_) : std::string();
+    node.valueText = spell != nullptr ? spell(engine().texts(), value_) : std::string();
 }
 
 }  // namespace numerale

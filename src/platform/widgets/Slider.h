@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/text/Catalog.h"
 #include "platform/widgets/UiEvent.h"
 
 namespace numerale {
@@ -17,7 +18,7 @@ class Slider : public ComponentOf<Slider> {
     float thumbRadius = 14.0f;   // of the thumb the page draws, which the track is inset by
     std::string accessibleName;  // for screen readers, when no text inside the control says what it does
     // How a value reads to screen readers ("30 %", "10 exerciții"), when the number alone does not say it.
-    std::string (*spell)(float value) = nullptr;
+    std::string (*spell)(const Catalog& texts, float value) = nullptr;
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }

@@ -34,6 +34,7 @@ struct SnapshotLook {
     bool wrap = false;
     bool bold = false;
     bool shrinkToFit = true;
+    bool romanianText = false;  // Romanian whatever language the interface speaks
 
     // An image.
     bool hasImage = false;

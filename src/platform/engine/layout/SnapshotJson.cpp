@@ -220,6 +220,10 @@ void writeText(JsonWriter& json, const SnapshotNode& node) {
     json.boolean(node.bold);
     json.key("fit");
     json.boolean(node.shrinkToFit);
+    if (node.romanianText) {
+        json.key("lang");
+        json.string("ro");
+    }
 }
 
 void writeControl(JsonWriter& json, const SnapshotNode& node) {

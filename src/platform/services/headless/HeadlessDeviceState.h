@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services/DeviceState.h"
@@ -22,6 +23,13 @@ class HeadlessDeviceState : public DeviceState {
     void restartApp() override { ++restarts_; }
     void offerFile(std::string_view name, std::string_view text) override;
     void chooseFile(std::string_view receiver, size_t mostBytes) override;
+    // A Romanian reader's device unless a test gives other languages.
+    std::vector<std::string> preferredLanguages() const override { return preferredLanguages_; }
+    void setPreferredLanguages(std::vector<std::string> languages) {
+        preferredLanguages_ = std::move(languages);
+    }
+    void showLanguage(std::string_view code) override { shownLanguage_ = code; }
+    const std::string& shownLanguage() const { return shownLanguage_; }
 
     struct OfferedFile {
         std::string name;
@@ -51,6 +59,8 @@ class HeadlessDeviceState : public DeviceState {
     std::set<std::string, std::less<>> granted_;
     int32_t today_ = kDefaultToday;
     int32_t restarts_ = 0;
+    std::vector<std::string> preferredLanguages_{"ro-RO"};
+    std::string shownLanguage_;
     std::vector<OfferedFile> offeredFiles_;
     std::vector<FileRequest> fileRequests_;
 };

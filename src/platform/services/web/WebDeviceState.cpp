@@ -2,7 +2,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace numerale {
 namespace {
@@ -24,6 +28,15 @@ EM_JS(void, hostRestart, (), { location.reload(); });
 // A text comes by its length, so that a NUL in it is kept.
 EM_JS(void, hostOfferFile, (const char* name, const char* text, size_t length),
       { numeraleHost.device.offerFile(UTF8ToString(name), UTF8ToString(text, length)); });
+// The languages joined by ",", in memory the program frees.
+EM_JS(char*, hostPreferredLanguages, (), {
+    const text = numeraleHost.device.preferredLanguages().join(',');
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, hostShowLanguage, (const char* code), { numeraleHost.device.showLanguage(UTF8ToString(code)); });
 EM_JS(void, hostChooseFile, (const char* receiver, size_t mostBytes),
       { numeraleHost.device.chooseFile(UTF8ToString(receiver), mostBytes); });
 
@@ -52,5 +65,20 @@ void WebDeviceState::chooseFile(std::string_view receiver, size_t mostBytes) {
 void WebDeviceState::requestPermission(std::string_view permission) {
     hostRequestPermission(std::string(permission).c_str());
 }
+
+std::vector<std::string> WebDeviceState::preferredLanguages() const {
+    char* joined = hostPreferredLanguages();
+    std::vector<std::string> languages;
+    std::string_view rest = joined;
+    while (!rest.empty()) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        if (comma > 0) languages.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    free(joined);
+    return languages;
+}
+
+void WebDeviceState::showLanguage(std::string_view code) { hostShowLanguage(std::string(code).c_str()); }
 
 }  // namespace numerale

@@ -17,6 +17,8 @@ class WebDeviceState : public DeviceState {
     void restartApp() override;
     void offerFile(std::string_view name, std::string_view text) override;
     void chooseFile(std::string_view receiver, size_t mostBytes) override;
+    std::vector<std::string> preferredLanguages() const override;
+    void showLanguage(std::string_view code) override;
 };
 
 }  // namespace numerale
