@@ -19,6 +19,9 @@ import path from 'node:path';
 const RATE = 22050;  // espeak-ng's own rate, which every browser's audio decodes and resamples
 const SPEED_WPM = 160;  // a little slower than espeak-ng's 175: learners hear every sound of a long word
 const THRESHOLD = 0.01;  // of full scale: quieter samples at either end of a word are silence
+// Before a word's first sound, a soft fricative's hiss ("flori") may stay below this for tens of milliseconds:
+// the clip starts where the sound does, not with its breath.
+const ONSET_THRESHOLD = 0.05;
 const LEAD_SECONDS = 0.005;  // kept before a word's first sound, over which it fades in
 // Over which a word's last sound fades out: espeak-ng may end a word at full strength, a click once cut.
 const FADE_OUT_SECONDS = 0.02;
@@ -95,7 +98,7 @@ function samplesOf(wav, word) {
 // The word from a little before its first sound to its last, without the silence around it, faded in over
 // that little and out over its last few milliseconds.
 function trimmed(samples, word) {
-  const heard = samples.findIndex((sample) => Math.abs(sample) > THRESHOLD);
+  const heard = samples.findIndex((sample) => Math.abs(sample) > ONSET_THRESHOLD);
   if (heard < 0) fail(`espeak-ng said nothing for "${word}"`);
   let last = samples.length - 1;
   while (Math.abs(samples[last]) <= THRESHOLD) --last;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activities/SpeechButton.h"
+#include "content/Categories.h"
 #include "content/CategoryReader.h"
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
@@ -112,7 +113,27 @@ void SpeakingActivity::judge(std::string_view recognized, Heard heard) {
     if (heard == Heard::Final) post("StopListening");
     // The recogniser gives its best guess first: that is what the learner is taken to have said.
     turn.acceptWrong(HostCalls::splitAlternatives(recognized).front());
+    if (namesTheItemInAWrongForm(recognized)) showWords();
     startFeedback(wrongFeedback());
+}
+
+namespace {
+
+// Whether the item's category holds the form of what it counts to be practised.
+bool formCounts(std::string_view key) {
+    const Category* category = Categories::find(key);
+    return category != nullptr && category->formCounts;
+}
+
+}  // namespace
+
+bool SpeakingActivity::namesTheItemInAWrongForm(std::string_view recognized) const {
+    if (!formCounts(turn.category)) return false;
+    for (const std::string& alternative : HostCalls::splitAlternatives(recognized)) {
+        const std::optional<NumeralHeard> heard = CategoryReader::read(turn.category, alternative);
+        if (heard && heard->written == turn.item.written && !heard->agrees) return true;
+    }
+    return false;
 }
 
 // The text names the recogniser's failure, which the host tells the learner: nothing of the learner's was
@@ -205,7 +226,9 @@ bool SpeakingActivity::examine(std::string_view recognized) {
     const std::vector<std::string> alternatives = HostCalls::splitAlternatives(recognized);
     for (const std::string& alternative : alternatives) {
         const std::optional<NumeralHeard> heard = CategoryReader::read(turn.category, alternative);
-        if (!heard || heard->written != turn.item.written || !turn.acceptRight(alternative)) continue;
+        if (!heard || heard->written != turn.item.written) continue;
+        if (!heard->agrees && formCounts(turn.category)) continue;
+        if (!turn.acceptRight(alternative)) continue;
         showHeard(alternative);
         endListening();
         if (heard->agrees) {

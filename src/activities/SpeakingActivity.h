@@ -139,8 +139,11 @@ class SpeakingActivity : public ComponentOf<SpeakingActivity> {
     void judge(std::string_view recognized, Heard heard);
     // Reads each alternative until one names the item's value and shows what was heard; at a match the item
     // is answered, the listening ends and the success feedback starts, with the item's words shown when the
-    // answer was said in the other gender.
+    // answer was said in the other gender (wrong instead where the category's `formCounts`).
     bool examine(std::string_view recognized);
+    // Whether an alternative names the item's value in a form its category holds wrong ("douăzeci și unu de
+    // cărți" for "21 de cărți"), whose right form the learner is then shown.
+    bool namesTheItemInAWrongForm(std::string_view recognized) const;
     void showHeard(std::string_view heard);
     // Whether what the host reports now belongs to a listening of the current item that may still answer it.
     bool hearsTheItem() const;

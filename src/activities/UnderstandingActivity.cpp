@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "content/Categories.h"
@@ -121,8 +122,9 @@ void UnderstandingActivity::fillWithDistractor(int32_t index, bool grow) {
 
 bool UnderstandingActivity::drawDistractor(ExerciseItem& distractor) {
     while (fruitlessDrawsInTurn_ < kFruitlessDrawsPerTurn) {
-        distractor = drawOfTheItemsCategory();
-        if (looksLikeTheItem(distractor) && writtenInTurn_.count(distractor.written) == 0) {
+        const bool near = drawLookalike(distractor);
+        if (!near) distractor = drawOfTheItemsCategory();
+        if ((near || looksLikeTheItem(distractor)) && writtenInTurn_.count(distractor.written) == 0) {
             // Words that differ only in case sound the same: "ȘAPTE" (7) and "Șapte" (VII) are one answer by
             // ear.
             std::string aloud = distractor.wordsAloud();
@@ -135,6 +137,17 @@ bool UnderstandingActivity::drawDistractor(ExerciseItem& distractor) {
         ++fruitlessDrawsInTurn_;
     }
     return false;
+}
+
+bool UnderstandingActivity::drawLookalike(ExerciseItem& distractor) {
+    const Category* category = Categories::find(turn.category);
+    if (category == nullptr || category->lookalike == nullptr || fruitlessDrawsInTurn_ >= kAnyLengthFrom) {
+        return false;
+    }
+    std::optional<ExerciseItem> near = category->lookalike(engine().random(), turn.item);
+    if (!near) return false;
+    distractor = std::move(*near);
+    return true;
 }
 
 ExerciseItem UnderstandingActivity::drawOfTheItemsCategory() {

@@ -57,6 +57,9 @@ class UnderstandingActivity : public ComponentOf<UnderstandingActivity, Exercise
     void fillWithDistractor(int32_t index, bool grow);
     // An item whose words and written form are new to this turn, within the turn's draws.
     bool drawDistractor(ExerciseItem& distractor);
+    // A distractor that the item's category makes near the item ("21 cărți" for "21 de cărți"), taken
+    // whatever its shape, while the turn's draws are few; false when it makes none.
+    bool drawLookalike(ExerciseItem& distractor);
     // A draw of the item's category, as alike as the draws so far allow; the generator's for the error item.
     ExerciseItem drawOfTheItemsCategory();
     bool looksLikeTheItem(const ExerciseItem& drawn) const;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <vector>
 
+#include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
 
@@ -25,15 +28,22 @@ int32_t powerOfTen(int32_t exponent) {
     return power;
 }
 
+bool isPowerOfTen(int32_t n) { return n == powerOfTen(digitCount(n) - 1); }
+
 // The number of digits first, each as likely as another, then a value of that many digits: drawn from the
-// whole range, "o mie" or "două mii" would come once in thousands of items.
+// whole range, "o mie" or "două mii" would come once in thousands of items. A range that ends at a power of
+// ten draws it with the values a digit shorter: 1 to 10 is one length, and "un milion" comes as often as
+// any value of six digits, not as often as all of them.
 int32_t drawByLength(RandomSource& random, Range range) {
+    const bool roundTop = range.highest > range.lowest && range.highest > 1 && isPowerOfTen(range.highest);
+    const int32_t top = roundTop ? range.highest - 1 : range.highest;
     const int32_t shortest = digitCount(range.lowest);
-    const int32_t longest = digitCount(range.highest);
+    const int32_t longest = digitCount(top);
     if (shortest == longest) return draw(random, range);
     const int32_t length = draw(random, {shortest, longest});
     const int32_t lowest = length == 1 ? 0 : powerOfTen(length - 1);
-    return draw(random, {std::max(range.lowest, lowest), std::min(range.highest, powerOfTen(length) - 1)});
+    const int32_t highest = length == longest ? range.highest : powerOfTen(length) - 1;
+    return draw(random, {std::max(range.lowest, lowest), std::min(range.highest, highest)});
 }
 
 // ---- Builders: each draws its values in a fixed order, so that a seed gives the same items ----------------
@@ -90,6 +100,138 @@ ExerciseItem fraction(RandomSource& random, Range range, Difficulty difficulty) 
     return ItemBuilders::fractionItem(index, numerator);
 }
 
+// The count, then the noun.
+ExerciseItem counting(RandomSource& random, Range range, Difficulty) {
+    const int32_t count = drawByLength(random, range);
+    const std::vector<CountedNoun>& nouns = CountedNouns::all();
+    const int32_t noun = draw(random, {0, static_cast<int32_t>(nouns.size()) - 1});
+    return ItemBuilders::countedItem({count, &nouns[static_cast<size_t>(noun)]});
+}
+
+std::string drawDigits(RandomSource& random, size_t count) {
+    std::string digits;
+    for (size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + draw(random, {0, 9}));
+    return digits;
+}
+
+constexpr size_t kPhoneDigits = 10;
+
+// Whether a mobile number (0) or a Bucharest one (1), then its digits; of them Easy asks the last group,
+// Medium the last six digits, Hard the whole number.
+ExerciseItem phone(RandomSource& random, Range range, Difficulty difficulty) {
+    const bool bucharest = draw(random, range) == 1;
+    // Mobile numbers go from 072 to 079.
+    std::string digits =
+        bucharest ? "021" : "07" + std::string(1, static_cast<char>('0' + draw(random, {2, 9})));
+    digits += drawDigits(random, kPhoneDigits - digits.size());
+    const size_t lastGroup = bucharest ? 4 : 3;
+    const size_t asked = difficulty == Difficulty::Easy     ? lastGroup
+                         : difficulty == Difficulty::Medium ? 6
+                                                            : kPhoneDigits;
+    return ItemBuilders::phoneItem(std::string_view(digits).substr(kPhoneDigits - asked));
+}
+
+// A whole part of `length` digits, from `lowestOfOne` when it has one digit.
+int32_t drawWhole(RandomSource& random, int32_t length, int32_t lowestOfOne) {
+    if (length == 1) return draw(random, {lowestOfOne, 9});
+    return draw(random, {powerOfTen(length - 1), powerOfTen(length) - 1});
+}
+
+// What kind of number (a decimal one, a percentage, a temperature), then how many digits within `range`,
+// then the digits. A decimal number has a digit after its comma at least, a percentage one digit or two
+// before it, a temperature no comma, and one digit or two, either side of zero. The last digit after a
+// comma is never a zero.
+ExerciseItem decimalOrPercent(RandomSource& random, Range range, Difficulty) {
+    const int32_t kind = draw(random, {0, 2});
+    const int32_t length = draw(random, range);
+    DecimalNumber number;
+    if (kind == 2) {
+        number.unit = DecimalUnit::Degrees;
+        number.whole = length == 1 ? draw(random, {0, 9}) : draw(random, {10, 39});
+        number.negative = number.whole != 0 && coinFlip(random);
+        return ItemBuilders::decimalItem(number);
+    }
+    number.unit = kind == 1 ? DecimalUnit::Percent : DecimalUnit::None;
+    // A percentage has one digit or two before its comma.
+    const int32_t wholeLength = kind == 0     ? draw(random, {1, std::max(1, length - 1)})
+                                : length <= 2 ? length
+                                              : draw(random, {1, 2});
+    const int32_t fractionLength = kind == 0 ? std::max(1, length - wholeLength) : length - wholeLength;
+    number.whole = drawWhole(random, wholeLength, kind == 1 ? 1 : 0);
+    for (int32_t i = 0; i < fractionLength; ++i) {
+        number.fraction += static_cast<char>('0' + draw(random, {i + 1 == fractionLength ? 1 : 0, 9}));
+    }
+    return ItemBuilders::decimalItem(number);
+}
+
+// ---- Distractors near an item ----------------------------------------------------------------------------
+
+// `digits` with one of them from `from` on changed, a first digit that is not a zero never to a zero.
+std::string withADigitChanged(RandomSource& random, std::string digits, size_t from) {
+    const auto at = static_cast<size_t>(
+        draw(random, {static_cast<int32_t>(from), static_cast<int32_t>(digits.size()) - 1}));
+    const int32_t lowest = at == 0 && digits.size() > 1 && digits.front() != '0' ? 1 : 0;
+    const int32_t was = digits[at] - '0';
+    // One of the digits from `lowest` to 9 other than the one that was.
+    int32_t now = draw(random, {lowest, 8});
+    if (now >= was) ++now;
+    digits[at] = static_cast<char>('0' + now);
+    return digits;
+}
+
+// The item of `counted` with the "de" where it must not be, or without it where it must be.
+ExerciseItem withTheDeWrong(const CountOf& counted) {
+    ExerciseItem wrong = ItemBuilders::countedItem(counted);
+    const std::string plural(counted.noun->plural);
+    for (std::string* text : {&wrong.written, &wrong.words, &wrong.spoken}) {
+        const size_t de = text->rfind(" de " + plural);
+        if (de != std::string::npos) {
+            text->erase(de, 3);
+        } else {
+            text->insert(text->size() - plural.size(), "de ");
+        }
+    }
+    return wrong;
+}
+
+// The same noun counted by a number a digit away from the item's, its first digit kept, so that the first
+// digit heard does not tell the answer; one time in four with the "de" wrong, of the item's count or of a
+// near one alike, so that a count shown twice does not tell it either.
+std::optional<ExerciseItem> nearCount(RandomSource& random, const ExerciseItem& item) {
+    const std::optional<CountOf> counted = CountedNouns::ofWritten(item.written);
+    if (!counted) return std::nullopt;
+    const bool deWrong = draw(random, {0, 3}) == 0;
+    CountOf near = *counted;
+    if (!deWrong || coinFlip(random)) {
+        const std::string digits = std::to_string(counted->count);
+        near.count = std::stoi(withADigitChanged(random, digits, digits.size() > 1 ? 1 : 0));
+    }
+    if (near.count < 1 || near.count > RomanianNumberWords::kMaxCardinal) return std::nullopt;
+    return deWrong && near.count > 1 ? withTheDeWrong(near) : ItemBuilders::countedItem(near);
+}
+
+// The digits of `text`, which holds digits parted by spaces, dots or dashes only; none for any other text.
+std::optional<std::string> groupedDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c != ' ' && c != '.' && c != '-') {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty()) return std::nullopt;
+    return digits;
+}
+
+// The same phone number with a digit changed past its prefix ("07", "021").
+std::optional<ExerciseItem> nearPhone(RandomSource& random, const ExerciseItem& item) {
+    const std::optional<std::string> digits = groupedDigits(item.written);
+    if (!digits) return std::nullopt;
+    const size_t prefix = digits->size() == kPhoneDigits ? 3 : 0;
+    return ItemBuilders::phoneItem(withADigitChanged(random, *digits, prefix));
+}
+
 // ---- What the writing activity accepts beside the written form -----------------------------------------
 
 // A time without the hour's leading zero: "9:05" for "09:05".
@@ -138,6 +280,45 @@ bool sumOfAnotherWriting(std::string_view typed, std::string_view written) {
     return (unitless || unit == "lei" || unit == "RON") && (amount == sum || whole);
 }
 
+// A phone number with its digits in any grouping, or none: "0722123456", "07 22 12 34 56" for "0722 123 456".
+bool phoneOfAnotherGrouping(std::string_view typed, std::string_view written) {
+    const std::optional<std::string> digits = groupedDigits(typed);
+    return digits && digits == groupedDigits(written);
+}
+
+// A measure as it is compared: no spaces, a hyphen for the minus sign, and a point for the decimal comma
+// when `pointForComma`.
+std::string comparedMeasure(std::string_view text, bool pointForComma) {
+    std::string compared;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at).starts_with(ItemBuilders::kMinusSign)) {
+            compared += '-';
+            at += ItemBuilders::kMinusSign.size() - 1;
+        } else if (text[at] == ',' && pointForComma) {
+            compared += '.';
+        } else if (text[at] != ' ') {
+            compared += text[at];
+        }
+    }
+    return compared;
+}
+
+// A decimal, a percentage or a temperature typed with a hyphen for its minus sign, without the space before
+// "%" or "°C", or with a decimal point: "-5°C" for "−5 °C", "25%" for "25 %", "3.5" for "3,5".
+bool measureOfAnotherWriting(std::string_view typed, std::string_view written) {
+    return comparedMeasure(typed, false) == comparedMeasure(written, false) ||
+           comparedMeasure(typed, true) == comparedMeasure(written, true);
+}
+
+std::string_view remarkOnThePoint(std::string_view typed, std::string_view written) {
+    const bool point =
+        typed.find('.') != std::string_view::npos && written.find(',') != std::string_view::npos;
+    return point ? "writing.commaNotPoint" : std::string_view();
+}
+
+// The count, which the learner types before its noun.
+std::string_view countOf(std::string_view written) { return written.substr(0, written.find(' ')); }
+
 // ---- The forms that earlier versions wrote, which a learner's history may hold ---------------------------
 
 // A whole number of `mostDigits` digits at most, the whole of `text`.
@@ -178,6 +359,42 @@ std::optional<ExerciseItem> dateWrittenWithSlashes(std::string_view written) {
         return std::nullopt;
     }
     return ItemBuilders::dateItem(*day, *month, *year);
+}
+
+// ---- Distractors near a measure, of its written form ---------------------------------------------------
+
+// The number of a measure written as its items are ("12,05", "25 %", "−5 °C"), or none for other text.
+std::optional<DecimalNumber> measureOfWritten(std::string_view written) {
+    DecimalNumber number;
+    number.negative = written.starts_with(ItemBuilders::kMinusSign);
+    if (number.negative) written.remove_prefix(ItemBuilders::kMinusSign.size());
+    for (const auto& [suffix, unit] : {std::pair{std::string_view(" %"), DecimalUnit::Percent},
+                                       std::pair{std::string_view(" °C"), DecimalUnit::Degrees}}) {
+        if (written.ends_with(suffix)) {
+            written.remove_suffix(suffix.size());
+            number.unit = unit;
+        }
+    }
+    const size_t comma = written.find(',');
+    const std::optional<int32_t> whole = digitsOnly(written.substr(0, comma), 7);
+    if (!whole) return std::nullopt;
+    number.whole = *whole;
+    if (comma != std::string_view::npos) number.fraction = written.substr(comma + 1);
+    return number;
+}
+
+// The same measure with a digit changed, its first kept when it has more than one; none when that would
+// write it otherwise than an item does ("−0 °C", "3,50").
+std::optional<ExerciseItem> nearMeasure(RandomSource& random, const ExerciseItem& item) {
+    std::optional<DecimalNumber> number = measureOfWritten(item.written);
+    if (!number) return std::nullopt;
+    const std::string whole = std::to_string(number->whole);
+    const std::string digits = withADigitChanged(random, whole + number->fraction,
+                                                 whole.size() + number->fraction.size() > 1 ? 1 : 0);
+    number->whole = std::stoi(digits.substr(0, whole.size()));
+    number->fraction = digits.substr(whole.size());
+    if ((number->negative && number->whole == 0) || number->fraction.ends_with('0')) return std::nullopt;
+    return ItemBuilders::decimalItem(*number);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -226,6 +443,29 @@ constexpr TypedAnswer kMoneyAnswers[] = {
 };
 // As written, with a slash.
 constexpr TypedAnswer kFractionAnswers[] = {{"1/2", "1/2", true}, {"1/2", "01/2", false}};
+
+// A count is typed without its noun, which stands beside the box.
+constexpr TypedAnswer kCountingAnswers[] = {
+    {"21 de cărți", "21", true},
+    {"21 de cărți", "21 de cărți", false},
+    {"21 de cărți", "12", false},
+    {"1000000 de elevi", "1 000 000", true},
+};
+
+// The same digits in any grouping, but no digit more or less.
+constexpr TypedAnswer kPhoneAnswers[] = {
+    {"0722 123 456", "0722 123 456", true},   {"0722 123 456", "0722123456", true},
+    {"0722 123 456", "07 22 12 34 56", true}, {"0722 123 456", "072212345", false},
+    {"0722 123 456", "07221234567", false},   {"0722 123 456", "0722 123 45x", false},
+};
+
+// The comma, or the point; a hyphen for the minus sign; a unit with or without its space.
+constexpr TypedAnswer kDecimalAnswers[] = {
+    {"3,5", "3,5", true},          {"3,5", "3.5", true},          {"3,5", "35", false},
+    {"3,5", "3,50", false},        {"25 %", "25%", true},         {"25 %", "25", false},
+    {"2,5 %", "2.5 %", true},      {"\u22125 °C", "-5 °C", true}, {"\u22125 °C", "-5°C", true},
+    {"\u22125 °C", "5 °C", false}, {"\u22125 °C", "-5", false},   {"21 °C", "21 %", false},
+};
 
 constexpr std::array<Category, Categories::kCount> kCategories = {{
     {.key = CategoryKeys::numere,
@@ -277,6 +517,32 @@ constexpr std::array<Category, Categories::kCount> kCategories = {{
      .keyGroups = {.slash = true},
      .typedAnswers = kFractionAnswers,
      .heard = &NumeralReader::fraction},
+    {.key = CategoryKeys::numarare,
+     .ranges = {{{1, 10}, {1, 100}, {1, 1'000'000}}},
+     .build = &counting,
+     .formCounts = true,
+     .typedAnswers = kCountingAnswers,
+     .typedPart = &countOf,
+     .lookalike = &nearCount,
+     .heard = &NumeralReader::counting},
+    {.key = CategoryKeys::telefon,
+     // Mobile numbers and Bucharest's.
+     .ranges = atEveryDifficulty({0, 1}),
+     .build = &phone,
+     .alsoRight = &phoneOfAnotherGrouping,
+     .typedAnswers = kPhoneAnswers,
+     .lookalike = &nearPhone,
+     .heard = &NumeralReader::phone},
+    {.key = CategoryKeys::zecimale,
+     // The number of digits.
+     .ranges = {{{1, 2}, {3, 3}, {4, 5}}},
+     .build = &decimalOrPercent,
+     .keyGroups = {.measure = true},
+     .alsoRight = &measureOfAnotherWriting,
+     .typedAnswers = kDecimalAnswers,
+     .remarkOn = &remarkOnThePoint,
+     .lookalike = &nearMeasure,
+     .heard = &NumeralReader::decimal},
 }};
 
 constexpr bool everyRowIsFilledIn() {

@@ -25,10 +25,11 @@ struct Range {
 
 // The groups of the writing activity's keyboard, beyond the digits, that answers of a category need.
 struct KeyGroups {
-    bool money = false;  // "," and " lei"
-    bool slash = false;  // "/"
-    bool dot = false;    // "."
-    bool colon = false;  // ":"
+    bool money = false;    // "," and " lei"
+    bool slash = false;    // "/"
+    bool dot = false;      // "."
+    bool colon = false;    // ":"
+    bool measure = false;  // "%", "−" and "°C", with the "," of sums and the "." of dates
     // The layout of Roman numerals: the only one when every selected category needs it, else behind the
     // switch between the layouts.
     bool romanLayout = false;
@@ -38,6 +39,7 @@ struct KeyGroups {
         slash = slash || other.slash;
         dot = dot || other.dot;
         colon = colon || other.colon;
+        measure = measure || other.measure;
         romanLayout = romanLayout || other.romanLayout;
         return *this;
     }
@@ -65,12 +67,24 @@ struct Category {
     // Draws its item from `random`, the leading value within `range`, the range of `difficulty`.
     ExerciseItem (*build)(RandomSource& random, Range range, Difficulty difficulty) = nullptr;
     bool writable = true;  // the writing activity asks it
+    // Whether the speaking activity holds a value said in the wrong gender, or with its "de" wrong, a wrong
+    // answer, as it is where the agreement is what is practised; else such a value is right, its words shown.
+    bool formCounts = false;
     KeyGroups keyGroups{};
     // Whether a typed answer that is not the written form is right as well; none when only that form is.
     bool (*alsoRight)(std::string_view typed, std::string_view written) = nullptr;
     // What the writing activity takes for its items, and what it does not: the rule by example, which the
     // tests check the activity against.
     std::span<const TypedAnswer> typedAnswers{};
+    // The catalog key of the remark that a right answer typed otherwise than Romanian writes it earns ("3.5"
+    // for "3,5"), or empty; none when there is no such answer.
+    std::string_view (*remarkOn)(std::string_view typed, std::string_view written) = nullptr;
+    // The part of a written form that the writing activity asks the learner to type, the rest standing
+    // beside the box ("21" of "21 de cărți"); none when the whole is typed.
+    std::string_view (*typedPart)(std::string_view written) = nullptr;
+    // A distractor near `item` for the understanding activity ("22 de cărți" and "21 cărți" for "21 de
+    // cărți"), drawn from `random`; none when the category has none, or not for this item.
+    std::optional<ExerciseItem> (*lookalike)(RandomSource& random, const ExerciseItem& item) = nullptr;
     std::string_view titleSuffix{};  // after the item's words in the activities' title
     // The item of a written form that an earlier version of the app wrote and a learner's history may
     // still hold ("37,00 RON", "5/3/1999"), built as today; none for any other text.
@@ -88,7 +102,7 @@ class Categories {
     Categories() = delete;
 
     // The number of rows; the table checks, where it is written, that each row is filled in.
-    static constexpr size_t kCount = 7;
+    static constexpr size_t kCount = 10;
 
     // Every category, in the order the set-up menu lists them.
     static const std::array<Category, kCount>& all();

@@ -1,6 +1,7 @@
 #include "content/ItemBuilders.h"
 
 #include <array>
+#include <vector>
 
 #include "content/CalendarDay.h"
 #include "platform/text/NumberFormat.h"
@@ -117,6 +118,42 @@ const Colloquial* colloquialSaying(int32_t hour, int32_t minute) {
     return nullptr;
 }
 
+// Digits said as a whole number, each leading zero "zero": "zero douăzeci și unu", "zero zero șapte".
+std::string digitsInWords(std::string_view digits) {
+    std::string words;
+    size_t zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == '0') ++zeros;
+    for (size_t i = 0; i < zeros; ++i) words += i == 0 ? "zero" : " zero";
+    if (zeros == digits.size()) return words;
+    const std::string_view rest = digits.substr(zeros);
+    // Longer than a cardinal goes (no phone number's group is), the digits one by one.
+    constexpr size_t kLongestCardinal = 7;
+    if (rest.size() > kLongestCardinal) {
+        for (const char digit : rest) {
+            if (!words.empty()) words += ' ';
+            appendCardinal(words, digit - '0');
+        }
+        return words;
+    }
+    int32_t value = 0;
+    for (const char digit : rest) value = value * 10 + (digit - '0');
+    if (!words.empty()) words += ' ';
+    appendCardinal(words, value);
+    return words;
+}
+
+// The lengths of a phone number's groups, from the first.
+std::vector<size_t> phoneGroups(std::string_view digits) {
+    constexpr size_t kWhole = 10;
+    if (digits.size() == kWhole && digits.starts_with("021")) return {3, 3, 4};
+    if (digits.size() == kWhole && digits.starts_with("07")) return {4, 3, 3};
+    if (digits.size() == 6) return {3, 3};
+    return {digits.size()};
+}
+
+// The noun of temperatures: "un grad", "două grade".
+constexpr CountedNoun kDegree{"grad", "grade", NounGender::Neuter};
+
 }  // namespace
 
 // Shown as a sentence begins at every difficulty: words all in capitals read worse, for a beginner most.
@@ -217,6 +254,66 @@ std::string ItemBuilders::capitalizeFirst(std::string_view s) { return TextCase:
 std::string ItemBuilders::plural(std::string_view s) {
     if (s.empty()) return std::string();
     return std::string(s.substr(0, Utf8::lastCodePointStart(s))) + "i";
+}
+
+ExerciseItem ItemBuilders::countedItem(const CountOf& counted) {
+    const std::string written = CountedNouns::written(counted);
+    return {written, capitalizeFirst(CountedNouns::words(counted)), written};
+}
+
+ExerciseItem ItemBuilders::phoneItem(std::string_view digits) {
+    ExerciseItem item;
+    size_t at = 0;
+    for (const size_t length : phoneGroups(digits)) {
+        const std::string_view group = digits.substr(at, length);
+        const bool first = at == 0;
+        item.written += (first ? "" : " ") + std::string(group);
+        item.words += (first ? "" : ", ") + digitsInWords(group);
+        at += length;
+    }
+    item.spoken = item.written;
+    item.words = capitalizeFirst(item.words);
+    return item;
+}
+
+ExerciseItem ItemBuilders::decimalItem(const DecimalNumber& number) {
+    ExerciseItem item{number.negative ? std::string(ItemBuilders::kMinusSign) : std::string(),
+                      number.negative ? "minus " : "", number.negative ? "minus " : ""};
+    item.written += decimal(number.whole);
+    item.spoken += decimal(number.whole);
+    const bool whole = number.fraction.empty();
+    if (!whole) {
+        item.written += "," + number.fraction;
+        item.spoken += "," + number.fraction;
+    }
+    switch (number.unit) {
+        case DecimalUnit::None:
+            break;
+        case DecimalUnit::Percent:
+            item.written += " %";
+            item.spoken += " la sută";
+            break;
+        case DecimalUnit::Degrees:
+            item.written += " °C";
+            break;
+    }
+    if (number.unit == DecimalUnit::Degrees && whole) {
+        const CountOf degrees{number.whole, &kDegree};
+        item.words += CountedNouns::words(degrees);
+        item.spoken = std::string(number.negative ? "minus " : "") + CountedNouns::written(degrees);
+        item.words = capitalizeFirst(item.words);
+        return item;
+    }
+    appendCardinal(item.words, number.whole);
+    if (!whole) item.words += " virgulă " + digitsInWords(number.fraction);
+    if (number.unit == DecimalUnit::Percent) item.words += " la sută";
+    // A temperature with decimals is counted by its last number: "doi virgulă cinci grade".
+    if (number.unit == DecimalUnit::Degrees) {
+        item.words += " grade";
+        item.spoken += " grade";
+    }
+    item.words = capitalizeFirst(item.words);
+    return item;
 }
 
 ExerciseItem ItemBuilders::errorItem() { return {"Eroare", "Eroare", "Eroare"}; }

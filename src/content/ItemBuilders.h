@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/CountedNouns.h"
 #include "content/Difficulty.h"
 #include "content/ExerciseItem.h"
 #include "platform/text/RomanianNumberWords.h"
@@ -13,6 +14,18 @@ namespace numerale {
 // How a clock time is said: as the clock shows it ("ora opt și treizeci de minute"), or the colloquial way
 // where there is one ("ora opt și jumătate", "ora nouă fără un sfert").
 enum class ClockSaying { Formal, Colloquial };
+
+// What a decimal number measures: nothing, a percentage ("25 %") or a temperature ("−5 °C").
+enum class DecimalUnit { None, Percent, Degrees };
+
+// A decimal number: its whole part, the digits after its comma (none for a whole number, "05" for 12,05), its
+// sign and its unit.
+struct DecimalNumber {
+    int32_t whole = 0;
+    std::string fraction;
+    bool negative = false;
+    DecimalUnit unit = DecimalUnit::None;
+};
 
 // The items of drawn values, with the Romanian (ro-RO) words of the converter, and the text helpers they
 // share.
@@ -38,6 +51,18 @@ class ItemBuilders {
     static int32_t fractionDenominator(int32_t index);
     static std::string_view fractionName(int32_t index);  // the singular, "doime"
     static constexpr int32_t kFractionCount = 10;
+    // Written "21 de cărți", in words "Douăzeci și una de cărți".
+    static ExerciseItem countedItem(const CountOf& counted);
+    // A phone number or its last digits, written in groups: ten digits starting "07" as "0722 123 456", ten
+    // starting "021" as "021 123 4567", six as "123 456", any other digits as one group. Said group by group
+    // as whole numbers, each leading zero "zero": "Zero șapte sute douăzeci și doi, o sută douăzeci și trei,
+    // patru sute cincizeci și șase".
+    static ExerciseItem phoneItem(std::string_view digits);
+    // Written "3,5", "25 %", "−5 °C"; said "trei virgulă cinci" (the digits after the comma as a whole
+    // number, each leading zero "zero": "doisprezece virgulă zero cinci"), "douăzeci și cinci la sută",
+    // "minus cinci grade", "douăzeci și unu de grade", "un grad".
+    static ExerciseItem decimalItem(const DecimalNumber& number);
+    static constexpr std::string_view kMinusSign = "\u2212";  // before a number below zero
     static ExerciseItem errorItem();
     static bool isErrorItem(const ExerciseItem& item);
 

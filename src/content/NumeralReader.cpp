@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "content/CountedNouns.h"
+#include "content/ItemBuilders.h"
 #include "content/NumberPhrase.h"
 #include "content/NumeralTokens.h"
 #include "platform/text/NumberFormat.h"
@@ -463,6 +466,197 @@ std::optional<Reading> readFraction(const NumeralTokens& tokens, size_t at, cons
     return fraction(*above, below->value, below->end);
 }
 
+// ---- Numarare ---------------------------------------------------------------------------------------------
+
+// A counted noun read from a token: which, whether in the plural, and the token after it.
+struct NounRead {
+    const CountedNoun* noun;
+    bool plural;
+    size_t end;
+};
+
+// Each noun of the list with its forms folded as tokens are.
+struct FoldedNoun {
+    const CountedNoun* noun;
+    std::string singular;
+    std::string plural;
+};
+
+std::string folded(std::string_view word) {
+    const NumeralTokens tokens(word);
+    return std::string(tokens.text(tokens[0]));
+}
+
+const std::vector<FoldedNoun>& foldedNouns() {
+    static const std::vector<FoldedNoun> nouns = [] {
+        std::vector<FoldedNoun> all;
+        for (const CountedNoun& noun : CountedNouns::all()) {
+            all.push_back({&noun, folded(noun.singular), folded(noun.plural)});
+        }
+        return all;
+    }();
+    return nouns;
+}
+
+std::optional<NounRead> nounAt(const NumeralTokens& tokens, size_t at) {
+    const NumeralToken& token = tokens[at];
+    if (token.kind != TokenKind::Word) return std::nullopt;
+    const std::string_view text = tokens.text(token);
+    for (const FoldedNoun& noun : foldedNouns()) {
+        if (text == noun.singular || text == noun.plural)
+            return NounRead{noun.noun, text == noun.plural, at + 1};
+    }
+    return std::nullopt;
+}
+
+// A count at `at`, or "un" and "o" before the noun they count: "un elev", "o carte".
+std::optional<NumberRead> countAt(const NumeralTokens& tokens, size_t at) {
+    if (std::optional<NumberRead> number = NumberPhrase::cardinal(tokens, at)) return number;
+    const NumeralWord article = tokens[at].word;
+    if (article == W::ArticleUn || article == W::ArticleO) return NumberRead{1, at + 1};
+    return std::nullopt;
+}
+
+// Whether a count at `at` agrees with the noun of `gender` it counts, the noun in the plural or not, "de"
+// before it or not: one is the digit 1, or "un" or "o" as the gender wants, before the singular; any other
+// count is in the gender the noun wants of it, before the plural, with "de" exactly where its last two
+// digits want it ("douăzeci și una de cărți", "o sută unu elevi").
+bool countAgrees(const NumeralTokens& tokens, size_t at, const NumberRead& count, NounGender gender,
+                 bool plural, bool de) {
+    if (count.value == 1) {
+        const NumeralWord article = gender == NounGender::Feminine ? W::ArticleO : W::ArticleUn;
+        return !plural && !de && (tokens[at].kind == TokenKind::Digits || tokens[at].word == article);
+    }
+    const auto value = static_cast<int32_t>(count.value);
+    const bool feminine = CountedNouns::numeralGender(gender, value) == Gender::Feminine;
+    return plural && de == RomanianNumberWords::takesDe(value) &&
+           count.agreesWith(feminine ? kFeminine : kMasculine);
+}
+
+bool isCountOfWords(int64_t value) { return within(value, 0, RomanianNumberWords::kMaxCardinal); }
+
+// "douăzeci și una de cărți", "21 de cărți", "un elev", "o carte", "1 carte": a count and a noun of the list.
+std::optional<Reading> readCounting(const NumeralTokens& tokens, size_t at, const TextFacts&) {
+    const std::optional<NumberRead> count = countAt(tokens, at);
+    if (!count) return std::nullopt;
+    const size_t place = tokens.nounPlace(count->end);
+    const std::optional<NounRead> noun = nounAt(tokens, place);
+    if (!noun) return std::nullopt;
+    if (!isCountOfWords(count->value) || count->value == 0) return outOfRange(noun->end);
+    const CountOf counted{static_cast<int32_t>(count->value), noun->noun};
+    return Reading{CountedNouns::written(counted), noun->end,
+                   countAgrees(tokens, at, *count, noun->noun->gender, noun->plural, place != count->end)};
+}
+
+// ---- Telefon --------------------------------------------------------------------------------------------
+
+constexpr size_t kMostPhoneDigits = 15;
+
+// The digits that a number at `at` says: a run of digits as written ("0722"), or words ("zero", "șapte
+// sute douăzeci și doi"); the token after it.
+std::optional<std::pair<std::string, size_t>> phoneDigitsAt(const NumeralTokens& tokens, size_t at) {
+    const NumeralToken& token = tokens[at];
+    if (token.kind == TokenKind::Digits) return std::pair{std::string(tokens.text(token)), at + 1};
+    const std::optional<NumberRead> number = NumberPhrase::cardinal(tokens, at);
+    if (!number || !isCount(number->value)) return std::nullopt;
+    return std::pair{decimal(number->value), number->end};
+}
+
+bool partsPhoneGroups(char mark) { return mark == ',' || mark == '.' || mark == '-' || mark == '/'; }
+
+// "0722 123 456", "0722123456", "07 22 12 34 56", "zero șapte sute douăzeci și doi, o sută douăzeci și
+// trei, patru sute cincizeci și șase", "zero șapte doi doi ...": the digits of the numbers in a row, in any
+// grouping, parted by spaces or by commas, dots, dashes and slashes, written as the items write them.
+std::optional<Reading> readPhone(const NumeralTokens& tokens, size_t at, const TextFacts&) {
+    std::string digits;
+    size_t end = at;
+    while (std::optional<std::pair<std::string, size_t>> part = phoneDigitsAt(tokens, end)) {
+        digits += part->first;
+        end = part->second;
+        if (digits.size() > kMostPhoneDigits) return outOfRange(end);
+        if (partsPhoneGroups(tokens[end].mark) && phoneDigitsAt(tokens, end + 1)) ++end;
+    }
+    if (digits.empty()) return std::nullopt;
+    return Reading{ItemBuilders::phoneItem(digits).written, end, true};
+}
+
+// ---- Zecimale -------------------------------------------------------------------------------------------
+
+// The digits after a decimal comma: written ("05"), or said as a whole number after a "zero" for each leading
+// zero ("zero cinci", "șaptezeci și cinci"); the token after them.
+std::optional<std::pair<std::string, size_t>> fractionDigitsAt(const NumeralTokens& tokens, size_t at) {
+    if (tokens[at].kind == TokenKind::Digits) return std::pair{std::string(tokens.text(tokens[at])), at + 1};
+    std::string digits;
+    size_t end = at;
+    for (; tokens[end].word == W::Zero; ++end) digits += '0';
+    if (tokens[end].kind != TokenKind::Digits) {
+        if (const std::optional<NumberRead> rest = NumberPhrase::cardinal(tokens, end);
+            rest && isCount(rest->value)) {
+            digits += decimal(rest->value);
+            end = rest->end;
+        }
+    }
+    if (digits.empty()) return std::nullopt;
+    return std::pair{std::move(digits), end};
+}
+
+// The sign before a number at `at`: "minus", or a dash right before its digits; the token after it.
+size_t pastSign(const NumeralTokens& tokens, size_t at, bool& negative) {
+    const NumeralToken& sign = tokens[at];
+    const NumeralToken& next = tokens[at + 1];
+    negative =
+        sign.word == W::Minus || (sign.mark == '-' && next.kind == TokenKind::Digits && !next.spaceBefore);
+    return negative ? at + 1 : at;
+}
+
+bool isDegreeNoun(std::string_view text) { return text == "grad" || text == "grade"; }
+
+// "3,5", "3.5", "trei virgulă cinci", "zero virgulă zero cinci"; "25 %", "douăzeci și cinci la sută", "2,5
+// %"; "−5 °C", "minus cinci grade", "un grad", "douăzeci și unu de grade". The whole part is said in the
+// masculine ("doi virgulă cinci", "doi la sută"), and degrees are counted as a neuter noun is.
+std::optional<Reading> readDecimal(const NumeralTokens& tokens, size_t at, const TextFacts&) {
+    DecimalNumber number;
+    const size_t start = pastSign(tokens, at, number.negative);
+    const std::optional<NumberRead> whole = countAt(tokens, start);
+    if (!whole) return std::nullopt;
+    size_t end = whole->end;
+    const NumeralToken& comma = tokens[end];
+    const bool writtenComma = (comma.mark == ',' || comma.mark == '.') && !comma.spaceBefore &&
+                              tokens[end + 1].kind == TokenKind::Digits && !tokens[end + 1].spaceBefore;
+    if (writtenComma || comma.word == W::Comma) {
+        const std::optional<std::pair<std::string, size_t>> fraction = fractionDigitsAt(tokens, end + 1);
+        if (!fraction) return std::nullopt;
+        number.fraction = fraction->first;
+        end = fraction->second;
+    }
+    bool agrees = whole->agreesWith(kMasculine);
+    const size_t place = tokens.nounPlace(end);
+    if (tokens[end].mark == '%') {
+        number.unit = DecimalUnit::Percent;
+        ++end;
+    } else if (tokens.text(tokens[end]) == "la" && tokens[end + 1].word == W::Hundred) {
+        number.unit = DecimalUnit::Percent;
+        end += 2;
+    } else if (isDegreeNoun(tokens.text(tokens[place]))) {
+        number.unit = DecimalUnit::Degrees;
+        if (number.fraction.empty()) {
+            agrees = countAgrees(tokens, start, *whole, NounGender::Neuter,
+                                 tokens.text(tokens[place]) == "grade", place != end);
+        }
+        end = place + 1;
+    } else if (tokens.text(tokens[end]) == "c") {
+        number.unit = DecimalUnit::Degrees;  // "°C", whose sign parts words
+        ++end;
+    }
+    // "un" and "o" count only degrees.
+    const bool article =
+        whole->end == start + 1 && (tokens[start].word == W::ArticleUn || tokens[start].word == W::ArticleO);
+    if (article && (number.unit != DecimalUnit::Degrees || !number.fraction.empty())) return std::nullopt;
+    if (!isCountOfWords(whole->value) || number.fraction.size() > kMostPhoneDigits) return outOfRange(end);
+    number.whole = static_cast<int32_t>(whole->value);
+    return Reading{ItemBuilders::decimalItem(number).written, end, agrees};
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 TextFacts factsOf(const NumeralTokens& tokens) {
@@ -540,6 +734,13 @@ std::optional<NumeralHeard> NumeralReader::date(std::string_view text) { return 
 std::optional<NumeralHeard> NumeralReader::money(std::string_view text) { return heardAs<&readMoney>(text); }
 std::optional<NumeralHeard> NumeralReader::fraction(std::string_view text) {
     return heardAs<&readFraction>(text);
+}
+std::optional<NumeralHeard> NumeralReader::counting(std::string_view text) {
+    return heardAs<&readCounting>(text);
+}
+std::optional<NumeralHeard> NumeralReader::phone(std::string_view text) { return heardAs<&readPhone>(text); }
+std::optional<NumeralHeard> NumeralReader::decimal(std::string_view text) {
+    return heardAs<&readDecimal>(text);
 }
 
 }  // namespace numerale

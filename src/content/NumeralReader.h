@@ -26,6 +26,9 @@ class NumeralReader {
     static std::optional<NumeralHeard> date(std::string_view text);
     static std::optional<NumeralHeard> money(std::string_view text);
     static std::optional<NumeralHeard> fraction(std::string_view text);
+    static std::optional<NumeralHeard> counting(std::string_view text);
+    static std::optional<NumeralHeard> phone(std::string_view text);
+    static std::optional<NumeralHeard> decimal(std::string_view text);
 };
 
 }  // namespace numerale

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/CalendarDay.h"
+#include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "platform/text/RomanianNumberWords.h"
 #include "platform/text/SpokenWords.h"
@@ -20,6 +21,8 @@ constexpr auto kItemWords = std::to_array<std::string_view>({
     "jumătate", "sfert", "fără",        // Ore said the colloquial way: "ora opt fără un sfert"
     "întâi",                            // Date: "întâi mai o mie nouă sute nouăzeci"
     "un", "leu", "lei", "ban", "bani",  // Bani: "un leu și doi bani", "douăzeci de lei"
+    "virgulă", "la", "minus",           // Zecimale: "trei virgulă cinci la sută", "minus cinci grade"
+    "grad", "grade",                    // Zecimale's temperatures: "un grad"
 });
 
 // What the page speaks of its own: the voice settings' sample (web/speech.js).
@@ -37,6 +40,11 @@ std::vector<std::string> Vocabulary::words() {
         const std::string_view name = ItemBuilders::fractionName(fraction);
         words.emplace_back(name);
         if (ItemBuilders::fractionDenominator(fraction) > 2) words.push_back(ItemBuilders::plural(name));
+    }
+    // Numărare: "o carte", "două cărți".
+    for (const CountedNoun& noun : CountedNouns::all()) {
+        words.emplace_back(noun.singular);
+        words.emplace_back(noun.plural);
     }
     words.insert(words.end(), kItemWords.begin(), kItemWords.end());
     for (std::string_view text : kFixedTexts) {

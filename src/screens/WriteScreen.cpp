@@ -57,6 +57,10 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
                   {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Left});
     kit::accessible(activity.emptyAnswer->object(), "status").announce = true;
     activity.emptyAnswer->object().setActive(false);
+    activity.beside =
+        kit::text(answer, "Beside", "", kit::inset(14, 0, 64, 0),
+                  {Theme::kBodyFont, Theme::kMutedText, true, false, HorizontalAlignment::Right});
+    activity.beside->romanian = true;  // the rest of the item's written form ("de cărți")
     Button& erase = kit::iconButton(answer, "Erase", "eraser", kit::localized(answer, "writing.erase"),
                                     kit::at({1, 0.5f}, {48, 48}, {-4, 0}), Theme::kMutedText,
                                     parts::calling(activity, &WritingActivity::eraseLast));
@@ -71,8 +75,11 @@ void buildWriteScreen(Engine& engine, Practice& practice) {
     activity.colonKey = addKey(normal, activity, ":", ":", ":", Theme::kWrite);
     activity.dotKey = addKey(normal, activity, ".", ".", ".", Theme::kWrite);
     activity.slashKey = addKey(normal, activity, "/", "/", "/", Theme::kWrite);
-    activity.moneyKeys = {addKey(normal, activity, ",", ",", ",", Theme::kWrite),
-                          addKey(normal, activity, "lei", " lei", "L", Theme::kWrite)};
+    activity.commaKey = addKey(normal, activity, ",", ",", ",", Theme::kWrite);
+    activity.moneyKeys = {addKey(normal, activity, "lei", " lei", "L", Theme::kWrite)};
+    activity.measureKeys = {addKey(normal, activity, "%", " %", "%", Theme::kWrite),
+                            addKey(normal, activity, "\u2212", "\u2212", "-", Theme::kWrite),
+                            addKey(normal, activity, "°C", " °C", "C", Theme::kWrite)};
     const ObjectRef roman = addKeyboard(screen.canvas, "RomanKeys");
     for (const char* numeral : {"I", "V", "X", "L", "C", "D", "M"})
         addKey(roman, activity, numeral, numeral, numeral);

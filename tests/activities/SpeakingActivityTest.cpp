@@ -10,6 +10,7 @@
 #include "activities/SpeakingActivity.h"
 #include "activities/SpeakingScreen.h"
 #include "activities/SpeechButton.h"
+#include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "platform/text/Utf8.h"
 #include "support/ActivityScreen.h"
@@ -246,6 +247,28 @@ TEST_F(Examination, AnAnswerInTheOtherGenderIsRightAndShowsTheWords) {
     send("OnResult", "doi");
     fixture.advance(0.5);
     EXPECT_EQ(hintPanel.scale(), (Vec3{0, 0, 0})) << "said as it is said: nothing to show";
+}
+
+// Where the agreement is what is practised, a count in the other gender or with its "de" wrong is wrong, and
+// the item's words show how it is said.
+TEST_F(Examination, ACountInTheOtherGenderOrWithItsDeWrongIsWrongAndShowsTheWords) {
+    open();
+    bridge().turn.category = "Numarare";
+    const CountedNoun& books = *CountedNouns::find("carte");
+    for (const char* said : {"douăzeci și unu de cărți", "douăzeci și una cărți"}) {
+        bridge().turn.item = ItemBuilders::countedItem({21, &books});
+        listen();
+        send("OnResult", said);
+        fixture.advance(0.5);
+        EXPECT_FALSE(bridge().turn.scoring) << said;
+        EXPECT_EQ(fixture.text("HintWords"), "Douăzeci și una de cărți") << said;
+        fixture.advance(3);
+    }
+    const auto presented = practice.itemsPresented;
+    listen();
+    send("OnResult", "douăzeci și una de cărți");
+    fixture.advance(kSuccessWait + 0.1);
+    EXPECT_EQ(practice.itemsPresented, presented + 1) << "said as it is said: right, the next item";
 }
 
 TEST_F(Examination, APartialResultWithoutAMatchIsOnlyShownAndAnUnknownMessageChangesNothing) {

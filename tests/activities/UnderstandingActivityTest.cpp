@@ -11,6 +11,8 @@
 #include "activities/ItemSource.h"
 #include "activities/UnderstandingActivity.h"
 #include "content/Categories.h"
+#include "content/CategoryKeys.h"
+#include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "content/Practice.h"
 #include "content/WrittenShape.h"
@@ -409,8 +411,8 @@ struct FeatureGuess {
 
 // Every category at Hard, 1 000 questions: the buttons of each are of the answer's category and look like it
 // (its notation always, as many digits in the same places nearly always: fractions, of ten denominators,
-// have too few lookalikes for that), and neither the kind of the item nor its first digit picks the answer
-// more often than chance.
+// have too few lookalikes for that; counts but for their "de"), and neither the kind of the item nor its
+// first digit picks the answer more often than chance.
 TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksItsButton) {
     for (const Category& category : Categories::all()) practice.scores.add(category.key, CategoryScore(0, 0));
     practice.difficulties.fill(Difficulty::Hard);
@@ -433,15 +435,19 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
             const std::string written = NumberFormat::ungroupDigits(labelOf(button));
             kinds.push_back(WrittenShape::notationOf(written));
             firstDigits.emplace_back(WrittenShape::leadingOf(written));
-            allOfTheShape =
-                allOfTheShape && WrittenShape::of(written) == WrittenShape::of(manager().turn.item.written);
+            allOfTheShape = allOfTheShape &&
+                            WrittenShape::of(written) ==
+                                WrittenShape::of(NumberFormat::ungroupDigits(manager().turn.item.written));
         }
         ASSERT_EQ(kinds.size(), kButtons) << question;
-        if (manager().turn.category != "Fractii") {
+        // A count's buttons set the "de" wrong now and then, on purpose: their notation and shape are the
+        // trap (ACountsButtonsAreItsNounNearItsCountWithTheDeWrongNowAndThen).
+        const bool deTrap = manager().turn.category == CategoryKeys::numarare;
+        if (manager().turn.category != "Fractii" && !deTrap) {
             ++shapeAsked;
             sameShape += allOfTheShape ? 1 : 0;
         }
-        byKind.note(kinds, right);
+        if (!deTrap) byKind.note(kinds, right);
         byFirstDigit.note(firstDigits, right);
         manager().pickRight();
         waitForTheNextTurn();
@@ -450,6 +456,41 @@ TEST_F(UnderstandingActivityTest, NeitherTheKindNorTheFirstDigitOfTheItemPicksIt
     EXPECT_GE(sameShape, shapeAsked * 98 / 100);
     EXPECT_NEAR(byKind.rate(), chance, 0.001) << "every button of the answer's notation";
     EXPECT_LE(byFirstDigit.rate(), chance + 0.03);
+}
+
+// The buttons of a count are the same noun counted near the item's count, the first of two digits or more
+// kept; now and then
+// one has the "de" wrong, of the item's count or of another, so that a count shown twice tells nothing.
+TEST_F(UnderstandingActivityTest, ACountsButtonsAreItsNounNearItsCountWithTheDeWrongNowAndThen) {
+    select({"Numarare"});
+    difficultyIn(practice, CategoryKeys::numarare) = Difficulty::Hard;
+    practice.levelLength = kWithoutEnd;
+    startLevel(Mode::Read, 5);
+    int32_t deWrong = 0;
+    int32_t deWrongOfTheItem = 0;
+    for (int32_t question = 0; question < 200; ++question) {
+        const std::string& item = manager().turn.item.written;
+        const CountOf asked = CountedNouns::ofWritten(item).value();
+        for (const std::string& label : shownLabels()) {
+            const std::string written = NumberFormat::ungroupDigits(label);
+            const std::optional<CountOf> shown = CountedNouns::ofWritten(written);
+            ASSERT_TRUE(shown.has_value()) << written;
+            EXPECT_EQ(shown->noun, asked.noun) << written << " for " << item;
+            if (asked.count >= 10) {
+                EXPECT_EQ(WrittenShape::leadingOf(written), WrittenShape::leadingOf(item))
+                    << written << " for " << item;
+            }
+            if (written != ItemBuilders::countedItem(*shown).written) {
+                ++deWrong;
+                deWrongOfTheItem += shown->count == asked.count ? 1 : 0;
+            }
+        }
+        manager().pickRight();
+        waitForTheNextTurn();
+    }
+    EXPECT_GT(deWrong, 100);
+    EXPECT_GT(deWrongOfTheItem, 20);
+    EXPECT_LT(deWrongOfTheItem, deWrong - 20);
 }
 
 // A missed number of the hardest kind comes back in a drill of a level set up easier: its buttons are numbers

@@ -26,6 +26,7 @@ void buildWritingScreen(Engine& engine, Practice& practice) {
     const ObjectRef canvas = screen.canvas;
     Label& input = kit::text(canvas, "Input", "", RectLayout::stretched());
     Label& emptyAnswer = kit::text(canvas, "EmptyAnswer", "", RectLayout::stretched());
+    Label& beside = kit::text(canvas, "Beside", "", RectLayout::stretched());
 
     const ObjectRef normal = engine.createObject("Normal", canvas);
     const ObjectRef digits = engine.createObject("Digits", normal);
@@ -34,6 +35,7 @@ void buildWritingScreen(Engine& engine, Practice& practice) {
     const ObjectRef slash = engine.createObject("Slash", normal);
     const ObjectRef dot = engine.createObject("Dot", normal);
     const ObjectRef colon = engine.createObject("Colon", normal);
+    const ObjectRef measures = engine.createObject("Measures", normal);
     const ObjectRef romanKeys = engine.createObject("RomanKeys", canvas);
     romanKeys.setActive(false);
     const ObjectRef romanSwitch = engine.createObject("Switch", canvas);
@@ -43,7 +45,10 @@ void buildWritingScreen(Engine& engine, Practice& practice) {
     wireExerciseParts(written, screen);
     written.input = input;
     written.emptyAnswer = emptyAnswer;
-    written.moneyKeys = {money, comma};
+    written.beside = beside;
+    written.commaKey = comma;
+    written.moneyKeys = {money};
+    written.measureKeys = {measures};
     written.slashKey = slash;
     written.dotKey = dot;
     written.colonKey = colon;
@@ -103,9 +108,10 @@ TEST_P(WritingActivityKeyboard, ShowsTheKeyGroupsThatTheSelectedCategoriesNeed) 
     };
     const KeyGroups& needed = category.keyGroups;
     EXPECT_EQ(inNormal("Money"), needed.money);
-    EXPECT_EQ(inNormal("Comma"), needed.money);
+    EXPECT_EQ(inNormal("Comma"), needed.money || needed.measure);
+    EXPECT_EQ(inNormal("Measures"), needed.measure);
     EXPECT_EQ(inNormal("Slash"), needed.slash);
-    EXPECT_EQ(inNormal("Dot"), needed.dot);
+    EXPECT_EQ(inNormal("Dot"), needed.dot || needed.measure);
     EXPECT_EQ(inNormal("Colon"), needed.colon);
     EXPECT_EQ(shown("Switch"), needed.romanLayout);
     EXPECT_TRUE(inNormal("Digits"));
@@ -177,6 +183,31 @@ INSTANTIATE_TEST_SUITE_P(Categories, WritingActivityCheck, ::testing::Range<size
                              return std::string(Categories::all()[param.param].key);
                          });
 
+TEST_F(WritingActivityTest, ACountIsTypedBesideItsNoun) {
+    startLevel({"Numarare"});
+    const std::string written = manager().turn.item.written;
+    const std::string count = written.substr(0, written.find(' '));
+    EXPECT_EQ(fixture.text("Beside"), written.substr(count.size()));
+    type(count);
+    manager().check();
+    EXPECT_EQ(score("Numarare").rightFirstTry, 1);
+}
+
+TEST_F(WritingActivityTest, ADecimalPointIsRightAndEarnsARemarkOnTheComma) {
+    startLevel({"Zecimale"});
+    while (manager().turn.item.written.find(',') == std::string::npos) answerRight();
+    EXPECT_EQ(fixture.text("Beside"), "");
+    std::string withPoint = manager().turn.item.written;
+    withPoint[withPoint.find(',')] = '.';
+    type(withPoint);
+    manager().check();
+    waitForTheNextItem();
+    EXPECT_TRUE(manager().emptyAnswer->object().activeSelf());
+    EXPECT_EQ(manager().emptyAnswer->text, "Româna scrie virgulă, nu punct.");
+    manager().append("1");
+    EXPECT_FALSE(manager().emptyAnswer->object().activeSelf());
+}
+
 TEST_F(WritingActivityTest, AWrongAnswerKeepsTheTypedTextAndEachCheckCostsALife) {
     startLevel({"Numere"});
     manager().append("x");
@@ -211,8 +242,15 @@ TEST_F(WritingActivityTest, ACheckOfNothingTypedCostsNothingAndAsksForAnAnswer) 
 
 TEST_F(WritingActivityTest, AnErasureTakesBackOneCharacterOrTheWordOfAKeyAndEraseTheWholeAnswer) {
     startLevel({"Bani", "Romane"});
-    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
-             {"12,05 RON", "12,05"}, {"12,0", "12,"}, {"MMX", "MM"}, {"7", ""}, {"", ""}}) {
+    for (const auto& [before, after] :
+         std::vector<std::pair<std::string, std::string>>{{"12,05 RON", "12,05"},
+                                                          {"12,0", "12,"},
+                                                          {"MMX", "MM"},
+                                                          {"7", ""},
+                                                          {"", ""},
+                                                          {"25 %", "25"},
+                                                          {"\u22125 °C", "\u22125"},
+                                                          {"0722 1", "0722 "}}) {
         type(before);
         manager().eraseLast();
         EXPECT_EQ(manager().turn.given, after) << before;

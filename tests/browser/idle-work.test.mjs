@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {go, standIns, useApp, whenUncovered} from './support.mjs';
+import {categories, go, standIns, useApp, whenUncovered} from './support.mjs';
 
 const app = useApp();
 
@@ -48,7 +48,7 @@ async function firstItem({idle}) {
 test('the idle work changes none of the items a learner is given', async () => {
   const warmed = await firstItem({idle: true});
   const cold = await firstItem({idle: false});
-  assert.equal(warmed.warmUps, 7, 'each category once, then no more');
+  assert.equal(warmed.warmUps, categories().length, 'each category once, then no more');
   assert.equal(cold.warmUps, 0);
   assert.ok(warmed.said.length > 0 && warmed.answers.length > 1);
   assert.deepEqual({said: warmed.said, answers: warmed.answers}, {said: cold.said, answers: cold.answers});

@@ -50,7 +50,8 @@ export function screenTests(viewport, language = 'ro') {
     await go(page, 'Back');
     await go(page, 'Scrie');
     await check(page, viewport, 'mainmenu-scrie');
-    for (const category of ['Romane', 'Ore', 'Date', 'Bani']) {
+    // Every key group at once, and a count's noun beside the box when one is asked.
+    for (const category of ['Romane', 'Ore', 'Date', 'Bani', 'Numarare', 'Telefon', 'Zecimale']) {
       await showCategory(page, category);
       await go(page, category);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "content/CategoryReader.h"
 #include "content/ItemBuilders.h"
 #include "content/NumeralReader.h"
+#include "platform/random/RandomSource.h"
 #include "platform/text/RomanianNumberWords.h"
 
 namespace numerale {
@@ -629,6 +631,176 @@ TEST(NumeralReader, EveryKindOfGeneratedItemReadsBack) {
     for (int32_t index = 0; index < 10; ++index) {
         for (int32_t numerator = 1; numerator < ItemBuilders::fractionDenominator(index); ++numerator) {
             expectItemReadsBack(CategoryKeys::fractii, ItemBuilders::fractionItem(index, numerator));
+        }
+    }
+}
+
+// What a learner says of a count, with its agreement: the value, the noun, and whether the numeral agrees
+// with the noun and takes "de" as it should.
+struct HeardCount {
+    std::string_view text;
+    std::optional<std::string> written;
+    bool agrees = true;
+};
+
+void expectAgreements(std::string_view category, std::initializer_list<HeardCount> cases) {
+    for (const HeardCount& heard : cases) {
+        const std::optional<NumeralHeard> read = CategoryReader::read(category, heard.text);
+        ASSERT_EQ(read.has_value(), heard.written.has_value()) << heard.text;
+        if (!read) continue;
+        EXPECT_EQ(read->written, *heard.written) << heard.text;
+        EXPECT_EQ(read->agrees, heard.agrees) << heard.text;
+    }
+}
+
+TEST(NumeralReader, NumarareNamesTheCountAndTheNounAndHoldsThemToAgreement) {
+    expectAgreements(CategoryKeys::numarare,
+                     {
+                         {"douăzeci și una de cărți", "21 de cărți"},
+                         {"21 de cărți", "21 de cărți"},
+                         {"Douazeci si una de carti", "21 de cărți"},
+                         {"sunt douăzeci și una de cărți pe masă", "21 de cărți"},
+                         {"un elev", "1 elev"},
+                         {"o carte", "1 carte"},
+                         {"1 carte", "1 carte"},
+                         {"o sută unu elevi", "101 elevi"},
+                         {"o mie de ouă", "1000 de ouă"},
+                         {"un milion de oameni", "1000000 de oameni"},
+                         // The other gender, the "de" wrong, the other number of the noun: the value, not as
+                         // Romanian says it.
+                         {"douăzeci și unu de cărți", "21 de cărți", false},
+                         {"douăzeci și una de caiete", "21 de caiete", false},
+                         {"doi caiete", "2 caiete", false},
+                         {"două elevi", "2 elevi", false},
+                         {"un carte", "1 carte", false},
+                         {"o elev", "1 elev", false},
+                         {"unu elev", "1 elev", false},
+                         {"21 cărți", "21 de cărți", false},
+                         {"douăsprezece de cărți", "12 cărți", false},
+                         {"doi elev", "2 elevi", false},
+                         {"un elevi", "1 elev", false},
+                         // Another noun is another item; no noun, or one not in the list, names none.
+                         {"douăzeci și una de fete", "21 de fete"},
+                         {"douăzeci și una", std::nullopt},
+                         {"douăzeci și unu de pixuri", std::nullopt},
+                         {"21 de cărți și 22 de cărți", std::nullopt},
+                         {"zero elevi", std::nullopt},
+                     });
+}
+
+TEST(NumeralReader, TelefonTakesTheDigitsInAnyGroupingAsDigitsOrWords) {
+    expectReadings(
+        CategoryKeys::telefon,
+        {
+            {"0722 123 456", "0722 123 456"},
+            {"0722123456", "0722 123 456"},
+            {"07 22 12 34 56", "0722 123 456"},
+            {"0722-123-456", "0722 123 456"},
+            {"0722.123.456", "0722 123 456"},
+            {"zero șapte sute douăzeci și doi, o sută douăzeci și trei, patru sute cincizeci și șase",
+             "0722 123 456"},
+            {"zero șapte doi doi unu doi trei patru cinci șase", "0722 123 456"},
+            {"zero șapte douăzeci și doi 123 456", "0722 123 456"},
+            {"numărul meu este 0722 123 456", "0722 123 456"},
+            {"021 312 4567", "021 312 4567"},
+            {"zero douăzeci și unu, trei sute doisprezece, patru mii cinci sute șaizeci și șapte",
+             "021 312 4567"},
+            {"zero zero șapte", "007"},
+            {"123 456", "123 456"},
+            {"patru sute cincizeci și șase", "456"},
+            // A digit less or more is another number.
+            {"072 212 345", "072212345"},
+            {"0722 123 4567", "07221234567"},
+            {"", std::nullopt},
+            {"niciun număr", std::nullopt},
+        });
+}
+
+TEST(NumeralReader, ZecimaleReadsTheCommaThePercentAndTheDegrees) {
+    expectAgreements(CategoryKeys::zecimale,
+                     {
+                         {"trei virgulă cinci", "3,5"},
+                         {"3,5", "3,5"},
+                         {"3.5", "3,5"},
+                         {"zero virgulă șaptezeci și cinci", "0,75"},
+                         {"doisprezece virgulă zero cinci", "12,05"},
+                         {"12,05", "12,05"},
+                         {"douăzeci și cinci la sută", "25 %"},
+                         {"25 %", "25 %"},
+                         {"25%", "25 %"},
+                         {"unu la sută", "1 %"},
+                         {"douăzeci la sută", "20 %"},
+                         {"doi virgulă cinci la sută", "2,5 %"},
+                         {"2,5%", "2,5 %"},
+                         {"minus cinci grade", "−5 °C"},
+                         {"−5 °C", "−5 °C"},
+                         {"-5 °C", "−5 °C"},
+                         {"un grad", "1 °C"},
+                         {"minus un grad", "−1 °C"},
+                         {"1 °C", "1 °C"},
+                         {"douăzeci și unu de grade", "21 °C"},
+                         {"zero grade", "0 °C"},
+                         {"douăsprezece grade", "12 °C"},
+                         // The gender and the "de" of degrees, and the masculine of a number said alone.
+                         {"douăzeci și una de grade", "21 °C", false},
+                         {"douăzeci și unu grade", "21 °C", false},
+                         {"doi grade", "2 °C", false},
+                         {"două la sută", "2 %", false},
+                         // Without its unit or its sign a measure is another.
+                         {"cinci grade", "5 °C"},
+                         {"douăzeci și cinci", "25"},
+                         {"trei virgulă", std::nullopt},
+                         {"un la sută", std::nullopt},
+                         {"3,5 și 4,5", std::nullopt},
+                     });
+}
+
+// Each new category's items, drawn over many seeds at every difficulty, read back from their words, their
+// spoken form and their written form, in agreement.
+TEST(NumeralReader, TheNewCategoriesItemsReadBackOverManySeeds) {
+    for (const std::string_view key :
+         {CategoryKeys::numarare, CategoryKeys::telefon, CategoryKeys::zecimale}) {
+        const Category& category = *Categories::find(key);
+        for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+            for (uint64_t seed = 1; seed <= 400; ++seed) {
+                RandomSource random(seed);
+                const ExerciseItem item = category.build(random, category.rangeAt(difficulty), difficulty);
+                expectItemReadsBack(key, item);
+            }
+        }
+    }
+}
+
+// Every phone group of three digits and of four, every decimal up to two digits either side of its comma
+// with or without its percent, and every temperature of the range, read back.
+TEST(NumeralReader, EveryPhoneGroupDecimalAndTemperatureReadsBack) {
+    for (int32_t n = 0; n < 10'000; ++n) {
+        std::string digits = std::to_string(n);
+        expectItemReadsBack(
+            CategoryKeys::telefon,
+            ItemBuilders::phoneItem(std::string(4 - std::min<size_t>(4, digits.size()), '0') + digits));
+        if (n < 1000) {
+            expectItemReadsBack(CategoryKeys::telefon,
+                                ItemBuilders::phoneItem(std::string(3 - digits.size(), '0') + digits));
+        }
+    }
+    for (int32_t whole = 0; whole < 100; ++whole) {
+        for (int32_t after = 1; after < 100; ++after) {
+            for (const bool leadingZero : {false, true}) {
+                if (leadingZero && after >= 10) continue;
+                const std::string fraction = (leadingZero ? "0" : "") + std::to_string(after);
+                for (const DecimalUnit unit : {DecimalUnit::None, DecimalUnit::Percent}) {
+                    expectItemReadsBack(CategoryKeys::zecimale,
+                                        ItemBuilders::decimalItem({whole, fraction, false, unit}));
+                }
+            }
+        }
+        expectItemReadsBack(CategoryKeys::zecimale,
+                            ItemBuilders::decimalItem({whole, "", false, DecimalUnit::Percent}));
+        for (const bool negative : {false, true}) {
+            expectItemReadsBack(
+                CategoryKeys::zecimale,
+                ItemBuilders::decimalItem({whole, "", negative && whole > 0, DecimalUnit::Degrees}));
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include "content/Categories.h"
 #include "content/CategoryKeys.h"
+#include "content/CountedNouns.h"
 #include "content/ItemBuilders.h"
 #include "content/Vocabulary.h"
 #include "platform/text/RomanianNumberWords.h"
@@ -121,6 +122,37 @@ ExerciseItem date(int32_t i) {
     return ItemBuilders::dateItem(day, month, kFirstYear + i / (kDayNumbers * 12));
 }
 
+// Every noun counted by 1 to 1000: the counts' words are the cardinals', checked whole below.
+constexpr int32_t kCountsPerNoun = 1000;
+ExerciseItem counted(int32_t i) {
+    const std::vector<CountedNoun>& nouns = CountedNouns::all();
+    const auto noun = static_cast<size_t>(i / kCountsPerNoun);
+    return ItemBuilders::countedItem({i % kCountsPerNoun + 1, &nouns[noun]});
+}
+
+// Every group of four digits, then of three, with their leading zeros.
+constexpr int32_t kPhoneGroups = 10'000 + 1000;
+ExerciseItem phoneGroup(int32_t i) {
+    const bool four = i < 10'000;
+    std::string digits = std::to_string(four ? i : i - 10'000);
+    digits.insert(0, (four ? 4 : 3) - digits.size(), '0');
+    return ItemBuilders::phoneItem(digits);
+}
+
+// Every whole part up to 99 with each fraction up to two digits, as a number, a percentage and a
+// temperature (whole, below zero for an odd fraction's index).
+constexpr int32_t kDecimalsPerWhole = 3 * 100;
+ExerciseItem decimalNumber(int32_t i) {
+    const int32_t whole = i / kDecimalsPerWhole;
+    const int32_t unit = i % kDecimalsPerWhole / 100;
+    const int32_t after = i % 100;
+    if (unit == 2)
+        return ItemBuilders::decimalItem({whole, "", whole > 0 && after % 2 == 1, DecimalUnit::Degrees});
+    const std::string fraction = after == 0 ? std::string() : std::to_string(after);
+    return ItemBuilders::decimalItem(
+        {whole, fraction, false, unit == 0 ? DecimalUnit::None : DecimalUnit::Percent});
+}
+
 // The texts of each category's items over the whole of its ranges (the key names the category), the
 // cardinals in both genders (Numere's items say every masculine one), and what the app speaks beside its
 // items.
@@ -142,6 +174,10 @@ const std::vector<SpokenTexts>& everySpokenText() {
         {CategoryKeys::bani, kLeiAndBani,
          aloud([](int32_t i) { return ItemBuilders::moneyItem(i / 100, i % 100); })},
         {CategoryKeys::fractii, ItemBuilders::kFractionCount * kMostNumerators, fraction},
+        {CategoryKeys::numarare, static_cast<int32_t>(CountedNouns::all().size()) * kCountsPerNoun,
+         aloud(counted)},
+        {CategoryKeys::telefon, kPhoneGroups, aloud(phoneGroup)},
+        {CategoryKeys::zecimale, 100 * kDecimalsPerWhole, aloud(decimalNumber)},
         {"feminine cardinals", RomanianNumberWords::kMaxCardinal + 1, cardinals(Gender::Feminine)},
         {"fixed texts", static_cast<int32_t>(Vocabulary::fixedTexts().size()),
          [](int32_t i, std::string& text) { text = Vocabulary::fixedTexts()[static_cast<size_t>(i)]; }},

@@ -219,9 +219,12 @@ TEST_P(CategoryPagesOf, ShowEveryCategoryTheActivityAsksOnOnePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Activities, CategoryPagesOf,
-    ::testing::Values(
-        CategoryPagesCase{"intelege", {{"Numere", "Romane", "Ordinale", "Ore", "Date"}, {"Bani", "Fractii"}}},
-        CategoryPagesCase{"vorbeste", {{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"}}}),
+    ::testing::Values(CategoryPagesCase{"intelege",
+                                        {{"Numere", "Romane", "Ordinale", "Ore", "Date"},
+                                         {"Bani", "Fractii", "Numarare", "Telefon", "Zecimale"}}},
+                      CategoryPagesCase{"vorbeste",
+                                        {{"Numere", "Romane", "Ordinale", "Ore", "Date", "Bani", "Fractii"},
+                                         {"Numarare", "Telefon", "Zecimale"}}}),
     [](const ::testing::TestParamInfo<CategoryPagesCase>& param) {
         return std::string(param.param.activity);
     });
