@@ -173,6 +173,8 @@ test('in Audio mode the title is not announced while it is hidden', async () => 
   const {page, errors} = await openApp(app.browser, app.url);
   await choose(page, 'Intelege', 900);
   await choose(page, 'Start', 1500);
+  // On a busy machine the level's screen may come later than its usual time: what is announced once it has.
+  await page.waitForFunction(() => document.querySelector('#announcer').textContent !== 'Pregătește nivelul');
   assert.equal(await page.locator('#announcer').textContent(), 'Alege răspunsul', 'the screen, not the item');
   assert.equal(await page.locator('[data-name="Title"]').getAttribute('aria-hidden'), 'true');
   assert.deepEqual(errors, []);
